@@ -1,0 +1,69 @@
+#include "engine/Paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+struct PathState {
+    std::mutex mutex;
+    std::optional<std::string> persistent, streaming, cache;
+};
+
+PathState& State() {
+    static PathState s;
+    return s;
+}
+
+std::string UserDataRoot() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fennigo";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/fennigo";
+    return (std::filesystem::temp_directory_path() / "fennigo").string();
+}
+
+std::string Get(std::optional<std::string> PathState::*member, const std::string& fallback) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const auto& value = s.*member;
+    return value ? *value : fallback;
+}
+
+void Set(std::optional<std::string> PathState::*member, const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.*member = path;
+}
+
+}  // namespace
+
+std::string Paths::PersistentDataPath() { return Get(&PathState::persistent, UserDataRoot() + "/persistent"); }
+std::string Paths::StreamingAssetsPath() { return Get(&PathState::streaming, FENNIGO_DEFAULT_STREAMING_ASSETS); }
+std::string Paths::TemporaryCachePath() { return Get(&PathState::cache, UserDataRoot() + "/cache"); }
+
+void Paths::SetPersistentDataPath(const std::string& path) { Set(&PathState::persistent, path); }
+void Paths::SetStreamingAssetsPath(const std::string& path) { Set(&PathState::streaming, path); }
+void Paths::SetTemporaryCachePath(const std::string& path) { Set(&PathState::cache, path); }
+
+void Paths::Reset() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.persistent.reset();
+    s.streaming.reset();
+    s.cache.reset();
+}
+
+bool Paths::IsSafeRelative(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    if (name.find('\0') != std::string::npos || name.find(':') != std::string::npos) return false;
+    std::stringstream ss(name);
+    std::string segment;
+    while (std::getline(ss, segment, '/')) {
+        if (segment.empty() || segment == "." || segment == "..") return false;
+    }
+    return name.back() != '/';
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The device folders: persistent data (save files, downloads), streaming assets (built-in
+// content packages) and the temporary cache. Set from the command line or the settings file;
+// the defaults lie under the user's data folder, and the built-in content under the build's
+// streaming-assets folder.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Paths {
+public:
+    static std::string PersistentDataPath();
+    static std::string StreamingAssetsPath();
+    static std::string TemporaryCachePath();
+
+    static void SetPersistentDataPath(const std::string& path);
+    static void SetStreamingAssetsPath(const std::string& path);
+    static void SetTemporaryCachePath(const std::string& path);
+    static void Reset();  // back to the defaults
+
+    // True when `name` is a plain relative name that stays inside its folder: no "..",
+    // no absolute path, no backslash, no empty segment. Names from outside are checked with it.
+    static bool IsSafeRelative(const std::string& name);
+};
+
+}  // namespace engine

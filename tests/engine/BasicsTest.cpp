@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "support/TestEnvironment.h"
+
+using namespace engine;
+
+TEST(Random, RangesFollowTheGameConventions) {
+    bool sawTop = false, sawBottom = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = Random::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        float f = Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+        sawTop |= v == 2;
+        sawBottom |= v == 0;
+    }
+    EXPECT_TRUE(sawTop && sawBottom);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+}
+
+TEST(Random, SameSeedSameDraws) {
+    Random::InitState(7);
+    int a = Random::Range(0, 1000000);
+    Random::InitState(7);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(Paths, SafeRelativeNames) {
+    struct Case { const char* name; bool safe; } cases[] = {
+        {"cat/color_setting", true}, {"base.jp", true}, {"scene_room01A", true},
+        {"../x", false}, {"a/../b", false}, {"/etc/passwd", false}, {"a\\b", false},
+        {"", false}, {"a//b", false}, {"a/", false}, {".", false}, {"C:x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paths::IsSafeRelative(c.name), c.safe) << c.name;
+}
+
+TEST(Settings, DottedKeysDefaultsAndBadFiles) {
+    std::string file = testsupport::TestFolder() + "/settings.json";
+    std::ofstream(file) << R"({"save": {"slot": 3, "name": "x"}, "flag": true})";
+    ASSERT_TRUE(Settings::Load(file));
+    EXPECT_EQ(Settings::GetInt("save.slot", 0), 3);
+    EXPECT_EQ(Settings::GetString("save.name", "d"), "x");
+    EXPECT_EQ(Settings::GetString("save.missing", "d"), "d");
+    EXPECT_EQ(Settings::GetInt("save.name", 9), 9);  // wrong type -> default
+    EXPECT_TRUE(Settings::GetBool("flag", false));
+
+    std::ofstream(file) << "{ not json";
+    LogCapture log;
+    EXPECT_FALSE(Settings::Load(file));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable"));
+    EXPECT_EQ(Settings::GetInt("save.slot", 0), 0);
+}
+
+TEST(Clock, FixedClockAndCivilConversion) {
+    CivilTime c{2026, 12, 27, 5, 59, 30, 0};
+    TimePoint t = Clock::FromCivil(c);
+    Clock::SetFixed(t);
+    Clock::SetLocalOffset(std::chrono::minutes(9 * 60));
+    EXPECT_EQ(Clock::UtcNow(), t);
+    CivilTime local = Clock::ToCivil(Clock::LocalNow());
+    EXPECT_EQ(local.hour, 14);
+    EXPECT_EQ(local.minute, 59);
+    Clock::Advance(std::chrono::hours(20));
+    CivilTime later = Clock::ToCivil(Clock::UtcNow());
+    EXPECT_EQ(later.day, 28);
+    EXPECT_EQ(later.hour, 1);
+    EXPECT_EQ(later.dayOfWeek, 1);  // 2026-12-28 is a Monday
+}
+
+TEST(MainThread, WorkerCallbacksRunInPostOrderOnDrain) {
+    std::vector<int> order;
+    std::thread worker([&] {
+        for (int i = 0; i < 5; ++i) MainThread::Post([&order, i] { order.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(MainThread::Drain(), 5);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}

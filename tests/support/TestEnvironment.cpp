@@ -1,0 +1,45 @@
+#include "support/TestEnvironment.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+
+namespace testsupport {
+namespace {
+std::string g_folder;
+}
+
+std::string TestFolder() { return g_folder; }
+
+std::string SourceDir() { return FENNIGO_SOURCE_DIR; }
+
+void ResetAll() {
+    namespace fs = std::filesystem;
+    if (!g_folder.empty()) {
+        std::error_code ec;
+        fs::remove_all(g_folder, ec);
+    }
+    static int counter = 0;
+    g_folder = (fs::temp_directory_path() /
+                ("fennigo-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
+                   .string();
+    fs::create_directories(g_folder + "/persistent");
+    fs::create_directories(g_folder + "/cache");
+
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    engine::Clock::UseSystem();
+    engine::Settings::Reset();
+    engine::Paths::Reset();
+    engine::Paths::SetPersistentDataPath(g_folder + "/persistent");
+    engine::Paths::SetTemporaryCachePath(g_folder + "/cache");
+    engine::Random::InitState(12345);
+    engine::MainThread::Clear();
+}
+
+}  // namespace testsupport
