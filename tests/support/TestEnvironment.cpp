@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/Clock.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
@@ -40,6 +41,7 @@ void ResetAll() {
     engine::Paths::SetTemporaryCachePath(g_folder + "/cache");
     engine::Random::InitState(12345);
     engine::MainThread::Clear();
+    engine::Input::Reset();
 }
 
 }  // namespace testsupport
