@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIScript.h"
+
+using namespace engine;
+using K = UIScriptCommand::Kind;
+
+TEST(UIScript, ParsesEveryAction) {
+    std::string error;
+    auto script = UIScript::Parse(
+        "# a comment\n"
+        "\n"
+        "press UICommon/PopupYesNo/Yes\n"
+        "drag \"Room/Cards View\" -300 0 8   # trailing comment\n"
+        "drag Room/Cards 10.5 2\n"
+        "type \"Tama \\\"the cat\\\"\"\n"
+        "back\n"
+        "wait 12\n"
+        "wait 0.5s\n"
+        "expect \"Leave the room?\"\n"
+        "expect-not Loading\n"
+        "show\n"
+        "raise UI_DispYesNoDialog \"Quit?\"\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->size(), 11u);
+    const auto& s = *script;
+    EXPECT_EQ(s[0].kind, K::Press);
+    EXPECT_EQ(s[0].path, "UICommon/PopupYesNo/Yes");
+    EXPECT_EQ(s[0].line, 3);
+    EXPECT_EQ(s[1].kind, K::Drag);
+    EXPECT_EQ(s[1].path, "Room/Cards View");
+    EXPECT_EQ(s[1].delta, glm::vec2(-300, 0));
+    EXPECT_EQ(s[1].frames, 8);
+    EXPECT_EQ(s[2].frames, 5);
+    EXPECT_EQ(s[2].delta, glm::vec2(10.5f, 2));
+    EXPECT_EQ(s[3].text, "Tama \"the cat\"");
+    EXPECT_EQ(s[4].kind, K::Back);
+    EXPECT_EQ(s[5].kind, K::WaitFrames);
+    EXPECT_EQ(s[5].frames, 12);
+    EXPECT_EQ(s[6].kind, K::WaitSeconds);
+    EXPECT_FLOAT_EQ(s[6].seconds, 0.5f);
+    EXPECT_EQ(s[7].kind, K::Expect);
+    EXPECT_EQ(s[7].text, "Leave the room?");
+    EXPECT_EQ(s[8].kind, K::ExpectNot);
+    EXPECT_EQ(s[9].kind, K::Show);
+    EXPECT_EQ(s[10].kind, K::Host);
+    EXPECT_EQ(s[10].name, "raise");
+    EXPECT_EQ(s[10].args, (std::vector<std::string>{"UI_DispYesNoDialog", "Quit?"}));
+}
+
+TEST(UIScript, MalformedLinesNameTheLine) {
+    struct Case { const char* source; const char* error; } cases[] = {
+        {"press", "line 1: press takes one path"},
+        {"show\npress a b", "line 2: press takes one path"},
+        {"drag a x 1", "line 1: drag needs numbers"},
+        {"drag a 1 1 0", "line 1: drag frames must be >= 1"},
+        {"wait -3", "line 1: bad frame count"},
+        {"wait xs", "line 1: bad seconds"},
+        {"expect \"open", "line 1: unterminated quote"},
+        {"back now", "line 1: back takes nothing"},
+        {"type", "line 1: type takes one text (quote it)"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(UIScript::Parse(c.source, &error)) << c.source;
+        EXPECT_EQ(error, c.error);
+    }
+}
