@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "core/EventNotifier.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -42,6 +43,7 @@ void ResetAll() {
     engine::Random::InitState(12345);
     engine::MainThread::Clear();
     engine::Input::Reset();
+    Morvane::EventNotifier::Reset();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,39 @@
+#include "debug/DevelopmentInfo.h"
+
+namespace Morvane {
+
+namespace {
+DevelopmentInfo* g_instance = nullptr;
+}
+
+DevelopmentInfo::DevelopmentInfo() { g_instance = this; }
+
+DevelopmentInfo::~DevelopmentInfo() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+DevelopmentInfo* DevelopmentInfo::Instance() { return g_instance; }
+
+void DevelopmentInfo::DispText(const std::string& text, const std::string& category) {
+    if (g_instance != nullptr) g_instance->Append(text, category);
+}
+
+void DevelopmentInfo::Append(const std::string& text, const std::string& category) {
+    for (Category& c : _categories) {
+        if (c.first == category) {
+            c.second.push_back(text);
+            return;
+        }
+    }
+    _categories.push_back({category, {text}});
+}
+
+void DevelopmentInfo::BeginFrame() { _categories.clear(); }
+
+std::vector<std::string> DevelopmentInfo::Lines(const std::string& category) const {
+    for (const Category& c : _categories)
+        if (c.first == category) return c.second;
+    return {};
+}
+
+}  // namespace Morvane
