@@ -11,6 +11,7 @@
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "save/ItemSaveData.h"
 
 namespace testsupport {
 namespace {
@@ -44,6 +45,7 @@ void ResetAll() {
     engine::MainThread::Clear();
     engine::Input::Reset();
     Morvane::EventNotifier::Reset();
+    Morvane::InteriorSaveData::ResetSmallInteriorQuery();
 }
 
 }  // namespace testsupport
