@@ -50,29 +50,10 @@ void DataStream::Write(bool value) {
 void DataStream::Write(std::span<const uint8_t> bytes) { Put(bytes.data(), bytes.size()); }
 void DataStream::Write(const uint8_t* buffer, size_t index, size_t count) { Put(buffer + index, count); }
 
-int32_t DataStream::ReadInt32() {
-    int32_t v;
-    Take(&v, sizeof v);
-    return v;
-}
-
-int64_t DataStream::ReadInt64() {
-    int64_t v;
-    Take(&v, sizeof v);
-    return v;
-}
-
-uint32_t DataStream::ReadUInt32() {
-    uint32_t v;
-    Take(&v, sizeof v);
-    return v;
-}
-
-float DataStream::ReadSingle() {
-    float v;
-    Take(&v, sizeof v);
-    return v;
-}
+int32_t DataStream::ReadInt32() { return ReadValue<int32_t>(); }
+int64_t DataStream::ReadInt64() { return ReadValue<int64_t>(); }
+uint32_t DataStream::ReadUInt32() { return ReadValue<uint32_t>(); }
+float DataStream::ReadSingle() { return ReadValue<float>(); }
 
 bool DataStream::ReadBoolean() {
     uint8_t b;

@@ -104,6 +104,12 @@ public:
 
 private:
     bool Take(void* out, size_t size);
+    template <typename T>
+    T ReadValue() {
+        T v;
+        Take(&v, sizeof v);
+        return v;
+    }
     void Put(const void* data, size_t size);
 
     Bytes _buffer;

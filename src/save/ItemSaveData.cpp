@@ -8,15 +8,6 @@ InteriorSaveData::SmallInteriorQuery& SmallQuery() {
     return query;
 }
 
-template <typename T>
-T ReadTriple(DataStream& s) {
-    T item;
-    item.id = s.ReadInt32();
-    item.count = s.ReadInt32();
-    item.flags = s.ReadInt32();
-    return item;
-}
-
 }  // namespace
 
 bool ItemSaveDataUtil::FlagIsOn(int32_t flags, ItemFlags check) {
@@ -33,16 +24,6 @@ void CountedItemData::SetNewBuyableData(int newId) {
     count = 0;
     flags |= static_cast<int32_t>(ItemFlags::IsBuyable) | static_cast<int32_t>(ItemFlags::IsNew);
 }
-
-FoodSaveData FoodSaveData::ReadImage(DataStream& s) { return ReadTriple<FoodSaveData>(s); }
-AccesorySaveData AccesorySaveData::ReadImage(DataStream& s) { return ReadTriple<AccesorySaveData>(s); }
-TrainingPurchaseSaveData TrainingPurchaseSaveData::ReadImage(DataStream& s) {
-    return ReadTriple<TrainingPurchaseSaveData>(s);
-}
-StencilsPurchaseSaveData StencilsPurchaseSaveData::ReadImage(DataStream& s) {
-    return ReadTriple<StencilsPurchaseSaveData>(s);
-}
-InteriorSaveData InteriorSaveData::ReadImage(DataStream& s) { return ReadTriple<InteriorSaveData>(s); }
 
 int InteriorSaveData::CountCap() const {
     const auto& query = SmallQuery();

@@ -53,7 +53,7 @@ struct CountedItemData : IIdData {
 };
 
 // Records imaged as id, count, flags (12 bytes).
-template <int Cap>
+template <typename Self, int Cap>
 struct TripleItemData : CountedItemData {
     static constexpr size_t IMAGE_SIZE = 12;
     using CountedItemData::CountedItemData;
@@ -63,34 +63,36 @@ struct TripleItemData : CountedItemData {
         s.Write(count);
         s.Write(flags);
     }
+    static Self ReadImage(DataStream& s) {
+        Self item;
+        item.id = s.ReadInt32();
+        item.count = s.ReadInt32();
+        item.flags = s.ReadInt32();
+        return item;
+    }
 };
 
-struct FoodSaveData : TripleItemData<ITEM_MAX_CNT> {
+struct FoodSaveData : TripleItemData<FoodSaveData, ITEM_MAX_CNT> {
     using TripleItemData::TripleItemData;
-    static FoodSaveData ReadImage(DataStream& s);
 };
 
-struct AccesorySaveData : TripleItemData<ITEM_CLOTH_MAX_CNT> {
+struct AccesorySaveData : TripleItemData<AccesorySaveData, ITEM_CLOTH_MAX_CNT> {
     using TripleItemData::TripleItemData;
-    static AccesorySaveData ReadImage(DataStream& s);
 };
 
-struct TrainingPurchaseSaveData : TripleItemData<ITEM_TRAINING_MAX_CNT> {
+struct TrainingPurchaseSaveData : TripleItemData<TrainingPurchaseSaveData, ITEM_TRAINING_MAX_CNT> {
     using TripleItemData::TripleItemData;
-    static TrainingPurchaseSaveData ReadImage(DataStream& s);
 };
 
-struct StencilsPurchaseSaveData : TripleItemData<ITEM_STENCILS_SHAPE_MAX_CNT> {
+struct StencilsPurchaseSaveData : TripleItemData<StencilsPurchaseSaveData, ITEM_STENCILS_SHAPE_MAX_CNT> {
     using TripleItemData::TripleItemData;
-    static StencilsPurchaseSaveData ReadImage(DataStream& s);
 };
 
 // An owned interior: the cap is 1 for a small interior, 4 for the others. Whether an id is a
 // small interior is the interior master table's answer, given through SetSmallInteriorQuery.
-struct InteriorSaveData : TripleItemData<ITEM_INTERIOR_MAX_CNT> {
+struct InteriorSaveData : TripleItemData<InteriorSaveData, ITEM_INTERIOR_MAX_CNT> {
     using TripleItemData::TripleItemData;
     int CountCap() const override;
-    static InteriorSaveData ReadImage(DataStream& s);
 
     using SmallInteriorQuery = std::function<bool(int id)>;
     static void SetSmallInteriorQuery(SmallInteriorQuery query);
