@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
@@ -44,6 +45,7 @@ void ResetAll() {
     engine::Random::InitState(12345);
     engine::MainThread::Clear();
     engine::Input::Reset();
+    Morvane::AndroidBackKey::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
 }
