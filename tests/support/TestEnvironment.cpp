@@ -11,6 +11,7 @@
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "save/ItemSaveData.h"
 
@@ -45,6 +46,7 @@ void ResetAll() {
     engine::Random::InitState(12345);
     engine::MainThread::Clear();
     engine::Input::Reset();
+    engine::Screen::Reset();
     Morvane::AndroidBackKey::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
