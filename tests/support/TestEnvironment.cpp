@@ -14,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "save/ItemSaveData.h"
+#include "engine/audio/Microphone.h"
 
 namespace testsupport {
 namespace {
@@ -50,6 +51,7 @@ void ResetAll() {
     Morvane::AndroidBackKey::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
+    engine::Microphone::Reset();
 }
 
 }  // namespace testsupport
