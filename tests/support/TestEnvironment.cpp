@@ -5,14 +5,17 @@
 
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "engine/AnalyticsService.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
+#include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
+#include "engine/Storage.h"
 #include "save/ItemSaveData.h"
 #include "engine/audio/Microphone.h"
 
@@ -48,6 +51,9 @@ void ResetAll() {
     engine::MainThread::Clear();
     engine::Input::Reset();
     engine::Screen::Reset();
+    engine::Storage::Reset();
+    engine::Preferences::Reset();
+    engine::AnalyticsService::Reset();
     Morvane::AndroidBackKey::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();

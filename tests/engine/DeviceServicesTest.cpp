@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/AnalyticsService.h"
+#include "engine/Paths.h"
+#include "engine/Preferences.h"
+#include "engine/Settings.h"
+#include "engine/Storage.h"
+
+using namespace engine;
+
+TEST(Storage, ReportsTheFileSystemUnlessAFigureIsGiven) {
+    EXPECT_GT(Storage::AvailableBytes(Paths::TemporaryCachePath()), 0);
+    Settings::Set("device.free_storage_bytes", 5368709120.0);  // 5 GiB, beyond 32 bits
+    EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), 5368709120LL);
+    Storage::SetAvailableBytes(1073741823);
+    EXPECT_EQ(Storage::AvailableBytes("/anywhere"), 1073741823);
+    Storage::Reset();
+    EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), 5368709120LL);
+}
+
+TEST(Preferences, PersistAcrossRunsAndSurviveABadFile) {
+    EXPECT_FALSE(Preferences::HasKey("PermissionKey"));
+    EXPECT_EQ(Preferences::GetInt("PermissionKey"), 0);
+    Preferences::SetInt("PermissionKey", 6);
+    Preferences::Reset();  // a new run reads the file again
+    EXPECT_EQ(Preferences::GetInt("PermissionKey"), 6);
+    Preferences::DeleteKey("PermissionKey");
+    Preferences::Reset();
+    EXPECT_FALSE(Preferences::HasKey("PermissionKey"));
+
+    std::ofstream(Paths::PersistentDataPath() + "/preferences.json") << "{not json";
+    Preferences::Reset();
+    EXPECT_EQ(Preferences::GetInt("PermissionKey", 7), 7);
+    Preferences::SetInt("PermissionKey", 1);
+    Preferences::Reset();
+    EXPECT_EQ(Preferences::GetInt("PermissionKey"), 1);
+}
+
+TEST(AnalyticsService, EventsAreWrittenAsJsonLinesOnlyWhenInitialised) {
+    using R = AnalyticsService::Result;
+    AnalyticsService::SetInitializeOnStartup(false);
+    EXPECT_EQ(AnalyticsService::CustomEvent("held", {}), R::NotInitialized);
+    AnalyticsService::ResumeInitialization();
+    AnalyticsService::SetEnabled(false);
+    EXPECT_EQ(AnalyticsService::CustomEvent("off", {}), R::NotInitialized);
+    AnalyticsService::SetEnabled(true);
+
+    EXPECT_EQ(AnalyticsService::CustomEvent("shop_food_buy", {{"id_3", 2}}), R::Ok);
+    EXPECT_EQ(AnalyticsService::CustomEvent("gameplay_info", {{"walk_distance", 0.5}, {"touch_count", 4u}}),
+              R::Ok);
+    AnalyticsService::Parameters eleven;
+    for (int i = 0; i < 11; ++i) eleven.push_back({"p" + std::to_string(i), i});
+    EXPECT_EQ(AnalyticsService::CustomEvent("too_many", eleven), R::TooManyParameters);
+    EXPECT_EQ(AnalyticsService::CustomEvent("", {}), R::InvalidName);
+
+    auto events = AnalyticsService::ReadEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["name"], "shop_food_buy");
+    EXPECT_EQ(events[0]["parameters"]["id_3"], 2);
+    EXPECT_EQ(events[1]["parameters"].begin().key(), "walk_distance");  // order kept
+    EXPECT_EQ(events[1]["parameters"]["touch_count"], 4);
+}
+
+TEST(AnalyticsService, EventFileNameMustStayInThePersistentFolder) {
+    Settings::Set("analytics.event_file", "../outside.jsonl");
+    EXPECT_EQ(AnalyticsService::EventFilePath(), Paths::PersistentDataPath() + "/analytics_events.jsonl");
+    Settings::Set("analytics.event_file", "events.jsonl");
+    EXPECT_EQ(AnalyticsService::EventFilePath(), Paths::PersistentDataPath() + "/events.jsonl");
+}
