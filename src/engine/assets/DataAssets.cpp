@@ -1,0 +1,17 @@
+#include "engine/assets/DataAssets.h"
+
+namespace engine {
+
+std::vector<nlohmann::json> TableAsset::Rows() const {
+    if (data().is_object()) return {data()};
+    if (!data().is_array()) return {};
+    return {data().begin(), data().end()};
+}
+
+const nlohmann::json& SceneAsset::Objects() const {
+    static const nlohmann::json empty = nlohmann::json::array();
+    auto it = data().find("objects");
+    return it != data().end() && it->is_array() ? *it : empty;
+}
+
+}  // namespace engine

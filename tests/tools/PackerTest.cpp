@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Paths.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/Package.h"
+#include "support/TestEnvironment.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PackerTest : public ::testing::Test {
+public:
+    std::string root = testsupport::TestFolder() + "/content";
+    std::string builtIn = testsupport::TestFolder() + "/out/AssetBundles/Android";
+    std::string server = testsupport::TestFolder() + "/server";
+
+    void Write(const std::string& relative, const std::string& text) {
+        fs::path path = fs::path(root) / "packages" / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    void AddPackage(const std::string& name, const std::string& json = R"({"dependencies": []})") {
+        Write(name + "/package.json", json);
+    }
+    int Run() {
+        std::string command = std::string(FENNIGO_PACKER) + " '" + root + "' '" + builtIn + "' '" + server + "' >/dev/null 2>&1";
+        return std::system(command.c_str());
+    }
+    std::shared_ptr<AssetBundleManifest> Manifest() {
+        auto package = Package::OpenFromFile(builtIn + "/Android");
+        return package ? package->LoadAsset<AssetBundleManifest>("AssetBundleManifest") : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(PackerTest, PacksBuiltInAndDownloadablePackagesWithTheirManifest) {
+    AddPackage("font");
+    Write("font/main.font.json", R"({"family":"Round","size":20})");
+    AddPackage("ui_common", R"({"dependencies": ["icon_tex"]})");
+    Write("ui_common/UICommon.template.json", R"({"name":"UICommon"})");
+    AddPackage("icon_tex", R"({"dependencies": ["font"], "downloadable": true})");
+    Write("icon_tex/acc.sprite.json", R"({"width":4,"height":4})");
+    AddPackage("cat/color_setting");
+    Write("cat/color_setting/MikeColorSetting.table.json", "[]");
+    AddPackage("base.en");
+    AddPackage("base.de");
+    Write("base.en/.gitkeep", "");
+    ASSERT_EQ(Run(), 0);
+
+    EXPECT_TRUE(fs::exists(builtIn + "/ui_common"));
+    EXPECT_TRUE(fs::exists(builtIn + "/cat/color_setting"));
+    EXPECT_FALSE(fs::exists(builtIn + "/icon_tex"));
+    EXPECT_TRUE(fs::exists(server + "/icon_tex"));
+
+    auto manifest = Manifest();
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->GetAllDependencies("ui_common"), (std::vector<std::string>{"icon_tex", "font"}));
+    EXPECT_TRUE(manifest->GetAllDependencies("font").empty());
+    EXPECT_EQ(manifest->GetAllAssetBundlesWithVariant(), (std::vector<std::string>{"base.de", "base.en"}));
+    EXPECT_EQ(manifest->GetAssetBundleHash("font").size(), 64u);
+    EXPECT_NE(manifest->GetAssetBundleHash("font"), manifest->GetAssetBundleHash("base.en"));
+
+    auto en = Package::OpenFromFile(builtIn + "/base.en");
+    ASSERT_TRUE(en);
+    EXPECT_EQ(en->info().variant, "en");
+    EXPECT_TRUE(en->GetAllAssetNames().empty());
+    auto ui = Package::OpenFromFile(builtIn + "/ui_common");
+    EXPECT_TRUE(ui->Contains<TemplateAsset>("UICommon"));
+
+    // A second run replaces the output: a package removed from the sources disappears.
+    fs::remove_all(root + "/packages/cat");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_FALSE(fs::exists(builtIn + "/cat/color_setting"));
+}
+
+TEST_F(PackerTest, ContentErrorsFailThePack) {
+    struct Case {
+        const char* what;
+        std::function<void(PackerTest&)> make;
+    } cases[] = {
+        {"upper-case package", [](PackerTest& t) { t.AddPackage("UiCommon"); }},
+        {"manifest name taken", [](PackerTest& t) { t.AddPackage("Android"); }},
+        {"unknown kind", [](PackerTest& t) { t.AddPackage("p"); t.Write("p/a.png", "x"); }},
+        {"broken json", [](PackerTest& t) { t.AddPackage("p"); t.Write("p/a.table.json", "{"); }},
+        {"broken package.json", [](PackerTest& t) { t.AddPackage("p", "{"); }},
+        {"unknown dependency", [](PackerTest& t) { t.AddPackage("p", R"({"dependencies": ["q"]})"); }},
+        {"unsafe dependency", [](PackerTest& t) { t.AddPackage("p", R"({"dependencies": ["../q"]})"); }},
+        {"dependency cycle", [](PackerTest& t) {
+             t.AddPackage("p", R"({"dependencies": ["q"]})");
+             t.AddPackage("q", R"({"dependencies": ["p"]})");
+         }},
+        {"downloadable not bool", [](PackerTest& t) { t.AddPackage("p", R"({"downloadable": "yes"})"); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        fs::remove_all(builtIn);
+        c.make(*this);
+        EXPECT_NE(Run(), 0) << c.what;
+        EXPECT_FALSE(fs::exists(builtIn + "/Android")) << c.what;
+    }
+}
+
+TEST(PackedContent, TheBuildPackedTheContentFolder) {
+    std::string folder = Paths::StreamingAssetsPath() + "/AssetBundles/Android/";
+    auto manifestPackage = Package::OpenFromFile(folder + "Android");
+    ASSERT_TRUE(manifestPackage);
+    auto manifest = manifestPackage->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
+    ASSERT_TRUE(manifest);
+    for (const char* name : {"on_memory", "scene_kennel", "base.jp"}) {
+        EXPECT_TRUE(manifest->Contains(name)) << name;
+        EXPECT_TRUE(Package::OpenFromFile(folder + name)) << name;
+    }
+    auto variants = manifest->GetAllAssetBundlesWithVariant();
+    for (const char* v : {"base.de", "base.en", "base.fr", "base.jp"}) {
+        EXPECT_NE(std::find(variants.begin(), variants.end(), v), variants.end()) << v;
+    }
+}
