@@ -5,12 +5,15 @@
 
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "engine/AdvertService.h"
 #include "engine/AnalyticsService.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/NotificationPlugin.h"
 #include "engine/Paths.h"
+#include "engine/PermissionService.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
@@ -54,6 +57,9 @@ void ResetAll() {
     engine::Storage::Reset();
     engine::Preferences::Reset();
     engine::AnalyticsService::Reset();
+    engine::AdvertService::Reset();
+    engine::NotificationPlugin::Reset();
+    engine::PermissionService::Reset();
     Morvane::AndroidBackKey::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
