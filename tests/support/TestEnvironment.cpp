@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include "core/AndroidBackKey.h"
+#include "core/CAdService.h"
 #include "core/EventNotifier.h"
+#include "core/analytics/AnalyticsUtility.h"
 #include "engine/AdvertService.h"
 #include "engine/AnalyticsService.h"
 #include "engine/Clock.h"
@@ -62,6 +64,8 @@ void ResetAll() {
     engine::PermissionService::Reset();
     Morvane::AndroidBackKey::Reset();
     Morvane::EventNotifier::Reset();
+    Morvane::CAdService::Reset();
+    Morvane::AnalyticsUtility::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
     engine::Microphone::Reset();
 }
