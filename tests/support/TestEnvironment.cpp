@@ -23,6 +23,11 @@
 #include "engine/Storage.h"
 #include "save/ItemSaveData.h"
 #include "engine/audio/Microphone.h"
+#include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
+#include "core/sound/AudioSettingSO.h"
+#include "core/sound/BGMSettingSO.h"
+#include "core/sound/VoiceSettingSO.h"
 
 namespace testsupport {
 namespace {
@@ -68,6 +73,11 @@ void ResetAll() {
     Morvane::AnalyticsUtility::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
     engine::Microphone::Reset();
+    engine::Shader::Reset();
+    engine::QualitySettings::Reset();
+    Morvane::AudioSettingSO::Reset();
+    Morvane::BGMSettingSO::Reset();
+    Morvane::VoiceSettingSO::Reset();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,40 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format),
+      _pixels(static_cast<size_t>(_width) * _height, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) {}
+
+glm::vec4 Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, _width - 1);
+    y = std::clamp(y, 0, _height - 1);
+    return _pixels[static_cast<size_t>(y) * _width + x];
+}
+
+void Texture::SetPixel(int x, int y, const glm::vec4& color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    _pixels[static_cast<size_t>(y) * _width + x] = color;
+}
+
+bool Texture::SetPixels(const std::vector<glm::vec4>& pixels) {
+    if (pixels.size() != _pixels.size()) return false;
+    _pixels = pixels;
+    return true;
+}
+
+void Texture::Fill(const glm::vec4& color) { std::fill(_pixels.begin(), _pixels.end(), color); }
+
+std::shared_ptr<Texture> Texture::whiteTexture() {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->name("white");
+    t->Fill(glm::vec4(1.0f));
+    return t;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depth, TextureFormat format)
+    : Texture(width, height, format), _depth(depth) {}
+
+}  // namespace engine

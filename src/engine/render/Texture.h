@@ -1,0 +1,70 @@
+#pragma once
+// Textures as observable state: size, wrap mode and RGBA pixels that can be written and read
+// back. A render texture is a texture a camera renders into; headless rendering leaves it the
+// camera's clear colour, which ReadPixels copies into a readable texture.
+// The rule: pixels are stored bottom row first, (0, 0) is the lower-left pixel.
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureWrapMode { Repeat, Clamp, Mirror };
+enum class TextureFormat { RGBA32, ARGB32, RGB24, RFloat };
+
+class Texture {
+public:
+    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    virtual ~Texture() = default;
+
+    const std::string& name() const { return _name; }
+    void name(const std::string& value) { _name = value; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    TextureFormat format() const { return _format; }
+    TextureWrapMode wrapMode() const { return _wrapMode; }
+    void wrapMode(TextureWrapMode mode) { _wrapMode = mode; }
+
+    // Out-of-range coordinates are clamped on read and ignored on write.
+    glm::vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const glm::vec4& color);
+    const std::vector<glm::vec4>& GetPixels() const { return _pixels; }
+    bool SetPixels(const std::vector<glm::vec4>& pixels);  // false when the size differs
+    void Fill(const glm::vec4& color);
+    void Apply() { ++_applyCount; }
+    int applyCount() const { return _applyCount; }
+
+    // A 1 x 1 white texture.
+    static std::shared_ptr<Texture> whiteTexture();
+
+protected:
+    std::string _name;
+    int _width, _height;
+    TextureFormat _format;
+    TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
+    std::vector<glm::vec4> _pixels;
+    int _applyCount = 0;
+};
+
+using Texture2D = Texture;
+
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, int depth, TextureFormat format = TextureFormat::ARGB32);
+    int depth() const { return _depth; }
+    bool enableRandomWrite = false;
+    bool useDynamicScale = false;
+    bool IsCreated() const { return _created; }
+    bool Create() { return _created = true; }
+    void Release() { _created = false; }
+
+private:
+    int _depth;
+    bool _created = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace engine
