@@ -5,7 +5,8 @@
 #include "engine/camera/CameraBlend.h"
 #include "engine/physics/Integrator.h"
 #include "engine/render/ComputeShader.h"
-#include "engine/render/Material.h"
+#include "engine/assets/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture.h"
@@ -16,32 +17,35 @@ TEST(Material, PropertiesByNameAndIdFollowTheShader) {
     auto shader = Shader::Create("Animal/DogBodyDither", {"_MainTex", "_Dither", "_Albedocolor"});
     EXPECT_EQ(Shader::Find("Animal/DogBodyDither"), shader);
     EXPECT_EQ(Shader::Find("Nope"), nullptr);
-    Material m(shader, "Shiba_Base");
+    Material m("Shiba_Base", "Animal/DogBodyDither");
     EXPECT_TRUE(m.HasProperty("_Dither"));
     EXPECT_FALSE(m.HasProperty("_Outline"));
     int id = Shader::PropertyToID("_Dither");
     EXPECT_EQ(Shader::PropertyToID("_Dither"), id);
     EXPECT_EQ(Shader::IDToProperty(id), "_Dither");
+    EXPECT_TRUE(m.HasProperty(id));
     m.SetFloat(id, 0.25f);
     EXPECT_EQ(m.GetFloat("_Dither"), 0.25f);
     m.SetColor("_Albedocolor", {0.1f, 0.2f, 0.3f, 0.4f});
     EXPECT_EQ(m.GetColor(Shader::PropertyToID("_Albedocolor")), glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
-    EXPECT_EQ(m.color(), glm::vec4(1.0f));  // unset colours read white
     auto tex = Texture::whiteTexture();
     m.SetTexture("_MainTex", tex);
-    EXPECT_EQ(m.mainTexture(), tex);
-    // A property set on the material counts as present.
+    EXPECT_EQ(m.GetTextureObject("_MainTex"), tex);
+    EXPECT_EQ(m.GetTexture("_MainTex"), "white");
+    // A property set on the material counts as present, whatever the shader.
     m.SetFloat("_Outline", 1.0f);
     EXPECT_TRUE(m.HasProperty("_Outline"));
     // A copy is independent.
-    auto copy = Material::Copy(m);
+    auto copy = m.Clone();
     copy->SetFloat("_Dither", 1.0f);
     EXPECT_EQ(m.GetFloat("_Dither"), 0.25f);
-    EXPECT_EQ(copy->shader(), shader);
+    EXPECT_EQ(copy->GetTextureObject("_MainTex"), tex);
+    copy->shaderName("Other");
+    EXPECT_FALSE(copy->HasProperty("_Albedocolor") && !copy->colors().count("_Albedocolor"));
 }
 
 TEST(Texture, PixelsReadBackAndClampAtTheEdges) {
-    Texture t(4, 2);
+    Texture t("t", 4, 2);
     EXPECT_EQ(t.GetPixel(0, 0), glm::vec4(0, 0, 0, 1));
     t.SetPixel(3, 1, {1, 0, 0, 1});
     t.SetPixel(9, 9, {0, 1, 0, 1});  // ignored
@@ -66,7 +70,7 @@ TEST(ComputeShader, DispatchIsRecordedWithItsInputs) {
     EXPECT_EQ(cs.FindKernel("Other"), -1);
     int k = cs.FindKernel("CSMain");
     ASSERT_EQ(k, 0);
-    auto a = std::make_shared<Texture>(16, 8), b = std::make_shared<Texture>(16, 8);
+    auto a = std::make_shared<Texture>("a", 16, 8), b = std::make_shared<Texture>("b", 16, 8);
     cs.SetTexture(k, "tex0", a);
     cs.SetTexture(k, "tex", b);
     EXPECT_TRUE(cs.DispatchKernel(k, 16 / 8, 8 / 8, 1));

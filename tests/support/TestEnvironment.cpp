@@ -23,7 +23,7 @@
 #include "engine/Storage.h"
 #include "save/ItemSaveData.h"
 #include "engine/audio/Microphone.h"
-#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/QualitySettings.h"
 #include "core/sound/AudioSettingSO.h"
 #include "core/sound/BGMSettingSO.h"

@@ -75,6 +75,7 @@ public:
     Asset& operator=(const Asset&) = delete;
 
     const std::string& name() const { return _name; }
+    void name(std::string value) { _name = std::move(value); }  // run-time copies rename
     AssetKind kind() const { return _kind; }
 
 private:

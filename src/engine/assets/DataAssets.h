@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -84,18 +85,6 @@ public:
 
 private:
     AudioClipPtr _clip;
-};
-
-// Texture metadata: nothing is drawn, so only the size is known.
-class Texture : public Asset {
-public:
-    static bool Accepts(AssetKind kind) { return kind == AssetKind::Texture; }
-    Texture(std::string name, int width, int height) : Asset(std::move(name), AssetKind::Texture), _width(width), _height(height) {}
-    int width() const { return _width; }
-    int height() const { return _height; }
-
-private:
-    int _width, _height;
 };
 
 // Sprite metadata: size and the texture it is cut from (may be empty).

@@ -3,7 +3,9 @@
 namespace engine {
 
 bool Material::HasProperty(const std::string& property) const {
-    return _floats.count(property) || _colors.count(property) || _textures.count(property);
+    if (_floats.count(property) || _colors.count(property) || _textures.count(property)) return true;
+    auto shader = Shader::Find(_shader);
+    return shader && shader->HasProperty(Shader::PropertyToID(property));
 }
 
 float Material::GetFloat(const std::string& property) const {
@@ -26,7 +28,18 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->_floats = _floats;
     copy->_colors = _colors;
     copy->_textures = _textures;
+    copy->_textureObjects = _textureObjects;
     return copy;
+}
+
+void Material::SetTexture(const std::string& property, const std::shared_ptr<Texture>& texture) {
+    _textures[property] = texture ? texture->name() : std::string();
+    _textureObjects[property] = texture;
+}
+
+std::shared_ptr<Texture> Material::GetTextureObject(const std::string& property) const {
+    auto it = _textureObjects.find(property);
+    return it == _textureObjects.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

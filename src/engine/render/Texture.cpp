@@ -4,11 +4,12 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, TextureFormat format)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format),
-      _pixels(static_cast<size_t>(_width) * _height, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) {}
+Texture::Texture(std::string name, int width, int height, TextureFormat format)
+    : Asset(std::move(name), AssetKind::Texture), _width(std::max(width, 0)), _height(std::max(height, 0)),
+      _format(format), _pixels(static_cast<size_t>(_width) * _height, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) {}
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
+    if (_pixels.empty()) return glm::vec4(0.0f);
     x = std::clamp(x, 0, _width - 1);
     y = std::clamp(y, 0, _height - 1);
     return _pixels[static_cast<size_t>(y) * _width + x];
@@ -28,13 +29,12 @@ bool Texture::SetPixels(const std::vector<glm::vec4>& pixels) {
 void Texture::Fill(const glm::vec4& color) { std::fill(_pixels.begin(), _pixels.end(), color); }
 
 std::shared_ptr<Texture> Texture::whiteTexture() {
-    auto t = std::make_shared<Texture>(1, 1);
-    t->name("white");
+    auto t = std::make_shared<Texture>("white", 1, 1);
     t->Fill(glm::vec4(1.0f));
     return t;
 }
 
 RenderTexture::RenderTexture(int width, int height, int depth, TextureFormat format)
-    : Texture(width, height, format), _depth(depth) {}
+    : Texture("", width, height, format), _depth(depth) {}
 
 }  // namespace engine

@@ -1,32 +1,33 @@
 #pragma once
-// Textures as observable state: size, wrap mode and RGBA pixels that can be written and read
-// back. A render texture is a texture a camera renders into; headless rendering leaves it the
-// camera's clear colour, which ReadPixels copies into a readable texture.
+// Textures: a texture asset's size (from its package metadata) plus, at run time, a wrap mode
+// and RGBA pixels that can be written and read back. A render texture is a texture a camera
+// renders into; headless rendering leaves it a flat colour, which reading back returns.
 // The rule: pixels are stored bottom row first, (0, 0) is the lower-left pixel.
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
+
 namespace engine {
 
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 enum class TextureFormat { RGBA32, ARGB32, RGB24, RFloat };
 
-class Texture {
+class Texture : public Asset {
 public:
-    Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
-    virtual ~Texture() = default;
+    static bool Accepts(AssetKind kind) { return kind == AssetKind::Texture; }
+    Texture(std::string name, int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
-    const std::string& name() const { return _name; }
-    void name(const std::string& value) { _name = value; }
     int width() const { return _width; }
     int height() const { return _height; }
     TextureFormat format() const { return _format; }
     TextureWrapMode wrapMode() const { return _wrapMode; }
     void wrapMode(TextureWrapMode mode) { _wrapMode = mode; }
 
-    // Out-of-range coordinates are clamped on read and ignored on write.
+    // Out-of-range coordinates are clamped on read and ignored on write; a texture without
+    // pixels reads transparent black.
     glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& color);
     const std::vector<glm::vec4>& GetPixels() const { return _pixels; }
@@ -38,8 +39,7 @@ public:
     // A 1 x 1 white texture.
     static std::shared_ptr<Texture> whiteTexture();
 
-protected:
-    std::string _name;
+private:
     int _width, _height;
     TextureFormat _format;
     TextureWrapMode _wrapMode = TextureWrapMode::Repeat;

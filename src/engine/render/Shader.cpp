@@ -1,5 +1,6 @@
-#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace engine {
@@ -47,28 +48,5 @@ const std::string& Shader::IDToProperty(int id) {
 }
 
 void Shader::Reset() { R().shaders.clear(); }
-
-Material::Material(std::shared_ptr<Shader> shader, std::string name) : _name(std::move(name)), _shader(std::move(shader)) {}
-
-std::shared_ptr<Material> Material::Copy(const Material& other) { return std::make_shared<Material>(other); }
-
-bool Material::HasProperty(int id) const {
-    return (_shader && _shader->HasProperty(id)) || _floats.count(id) || _colors.count(id) || _textures.count(id);
-}
-
-float Material::GetFloat(int id) const {
-    auto it = _floats.find(id);
-    return it == _floats.end() ? 0.0f : it->second;
-}
-
-glm::vec4 Material::GetColor(int id) const {
-    auto it = _colors.find(id);
-    return it == _colors.end() ? glm::vec4(1.0f) : it->second;
-}
-
-std::shared_ptr<Texture> Material::GetTexture(int id) const {
-    auto it = _textures.find(id);
-    return it == _textures.end() ? nullptr : it->second;
-}
 
 }  // namespace engine
