@@ -406,3 +406,23 @@ TEST_F(Fixture, UnknownOrMistypedParametersWarnAndChangeNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "'In' is a bool"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "id 12345 does not exist"));
 }
+
+TEST(AnimatorStateMachine, WithoutAControllerEverythingIsEmptyAndLogged) {
+    AnimatorStateMachine m;
+    EXPECT_FALSE(m.HasController());
+    LogCapture log;
+    m.SetTrigger("Go");
+    EXPECT_FALSE(m.GetTrigger("Go"));
+    EXPECT_FALSE(m.Play("Idle"));
+    EXPECT_EQ(m.LayerCount(), 0);
+    EXPECT_EQ(m.GetLayerIndex("Base Layer"), -1);
+    EXPECT_EQ(m.GetCurrentAnimatorStateInfo(0).fullPathHash, 0);
+    EXPECT_FALSE(m.IsInTransition(0));
+    RootMotionDelta d = m.Update(0.1f, nullptr);
+    EXPECT_FLOAT_EQ(d.translation.z, 0.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "does not exist"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "layer index out of range"));
+    m.SetController(Load());
+    EXPECT_TRUE(m.HasController());
+    EXPECT_TRUE(m.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}

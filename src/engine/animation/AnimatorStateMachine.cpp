@@ -30,11 +30,18 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
     return fullPathHash != 0 && (hash == fullPathHash || hash == shortNameHash);
 }
 
-AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller)
-    : _controller(std::move(controller)) {
-    _values.resize(_controller->Parameters().size());
+AnimatorStateMachine::AnimatorStateMachine() : AnimatorStateMachine(nullptr) {}
+
+AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
+
+void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> controller) {
+    static const auto kNone = std::make_shared<const AnimatorController>();
+    _controller = controller ? std::move(controller) : kNone;
+    _values.assign(_controller->Parameters().size(), Value{});
     ResetParameters();
-    _layers.resize(_controller->Layers().size());
+    _layers.assign(_controller->Layers().size(), Layer{});
     for (size_t i = 0; i < _layers.size(); ++i) {
         const AnimatorLayerData& data = _controller->Layers()[i];
         _layers[i].weight = i == 0 ? 1.0f : data.defaultWeight;
@@ -42,6 +49,8 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
         _layers[i].notices.push_back({true, data.defaultState});
     }
 }
+
+bool AnimatorStateMachine::HasController() const { return !_controller->Layers().empty(); }
 
 // ---- parameters
 

@@ -56,10 +56,13 @@ struct RootMotionDelta {
 
 class AnimatorStateMachine {
 public:
+    AnimatorStateMachine();  // plays nothing until SetController
     explicit AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller);
 
+    // Starts over on `controller` (null = none): defaults, default states, no transition.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    bool HasController() const;
     const AnimatorController& Controller() const { return *_controller; }
-    const std::shared_ptr<const AnimatorController>& ControllerPtr() const { return _controller; }
 
     // ---- parameters (unknown names or wrong types log a warning and change nothing)
     void SetTrigger(std::string_view name);
