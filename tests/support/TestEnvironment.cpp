@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "content/AssetBundleManager.h"
 #include "core/AndroidBackKey.h"
 #include "core/CAdService.h"
 #include "core/EventNotifier.h"
@@ -78,6 +79,7 @@ void ResetAll() {
     Morvane::AudioSettingSO::Reset();
     Morvane::BGMSettingSO::Reset();
     Morvane::VoiceSettingSO::Reset();
+    AssetBundles::AssetBundleManager::Reset();
 }
 
 }  // namespace testsupport

@@ -50,12 +50,18 @@ public:
         return LoadEntryAsync(Find(assetName, &T::Accepts));
     }
 
+    // The same with the asset class given as its kind filter (`T::Accepts`).
+    using KindFilter = bool (*)(AssetKind);
+    AssetPtr LoadAsset(const std::string& assetName, KindFilter accepts) { return LoadEntry(Find(assetName, accepts)); }
+    std::shared_ptr<AssetRequest> LoadAssetAsync(const std::string& assetName, KindFilter accepts) {
+        return LoadEntryAsync(Find(assetName, accepts));
+    }
+
     void Unload();
 
     Package(PackageInfo info, std::shared_ptr<PackageArchive> archive);
 
 private:
-    using KindFilter = bool (*)(AssetKind);
     const PackageAssetEntry* Find(const std::string& assetName, KindFilter accepts) const;
     AssetPtr LoadEntry(const PackageAssetEntry* entry);
     std::shared_ptr<AssetRequest> LoadEntryAsync(const PackageAssetEntry* entry);
