@@ -24,32 +24,12 @@ void Dialog::Start() {
     _onClosedEvent = EventNotifier::Type::UI_OnOutDialog;
 }
 
-void Dialog::WaitForDesignatedAnim(const std::string& stateName, std::function<void()> done) {
-    // Like a step routine: the first check runs inside the call.
-    if (_view.IsInState(stateName)) {
-        done();
-        return;
-    }
-    _waits.push_back({stateName, std::move(done)});
-}
-
-void Dialog::Update() {
-    auto waits = std::move(_waits);
-    _waits.clear();
-    std::vector<Wait> pending;
-    for (auto& w : waits) {
-        if (_view.IsInState(w.stateName)) w.done();
-        else pending.push_back(std::move(w));
-    }
-    // Waits started by the completions above were appended to _waits meanwhile.
-    pending.insert(pending.end(), std::make_move_iterator(_waits.begin()), std::make_move_iterator(_waits.end()));
-    _waits = std::move(pending);
-}
+void Dialog::Update() { _waits.Update(); }
 
 void Dialog::PopStart() {
     _view.ChangeFadeAnim(FadeAnimState::FadeIn);
     _state = State::FadeIn;
-    WaitForDesignatedAnim(IDLE_STATE, [this] {
+    _waits.WaitForDesignatedAnim(IDLE_STATE, [this] {
         if (_state != State::FadeIn) return;
         _state = State::Disp;
         OnDisp();
@@ -68,7 +48,7 @@ void Dialog::HideStart() {
     OnHideStart();
     _view.ChangeFadeAnim(FadeAnimState::FadeOut);
     _state = State::FadeOut;
-    WaitForDesignatedAnim(OUT_STATE, [this] {
+    _waits.WaitForDesignatedAnim(OUT_STATE, [this] {
         if (_state != State::FadeOut) return;
         _state = State::Hide;
         OnHide();

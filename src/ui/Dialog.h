@@ -24,7 +24,7 @@ public:
     static constexpr const char* IDLE_STATE = "ui_menu_group_idle";
     static constexpr const char* OUT_STATE = "ui_menu_group_outidle";
 
-    explicit Dialog(DialogView& view) : _view(view) {}
+    explicit Dialog(DialogView& view) : _view(view), _waits(view) {}
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -63,13 +63,7 @@ protected:
     State _state = State::Hide;
 
 private:
-    struct Wait {
-        std::string stateName;
-        std::function<void()> done;
-    };
-    void WaitForDesignatedAnim(const std::string& stateName, std::function<void()> done);
-
-    std::vector<Wait> _waits;
+    FadeWaits _waits;
 };
 
 // A message with one button (35), or one that only 44 closes (43). Closes with 39.

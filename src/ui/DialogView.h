@@ -5,17 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/FadeWaits.h"
+
 namespace Morvane {
 
-enum class FadeAnimState { Init = 0, FadeIn = 1, FadeOut = 2, Finish = 3 };
-
-class DialogView {
+class DialogView : public FadeView {
 public:
-    virtual ~DialogView() = default;
-
-    virtual void ChangeFadeAnim(FadeAnimState state) = 0;
-    virtual bool IsInState(std::string_view stateName) const = 0;  // layer 0's current state
-
     virtual void SetText(const std::string& text) = 0;
     virtual std::string GetText(const std::string& key) const = 0;  // the text table
     virtual void PlaySE(std::string_view systemSound) = 0;

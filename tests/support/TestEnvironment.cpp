@@ -11,6 +11,7 @@
 #include "engine/AdvertService.h"
 #include "engine/AnalyticsService.h"
 #include "engine/Clock.h"
+#include "ui/Loading.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -69,6 +70,8 @@ void ResetAll() {
     engine::NotificationPlugin::Reset();
     engine::PermissionService::Reset();
     Morvane::AndroidBackKey::Reset();
+    Morvane::Loading::Reset();
+    Morvane::ShortLoading::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::CAdService::Reset();
     Morvane::AnalyticsUtility::Reset();

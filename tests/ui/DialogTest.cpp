@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include "core/EventNotifier.h"
 #include "engine/Input.h"
-#include "engine/animation/AnimatorController.h"
-#include "engine/animation/AnimatorStateMachine.h"
-#include "support/TestEnvironment.h"
+#include "AnimatorView.h"
 #include "ui/Dialog.h"
 
 using namespace Morvane;
@@ -16,42 +10,7 @@ using Type = EventNotifier::Type;
 
 namespace {
 
-std::shared_ptr<const engine::AnimatorController> FadeController() {
-    std::ifstream in(testsupport::SourceDir() + "/content/packages/ui_animator/ui_fade.controller.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return engine::AnimatorController::Parse(ss.str(), "ui_fade");
-}
-
-// A dialog object backed by the content's fade controller.
-class FakeDialogView : public DialogView {
-public:
-    FakeDialogView() : anim(FadeController()) {}
-
-    void ChangeFadeAnim(FadeAnimState s) override {
-        static const char* names[] = {"Init", "FadeIn", "FadeOut", "Finish"};
-        for (const char* n : names) anim.ResetTrigger(n);
-        anim.SetTrigger(names[static_cast<int>(s)]);
-    }
-    bool IsInState(std::string_view name) const override {
-        return anim.GetCurrentAnimatorStateInfo(0).IsName(name);
-    }
-    void SetText(const std::string& t) override { text = t; }
-    std::string GetText(const std::string& key) const override { return "<" + key + ">"; }
-    void PlaySE(std::string_view s) override { sounds += std::string(s) + ";"; }
-    void SetYesNoLabels(const std::string& y, const std::string& n) override { labels = y + "/" + n; }
-    void SetLayoutHeight(float h) override { height = h; }
-    void SetButtonVisible(bool v) override { buttonVisible = v; }
-    int IconCount() const override { return 5; }
-    void ShowIcon(int i) override { icon = i; }
-    void SetItemNum(const std::string& t) override { itemNum = t; }
-
-    engine::AnimatorStateMachine anim;
-    std::string text, sounds, labels, itemNum;
-    float height = 0;
-    bool buttonVisible = false;
-    int icon = -1;
-};
+using FakeDialogView = uitest::AnimatorView;
 
 template <class D>
 struct Rig {
@@ -63,7 +22,7 @@ struct Rig {
     void Frame() {
         engine::Input::NewFrame();
         AndroidBackKey::CheckBackKey();
-        view.anim.Update(1.0f / 30.0f, nullptr);
+        view.Step();
         dialog->Update();
     }
     void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
