@@ -102,25 +102,29 @@ private:
     bool _selected = false;
 };
 
-// A notice with (45) or without (46) its button; 47 hides it. Closes with 39.
-class PopupInformation : public Dialog {
+// A dialog that remembers it was asked to show (`_disp`) until it closes, however it closes.
+class NoticeDialog : public Dialog {
 public:
     using Dialog::Dialog;
-    void Start() override;
-    void DispDialog(const std::any& text);
-    void DispDialogWithoutButton(const std::any& text);
-    void HideDialog(const std::any&);
     bool disp() const { return _disp; }
 
 protected:
     void OnHideStart() override { _disp = false; }
-
-private:
     bool _disp = false;
 };
 
+// A notice with (45) or without (46) its button; 47 hides it. Closes with 39.
+class PopupInformation : public NoticeDialog {
+public:
+    using NoticeDialog::NoticeDialog;
+    void Start() override;
+    void DispDialog(const std::any& text);
+    void DispDialogWithoutButton(const std::any& text);
+    void HideDialog(const std::any&);
+};
+
 // "Item found" (48, with a TreasureInfo); 49 hides it. Closes with 39.
-class PopupTreasure : public Dialog {
+class PopupTreasure : public NoticeDialog {
 public:
     static constexpr int ITEM_CATPOWDER_ID = 4;
     struct TreasureInfo {
@@ -129,17 +133,10 @@ public:
         TreasureInfo(int id, int num) : itemID(id), itemNum(num) {}
     };
 
-    using Dialog::Dialog;
+    using NoticeDialog::NoticeDialog;
     void Start() override;
     void DispDialog(const std::any& arg);
     void HideDialog(const std::any&);
-    bool disp() const { return _disp; }
-
-protected:
-    void OnHideStart() override { _disp = false; }
-
-private:
-    bool _disp = false;
 };
 
 // The walk's start notice (37). Closes with 39.
