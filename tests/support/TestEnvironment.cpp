@@ -25,6 +25,7 @@
 #include "engine/Storage.h"
 #include "save/ItemSaveData.h"
 #include "engine/audio/Microphone.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Shader.h"
 #include "engine/render/QualitySettings.h"
 #include "core/sound/AudioSettingSO.h"
@@ -77,6 +78,7 @@ void ResetAll() {
     Morvane::AnalyticsUtility::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
     engine::Microphone::Reset();
+    engine::Physics::Reset();
     engine::Shader::Reset();
     engine::QualitySettings::Reset();
     Morvane::AudioSettingSO::Reset();

@@ -281,7 +281,7 @@ bool RoundedMesh(const Rounded& r, const TriangleMesh& m, Contact& out) {
     for (const Triangle& t : m.triangles) {
         Bounds tb = Bounds::FromMinMax(glm::min(glm::min(t.a, t.b), t.c), glm::max(glm::max(t.a, t.b), t.c));
         if (any && !seg.Intersects(tb)) continue;
-        glm::vec3 ps, pt;
+        glm::vec3 ps(0.0f), pt(0.0f);
         float d = SegmentTriangle(r.a, r.b, t, ps, pt);
         Contact c;
         c.normal = d > kEpsilon ? (ps - pt) / d : t.Normal();

@@ -1,0 +1,289 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+
+#include "engine/physics/Integrator.h"
+
+namespace engine {
+namespace {
+
+using Pair = std::pair<PhysicsCollider*, PhysicsCollider*>;
+
+struct World {
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    float fixedDeltaTime = 0.02f;
+    float accumulator = 0.0f;
+    bool queriesHitTriggers = true;
+    std::vector<PhysicsCollider*> colliders;
+    std::unordered_set<PhysicsCollider*> registered;
+    std::vector<PhysicsBody*> bodies;
+    // Collision pairs are (collider of the moving body, the other); the value is what the
+    // moving body's side saw.
+    std::map<Pair, Collision> collisions;
+    std::map<Pair, bool> triggers;
+};
+
+World& W() {
+    static World w;
+    return w;
+}
+
+Pair Ordered(PhysicsCollider* a, PhysicsCollider* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
+bool IsStaticFor(const PhysicsCollider* c, const PhysicsBody* body) {
+    PhysicsBody* owner = c->AttachedBody();
+    return owner != body && (!owner || owner->isKinematic);
+}
+
+Collision Mirror(const Collision& c, PhysicsCollider* other) {
+    Collision m = c;
+    m.collider = other;
+    m.normal = -c.normal;
+    m.relativeVelocity = -c.relativeVelocity;
+    return m;
+}
+
+void Deliver(PhysicsEventType type, PhysicsCollider* a, PhysicsCollider* b, const Collision& forA) {
+    auto& reg = W().registered;
+    if (reg.count(a) && reg.count(b)) a->OnPhysicsEvent(type, *b, forA);
+    if (reg.count(a) && reg.count(b)) b->OnPhysicsEvent(type, *a, Mirror(forA, a));
+}
+
+}  // namespace
+
+// The parts of a step that touch a body's own state.
+struct PhysicsStep {
+static void IntegrateBodies(float dt) {
+    for (PhysicsBody* body : W().bodies) {
+        if (body->isKinematic || body->IsSleeping()) {
+            body->_acceleration = glm::vec3(0.0f);
+            continue;
+        }
+        glm::vec3 a = body->_acceleration + (body->useGravity ? W().gravity : glm::vec3(0.0f));
+        BodyMotion m{body->BodyPosition(), body->_velocity};
+        IntegrateMotion(m, a, body->drag, dt);
+        body->SetBodyPosition(m.position);
+        body->_velocity = m.velocity;
+        body->_acceleration = glm::vec3(0.0f);
+    }
+}
+
+static std::map<Pair, Collision> ResolveContacts() {
+    std::map<Pair, Collision> found;
+    auto& w = W();
+    for (PhysicsBody* body : w.bodies) {
+        if (body->isKinematic) continue;
+        std::vector<PhysicsCollider*> own, others;
+        for (PhysicsCollider* c : w.colliders) {
+            if (!c->IsActive() || c->isTrigger) continue;
+            if (c->AttachedBody() == body)
+                own.push_back(c);
+            else if (IsStaticFor(c, body))
+                others.push_back(c);
+        }
+        glm::vec3 before = body->_velocity;
+        bool touching = false;
+        // A few passes settle corners where two surfaces push at once.
+        for (int pass = 0; pass < 3; ++pass) {
+            for (PhysicsCollider* mine : own)
+                for (PhysicsCollider* other : others) {
+                    geometry::Shape a = mine->WorldShape(), b = other->WorldShape();
+                    Bounds ba = geometry::BoundsOf(a);
+                    ba.extents += glm::vec3(Physics::kContactOffset);
+                    if (!ba.Intersects(geometry::BoundsOf(b))) continue;
+                    Contact c;
+                    if (!geometry::ComputeContact(a, b, c) || c.depth <= -Physics::kContactOffset) continue;
+                    touching = true;
+                    if (!found.count({mine, other})) found[{mine, other}] = Collision{other, c.point, c.normal, before};
+                    if (c.depth <= 0.0f) continue;
+                    body->SetBodyPosition(body->BodyPosition() + c.normal * c.depth);
+                    float vn = glm::dot(body->_velocity, c.normal);
+                    if (vn < 0.0f) body->_velocity -= c.normal * vn;
+                }
+        }
+        if (touching && !body->IsSleeping() && glm::length(body->_velocity) < Physics::kSleepSpeed) body->Sleep();
+    }
+    return found;
+}
+
+};
+
+namespace {
+
+std::map<Pair, bool> FindTriggers() {
+    std::map<Pair, bool> found;
+    auto& list = W().colliders;
+    std::vector<PhysicsCollider*> active;
+    std::vector<Bounds> bounds;
+    for (PhysicsCollider* c : list)
+        if (c->IsActive()) {
+            active.push_back(c);
+            bounds.push_back(c->bounds());
+        }
+    for (size_t i = 0; i < active.size(); ++i)
+        for (size_t j = i + 1; j < active.size(); ++j) {
+            PhysicsCollider *a = active[i], *b = active[j];
+            if (!a->isTrigger && !b->isTrigger) continue;
+            PhysicsBody *ra = a->AttachedBody(), *rb = b->AttachedBody();
+            if ((!ra && !rb) || ra == rb) continue;
+            if (!bounds[i].Intersects(bounds[j])) continue;
+            if (geometry::Overlaps(a->WorldShape(), b->WorldShape())) found[Ordered(a, b)] = true;
+        }
+    return found;
+}
+
+}  // namespace
+
+void PhysicsBody::velocity(const glm::vec3& v) {
+    _velocity = v;
+    _sleeping = false;
+}
+
+void PhysicsBody::AddForce(const glm::vec3& f, ForceMode mode) {
+    float m = mass > 0.0f ? mass : 1.0f;
+    switch (mode) {
+        case ForceMode::Force: _acceleration += f / m; break;
+        case ForceMode::Acceleration: _acceleration += f; break;
+        case ForceMode::Impulse: _velocity += f / m; break;
+        case ForceMode::VelocityChange: _velocity += f; break;
+    }
+    _sleeping = false;
+}
+
+void PhysicsBody::Sleep() {
+    _sleeping = true;
+    _velocity = glm::vec3(0.0f);
+}
+
+bool PhysicsCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    if (!IsActive()) return false;
+    ShapeHit h;
+    if (!geometry::Raycast(ray, WorldShape(), maxDistance, h)) return false;
+    hit = {const_cast<PhysicsCollider*>(this), h.point, h.normal, h.distance};
+    return true;
+}
+
+glm::vec3 Physics::gravity() { return W().gravity; }
+void Physics::gravity(const glm::vec3& g) { W().gravity = g; }
+float Physics::fixedDeltaTime() { return W().fixedDeltaTime; }
+void Physics::fixedDeltaTime(float dt) { W().fixedDeltaTime = std::max(dt, 1e-4f); }
+bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
+void Physics::queriesHitTriggers(bool value) { W().queriesHitTriggers = value; }
+
+void Physics::Register(PhysicsCollider* c) {
+    if (W().registered.insert(c).second) W().colliders.push_back(c);
+}
+
+void Physics::Unregister(PhysicsCollider* c) {
+    auto& w = W();
+    if (!w.registered.erase(c)) return;
+    w.colliders.erase(std::remove(w.colliders.begin(), w.colliders.end(), c), w.colliders.end());
+    // Survivors hear the pair end.
+    for (auto it = w.collisions.begin(); it != w.collisions.end();) {
+        auto [mine, other] = it->first;
+        if (mine != c && other != c) {
+            ++it;
+            continue;
+        }
+        PhysicsCollider* survivor = mine == c ? other : mine;
+        Collision info = mine == c ? Mirror(it->second, c) : it->second;
+        it = w.collisions.erase(it);
+        if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::CollisionExit, *c, info);
+    }
+    for (auto it = w.triggers.begin(); it != w.triggers.end();) {
+        auto [a, b] = it->first;
+        if (a != c && b != c) {
+            ++it;
+            continue;
+        }
+        PhysicsCollider* survivor = a == c ? b : a;
+        it = w.triggers.erase(it);
+        if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::TriggerExit, *c, Collision{c});
+    }
+}
+
+void Physics::Register(PhysicsBody* b) {
+    auto& list = W().bodies;
+    if (std::find(list.begin(), list.end(), b) == list.end()) list.push_back(b);
+}
+
+void Physics::Unregister(PhysicsBody* b) {
+    auto& list = W().bodies;
+    list.erase(std::remove(list.begin(), list.end(), b), list.end());
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    bool found = false;
+    for (PhysicsCollider* c : W().colliders) {
+        if (!c->IsActive() || !(layerMask & (1 << c->Layer()))) continue;
+        if (c->isTrigger && !W().queriesHitTriggers) continue;
+        geometry::Shape shape = c->WorldShape();
+        float entry;
+        if (!geometry::BoundsOf(shape).IntersectRay(ray, entry) || entry > maxDistance) continue;
+        ShapeHit h;
+        if (geometry::Raycast(ray, shape, found ? hit.distance : maxDistance, h)) {
+            hit = {c, h.point, h.normal, h.distance};
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask) {
+    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
+    std::vector<RaycastHit> out;
+    for (PhysicsCollider* c : W().colliders) {
+        if (!c->IsActive() || !(layerMask & (1 << c->Layer()))) continue;
+        if (c->isTrigger && !W().queriesHitTriggers) continue;
+        ShapeHit h;
+        if (geometry::Raycast(ray, c->WorldShape(), maxDistance, h)) out.push_back({c, h.point, h.normal, h.distance});
+    }
+    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return out;
+}
+
+int Physics::Advance(float frameDelta, const std::function<void()>& beforeStep) {
+    auto& w = W();
+    w.accumulator += std::max(frameDelta, 0.0f);
+    int steps = 0;
+    while (w.accumulator + 1e-6f >= w.fixedDeltaTime && steps < 8) {
+        if (beforeStep) beforeStep();
+        Simulate(w.fixedDeltaTime);
+        w.accumulator -= w.fixedDeltaTime;
+        ++steps;
+    }
+    // A long hitch does not leave a backlog of steps behind it.
+    w.accumulator = std::clamp(w.accumulator, 0.0f, w.fixedDeltaTime);
+    return steps;
+}
+
+void Physics::Simulate(float dt) {
+    auto& w = W();
+    PhysicsStep::IntegrateBodies(dt);
+    auto collisions = PhysicsStep::ResolveContacts();
+    auto triggers = FindTriggers();
+    auto previousCollisions = std::move(w.collisions);
+    auto previousTriggers = std::move(w.triggers);
+    w.collisions = collisions;
+    w.triggers = triggers;
+    for (const auto& [pair, info] : collisions)
+        Deliver(previousCollisions.count(pair) ? PhysicsEventType::CollisionStay : PhysicsEventType::CollisionEnter,
+                pair.first, pair.second, info);
+    for (const auto& [pair, info] : previousCollisions)
+        if (!collisions.count(pair)) Deliver(PhysicsEventType::CollisionExit, pair.first, pair.second, info);
+    for (const auto& [pair, _] : triggers)
+        Deliver(previousTriggers.count(pair) ? PhysicsEventType::TriggerStay : PhysicsEventType::TriggerEnter,
+                pair.first, pair.second, Collision{pair.second});
+    for (const auto& [pair, _] : previousTriggers)
+        if (!triggers.count(pair)) Deliver(PhysicsEventType::TriggerExit, pair.first, pair.second, Collision{pair.second});
+}
+
+void Physics::Reset() { W() = World(); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The physics world: every registered collider and rigid body, scene ray casts, and the fixed
+// step. A step integrates each awake, non-kinematic body (gravity, forces, drag), pushes it out
+// of the solid colliders it overlaps that do not move with it (static ones and kinematic
+// bodies'), then finds trigger overlaps; enter / stay / exit callbacks follow the step.
+// The rules: a trigger pair needs a rigid body on at least one side; moving bodies do not push
+// each other; a collider that goes inactive or unregisters ends its pairs with an exit.
+#include <functional>
+#include <vector>
+
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Physics {
+public:
+    static constexpr int DefaultRaycastLayers = ~(1 << 2);  // all but "Ignore Raycast"
+    static constexpr int AllLayers = ~0;
+    static constexpr float kContactOffset = 0.01f;  // touching within this counts as contact
+    static constexpr float kSleepSpeed = 0.01f;     // m/s; slower bodies in contact fall asleep
+
+    static glm::vec3 gravity();
+    static void gravity(const glm::vec3& g);
+    static float fixedDeltaTime();
+    static void fixedDeltaTime(float dt);
+    static bool queriesHitTriggers();
+    static void queriesHitTriggers(bool value);
+
+    static void Register(PhysicsCollider* collider);
+    static void Unregister(PhysicsCollider* collider);
+    static void Register(PhysicsBody* body);
+    static void Unregister(PhysicsBody* body);
+
+    // Nearest hit of the active colliders on the mask's layers within maxDistance.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = 1e30f,
+                        int layerMask = DefaultRaycastLayers);
+    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                        float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
+    // Every hit, nearest first.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = 1e30f,
+                                              int layerMask = DefaultRaycastLayers);
+
+    // Runs as many fixed steps as the frame's time covers (at most 8); `beforeStep` runs
+    // before each (the fixed-update pass). Returns the number of steps.
+    static int Advance(float frameDelta, const std::function<void()>& beforeStep = {});
+    // One step of dt seconds.
+    static void Simulate(float dt);
+
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The two things the physics world simulates, seen without the object model: a collider (a
+// world shape, a layer, trigger and active flags, maybe a rigid body it moves with) and a rigid
+// body (position, velocity, mass, drag, gravity and kinematic switches, accumulated forces).
+// Components implement them; the world only calls these interfaces.
+// The rule: a collider whose IsActive() is false takes part in nothing (no ray, no contact).
+#include <glm/glm.hpp>
+
+#include "engine/physics/Geometry.h"
+
+namespace engine {
+
+class PhysicsCollider;
+class PhysicsBody;
+struct PhysicsStep;
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+enum class PhysicsEventType { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+
+struct RaycastHit {
+    PhysicsCollider* collider = nullptr;
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+// What a collision callback receives: the other collider, where and how hard.
+struct Collision {
+    PhysicsCollider* collider = nullptr;  // the other one
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // from the other collider towards this one
+    glm::vec3 relativeVelocity{0.0f};
+};
+
+class PhysicsBody {
+public:
+    virtual ~PhysicsBody() = default;
+    virtual glm::vec3 BodyPosition() const = 0;
+    virtual void SetBodyPosition(const glm::vec3& position) = 0;
+
+    float mass = 1.0f;
+    float drag = 0.0f;
+    bool useGravity = true;
+    bool isKinematic = false;
+
+    glm::vec3 velocity() const { return _velocity; }
+    void velocity(const glm::vec3& v);
+    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+    bool IsSleeping() const { return _sleeping; }
+    void Sleep();
+    void WakeUp() { _sleeping = false; }
+
+private:
+    friend struct PhysicsStep;
+    glm::vec3 _velocity{0.0f};
+    glm::vec3 _acceleration{0.0f};  // accumulated for the next step
+    bool _sleeping = false;
+};
+
+class PhysicsCollider {
+public:
+    virtual ~PhysicsCollider() = default;
+    virtual geometry::Shape WorldShape() const = 0;
+    virtual bool IsActive() const = 0;
+    virtual int Layer() const = 0;
+    virtual PhysicsBody* AttachedBody() const = 0;
+    // Collision and trigger callbacks, delivered after the step that found them.
+    virtual void OnPhysicsEvent(PhysicsEventType, PhysicsCollider& /*other*/, const Collision&) {}
+
+    bool isTrigger = false;
+
+    Bounds bounds() const { return geometry::BoundsOf(WorldShape()); }
+    // This collider alone, whatever its layer or trigger flag; false when inactive.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+};
+
+}  // namespace engine
