@@ -5,6 +5,7 @@
 
 #include "content/AssetBundleManager.h"
 #include "core/AndroidBackKey.h"
+#include "core/Revision.h"
 #include "core/CAdService.h"
 #include "core/EventNotifier.h"
 #include "core/analytics/AnalyticsUtility.h"
@@ -71,6 +72,7 @@ void ResetAll() {
     engine::NotificationPlugin::Reset();
     engine::PermissionService::Reset();
     Morvane::AndroidBackKey::Reset();
+    Morvane::Revision::Reset();
     Morvane::Loading::Reset();
     Morvane::ShortLoading::Reset();
     Morvane::EventNotifier::Reset();

@@ -50,3 +50,13 @@ TEST(AppUtils, RandomValueDrawsEveryElementAndRefusesEmpty) {
     EXPECT_EQ(AppUtils::RandomValue(std::vector<int>{}), 0);
     EXPECT_TRUE(log.Contains("empty collection"));
 }
+
+#include "core/Revision.h"
+
+TEST(Revision, TextAppearsWhenTheAssetIsEnabled) {
+    EXPECT_EQ(Revision::Text(), "");
+    Revision r;
+    r._rev = "1234";
+    r.OnEnable();
+    EXPECT_EQ(Revision::Text(), " Rev:1234");
+}
