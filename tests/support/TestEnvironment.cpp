@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
+#include "engine/assets/AssetMemory.h"
 #include "core/AndroidBackKey.h"
 #include "core/Revision.h"
 #include "core/CAdService.h"
@@ -87,6 +89,8 @@ void ResetAll() {
     Morvane::BGMSettingSO::Reset();
     Morvane::VoiceSettingSO::Reset();
     AssetBundles::AssetBundleManager::Reset();
+    Morvane::AssetBundleLoader::Reset();
+    engine::AssetMemory::Reset();
 }
 
 }  // namespace testsupport

@@ -1,0 +1,122 @@
+#pragma once
+// The one entry point of the game to content packages. Asynchronous results are always
+// delivered by the loader's own per-frame pass (Update), never inside the call that asked for
+// them: a finished load is queued and the next pass delivers it. Every asset load releases its
+// package unless the caller keeps it; scene packages stay open until UnloadSceneBundle.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/AssetBundleManager.h"
+
+namespace Morvane {
+
+class AssetBundleLoader {
+public:
+    static constexpr const char* kSourceDirectory = "/AssetBundles/Android/";
+    static constexpr const char* kDownloadFolder = "/AssetBundle";
+
+    // Sets the built-in folder, loads the manifest at once and readies the loader.
+    static void Init();
+
+    template <class T>
+    static void LoadAssetAsync(const std::string& asset_bundle_name, const std::string& asset_name,
+                               std::function<void(std::shared_ptr<T>)> on_loaded, bool keep_bundle_data = false) {
+        StartAsyncLoad(asset_bundle_name, asset_name, &T::Accepts,
+                       [on_loaded](engine::AssetPtr asset) {
+                           if (on_loaded) on_loaded(std::dynamic_pointer_cast<T>(asset));
+                       },
+                       keep_bundle_data);
+    }
+
+    // Blocking: the package is opened, read and released before the call returns.
+    template <class T>
+    static std::shared_ptr<T> LoadAsset(const std::string& asset_bundle_name, const std::string& asset_name) {
+        return std::dynamic_pointer_cast<T>(LoadAssetBlocking(asset_bundle_name, asset_name, &T::Accepts));
+    }
+
+    // async: LoadAssetAsync with the package released (keep_bundle_data is not applied);
+    // otherwise on_loaded gets the blocking result before the call returns.
+    template <class T>
+    static void LoadAsset(const std::string& asset_bundle_name, const std::string& asset_name,
+                          std::function<void(std::shared_ptr<T>)> on_loaded, bool async, bool keep_bundle_data) {
+        (void)keep_bundle_data;
+        if (async) {
+            LoadAssetAsync<T>(asset_bundle_name, asset_name, std::move(on_loaded), false);
+        } else if (on_loaded) {
+            on_loaded(LoadAsset<T>(asset_bundle_name, asset_name));
+        }
+    }
+
+    static void UnloadSceneBundle(const std::string& asset_bundle_name);
+
+    // Switches the listed packages (the download catalog's record paths) to the downloaded root
+    // and reloads the manifest from its current location.
+    static void RegisterDownloadAssetCatalog(const std::vector<std::string>& downloadAssetList);
+    static std::optional<std::string> OverrideDownloadAssetBundleBaseURL(const std::string& bundleName);
+
+    // The delivery pass, once per frame: delivers what finished earlier, then advances the loads.
+    static void Update();
+
+    static bool IsLoadedManifest() { return _isLoadedManifest(); }
+    static void IsLoadedManifest(bool value) { _isLoadedManifest() = value; }
+    static size_t PendingDeliveryCount();
+    static void Reset();
+
+    // Joins of several loads (batched loads of one kind: all asynchronous or all blocking).
+    class MultiLoader;
+
+private:
+    using Delivery = std::function<void(engine::AssetPtr)>;
+    static void StartAsyncLoad(const std::string& bundle, const std::string& asset, engine::Package::KindFilter type,
+                               Delivery on_loaded, bool keep);
+    static engine::AssetPtr LoadAssetBlocking(const std::string& bundle, const std::string& asset,
+                                              engine::Package::KindFilter type);
+    static bool& _isLoadedManifest();
+};
+
+// The loader's join: queued loads run all asynchronously or all blocking; OnLoaded runs once
+// when every queued load has reported. Copies share one join.
+class AssetBundleLoader::MultiLoader {
+public:
+    explicit MultiLoader(bool async);
+
+    template <class T>
+    void Load(const std::string& bundle_name, const std::string& asset_name, std::function<void(std::shared_ptr<T>)> on_loaded,
+              bool keep_bundle_data = false) {
+        auto state = _state;
+        if (!state->_actionList) state->_actionList = std::make_shared<std::vector<std::function<void()>>>();
+        state->_actionList->push_back([weak = std::weak_ptr<State>(state), bundle_name, asset_name, on_loaded, keep_bundle_data] {
+            auto live = weak.lock();
+            if (!live) return;
+            AssetBundleLoader::LoadAsset<T>(
+                bundle_name, asset_name,
+                [live, on_loaded](std::shared_ptr<T> asset) {
+                    if (on_loaded) on_loaded(asset);
+                    NotifyLoaded(live);
+                },
+                live->_async, keep_bundle_data);
+        });
+    }
+
+    std::function<void()> OnLoaded() const { return _state->OnLoaded; }
+    void OnLoaded(std::function<void()> on_loaded) { _state->OnLoaded = std::move(on_loaded); }
+    void Start();
+    void NotifyLoaded() { NotifyLoaded(_state); }
+    void Finish();
+
+private:
+    struct State {
+        bool _async = true;
+        int _lodedCnt = 0;
+        std::shared_ptr<std::vector<std::function<void()>>> _actionList;
+        std::function<void()> OnLoaded;
+    };
+    static void NotifyLoaded(const std::shared_ptr<State>& state);
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace Morvane

@@ -1,0 +1,32 @@
+#include "content/MultiLoader.h"
+
+namespace Morvane {
+
+MultiLoader::MultiLoader() : _state(std::make_shared<State>()) {}
+
+void MultiLoader::LoadAnywhere(std::function<void(std::function<void()>)> call_func, std::function<void()> on_loaded) {
+    Queue([call_func, on_loaded](std::function<void()> done) {
+        call_func([on_loaded, done] {
+            if (on_loaded) on_loaded();
+            done();
+        });
+    });
+}
+
+void MultiLoader::Start() {
+    auto state = _state;
+    if (state->_loadActionList.empty()) {
+        if (state->_onLoaded) state->_onLoaded();
+        return;
+    }
+    state->_loadedCount = 0;
+    auto steps = state->_loadActionList;
+    for (const auto& step : steps) step([state] { NotifyLoaded(state); });
+}
+
+void MultiLoader::NotifyLoaded(const std::shared_ptr<State>& state) {
+    ++state->_loadedCount;
+    if (state->_loadedCount == static_cast<int>(state->_loadActionList.size()) && state->_onLoaded) state->_onLoaded();
+}
+
+}  // namespace Morvane

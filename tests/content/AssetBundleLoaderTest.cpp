@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "content/AssetBundleLoader.h"
+#include "content/CacheLoader.h"
+#include "content/MultiLoader.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Paths.h"
+#include "engine/assets/AssetMemory.h"
+#include "engine/assets/DataAssets.h"
+#include "support/PackageFixture.h"
+#include "support/TestEnvironment.h"
+
+using namespace Morvane;
+using AssetBundles::AssetBundleManager;
+using engine::TextAsset;
+using testsupport::TextOf;
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+protected:
+    std::string builtIn, downloaded;
+    int frame = 0;
+
+    void SetUp() override {
+        engine::Paths::SetStreamingAssetsPath(testsupport::TestFolder() + "/streaming");
+        builtIn = testsupport::TestFolder() + "/streaming/AssetBundles/Android";
+        downloaded = engine::Paths::PersistentDataPath() + "/AssetBundle";
+        std::filesystem::create_directories(builtIn);
+        std::filesystem::create_directories(downloaded);
+    }
+    void Init(const std::map<std::string, std::vector<std::string>>& packages) {
+        ASSERT_TRUE(testsupport::WriteTestManifest(builtIn, packages));
+        AssetBundleLoader::Init();
+    }
+    void Write(const std::string& folder, const std::string& name, const std::string& text) {
+        ASSERT_TRUE(testsupport::WriteTestPackage(folder, name, {TextOf("a", text), TextOf("b", text), TextOf("c", text)}));
+    }
+    // One frame of the game: the main-thread queue, the manager's pump, the loader's pass.
+    void Frame() {
+        ++frame;
+        engine::MainThread::Drain();
+        AssetBundleManager::Update();
+        AssetBundleLoader::Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    template <class Done>
+    bool FramesUntil(Done done, int max = 2000) {
+        for (int i = 0; i < max && !done(); ++i) Frame();
+        return done();
+    }
+};
+
+struct Delivery {
+    int frame = -1;
+    std::string text = "<not delivered>";
+};
+
+}  // namespace
+
+TEST_F(LoaderTest, ThreeLoadsFromOneDownloadedPackageDeliverLaterAndCloseIt) {
+    Init({{"toys", {}}});
+    Write(downloaded, "toys", "downloaded");
+    AssetBundleLoader::RegisterDownloadAssetCatalog({"toys"});
+    Delivery results[3];
+    const char* names[3] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        AssetBundleLoader::LoadAssetAsync<TextAsset>("toys", names[i], [&, i](std::shared_ptr<TextAsset> asset) {
+            results[i] = {frame, asset ? asset->text() : "<none>"};
+        });
+    }
+    int asked = frame;
+    for (auto& r : results) EXPECT_EQ(r.frame, -1);  // never inside the call
+    ASSERT_TRUE(FramesUntil([&] { return results[2].frame >= 0; }));
+    for (auto& r : results) {
+        EXPECT_GT(r.frame, asked);
+        EXPECT_EQ(r.text, "downloaded");
+    }
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("toys"));
+}
+
+TEST_F(LoaderTest, CatalogPackageMissingOnDiskDeliversNoneForTheRun) {
+    Init({{"gone", {}}});
+    Write(builtIn, "gone", "built-in");
+    AssetBundleLoader::RegisterDownloadAssetCatalog({"gone"});
+    engine::LogCapture log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Delivery result;
+        AssetBundleLoader::LoadAssetAsync<TextAsset>("gone", "a", [&](std::shared_ptr<TextAsset> asset) {
+            result = {frame, asset ? asset->text() : "<none>"};
+        });
+        ASSERT_TRUE(FramesUntil([&] { return result.frame >= 0; })) << attempt;
+        EXPECT_EQ(result.text, "<none>") << attempt;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed to load " + downloaded + "/gone"));
+}
+
+TEST_F(LoaderTest, BuiltInBeforeRegistrationDownloadedAfter) {
+    Init({{"shared", {}}, {"builtin_only", {}}});
+    Write(builtIn, "shared", "built-in");
+    Write(downloaded, "shared", "downloaded");
+    Write(builtIn, "builtin_only", "built-in");
+    EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("shared", "a")->text(), "built-in");
+    EXPECT_FALSE(AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("shared"));
+    AssetBundleLoader::RegisterDownloadAssetCatalog({"shared", "../escape"});
+    EXPECT_EQ(AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("shared"), downloaded);
+    EXPECT_FALSE(AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("../escape"));
+    EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("shared", "a")->text(), "downloaded");
+    EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("builtin_only", "a")->text(), "built-in");
+    Delivery result;
+    AssetBundleLoader::LoadAssetAsync<TextAsset>("shared", "b", [&](std::shared_ptr<TextAsset> asset) {
+        result = {frame, asset ? asset->text() : "<none>"};
+    });
+    ASSERT_TRUE(FramesUntil([&] { return result.frame >= 0; }));
+    EXPECT_EQ(result.text, "downloaded");
+    // Registering again keeps one override and the same answers.
+    AssetBundleLoader::RegisterDownloadAssetCatalog({"shared"});
+    EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("shared", "a")->text(), "downloaded");
+}
+
+TEST_F(LoaderTest, KeptPackageStaysOpenAndTheAsyncFlagReleasesAllTheSame) {
+    Init({{"font", {}}});
+    Write(builtIn, "font", "f");
+    bool kept = false, released = false;
+    AssetBundleLoader::LoadAssetAsync<TextAsset>("font", "a", [&](std::shared_ptr<TextAsset>) { kept = true; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return kept; }));
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleDownloaded("font"));
+    AssetBundleManager::UnloadAssetBundle("font");
+    AssetBundleLoader::LoadAsset<TextAsset>("font", "a", [&](std::shared_ptr<TextAsset>) { released = true; }, true, true);
+    EXPECT_FALSE(released);
+    ASSERT_TRUE(FramesUntil([&] { return released; }));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("font"));
+    // The blocking form calls back before returning.
+    std::string now;
+    AssetBundleLoader::LoadAsset<TextAsset>("font", "b", [&](std::shared_ptr<TextAsset> a) { now = a->text(); }, false, true);
+    EXPECT_EQ(now, "f");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("font"));
+}
+
+TEST_F(LoaderTest, LoadsWaitForTheManifestFlag) {
+    Init({{"p", {}}});
+    Write(builtIn, "p", "x");
+    AssetBundleLoader::IsLoadedManifest(false);
+    bool got = false;
+    AssetBundleLoader::LoadAssetAsync<TextAsset>("p", "a", [&](std::shared_ptr<TextAsset>) { got = true; });
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_FALSE(got);
+    EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 0u);
+    AssetBundleLoader::IsLoadedManifest(true);
+    ASSERT_TRUE(FramesUntil([&] { return got; }));
+}
+
+TEST_F(LoaderTest, UnloadSceneBundleLogsAndReleasesOnce) {
+    Init({{"scene_kennel", {}}});
+    Write(builtIn, "scene_kennel", "s");
+    bool kept = false;
+    AssetBundleLoader::LoadAssetAsync<TextAsset>("scene_kennel", "a", [&](std::shared_ptr<TextAsset>) { kept = true; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return kept; }));
+    engine::LogCapture log;
+    AssetBundleLoader::UnloadSceneBundle("scene_kennel");
+    EXPECT_TRUE(log.Contains("Unload Scene AssetBundle. scene_kennel"));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("scene_kennel"));
+}
+
+TEST_F(LoaderTest, MultiLoaderJoins) {
+    Init({{"p", {}}});
+    Write(builtIn, "p", "x");
+    {  // no steps: completes inside Start
+        MultiLoader join;
+        int done = 0;
+        join.OnLoaded([&] { ++done; });
+        join.Start();
+        EXPECT_EQ(done, 1);
+    }
+    {  // three loads: each callback on arrival, the completion once right after the last
+        std::vector<std::string> order;
+        MultiLoader join;
+        for (const char* name : {"a", "b", "c"}) {
+            join.Load<TextAsset>("p", name, [&, name](std::shared_ptr<TextAsset>) { order.push_back(name); });
+        }
+        join.OnLoaded([&] { order.push_back("done"); });
+        join.Start();
+        EXPECT_TRUE(order.empty());
+        ASSERT_TRUE(FramesUntil([&] { return order.size() == 4; }));
+        EXPECT_EQ(order.back(), "done");
+        EXPECT_EQ(std::count(order.begin(), order.end(), "done"), 1);
+    }
+    {  // steps that finish at once complete inside Start; one that never reports keeps it open
+        int done = 0;
+        MultiLoader immediate;
+        immediate.LoadAnywhere([](std::function<void()> finish) { finish(); }, nullptr);
+        immediate.LoadAnywhere([](std::function<void()> finish) { finish(); }, [&] { ++done; });
+        immediate.OnLoaded([&] { done += 10; });
+        immediate.Start();
+        EXPECT_EQ(done, 11);
+
+        bool never = false;
+        MultiLoader stuck;
+        stuck.LoadAnywhere([](std::function<void()>) {}, nullptr);
+        stuck.OnLoaded([&] { never = true; });
+        stuck.Start();
+        for (int i = 0; i < 5; ++i) Frame();
+        EXPECT_FALSE(never);
+    }
+}
+
+TEST_F(LoaderTest, MultiLoaderOfCacheHitsCompletesInsideStart) {
+    Init({{"p", {}}});
+    Write(builtIn, "p", "x");
+    CacheLoader<TextAsset> cache;
+    bool warmed = false;
+    cache.Load("p", "a", [&](std::shared_ptr<TextAsset>) { warmed = true; });
+    ASSERT_TRUE(FramesUntil([&] { return warmed; }));
+    int hits = 0;
+    bool done = false;
+    MultiLoader join;
+    join.CacheLoad<TextAsset>(cache, "p", "a", [&](std::shared_ptr<TextAsset> a) { hits += a ? 1 : 0; });
+    join.CacheLoad<TextAsset>(cache, "p", "b", [&](std::shared_ptr<TextAsset> a) { hits += a ? 1 : 0; });
+    join.OnLoaded([&] { done = true; });
+    join.Start();
+    EXPECT_EQ(hits, 2);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(LoaderTest, LoaderMultiLoaderBlockingCompletesBeforeStartReturns) {
+    Init({{"p", {}}});
+    Write(builtIn, "p", "x");
+    std::vector<std::string> order;
+    AssetBundleLoader::MultiLoader join(false);
+    for (const char* name : {"a", "b", "c", "a", "b"}) {
+        join.Load<TextAsset>("p", name, [&, name](std::shared_ptr<TextAsset> asset) { order.push_back(asset ? name : "none"); });
+    }
+    join.OnLoaded([&] { order.push_back("done"); });
+    join.Start();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a", "b", "done"}));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("p"));
+
+    std::vector<std::string> later;
+    AssetBundleLoader::MultiLoader async(true);
+    async.Load<TextAsset>("p", "a", [&](std::shared_ptr<TextAsset>) { later.push_back("a"); }, true);
+    async.OnLoaded([&] { later.push_back("done"); });
+    async.Start();
+    EXPECT_TRUE(later.empty());
+    ASSERT_TRUE(FramesUntil([&] { return later.size() == 2; }));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("p"));  // the keep flag is not applied
+    later.clear();
+    async.Finish();
+    EXPECT_EQ(later, std::vector<std::string>{"done"});
+}
+
+TEST_F(LoaderTest, CacheLoaderServesOneLoadPerPackage) {
+    Init({{"p", {}}});
+    Write(builtIn, "p", "x");
+    CacheLoader<TextAsset> cache;
+    std::vector<std::string> order;
+    cache.Load("p", "a", [&](std::shared_ptr<TextAsset>) { order.push_back("first"); });
+    cache.Load("p", "c", [&](std::shared_ptr<TextAsset> a) { order.push_back("second:" + a->name()); });
+    EXPECT_EQ(AssetBundleManager::PendingRequestCount("p"), 1);
+    ASSERT_TRUE(FramesUntil([&] { return order.size() == 2; }));
+    // Waiting callbacks before the starter's; the key is the package, whatever the asset name.
+    EXPECT_EQ(order, (std::vector<std::string>{"second:a", "first"}));
+    bool third = false;
+    cache.Load("p", "b", [&](std::shared_ptr<TextAsset> a) { third = a->name() == "a"; });
+    EXPECT_TRUE(third);
+    std::shared_ptr<TextAsset> loaded;
+    cache.Loaded("p", [&](std::shared_ptr<TextAsset> a) { loaded = a; });
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(LoaderTest, CacheLoaderEvictsTheOldestCachedNames) {
+    std::map<std::string, std::vector<std::string>> packages;
+    for (int i = 0; i < 30; ++i) packages["p" + std::to_string(i)] = {};
+    Init(packages);
+    for (int i = 0; i < 30; ++i) Write(builtIn, "p" + std::to_string(i), "x");
+    CacheLoader<TextAsset> cache;
+    int delivered = 0;
+    // p0..p22 cached, p23 and p24 still loading when the 26th name arrives.
+    for (int i = 0; i < 23; ++i) cache.Load("p" + std::to_string(i), "a", [&](std::shared_ptr<TextAsset>) { ++delivered; });
+    ASSERT_TRUE(FramesUntil([&] { return delivered == 23; }));
+    cache.Load("p23", "a", nullptr);
+    cache.Load("p24", "a", nullptr);
+    EXPECT_EQ(engine::AssetMemory::UnloadUnusedAssetsCount(), 0);
+    cache.Load("p25", "a", nullptr);
+    EXPECT_EQ(engine::AssetMemory::UnloadUnusedAssetsCount(), 1);
+    EXPECT_EQ(engine::AssetMemory::CollectGarbageCount(), 1);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(cache.IsCached("p" + std::to_string(i))) << i;
+    EXPECT_TRUE(cache.IsCached("p10"));
+    const auto& order = cache.RequestOrder();
+    ASSERT_EQ(order.size(), 16u);
+    EXPECT_EQ(order.front(), "p10");
+    EXPECT_EQ(order.back(), "p25");
+}
+
+TEST_F(LoaderTest, CacheLoaderCanEvictTheNameJustRequested) {
+    std::map<std::string, std::vector<std::string>> packages;
+    for (int i = 0; i < 26; ++i) packages["p" + std::to_string(i)] = {};
+    Init(packages);
+    for (int i = 0; i < 26; ++i) Write(builtIn, "p" + std::to_string(i), "x");
+    CacheLoader<TextAsset> small;
+    bool first = false;
+    small.Load("p0", "a", [&](std::shared_ptr<TextAsset>) { first = true; });
+    ASSERT_TRUE(FramesUntil([&] { return first; }));
+    for (int i = 1; i < 26; ++i) small.Load("p" + std::to_string(i), "a", nullptr);
+    // Only p0 was cached ahead of the 26th request, so p0 went; requesting it again reloads it.
+    EXPECT_FALSE(small.IsCached("p0"));
+    bool again = false;
+    small.Load("p0", "a", [&](std::shared_ptr<TextAsset>) { again = true; });
+    EXPECT_FALSE(again);
+    ASSERT_TRUE(FramesUntil([&] { return again; }));
+}
+
+TEST_F(LoaderTest, CountLoadDeliversOnlyTheLatestAndTerminateDropsEverything) {
+    Init({{"a", {}}, {"b", {}}});
+    Write(builtIn, "a", "A");
+    Write(builtIn, "b", "B");
+    CacheLoader<TextAsset> cache;
+    std::vector<std::string> got;
+    cache.CountLoad("a", "a", [&](std::shared_ptr<TextAsset> x) { got.push_back(x->text()); });
+    cache.CountLoad("b", "a", [&](std::shared_ptr<TextAsset> x) { got.push_back(x->text()); });
+    ASSERT_TRUE(FramesUntil([&] { return cache.IsCached("a") && cache.IsCached("b"); }));
+    EXPECT_EQ(got, std::vector<std::string>{"B"});
+
+    CacheLoader<TextAsset> ended;
+    bool served = false;
+    ended.Load("a", "a", [&](std::shared_ptr<TextAsset>) { served = true; });
+    ended.Terminate();
+    for (int i = 0; i < 20; ++i) Frame();
+    ended.Load("a", "a", [&](std::shared_ptr<TextAsset>) { served = true; });
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_FALSE(served);
+    EXPECT_FALSE(ended.IsCached("a"));
+}
