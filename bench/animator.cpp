@@ -42,9 +42,9 @@ std::shared_ptr<const AnimatorController> BenchController() {
 
 struct Counter : AnimatorStateMachineObserver {
     long calls = 0;
-    void StateEntered(int, int) override { ++calls; }
-    void StateUpdated(int, int) override { ++calls; }
-    void StateExited(int, int) override { ++calls; }
+    void StateEntered(int, int, const AnimatorStateInfo&) override { ++calls; }
+    void StateUpdated(int, int, const AnimatorStateInfo&) override { ++calls; }
+    void StateExited(int, int, const AnimatorStateInfo&) override { ++calls; }
     void ClipEvent(int, int, const AnimationEvent& e) override { calls += e.intParameter + 1; }
 };
 

@@ -68,9 +68,9 @@ struct Recorder : AnimatorStateMachineObserver {
     std::vector<std::string> lines;
     bool updates = false;
     std::string Name(int layer, int state) const { return controller->Layers()[layer].states[state].name; }
-    void StateEntered(int l, int s) override { lines.push_back("enter " + Name(l, s)); }
-    void StateExited(int l, int s) override { lines.push_back("exit " + Name(l, s)); }
-    void StateUpdated(int l, int s) override {
+    void StateEntered(int l, int s, const AnimatorStateInfo&) override { lines.push_back("enter " + Name(l, s)); }
+    void StateExited(int l, int s, const AnimatorStateInfo&) override { lines.push_back("exit " + Name(l, s)); }
+    void StateUpdated(int l, int s, const AnimatorStateInfo&) override {
         if (updates) lines.push_back("update " + Name(l, s));
     }
     void ClipEvent(int, int, const AnimationEvent& e) override {

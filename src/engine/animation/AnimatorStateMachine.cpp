@@ -46,7 +46,7 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
         const AnimatorLayerData& data = _controller->Layers()[i];
         _layers[i].weight = i == 0 ? 1.0f : data.defaultWeight;
         _layers[i].current.state = data.defaultState;
-        _layers[i].notices.push_back({true, data.defaultState});
+        _layers[i].notices.push_back({true, _layers[i].current});
     }
 }
 
@@ -216,18 +216,18 @@ bool AnimatorStateMachine::CrossFade(std::string_view stateName, float durationS
 bool AnimatorStateMachine::Jump(int layer, int state, float normalizedTime, float duration) {
     Layer& L = _layers[layer];
     ++L.serial;
-    if (L.next.state >= 0) L.notices.push_back({false, L.next.state});
+    if (L.next.state >= 0) L.notices.push_back({false, L.next});
     L.next = Play_{};
     if (duration > 0.0f) {
         L.next = Play_{state, std::max(0.0f, normalizedTime), true};
         L.transitionElapsed = 0.0f;
         L.transitionDuration = duration;
-        L.notices.push_back({true, state});
+        L.notices.push_back({true, L.next});
         return true;
     }
-    L.notices.push_back({false, L.current.state});
+    L.notices.push_back({false, L.current});
     L.current = Play_{state, std::max(0.0f, normalizedTime), true};
-    L.notices.push_back({true, state});
+    L.notices.push_back({true, L.current});
     return true;
 }
 
@@ -456,8 +456,8 @@ void AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* mot
     notices.swap(L.notices);
     if (observer) {
         for (const Notice& n : notices) {
-            if (n.enter) observer->StateEntered(layer, n.state);
-            else observer->StateExited(layer, n.state);
+            if (n.enter) observer->StateEntered(layer, n.play.state, Info(layer, n.play));
+            else observer->StateExited(layer, n.play.state, Info(layer, n.play));
             if (jumped()) return;
         }
     }
@@ -475,10 +475,10 @@ void AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* mot
 
     if (inTransition) {
         if (L.transitionElapsed >= L.transitionDuration) {
-            int left = L.current.state;
+            Play_ left = L.current;
             L.current = L.next;
             L.next = Play_{};
-            if (observer) observer->StateExited(layer, left);
+            if (observer) observer->StateExited(layer, left.state, Info(layer, left));
             if (jumped()) return;
         }
     } else if (const AnimatorTransition* t = PickTransition(layer, prev, L.current.time, fresh)) {
@@ -492,19 +492,19 @@ void AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* mot
             L.transitionElapsed = 0.0f;
             L.transitionDuration = t->duration;
         } else {
-            int left = L.current.state;
+            Play_ left = L.current;
             L.current = target;
-            if (observer) observer->StateExited(layer, left);
+            if (observer) observer->StateExited(layer, left.state, Info(layer, left));
             if (jumped()) return;
         }
-        if (observer) observer->StateEntered(layer, t->to);
+        if (observer) observer->StateEntered(layer, t->to, Info(layer, target));
         if (jumped()) return;
     }
 
     if (!observer) return;
-    observer->StateUpdated(layer, L.current.state);
+    observer->StateUpdated(layer, L.current.state, Info(layer, L.current));
     if (jumped() || L.next.state < 0) return;
-    observer->StateUpdated(layer, L.next.state);
+    observer->StateUpdated(layer, L.next.state, Info(layer, L.next));
 }
 
 RootMotionDelta AnimatorStateMachine::Update(float dt, AnimatorStateMachineObserver* observer) {

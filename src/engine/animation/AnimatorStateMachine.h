@@ -42,9 +42,9 @@ struct AnimatorClipInfo {
 class AnimatorStateMachineObserver {
 public:
     virtual ~AnimatorStateMachineObserver() = default;
-    virtual void StateEntered(int /*layer*/, int /*state*/) {}
-    virtual void StateUpdated(int /*layer*/, int /*state*/) {}
-    virtual void StateExited(int /*layer*/, int /*state*/) {}
+    virtual void StateEntered(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) {}
+    virtual void StateUpdated(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) {}
+    virtual void StateExited(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) {}
     virtual void ClipEvent(int /*layer*/, int /*state*/, const AnimationEvent& /*event*/) {}
 };
 
@@ -123,7 +123,7 @@ private:
     };
     struct Notice {
         bool enter;
-        int state;
+        Play_ play;
     };
     struct Layer {
         Play_ current;
