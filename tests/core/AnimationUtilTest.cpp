@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/AnimationUtil.h"
+
+using namespace Morvane;
+using Fade = AnimationUtil::FadeAnimStates;
+using Button = AnimationUtil::ButtonAnimStates;
+
+namespace {
+
+const char* kTriggers[] = {"Init", "FadeIn", "FadeOut", "Finish", "Normal", "Highlighted", "Pressed", "Disabled"};
+
+std::unique_ptr<engine::Animator> AllTriggersAnimator() {
+    std::string params;
+    for (const char* t : kTriggers) params += std::string(params.empty() ? "" : ",") + R"({"name": ")" + t + R"(", "type": "trigger"})";
+    std::string text = R"({"parameters": [)" + params + R"(, {"name": "In", "type": "bool"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "loop": true}]}]})";
+    auto anim = std::make_unique<engine::Animator>();
+    anim->runtimeAnimatorController(engine::AnimatorController::Parse(text, "ui"));
+    return anim;
+}
+
+std::string SetTriggers(const engine::Animator& anim) {
+    std::string out;
+    for (const char* t : kTriggers)
+        if (anim.GetTrigger(t)) out += std::string(out.empty() ? "" : " ") + t;
+    return out;
+}
+
+}  // namespace
+
+TEST(AnimationUtil, FadeStatesSetTheirTriggerAndResetTheirTable) {
+    // Every trigger set beforehand, so what is left set shows what each call leaves alone.
+    const std::pair<Fade, const char*> cases[] = {
+        {Fade::Init, "Init Normal Highlighted Pressed Disabled"},
+        {Fade::FadeIn, "Init FadeIn Normal Highlighted Pressed Disabled"},
+        {Fade::FadeOut, "FadeOut Finish Normal Highlighted Pressed Disabled"},
+        {Fade::Finish, "Finish Normal Highlighted Pressed Disabled"},
+    };
+    for (const auto& [state, left] : cases) {
+        auto anim = AllTriggersAnimator();
+        for (const char* t : kTriggers) anim->SetTrigger(t);
+        EXPECT_EQ(AnimationUtil::ChangeFadeAnim(anim.get(), state), anim.get());
+        EXPECT_EQ(SetTriggers(*anim), left) << AnimationUtil::Name(state);
+    }
+}
+
+TEST(AnimationUtil, FadeOutLeavesFinishAsItWas) {
+    auto anim = AllTriggersAnimator();
+    AnimationUtil::ChangeFadeAnim(anim.get(), Fade::FadeIn);
+    AnimationUtil::ChangeFadeAnim(anim.get(), Fade::FadeOut);
+    EXPECT_EQ(SetTriggers(*anim), "FadeOut");
+}
+
+TEST(AnimationUtil, ButtonStatesSetOneAndResetTheOtherThree) {
+    for (Button state : AnimationUtil::BUTTON_ANIM_STATES) {
+        auto anim = AllTriggersAnimator();
+        for (const char* t : kTriggers) anim->SetTrigger(t);
+        AnimationUtil::ChangeButtonAnim(anim.get(), state);
+        EXPECT_EQ(SetTriggers(*anim), "Init FadeIn FadeOut Finish " + std::string(AnimationUtil::Name(state)));
+    }
+    EXPECT_EQ(AnimationUtil::BUTTON_ANIM_STATES[2], Button::Pressed);
+}
+
+TEST(AnimationUtil, WindowAndFooterSetIn) {
+    auto anim = AllTriggersAnimator();
+    AnimationUtil::ChangeWindowAnim(anim.get(), true);
+    EXPECT_TRUE(anim->GetBool("In"));
+    AnimationUtil::ChangeFooterAnim(anim.get(), false);
+    EXPECT_FALSE(anim->GetBool("In"));
+    EXPECT_EQ(AnimationUtil::PARAM_In, engine::Animator::StringToHash("In"));
+}
+
+TEST(AnimationUtil, AMissingAnimatorDoesNothing) {
+    EXPECT_EQ(AnimationUtil::ChangeFadeAnim(nullptr, Fade::FadeIn), nullptr);
+    AnimationUtil::ChangeButtonAnim(nullptr, Button::Pressed);
+    AnimationUtil::ChangeWindowAnim(nullptr, true);
+    AnimationUtil::ChangeFooterAnim(nullptr, true);
+}
