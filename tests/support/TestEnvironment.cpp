@@ -27,6 +27,7 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "save/ItemSaveData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Shader.h"
@@ -82,6 +83,7 @@ void ResetAll() {
     Morvane::AnalyticsUtility::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
     engine::Microphone::Reset();
+    engine::AudioPlayLog::Reset();
     engine::Physics::Reset();
     engine::Shader::Reset();
     engine::QualitySettings::Reset();
