@@ -1,7 +1,10 @@
 #include "content/AssetBundleLoader.h"
 
+#include <tuple>
+
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "pet/body/AnimalEffect.h"
 
 namespace Morvane {
 namespace {
@@ -23,6 +26,7 @@ struct LoaderState {
     std::vector<std::function<void()>> _onLoadActionList;  // finished, waiting for the next pass
     std::shared_ptr<std::set<std::string>> _downloadAssetList;
     int overrideId = 0;
+    AssetBundleLoader::FixedTemplates fixed;
 };
 
 LoaderState& S() {
@@ -123,6 +127,30 @@ void AssetBundleLoader::Update() {
     for (auto& load : S().loads) running.push_back(std::move(load));
     S().loads = std::move(running);
 }
+
+void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool async) {
+    using Template = engine::TemplateAsset;
+    using Slot = std::shared_ptr<Template>*;
+    auto& fixed = S().fixed;
+    const std::tuple<const char*, const char*, Slot> rows[] = {
+        {"ui_common", "UICommon", &fixed.uiCommon},
+        {"uiloading", "UILoading", &fixed.uiLoading},
+        {"push_notification", "PushNotification", &fixed.pushNotification},
+        {"settings_prefab", "SettingsPrefab", &fixed.settingsPrefab},
+        {"voice_recognition", "VoiceRecognitionStatic", &fixed.voiceRecognition},
+        {"on_memory", "ef_expHeart_S", &AnimalEffect::ExpS},
+        {"on_memory", "ef_expHeart_L", &AnimalEffect::ExpL},
+        {"on_memory", "ef_levelUp", &AnimalEffect::LvUp},
+    };
+    MultiLoader join(async);
+    for (const auto& [bundle, asset, slot] : rows) {
+        join.Load<Template>(bundle, asset, [slot = slot](std::shared_ptr<Template> loaded) { *slot = std::move(loaded); });
+    }
+    join.OnLoaded(std::move(on_loaded));
+    join.Start();
+}
+
+const AssetBundleLoader::FixedTemplates& AssetBundleLoader::Fixed() { return S().fixed; }
 
 size_t AssetBundleLoader::PendingDeliveryCount() { return S()._onLoadActionList.size(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/AssetBundleManager.h"
+#include "engine/assets/DataAssets.h"
 
 namespace Morvane {
 
@@ -52,6 +53,15 @@ public:
     }
 
     static void UnloadSceneBundle(const std::string& asset_bundle_name);
+
+    // The resident start-up templates, in load order; null until loaded (or when missing).
+    struct FixedTemplates {
+        std::shared_ptr<engine::TemplateAsset> uiCommon, uiLoading, pushNotification, settingsPrefab, voiceRecognition;
+    };
+    // Loads the resident start-up templates and the pet effects of "on_memory" (all
+    // asynchronously or all blocking); on_loaded runs once all have arrived.
+    static void LoadFixedBundle(std::function<void()> on_loaded, bool async);
+    static const FixedTemplates& Fixed();
 
     // Switches the listed packages (the download catalog's record paths) to the downloaded root
     // and reloads the manifest from its current location.

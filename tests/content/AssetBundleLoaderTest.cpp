@@ -12,6 +12,7 @@
 #include "engine/Paths.h"
 #include "engine/assets/AssetMemory.h"
 #include "engine/assets/DataAssets.h"
+#include "pet/body/AnimalEffect.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -334,4 +335,26 @@ TEST_F(LoaderTest, CountLoadDeliversOnlyTheLatestAndTerminateDropsEverything) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_FALSE(served);
     EXPECT_FALSE(ended.IsCached("a"));
+}
+
+TEST(FixedBundle, PetEffectsComeFromOnMemoryOfThePackedContent) {
+    engine::Paths::Reset();  // the build's streaming assets
+    AssetBundleLoader::Init();
+    for (bool async : {false, true}) {
+        AnimalEffect::Reset();
+        bool done = false;
+        AssetBundleLoader::LoadFixedBundle([&] { done = true; }, async);
+        for (int i = 0; i < 2000 && !done; ++i) {
+            engine::MainThread::Drain();
+            AssetBundleManager::Update();
+            AssetBundleLoader::Update();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(done) << async;
+        ASSERT_TRUE(AnimalEffect::ExpS && AnimalEffect::ExpL && AnimalEffect::LvUp) << async;
+        EXPECT_EQ(AnimalEffect::ExpS->name(), "ef_expHeart_S");
+        EXPECT_EQ(AnimalEffect::ExpL->name(), "ef_expHeart_L");
+        EXPECT_EQ(AnimalEffect::LvUp->name(), "ef_levelUp");
+        EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("on_memory")) << async;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
+#include "pet/body/AnimalEffect.h"
 #include "engine/assets/AssetMemory.h"
 #include "core/AndroidBackKey.h"
 #include "core/Revision.h"
@@ -92,6 +93,7 @@ void ResetAll() {
     Morvane::VoiceSettingSO::Reset();
     AssetBundles::AssetBundleManager::Reset();
     Morvane::AssetBundleLoader::Reset();
+    Morvane::AnimalEffect::Reset();
     engine::AssetMemory::Reset();
 }
 
