@@ -1,6 +1,8 @@
 #include "save/AndroidTime.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <cstring>
 
 namespace Brellin::Android {
@@ -45,7 +47,14 @@ int64_t Time::ToTicks(engine::TimePoint utc) {
 }
 
 engine::TimePoint Time::FromTicks(int64_t ticks) {
-    return engine::TimePoint(duration_cast<engine::TimePoint::duration>(Ticks(ticks - UNIX_EPOCH_TICKS)));
+    // Values read from files may lie outside what the clock can hold: clamp them to its range.
+    using Duration = engine::TimePoint::duration;
+    const int64_t perTick = duration_cast<Duration>(Ticks(1)).count();
+    const int64_t limit = std::numeric_limits<int64_t>::max() / std::max<int64_t>(perTick, 1) - 1;
+    int64_t sinceEpoch =
+        ticks < std::numeric_limits<int64_t>::min() + UNIX_EPOCH_TICKS ? -limit : ticks - UNIX_EPOCH_TICKS;
+    sinceEpoch = std::clamp(sinceEpoch, -limit, limit);
+    return engine::TimePoint(duration_cast<Duration>(Ticks(sinceEpoch)));
 }
 
 int64_t Time::ToBinary(engine::TimePoint utc) { return (ToTicks(utc) & TICK_MASK) | KIND_UTC; }

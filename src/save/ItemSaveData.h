@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "save/AnimalEnums.h"
 #include "save/DataStream.h"
 #include "save/SaveDataInterfaces.h"
 
 namespace Morvane {
-
-enum class Animal : int32_t { Dog = 0, Cat = 1, Count = 2 };
 
 constexpr int ITEM_MAX_CNT = 99;
 constexpr int ITEM_CLOTH_MAX_CNT = 1;

@@ -36,6 +36,9 @@
 #include "core/sound/AudioSettingSO.h"
 #include "core/sound/BGMSettingSO.h"
 #include "core/sound/VoiceSettingSO.h"
+#include "core/analytics/AnalyticsDataFile.h"
+#include "save/RoomDataAccessor.h"
+#include "save/SaveData.h"
 
 namespace testsupport {
 namespace {
@@ -48,6 +51,7 @@ std::string SourceDir() { return FENNIGO_SOURCE_DIR; }
 
 void ResetAll() {
     namespace fs = std::filesystem;
+    Morvane::SaveData::Reset();  // joins the save thread before its folder goes
     if (!g_folder.empty()) {
         std::error_code ec;
         fs::remove_all(g_folder, ec);
@@ -95,6 +99,8 @@ void ResetAll() {
     Morvane::AssetBundleLoader::Reset();
     Morvane::AnimalEffect::Reset();
     engine::AssetMemory::Reset();
+    Morvane::AnalyticsDataFile::Reset();
+    Morvane::RoomDataAccessor::ResetDefaultPatternSource();
 }
 
 }  // namespace testsupport

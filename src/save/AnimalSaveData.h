@@ -1,0 +1,86 @@
+#pragma once
+// AnimalSaveData: one pet's record, a fixed 308-byte block inside the player record (no length
+// in front). This header holds the block layout; the care rules live with AnimalDataAccessor.
+// The rule that matters when reading: the 40-byte name field must hold a zero byte, otherwise
+// the block (and so the file copy) is damaged. A name is stored as at most 39 UTF-8 characters.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "save/AnimalEnums.h"
+#include "save/SaveDataInterfaces.h"
+
+namespace Morvane {
+
+constexpr int SAVE_NAME_LENGTH_MAX = 10;
+constexpr int SAVE_ACCESORY_POSITION_CNT = 6;
+
+// A pet's stencil painting (64 bytes).
+struct SStencilsParamSaveData {
+    static constexpr int SIZE = 64;
+    int32_t PartsIndex = 0;
+    int32_t ShapeIndex = -1;
+    int32_t ColorIndex = -1;
+    float BaseXCoord = 0, BaseYCoord = 0, BaseScale = 0.5f, BaseRotator = 0, BaseAlpha = 1;
+    float FurXCoord = 0, FurYCoord = 0, FurScale = 0.5f, FurRotator = 0, FurAlpha = 1;
+    float Color_R = 0, Color_G = 0, Color_B = 0;
+
+    Bytes GetBytes(int = 0) const;
+    int GetSize() const { return SIZE; }
+    bool SetBytes(int load_version, std::span<const uint8_t> buf, int size, int offset);
+    void Write(DataStream& s) const;
+    void Read(DataStream& s);
+    SStencilsParamSaveData Clone() const { return *this; }
+    bool operator==(const SStencilsParamSaveData&) const = default;
+};
+
+struct AnimalSaveData {
+    static constexpr int SIZE = 308;
+    static constexpr int NAME_FIELD_SIZE = 40;
+
+    int32_t id = 0;
+    Animal animal = Animal::Dog;
+    int32_t typeInAnimal = 0;
+    int32_t color = 0;
+    Sex sex = Sex::Male;
+    AnimalCharacter character = AnimalCharacter::Fine;
+    AnimalCharacterDetail characterDetail = AnimalCharacterDetail::Fine0;
+    AnimalTail tailType = AnimalTail::Long;
+    int32_t personal = 0;
+    AnimalMood mood = AnimalMood::VeryBad;
+    float moodVal = 0, full = 0, clean = 0, thrirsty = 0;
+    int32_t lv = 0, exp = 0;
+    int32_t touchLv = 0, discLv = 0, walkLv = 0, toyLv = 0, featherLv = 0;
+    int32_t performanceFlag = 0, performanceNotifyFlag = 0;  // AnimalPerformanceFlag bits
+    int32_t moodTimer = 0, actionRejectCount = 0, favoriteFoodCount = 0;
+    FoodMaterialType favoriteFoodMaterial = FoodMaterialType::Chicken;
+    FoodDryWet favoriteFoodDryWet = FoodDryWet::Dry;
+    int32_t dryFoodCorrectMinutes = 0;
+    float dryFoodCorrectValue = 0;
+    int32_t wetFoodCorrectMinutes = 0;
+    float wetFoodCorrectValue = 0;
+    AnimalTouchNode favoriteTouchNode = AnimalTouchNode::None, hateTouchNode = AnimalTouchNode::None;
+    AnimalTouchNode favoriteBrushingNode = AnimalTouchNode::None, hateBrushingNode = AnimalTouchNode::None;
+    ThrowToyType favoriteToyType = ThrowToyType::Ball;
+    ToyFeature favoriteToyFeature = ToyFeature::Simple;
+    ToyThrowType favoriteToyThrow = ToyThrowType::Normal;
+    ToyFeature favoriteFeatherFeature = ToyFeature::Simple;
+    FeatherActionType favoriteFeatherAction = FeatherActionType::Normal;
+    std::string name;
+    std::array<int32_t, SAVE_ACCESORY_POSITION_CNT> accesories{-1, -1, -1, -1, -1, -1};
+    int32_t voiceIndex = 0;
+    int32_t expLimit = 0;
+    int32_t eventFlag = 0;  // AnimalEventFlag bits
+    SStencilsParamSaveData stencilData;
+    int32_t ARactionCount = 0;
+
+    Bytes GetBytes(int = 0) const;
+    int GetSize() const { return SIZE; }
+    bool SetBytes(int load_version, std::span<const uint8_t> buf, int size, int offset);
+    bool operator==(const AnimalSaveData&) const = default;
+
+    // The first 39 characters of `text` (whole UTF-8 sequences), as stored in the name field.
+    static std::string FitName(const std::string& text);
+};
+
+}  // namespace Morvane
