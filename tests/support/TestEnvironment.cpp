@@ -17,6 +17,8 @@
 #include "engine/Clock.h"
 #include "ui/Loading.h"
 #include "engine/Input.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/NotificationPlugin.h"
@@ -64,6 +66,8 @@ void ResetAll() {
     fs::create_directories(g_folder + "/cache");
 
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    engine::Engine::Reset();
+    engine::ComponentRegistry::Reset();
     engine::Clock::UseSystem();
     engine::Settings::Reset();
     engine::Paths::Reset();

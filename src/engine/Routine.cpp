@@ -1,0 +1,256 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/detail/World.h"
+
+namespace engine {
+namespace detail {
+
+// Runs and retires routines. A routine on the call stack (`running`) is never destroyed there:
+// a stop marks it and the frame is freed when its resume returns.
+struct RoutineScheduler {
+    static RoutineHandle Start(Behaviour* owner, std::coroutine_handle<RoutinePromise> h, RoutinePromise* parent) {
+        World& w = World::Get();
+        RoutinePromise* p = &h.promise();
+        p->owner = owner;
+        p->parent = parent;
+        p->life = std::make_shared<RoutineLife>();
+        p->life->promise = p;
+        p->slot = static_cast<int32_t>(w.routines.size());
+        w.routines.push_back(p);
+        owner->_routines.push_back(p);
+        if (parent) parent->child = p;
+        RoutineHandle handle;
+        handle._life = p->life;
+        Resume(p);
+        return handle;
+    }
+
+    static void Resume(RoutinePromise* p) {
+        p->kind = WaitKind::None;
+        p->predicate = nullptr;
+        p->operation.reset();
+        p->awaited.reset();
+        p->running = true;
+        p->Handle().resume();
+        p->running = false;
+        if (p->stopped) {
+            p->Handle().destroy();
+        } else if (p->Handle().done()) {
+            Finish(p);
+        }
+    }
+
+    // Takes the routine out of every list; its handle reads as ended from here on.
+    static void Remove(RoutinePromise* p) {
+        World& w = World::Get();
+        if (p->slot >= 0) {
+            w.routines[p->slot] = nullptr;
+            w.routinesDirty = true;
+            p->slot = -1;
+        }
+        auto& own = p->owner->_routines;
+        if (auto it = std::find(own.begin(), own.end(), p); it != own.end()) own.erase(it);
+        p->life->promise = nullptr;
+    }
+
+    static void Finish(RoutinePromise* p) {
+        RoutinePromise* parent = p->parent;
+        Remove(p);
+        if (parent) parent->child = nullptr;
+        p->Handle().destroy();
+        // A parent on the stack is the one starting this child: it continues by itself.
+        if (parent && !parent->stopped && !parent->running && parent->kind == WaitKind::Child) Resume(parent);
+    }
+
+    static void Stop(RoutinePromise* p) {
+        if (p->stopped) return;
+        p->stopped = true;
+        if (p->child) Stop(p->child);
+        Remove(p);
+        if (RoutinePromise* parent = p->parent; parent && parent->child == p) {
+            parent->child = nullptr;
+            if (!parent->stopped) {
+                // Its child was stopped on its own: the parent carries on next frame.
+                parent->kind = WaitKind::Frames;
+                parent->frame = World::Get().frameCount + 1;
+            }
+        }
+        if (!p->running) p->Handle().destroy();
+    }
+
+    static void StopAll(Behaviour* owner) {
+        std::vector<RoutinePromise*> roots;
+        for (RoutinePromise* p : owner->_routines)
+            if (!p->parent || p->parent->owner != owner) roots.push_back(p);
+        for (RoutinePromise* p : roots) Stop(p);
+        // Children whose parents belong elsewhere were stopped through them only if listed.
+        while (!owner->_routines.empty()) Stop(owner->_routines.back());
+    }
+
+    static bool Due(const RoutinePromise* p, const World& w) {
+        switch (p->kind) {
+            case WaitKind::Frames: return w.frameCount >= p->frame;
+            case WaitKind::ScaledTime: return w.frameCount > p->frame && w.time + 1e-9 >= p->until;
+            case WaitKind::RealTime: return w.frameCount > p->frame && w.realtime + 1e-9 >= p->until;
+            case WaitKind::Predicate: return w.frameCount > p->frame && p->predicate();
+            case WaitKind::Operation: return w.frameCount > p->frame && p->operation->isDone();
+            case WaitKind::Handle: return w.frameCount > p->frame && !p->awaited->promise;
+            default: return false;
+        }
+    }
+
+    static void Compact(World& w) {
+        if (!w.routinesDirty) return;
+        size_t out = 0;
+        for (size_t i = 0; i < w.routines.size(); ++i) {
+            RoutinePromise* p = w.routines[i];
+            if (!p) continue;
+            p->slot = static_cast<int32_t>(out);
+            w.routines[out++] = p;
+        }
+        w.routines.resize(out);
+        w.routinesDirty = false;
+    }
+
+    static void StepAll() {
+        World& w = World::Get();
+        for (size_t i = 0; i < w.routines.size(); ++i) {
+            RoutinePromise* p = w.routines[i];
+            if (p && !p->running && Due(p, w)) Resume(p);
+        }
+        Compact(w);
+    }
+
+    static void StepEndOfFrame() {
+        World& w = World::Get();
+        w.inEndOfFrame = true;
+        for (size_t i = 0; i < w.routines.size(); ++i) {
+            RoutinePromise* p = w.routines[i];
+            if (p && !p->running && p->kind == WaitKind::EndOfFrame && w.frameCount >= p->frame) Resume(p);
+        }
+        w.inEndOfFrame = false;
+        Compact(w);
+    }
+};
+
+void RoutinePromise::unhandled_exception() noexcept {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("a step routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("a step routine ended by an exception");
+    }
+}
+
+void StepRoutines() { RoutineScheduler::StepAll(); }
+void StepEndOfFrameRoutines() { RoutineScheduler::StepEndOfFrame(); }
+
+}  // namespace detail
+
+using detail::RoutineScheduler;
+using detail::WaitKind;
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = other._handle;
+        other._handle = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
+    detail::RoutinePromise& pp = parent.promise();
+    if (pp.stopped) return true;            // the child frame goes with this awaiter
+    RoutineScheduler::Start(pp.owner, Release(), &pp);
+    if (pp.stopped) return true;            // freed by whoever resumed the parent
+    if (!pp.child) return false;            // the child ended in its first step
+    pp.kind = WaitKind::Child;
+    return true;
+}
+
+void RoutineHandle::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
+    auto& p = h.promise();
+    p.kind = WaitKind::Handle;
+    p.awaited = _life;
+    p.frame = World::Get().frameCount;
+}
+
+void WaitFrames::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
+    auto& p = h.promise();
+    p.kind = WaitKind::Frames;
+    p.frame = World::Get().frameCount + frames;
+}
+
+void WaitSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
+    World& w = World::Get();
+    auto& p = h.promise();
+    p.kind = WaitKind::ScaledTime;
+    p.frame = w.frameCount;
+    p.until = w.time + seconds;
+}
+
+void WaitRealSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
+    World& w = World::Get();
+    auto& p = h.promise();
+    p.kind = WaitKind::RealTime;
+    p.frame = w.frameCount;
+    p.until = w.realtime + seconds;
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) {
+    auto& p = h.promise();
+    p.kind = WaitKind::Predicate;
+    p.frame = World::Get().frameCount;
+    p.predicate = std::move(predicate);
+}
+
+void WaitForEndOfFrame::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
+    World& w = World::Get();
+    auto& p = h.promise();
+    p.kind = WaitKind::EndOfFrame;
+    p.frame = w.inFrame && !w.inEndOfFrame ? w.frameCount : w.frameCount + 1;
+}
+
+bool WaitOperation::await_ready() const noexcept { return !operation || operation->isDone(); }
+
+void WaitOperation::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) {
+    auto& p = h.promise();
+    p.kind = WaitKind::Operation;
+    p.frame = World::Get().frameCount;
+    p.operation = std::move(operation);
+}
+
+// ---- Behaviour's routine API ----------------------------------------------------------------
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!routine.valid()) return {};
+    FN_FAIL_COND_V(!IsAlive() || !_enabled || !_gameObject->activeInHierarchy(), RoutineHandle(),
+                   "StartRoutine: '" + name() + "' is not active and enabled; the routine does not run");
+    return RoutineScheduler::Start(this, routine.Release(), nullptr);
+}
+
+void Behaviour::StopRoutine(RoutineHandle& handle) {
+    if (!handle.IsRunning()) return;
+    detail::RoutinePromise* p = handle._life->promise;
+    FN_FAIL_COND(p->owner != this, "StopRoutine: the routine runs on another behaviour");
+    RoutineScheduler::Stop(p);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (!_routines.empty()) RoutineScheduler::StopAll(this);
+}
+
+}  // namespace engine
