@@ -35,6 +35,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Shader.h"
 #include "engine/render/QualitySettings.h"
+#include "core/sound/Audio.h"
 #include "core/sound/AudioSettingSO.h"
 #include "core/sound/BGMSettingSO.h"
 #include "core/sound/VoiceSettingSO.h"
@@ -99,6 +100,7 @@ void ResetAll() {
     Morvane::AudioSettingSO::Reset();
     Morvane::BGMSettingSO::Reset();
     Morvane::VoiceSettingSO::Reset();
+    Morvane::Audio::Reset();
     AssetBundles::AssetBundleManager::Reset();
     Morvane::AssetBundleLoader::Reset();
     Morvane::AnimalEffect::Reset();
