@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "Demo.h"
+
 namespace {
 
 void PrintHelp() {
@@ -22,10 +24,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     std::string command = argv[1];
-    if (command == "demo") {
-        std::puts("fennigo demo: the platform layer is starting up.");
-        return 0;
-    }
+    if (command == "demo") return app::RunDemo();
     std::fprintf(stderr, "fennigo: unknown command '%s'\n", command.c_str());
     PrintHelp();
     return 2;
