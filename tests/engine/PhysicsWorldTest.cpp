@@ -49,7 +49,7 @@ struct FakeCollider : PhysicsCollider {
     bool IsActive() const override { return active; }
     int Layer() const override { return layer; }
     PhysicsBody* AttachedBody() const override { return body; }
-    void OnPhysicsEvent(PhysicsEventType type, PhysicsCollider& other, const Collision&) override {
+    void OnPhysicsEvent(PhysicsEventType type, PhysicsCollider& other, const PhysicsContact&) override {
         events.push_back({type, static_cast<FakeCollider&>(other).name});
     }
     int Count(PhysicsEventType type) const {
@@ -74,14 +74,14 @@ TEST(PhysicsWorld, SceneRaycastFindsTheNearestOnTheMaskedLayers) {
     Ray down({0, 5, 0}, {0, -1, 0});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f));
-    EXPECT_EQ(static_cast<FakeCollider*>(hit.collider)->name, "zone");  // triggers are hit by default
+    EXPECT_EQ(static_cast<FakeCollider*>(hit.physicsCollider)->name, "zone");  // triggers are hit by default
     Physics::queriesHitTriggers(false);
     ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f));
-    EXPECT_EQ(static_cast<FakeCollider*>(hit.collider)->name, "ball");
+    EXPECT_EQ(static_cast<FakeCollider*>(hit.physicsCollider)->name, "ball");
     EXPECT_NEAR(hit.distance, 2.75f, 1e-5f);
     // Masks: only Default, then only layer 8.
     ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f, 1 << 0));
-    EXPECT_EQ(static_cast<FakeCollider*>(hit.collider)->name, "table");
+    EXPECT_EQ(static_cast<FakeCollider*>(hit.physicsCollider)->name, "table");
     EXPECT_NEAR(hit.distance, 4.0f, 1e-5f);
     EXPECT_EQ(hit.normal, glm::vec3(0, 1, 0));
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 10.0f, 1 << 9));
@@ -90,13 +90,13 @@ TEST(PhysicsWorld, SceneRaycastFindsTheNearestOnTheMaskedLayers) {
     // An inactive collider is not hit; the next one is.
     table.active = false;
     ASSERT_TRUE(Physics::Raycast(down, hit, 10.0f, 1 << 0));
-    EXPECT_EQ(static_cast<FakeCollider*>(hit.collider)->name, "floor");
+    EXPECT_EQ(static_cast<FakeCollider*>(hit.physicsCollider)->name, "floor");
     table.active = true;
     // Every hit, nearest first.
     auto all = Physics::RaycastAll(down, 10.0f, Physics::AllLayers);
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(static_cast<FakeCollider*>(all[0].collider)->name, "ball");
-    EXPECT_EQ(static_cast<FakeCollider*>(all[2].collider)->name, "floor");
+    EXPECT_EQ(static_cast<FakeCollider*>(all[0].physicsCollider)->name, "ball");
+    EXPECT_EQ(static_cast<FakeCollider*>(all[2].physicsCollider)->name, "floor");
     // A collider alone ignores layers; an inactive one answers nothing.
     ASSERT_TRUE(ball.Raycast(Ray({0, 2, -3}, {0, 0, 1}), hit, 5.0f));
     EXPECT_NEAR(hit.distance, 2.75f, 1e-5f);
@@ -115,7 +115,7 @@ TEST(PhysicsWorld, ThrownBallLandsOnTheBallisticPathAndComesToRestUnderDrag) {
     // Centre height 1.1 + 3t - g t^2 / 2 reaches the radius 0.1 at:
     const float g = 9.81f;
     float tLand = (3.0f + std::sqrt(9.0f + 2.0f * g * 1.0f)) / g;
-    const float dt = Physics::fixedDeltaTime();
+    const float dt = 0.02f;
     int step = 0;
     while (ball.Count(PhysicsEventType::CollisionEnter) == 0 && step < 500) {
         Physics::Simulate(dt);
@@ -234,15 +234,4 @@ TEST(PhysicsWorld, TriggerEnterStayExitWithTheOtherCollider) {
     EXPECT_EQ(post.Count(PhysicsEventType::TriggerExit), 3);
     EXPECT_EQ(post.events.back().other, "late");
     Physics::Unregister(&mover);
-}
-
-TEST(PhysicsWorld, AdvanceRunsFixedStepsForTheFrameTime) {
-    int fixedUpdates = 0;
-    auto count = [&] { ++fixedUpdates; };
-    EXPECT_EQ(Physics::Advance(1.0f / 60.0f, count), 0);  // 0.0167 < 0.02
-    EXPECT_EQ(Physics::Advance(1.0f / 60.0f, count), 1);
-    EXPECT_EQ(Physics::Advance(0.04f, count), 2);
-    EXPECT_EQ(Physics::Advance(5.0f, count), 8);  // a hitch is capped
-    EXPECT_EQ(Physics::Advance(0.0f, count), 1);  // and leaves at most one step behind
-    EXPECT_EQ(fixedUpdates, 12);
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <unordered_set>
 
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "engine/physics/Integrator.h"
 
 namespace engine {
@@ -13,15 +15,14 @@ using Pair = std::pair<PhysicsCollider*, PhysicsCollider*>;
 
 struct World {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
-    float fixedDeltaTime = 0.02f;
-    float accumulator = 0.0f;
+    int stepId = 0;  // the frame loop's physics step, added on first use
     bool queriesHitTriggers = true;
     std::vector<PhysicsCollider*> colliders;
     std::unordered_set<PhysicsCollider*> registered;
     std::vector<PhysicsBody*> bodies;
     // Collision pairs are (collider of the moving body, the other); the value is what the
     // moving body's side saw.
-    std::map<Pair, Collision> collisions;
+    std::map<Pair, PhysicsContact> collisions;
     std::map<Pair, bool> triggers;
 };
 
@@ -37,15 +38,15 @@ bool IsStaticFor(const PhysicsCollider* c, const PhysicsBody* body) {
     return owner != body && (!owner || owner->isKinematic);
 }
 
-Collision Mirror(const Collision& c, PhysicsCollider* other) {
-    Collision m = c;
+PhysicsContact Mirror(const PhysicsContact& c, PhysicsCollider* other) {
+    PhysicsContact m = c;
     m.collider = other;
     m.normal = -c.normal;
     m.relativeVelocity = -c.relativeVelocity;
     return m;
 }
 
-void Deliver(PhysicsEventType type, PhysicsCollider* a, PhysicsCollider* b, const Collision& forA) {
+void Deliver(PhysicsEventType type, PhysicsCollider* a, PhysicsCollider* b, const PhysicsContact& forA) {
     auto& reg = W().registered;
     if (reg.count(a) && reg.count(b)) a->OnPhysicsEvent(type, *b, forA);
     if (reg.count(a) && reg.count(b)) b->OnPhysicsEvent(type, *a, Mirror(forA, a));
@@ -57,7 +58,7 @@ void Deliver(PhysicsEventType type, PhysicsCollider* a, PhysicsCollider* b, cons
 struct PhysicsStep {
 static void IntegrateBodies(float dt) {
     for (PhysicsBody* body : W().bodies) {
-        if (body->isKinematic || body->IsSleeping()) {
+        if (body->isKinematic || body->IsSleeping() || !body->BodyActive()) {
             body->_acceleration = glm::vec3(0.0f);
             continue;
         }
@@ -70,11 +71,11 @@ static void IntegrateBodies(float dt) {
     }
 }
 
-static std::map<Pair, Collision> ResolveContacts() {
-    std::map<Pair, Collision> found;
+static std::map<Pair, PhysicsContact> ResolveContacts() {
+    std::map<Pair, PhysicsContact> found;
     auto& w = W();
     for (PhysicsBody* body : w.bodies) {
-        if (body->isKinematic) continue;
+        if (body->isKinematic || !body->BodyActive()) continue;
         std::vector<PhysicsCollider*> own, others;
         for (PhysicsCollider* c : w.colliders) {
             if (!c->IsActive() || c->isTrigger) continue;
@@ -96,7 +97,7 @@ static std::map<Pair, Collision> ResolveContacts() {
                     Contact c;
                     if (!geometry::ComputeContact(a, b, c) || c.depth <= -Physics::kContactOffset) continue;
                     touching = true;
-                    if (!found.count({mine, other})) found[{mine, other}] = Collision{other, c.point, c.normal, before};
+                    if (!found.count({mine, other})) found[{mine, other}] = PhysicsContact{other, c.point, c.normal, before};
                     if (c.depth <= 0.0f) continue;
                     body->SetBodyPosition(body->BodyPosition() + c.normal * c.depth);
                     float vn = glm::dot(body->_velocity, c.normal);
@@ -161,18 +162,23 @@ bool PhysicsCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance
     if (!IsActive()) return false;
     ShapeHit h;
     if (!geometry::Raycast(ray, WorldShape(), maxDistance, h)) return false;
-    hit = {const_cast<PhysicsCollider*>(this), h.point, h.normal, h.distance};
+    auto* self = const_cast<PhysicsCollider*>(this);
+    hit = {self->AsCollider(), self, h.point, h.normal, h.distance};
     return true;
 }
 
 glm::vec3 Physics::gravity() { return W().gravity; }
 void Physics::gravity(const glm::vec3& g) { W().gravity = g; }
-float Physics::fixedDeltaTime() { return W().fixedDeltaTime; }
-void Physics::fixedDeltaTime(float dt) { W().fixedDeltaTime = std::max(dt, 1e-4f); }
 bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
 void Physics::queriesHitTriggers(bool value) { W().queriesHitTriggers = value; }
 
+void Physics::Install() {
+    if (W().stepId) return;
+    W().stepId = Engine::AddStep(FrameSlot::FixedStep, [] { Simulate(Time::fixedDeltaTime()); });
+}
+
 void Physics::Register(PhysicsCollider* c) {
+    Install();
     if (W().registered.insert(c).second) W().colliders.push_back(c);
 }
 
@@ -188,7 +194,7 @@ void Physics::Unregister(PhysicsCollider* c) {
             continue;
         }
         PhysicsCollider* survivor = mine == c ? other : mine;
-        Collision info = mine == c ? Mirror(it->second, c) : it->second;
+        PhysicsContact info = mine == c ? Mirror(it->second, c) : it->second;
         it = w.collisions.erase(it);
         if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::CollisionExit, *c, info);
     }
@@ -200,11 +206,12 @@ void Physics::Unregister(PhysicsCollider* c) {
         }
         PhysicsCollider* survivor = a == c ? b : a;
         it = w.triggers.erase(it);
-        if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::TriggerExit, *c, Collision{c});
+        if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::TriggerExit, *c, PhysicsContact{c});
     }
 }
 
 void Physics::Register(PhysicsBody* b) {
+    Install();
     auto& list = W().bodies;
     if (std::find(list.begin(), list.end(), b) == list.end()) list.push_back(b);
 }
@@ -224,7 +231,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
         if (!geometry::BoundsOf(shape).IntersectRay(ray, entry) || entry > maxDistance) continue;
         ShapeHit h;
         if (geometry::Raycast(ray, shape, found ? hit.distance : maxDistance, h)) {
-            hit = {c, h.point, h.normal, h.distance};
+            hit = {c->AsCollider(), c, h.point, h.normal, h.distance};
             found = true;
         }
     }
@@ -242,25 +249,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
         if (!c->IsActive() || !(layerMask & (1 << c->Layer()))) continue;
         if (c->isTrigger && !W().queriesHitTriggers) continue;
         ShapeHit h;
-        if (geometry::Raycast(ray, c->WorldShape(), maxDistance, h)) out.push_back({c, h.point, h.normal, h.distance});
+        if (geometry::Raycast(ray, c->WorldShape(), maxDistance, h)) out.push_back({c->AsCollider(), c, h.point, h.normal, h.distance});
     }
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
-}
-
-int Physics::Advance(float frameDelta, const std::function<void()>& beforeStep) {
-    auto& w = W();
-    w.accumulator += std::max(frameDelta, 0.0f);
-    int steps = 0;
-    while (w.accumulator + 1e-6f >= w.fixedDeltaTime && steps < 8) {
-        if (beforeStep) beforeStep();
-        Simulate(w.fixedDeltaTime);
-        w.accumulator -= w.fixedDeltaTime;
-        ++steps;
-    }
-    // A long hitch does not leave a backlog of steps behind it.
-    w.accumulator = std::clamp(w.accumulator, 0.0f, w.fixedDeltaTime);
-    return steps;
 }
 
 void Physics::Simulate(float dt) {
@@ -279,11 +271,14 @@ void Physics::Simulate(float dt) {
         if (!collisions.count(pair)) Deliver(PhysicsEventType::CollisionExit, pair.first, pair.second, info);
     for (const auto& [pair, _] : triggers)
         Deliver(previousTriggers.count(pair) ? PhysicsEventType::TriggerStay : PhysicsEventType::TriggerEnter,
-                pair.first, pair.second, Collision{pair.second});
+                pair.first, pair.second, PhysicsContact{pair.second});
     for (const auto& [pair, _] : previousTriggers)
-        if (!triggers.count(pair)) Deliver(PhysicsEventType::TriggerExit, pair.first, pair.second, Collision{pair.second});
+        if (!triggers.count(pair)) Deliver(PhysicsEventType::TriggerExit, pair.first, pair.second, PhysicsContact{pair.second});
 }
 
-void Physics::Reset() { W() = World(); }
+void Physics::Reset() {
+    // The frame loop's own reset drops the step; a new one is added on the next registration.
+    W() = World();
+}
 
 }  // namespace engine

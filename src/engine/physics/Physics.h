@@ -1,11 +1,10 @@
 #pragma once
 // The physics world: every registered collider and rigid body, scene ray casts, and the fixed
-// step. A step integrates each awake, non-kinematic body (gravity, forces, drag), pushes it out
+// step (run by the frame loop once per fixed step of Time::fixedDeltaTime). A step integrates each awake, non-kinematic body (gravity, forces, drag), pushes it out
 // of the solid colliders it overlaps that do not move with it (static ones and kinematic
 // bodies'), then finds trigger overlaps; enter / stay / exit callbacks follow the step.
 // The rules: a trigger pair needs a rigid body on at least one side; moving bodies do not push
 // each other; a collider that goes inactive or unregisters ends its pairs with an exit.
-#include <functional>
 #include <vector>
 
 #include "engine/physics/PhysicsTypes.h"
@@ -21,8 +20,6 @@ public:
 
     static glm::vec3 gravity();
     static void gravity(const glm::vec3& g);
-    static float fixedDeltaTime();
-    static void fixedDeltaTime(float dt);
     static bool queriesHitTriggers();
     static void queriesHitTriggers(bool value);
 
@@ -40,12 +37,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = 1e30f,
                                               int layerMask = DefaultRaycastLayers);
 
-    // Runs as many fixed steps as the frame's time covers (at most 8); `beforeStep` runs
-    // before each (the fixed-update pass). Returns the number of steps.
-    static int Advance(float frameDelta, const std::function<void()>& beforeStep = {});
     // One step of dt seconds.
     static void Simulate(float dt);
 
+    // Adds the physics step to the frame loop's fixed-step slot (done on first registration).
+    static void Install();
     static void Reset();
 };
 

@@ -17,15 +17,18 @@ struct PhysicsStep;
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 enum class PhysicsEventType { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
 
+class Collider;
+
 struct RaycastHit {
-    PhysicsCollider* collider = nullptr;
+    Collider* collider = nullptr;                // the collider component (null for other kinds)
+    PhysicsCollider* physicsCollider = nullptr;  // what was hit, whatever its kind
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
 };
 
-// What a collision callback receives: the other collider, where and how hard.
-struct Collision {
+// What the world tells a collider about a contact: the other one, where and how hard.
+struct PhysicsContact {
     PhysicsCollider* collider = nullptr;  // the other one
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};  // from the other collider towards this one
@@ -37,6 +40,8 @@ public:
     virtual ~PhysicsBody() = default;
     virtual glm::vec3 BodyPosition() const = 0;
     virtual void SetBodyPosition(const glm::vec3& position) = 0;
+    // False while the body's object is inactive or destroyed: it is then not simulated.
+    virtual bool BodyActive() const { return true; }
 
     float mass = 1.0f;
     float drag = 0.0f;
@@ -64,8 +69,10 @@ public:
     virtual bool IsActive() const = 0;
     virtual int Layer() const = 0;
     virtual PhysicsBody* AttachedBody() const = 0;
+    // The collider component behind this, if it is one.
+    virtual Collider* AsCollider() { return nullptr; }
     // Collision and trigger callbacks, delivered after the step that found them.
-    virtual void OnPhysicsEvent(PhysicsEventType, PhysicsCollider& /*other*/, const Collision&) {}
+    virtual void OnPhysicsEvent(PhysicsEventType, PhysicsCollider& /*other*/, const PhysicsContact&) {}
 
     bool isTrigger = false;
 
