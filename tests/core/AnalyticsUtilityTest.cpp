@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/analytics/AnalyticsDataFile.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "engine/AnalyticsService.h"
 #include "engine/Log.h"
@@ -118,4 +122,133 @@ TEST_F(AnalyticsUtilityTest, ResultLogLevelFollowsTheResult) {
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].text, "front\n");
     }
+}
+
+
+namespace {
+
+std::vector<std::pair<std::string, size_t>> EventShapes() {
+    std::vector<std::pair<std::string, size_t>> out;
+    for (const auto& e : AnalyticsService::ReadEvents())
+        out.emplace_back(e["name"].get<std::string>(), e["parameters"].size());
+    return out;
+}
+
+using Shapes = std::vector<std::pair<std::string, size_t>>;
+
+}  // namespace
+
+TEST_F(AnalyticsUtilityTest, CarriedOverCountersAreSentInBatchesThenTheFileIsGone) {
+    AnalyticsAppData data;
+    data.screenVisit.main_room = 4;
+    data.screenVisit.shop_toy = 1;
+    data.screenVisit.other_ar_pet = 2;
+    // 25 non-zero gameplay fields (the 0.0001 distance counts as data).
+    data.gameplayInfo.touch_count = 1;
+    data.gameplayInfo.brushing_count = 1;
+    data.gameplayInfo.food_count = 1;
+    data.gameplayInfo.water_count = 1;
+    data.gameplayInfo.throw_toy_count = 1;
+    data.gameplayInfo.feather_count = 1;
+    data.gameplayInfo.feather_punch_count = 1;
+    data.gameplayInfo.walk_count = 1;
+    data.gameplayInfo.walk_distance = 0.0001f;
+    data.gameplayInfo.flyingdisk_catch_count = 1;
+    data.gameplayInfo.flyingdisk_distance = 2.5f;
+    data.gameplayInfo.flyingdisk_beginner_count = 1;
+    data.gameplayInfo.flyingdisk_amatuer_count = 1;
+    data.gameplayInfo.flyingdisk_semiprofessional_count = 1;
+    data.gameplayInfo.flyingdisk_professional_count = 1;
+    data.gameplayInfo.flyingdisk_master_count = 1;
+    data.gameplayInfo.flyingdisk_beginner_champion = 1;
+    data.gameplayInfo.flyingdisk_amatuer_champion = 1;
+    data.gameplayInfo.flyingdisk_semiprofessional_champion = 1;
+    data.gameplayInfo.flyingdisk_professional_champion = 1;
+    data.gameplayInfo.flyingdisk_master_champion = 1;
+    data.gameplayInfo.tricks_traning_count = 1;
+    data.gameplayInfo.point_get = 1;
+    data.gameplayInfo.ticket_house_get = 1;
+    data.gameplayInfo.ticket_dress_get = 1;
+    std::ofstream(AnalyticsDataFile::FilePath()) << data.ToJsonText();
+
+    engine::LogCapture log;
+    AnalyticsUtility::Instance().SendAnalyticsData();
+    EXPECT_EQ(EventShapes(), (Shapes{{"screen_visit", 3}, {"gameplay_info", 10}, {"gameplay_info", 10},
+                                     {"gameplay_info", 5}}));
+    EXPECT_FALSE(std::filesystem::exists(AnalyticsDataFile::FilePath()));
+    EXPECT_TRUE(log.Contains("Analytics Dataを送信した。"));
+    const auto events = AnalyticsService::ReadEvents();
+    EXPECT_EQ(events[0]["parameters"]["main_room"], 4);
+    EXPECT_FLOAT_EQ(events[1]["parameters"]["walk_distance"].get<float>(), 0.0001f);
+}
+
+TEST_F(AnalyticsUtilityTest, NoFileSendsNothingAndZeroOrBrokenFilesAreDeletedUnsent) {
+    engine::LogCapture log;
+    AnalyticsUtility::Instance().SendAnalyticsData();
+    EXPECT_EQ(log.Lines().size(), 0u);
+    for (const std::string& text : {AnalyticsAppData{}.ToJsonText(), std::string("{not json")}) {
+        std::ofstream(AnalyticsDataFile::FilePath()) << text;
+        AnalyticsUtility::Instance().SendAnalyticsData();
+        EXPECT_FALSE(std::filesystem::exists(AnalyticsDataFile::FilePath()));
+        EXPECT_TRUE(log.Contains("Analytics Dataを送信した。"));
+    }
+    EXPECT_TRUE(AnalyticsService::ReadEvents().empty());
+}
+
+TEST_F(AnalyticsUtilityTest, StartUpSwitchOnSendsTheCarriedOverCounters) {
+    AnalyticsUtility::AnalyticsInitStepOne();
+    AnalyticsAppData data;
+    data.screenVisit.main_room = 1;
+    std::ofstream(AnalyticsDataFile::FilePath()) << data.ToJsonText();
+    AnalyticsUtility::Instance().InitializeAnalytice();
+    EXPECT_EQ(EventShapes(), (Shapes{{"screen_visit", 1}}));
+}
+
+TEST_F(AnalyticsUtilityTest, AchievementReportCarriesTheFlaggedCountersThenClearsTheFlags) {
+    AnalyticsUserDataAccessor fresh;
+    fresh.Data().walk_distance = 1.5f;
+    AnalyticsUtility::SendAchievementData(fresh.Data());
+    EXPECT_EQ(EventShapes(), (Shapes{{"achievement", 10}, {"achievement", 10}, {"achievement", 10}}));
+    EXPECT_EQ(fresh.Data().Flags, 0);
+    const auto events = AnalyticsService::ReadEvents();
+    EXPECT_EQ(events[0]["parameters"].begin().key(), "touch");
+    EXPECT_EQ(events[0]["parameters"]["touch"], 0);
+    EXPECT_FLOAT_EQ(events[0]["parameters"]["walk_distance"].get<float>(), 1.5f);
+    EXPECT_FALSE(events[2]["parameters"].contains("cat_powder_get"));
+    EXPECT_TRUE(events[2]["parameters"].contains("ticket_pet_consume"));
+
+    // Nothing changed since: nothing is sent.
+    AnalyticsUtility::SendAchievementData(fresh.Data());
+    EXPECT_EQ(AnalyticsService::ReadEvents().size(), 3u);
+    // Only a stroke and some cat powder since the last report.
+    fresh.AddTouch(1);
+    fresh.AddCatPowderGet(5);
+    AnalyticsUtility::SendAchievementData(fresh.Data());
+    const auto last = AnalyticsService::ReadEvents().back();
+    EXPECT_EQ(last["parameters"].size(), 2u);
+    EXPECT_EQ(last["parameters"]["touch"], 1);
+    EXPECT_EQ(last["parameters"]["cat_powder_get"], 5);
+}
+
+TEST_F(AnalyticsUtilityTest, CounterOperationsAddToTheAppRecord) {
+    AnalyticsUtility::EventScreenVisitMainRoom();
+    AnalyticsUtility::EventScreenVisitMainRoom();
+    AnalyticsUtility::EventScreenVisitArPet();
+    AnalyticsUtility::EventGameplayInfoWalkDistance(1.25f);
+    AnalyticsUtility::EventGameplayInfoWalkDistance(0.5f);
+    AnalyticsUtility::EventUserInfoPointObtain(300);
+    AnalyticsUtility::EventUserInfoTicketObtain(TicketType::Dress, 2);
+    AnalyticsUtility::EventUserInfoTicketConsume(TicketType::Pet, 1);
+    AnalyticsUtility::EventUserInfoTicketObtain(static_cast<TicketType>(3), 9);
+    AnalyticsUtility::EventUserInfoTicketConsume(static_cast<TicketType>(-1), 9);
+    const AnalyticsAppData d = AnalyticsDataFile::Snapshot();
+    EXPECT_EQ(d.screenVisit.main_room, 2u);
+    EXPECT_EQ(d.screenVisit.other_ar_pet, 1u);
+    EXPECT_FLOAT_EQ(d.gameplayInfo.walk_distance, 1.75f);
+    EXPECT_EQ(d.gameplayInfo.point_get, 300u);
+    EXPECT_EQ(d.gameplayInfo.ticket_dress_get, 2u);
+    EXPECT_EQ(d.gameplayInfo.ticket_pet_consume, 1u);
+    EXPECT_EQ(d.gameplayInfo.ticket_house_get + d.gameplayInfo.ticket_pet_get + d.gameplayInfo.ticket_house_consume +
+                  d.gameplayInfo.ticket_dress_consume,
+              0u);
 }

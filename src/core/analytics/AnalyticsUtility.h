@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/analytics/AnalyticsAppData.h"
+#include "core/analytics/AnalyticsUserData.h"
 #include "engine/AnalyticsService.h"
 
 namespace Morvane {
@@ -41,6 +43,78 @@ public:
                                         const std::string& frontText, const Parameters* data);
     // Sends the queued pairs as events of at most ten parameters; the queue ends empty.
     static void SendLimitDataProcess(const std::string& eventName, Queue& copyData);
+    static void SendLimitDataProcess(const std::string& eventName, AnalyticsQueue& copyData);
+
+    // Sends the counters carried over in "analytics.data" and deletes the file.
+    void SendAnalyticsData();
+    // Reports the lifetime counters whose flag is set (also zeros) as "achievement" and clears
+    // the flags.
+    static void SendAchievementData(AnalyticsUserData& data);
+    // The merge of the app counters into "analytics.data" (the save writer's thread).
+    static void SaveAnalyticsData();
+
+    // App counters: screen visits, +1 each.
+    static void EventScreenVisitMainRoom();
+    static void EventScreenVisitStroke();
+    static void EventScreenVisitBrushing();
+    static void EventScreenVisitFood();
+    static void EventScreenVisitWater();
+    static void EventScreenVisitThrowToy();
+    static void EventScreenVisitToyFeather();
+    static void EventScreenVisitTraining();
+    static void EventScreenVisitKennel();
+    static void EventScreenVisitWalk();
+    static void EventScreenVisitFrisbee();
+    static void EventScreenVisitFlyingDiskBeginner();
+    static void EventScreenVisitFlyingDiskAmatuer();
+    static void EventScreenVisitFlyingDiskSemiprofessional();
+    static void EventScreenVisitFlyingDiskProfessional();
+    static void EventScreenVisitFlyingDiskMaster();
+    static void EventScreenVisitShopFood();
+    static void EventScreenVisitShopClothes();
+    static void EventScreenVisitShopToy();
+    static void EventScreenVisitShopInterior();
+    static void EventScreenVisitCustomDressup();
+    static void EventScreenVisitCharmPoint();
+    static void EventScreenVisitCustomInterior();
+    static void EventScreenVisitCustomPattern();
+    static void EventScreenVisitCustomTheme();
+    static void EventScreenVisitAchievement();
+    static void EventScreenVisitOption();
+    static void EventScreenVisitCredit();
+    static void EventScreenVisitLicense();
+    static void EventScreenVisitCaretaker();
+    static void EventScreenVisitArPet();
+
+    // App counters: play actions.
+    static void EventGameplayInfoTouchCount();
+    static void EventGameplayInfoBrushingCount();
+    static void EventGameplayInfoFoodCount();
+    static void EventGameplayInfoWaterCount();
+    static void EventGameplayInfoThrowToyCount();
+    static void EventGameplayInfoFeatherCount();
+    static void EventGameplayInfoFeatherPunchCount();
+    static void EventGameplayInfoWalkCount();
+    static void EventGameplayInfoWalkDistance(float distance);
+    static void EventGameplayInfoFlyingDiskCatchCount();
+    static void EventGameplayInfoFlyingDiskDistance(float distance);
+    static void EventGameplayInfoFlyingDiskBeginnerCount();
+    static void EventGameplayInfoFlyingDiskAmatuerCount();
+    static void EventGameplayInfoFlyingDiskSemiprofessionalCount();
+    static void EventGameplayInfoFlyingDiskProfessionalCount();
+    static void EventGameplayInfoFlyingDiskMasterCount();
+    static void EventGameplayInfoFlyingDiskBeginnerChampion();
+    static void EventGameplayInfoFlyingDiskAmatuerChampion();
+    static void EventGameplayInfoFlyingDiskSemiprofessionalChampion();
+    static void EventGameplayInfoFlyingDiskProfessionalChampion();
+    static void EventGameplayInfoFlyingDiskMasterChampion();
+    static void EventGameplayInfoTricksTraningCount();
+    static void EventUserInfoPointObtain(std::uint32_t point);
+    static void EventUserInfoTicketObtain(TicketType type, std::uint32_t value);
+    static void EventUserInfoPointConsume(std::uint32_t point);
+    static void EventUserInfoTicketConsume(TicketType type, std::uint32_t value);
+    static void EventUserInfoCatPowderObtain(std::uint32_t value);
+    static void EventUserInfoCatPowderConsume(std::uint32_t value);
 
     static void EventFoodShopBuy(int id, int count);
     static void EventClothShopBuy(int part, int id, int count);
