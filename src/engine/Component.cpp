@@ -13,8 +13,12 @@ bool Component::CompareTag(const std::string& tag) const { return _gameObject->C
 
 void Component::DestroyNow() { World::Get().DestroyComponent(this); }
 
+namespace detail {
+void DropRoutines(Behaviour* owner);
+}
+
 Behaviour::~Behaviour() {
-    StopAllRoutines();
+    detail::DropRoutines(this);
     World::Get().Unregister(this);
 }
 

@@ -6,6 +6,7 @@
 // enabled; OnDestroy when destroyed (only if it had woken). The rule: a behaviour that is
 // disabled or on an inactive object gets no per-frame call and loses its step routines.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // Runs the routine's first step now; later steps after Update on later frames. Returns an
     // empty handle (and logs) when this behaviour is not active and enabled.
     RoutineHandle StartRoutine(Routine routine);
+    // Continues a routine of this behaviour that was stopped (by StopRoutine, or by a disable or
+    // deactivation) right after the wait it was stopped in; that step runs inside the call.
+    // Returns the handle, or an empty one (logged) when there is nothing of this behaviour's to
+    // continue. A running routine is left alone.
+    RoutineHandle StartRoutine(const RoutineHandle& stopped);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
     int RunningRoutineCount() const { return static_cast<int>(_routines.size()); }
@@ -90,6 +96,7 @@ private:
     bool _registered = false;
     int32_t _fixedSlot = -1, _updateSlot = -1, _lateSlot = -1;
     std::vector<detail::RoutinePromise*> _routines;
+    std::vector<std::weak_ptr<detail::RoutineLife>> _parked;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ struct RoutineScheduler {
         p->Handle().resume();
         p->running = false;
         if (p->stopped) {
-            p->Handle().destroy();
+            if (!p->parked) p->Handle().destroy();
         } else if (p->Handle().done()) {
             Finish(p);
         }
@@ -69,10 +69,11 @@ struct RoutineScheduler {
         if (parent && !parent->stopped && !parent->running && parent->kind == WaitKind::Child) Resume(parent);
     }
 
-    static void Stop(RoutinePromise* p) {
+    // With `park`, a top-level routine that still has handles is kept for a later continue.
+    static void Stop(RoutinePromise* p, bool park) {
         if (p->stopped) return;
         p->stopped = true;
-        if (p->child) Stop(p->child);
+        if (p->child) Stop(p->child, false);
         Remove(p);
         if (RoutinePromise* parent = p->parent; parent && parent->child == p) {
             parent->child = nullptr;
@@ -82,16 +83,56 @@ struct RoutineScheduler {
                 parent->frame = World::Get().frameCount + 1;
             }
         }
+        if (park && !p->parent && p->life.use_count() > 1) {
+            p->parked = true;
+            p->life->parked = p->Handle();
+            p->owner->_parked.push_back(p->life);
+            p->life.reset();  // the handles own the frame now
+            return;
+        }
         if (!p->running) p->Handle().destroy();
     }
 
-    static void StopAll(Behaviour* owner) {
+    static void StopAll(Behaviour* owner, bool park) {
         std::vector<RoutinePromise*> roots;
         for (RoutinePromise* p : owner->_routines)
-            if (!p->parent || p->parent->owner != owner) roots.push_back(p);
-        for (RoutinePromise* p : roots) Stop(p);
-        // Children whose parents belong elsewhere were stopped through them only if listed.
-        while (!owner->_routines.empty()) Stop(owner->_routines.back());
+            if (!p->parent) roots.push_back(p);
+        for (RoutinePromise* p : roots) Stop(p, park);
+        while (!owner->_routines.empty()) Stop(owner->_routines.back(), false);
+    }
+
+    // Frees the parked routines of an owner that is going away.
+    static void DropParked(Behaviour* owner) {
+        for (auto& weak : owner->_parked)
+            if (auto life = weak.lock(); life && life->parked && life->parked.promise().owner == owner) {
+                auto h = life->parked;
+                life->parked = {};
+                // On the call stack (it destroyed its own owner): freed when its step returns.
+                if (h.promise().running) h.promise().parked = false;
+                else h.destroy();
+            }
+        owner->_parked.clear();
+    }
+
+    static RoutineHandle Continue(Behaviour* owner, const std::shared_ptr<RoutineLife>& life) {
+        World& w = World::Get();
+        RoutinePromise* p = &life->parked.promise();
+        life->parked = {};
+        std::erase_if(owner->_parked, [&](const std::weak_ptr<RoutineLife>& x) {
+            auto l = x.lock();
+            return !l || l == life;
+        });
+        p->parked = false;
+        p->stopped = false;
+        p->life = life;
+        life->promise = p;
+        p->slot = static_cast<int32_t>(w.routines.size());
+        w.routines.push_back(p);
+        owner->_routines.push_back(p);
+        RoutineHandle handle;
+        handle._life = life;
+        Resume(p);
+        return handle;
     }
 
     static bool Due(const RoutinePromise* p, const World& w) {
@@ -150,7 +191,17 @@ void RoutinePromise::unhandled_exception() noexcept {
     }
 }
 
+RoutineLife::~RoutineLife() {
+    if (!parked) return;
+    if (parked.promise().running) parked.promise().parked = false;  // freed when its step returns
+    else parked.destroy();
+}
+
 void StepRoutines() { RoutineScheduler::StepAll(); }
+void DropRoutines(Behaviour* owner) {
+    RoutineScheduler::StopAll(owner, false);
+    RoutineScheduler::DropParked(owner);
+}
 void StepEndOfFrameRoutines() { RoutineScheduler::StepEndOfFrame(); }
 
 }  // namespace detail
@@ -246,11 +297,21 @@ void Behaviour::StopRoutine(RoutineHandle& handle) {
     if (!handle.IsRunning()) return;
     detail::RoutinePromise* p = handle._life->promise;
     FN_FAIL_COND(p->owner != this, "StopRoutine: the routine runs on another behaviour");
-    RoutineScheduler::Stop(p);
+    RoutineScheduler::Stop(p, true);
 }
 
 void Behaviour::StopAllRoutines() {
-    if (!_routines.empty()) RoutineScheduler::StopAll(this);
+    if (!_routines.empty()) RoutineScheduler::StopAll(this, true);
+}
+
+RoutineHandle Behaviour::StartRoutine(const RoutineHandle& stopped) {
+    if (stopped.IsRunning()) return stopped;
+    FN_FAIL_COND_V(!stopped.IsParked(), RoutineHandle(), "StartRoutine: that routine has ended; nothing to continue");
+    FN_FAIL_COND_V(stopped._life->parked.promise().owner != this, RoutineHandle(),
+                   "StartRoutine: that routine belongs to another behaviour");
+    FN_FAIL_COND_V(!IsAlive() || !_enabled || !_gameObject->activeInHierarchy(), RoutineHandle(),
+                   "StartRoutine: '" + name() + "' is not active and enabled; the routine does not run");
+    return RoutineScheduler::Continue(this, stopped._life);
 }
 
 }  // namespace engine

@@ -24,9 +24,13 @@ enum class WaitKind : uint8_t {
 struct RoutinePromise;
 struct RoutineScheduler;
 
-// What a RoutineHandle sees: the promise while the routine runs, null once it has ended.
+// What a RoutineHandle sees: the promise while the routine runs, null once it has ended. A
+// routine stopped (not finished) while handles to it remain is parked here, so its owner can
+// continue it later; the last handle to go frees a parked routine.
 struct RoutineLife {
     RoutinePromise* promise = nullptr;
+    std::coroutine_handle<RoutinePromise> parked;
+    ~RoutineLife();
 };
 
 }  // namespace detail
@@ -59,11 +63,14 @@ private:
     std::coroutine_handle<promise_type> _handle;
 };
 
-// Refers to a started routine; reads as not running once it has ended or been stopped.
+// Refers to a started routine; reads as not running once it has ended or been stopped. A
+// routine stopped by StopRoutine or by its owner being disabled or deactivated can be continued
+// with Behaviour::StartRoutine(handle) while a handle to it is kept.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
     bool IsRunning() const { return _life && _life->promise; }
+    bool IsParked() const { return _life && _life->parked; }
     explicit operator bool() const { return IsRunning(); }
     void reset() { _life.reset(); }
     friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) { return a._life == b._life; }
@@ -109,6 +116,7 @@ struct RoutinePromise {
     int32_t slot = -1;    // index in the scheduler's list
     bool running = false; // on the call stack: destroying it is deferred until it suspends
     bool stopped = false;
+    bool parked = false;  // stopped but kept for a later continue
 };
 
 }  // namespace detail

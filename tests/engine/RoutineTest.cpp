@@ -157,12 +157,13 @@ TEST_F(RoutineTest, OwnerDestroyedDisabledOrDeactivatedEndsItsRoutinesSilently) 
         const char* what;
         std::function<void(Probe*)> act;
         bool needsFrame;
+        bool parked;  // kept for a later continue while the handle lives
     } cases[] = {
-        {"destroyed", [](Probe* p) { Object::Destroy(p->gameObject()); }, true},
-        {"destroyed at once", [](Probe* p) { Object::DestroyImmediate(p); }, false},
-        {"disabled", [](Probe* p) { p->enabled(false); }, false},
-        {"deactivated", [](Probe* p) { p->gameObject()->SetActive(false); }, false},
-        {"parent deactivated", [](Probe* p) { p->transform()->parent()->gameObject()->SetActive(false); }, false},
+        {"destroyed", [](Probe* p) { Object::Destroy(p->gameObject()); }, true, false},
+        {"destroyed at once", [](Probe* p) { Object::DestroyImmediate(p); }, false, false},
+        {"disabled", [](Probe* p) { p->enabled(false); }, false, true},
+        {"deactivated", [](Probe* p) { p->gameObject()->SetActive(false); }, false, true},
+        {"parent deactivated", [](Probe* p) { p->transform()->parent()->gameObject()->SetActive(false); }, false, true},
     };
     for (const auto& c : cases) {
         auto* holder = GameObject::Create("holder");
@@ -174,9 +175,13 @@ TEST_F(RoutineTest, OwnerDestroyedDisabledOrDeactivatedEndsItsRoutinesSilently) 
         if (c.needsFrame) Engine::Tick();  // a deferred destroy still lets this frame's step run
         j.Take();
         EXPECT_FALSE(h.IsRunning()) << c.what;
-        EXPECT_EQ(Local::alive, 0) << c.what;
+        EXPECT_EQ(h.IsParked(), c.parked) << c.what;
+        EXPECT_EQ(Local::alive, c.parked ? 1 : 0) << c.what;
         Engine::Tick();
         for (const auto& line : j.Take()) EXPECT_NE(line.rfind("r", 0), 0u) << c.what << ": " << line;
+        h.reset();
+        EXPECT_EQ(Local::alive, 0) << c.what << ": the last handle frees a parked routine";
+        Object::DestroyImmediate(holder);
     }
 }
 
@@ -190,6 +195,8 @@ TEST_F(RoutineTest, ARoutineMayEndItsOwnOwnerFromInside) {
     };
     RoutineHandle h = owner->StartRoutine(selfStop(owner, j));
     EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(h.IsParked());
+    h.reset();
     EXPECT_EQ(Local::alive, 0);
     auto suicide = [](Probe* p, Journal& j) -> Routine {
         co_await NextFrame();
@@ -260,4 +267,38 @@ TEST_F(RoutineTest, AnExceptionEndsTheRoutineAndIsLogged) {
     Engine::Tick();
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(RoutineTest, AStoppedRoutineContinuesRightAfterItsWait) {
+    auto counter = [](Journal& j) -> Routine {
+        Local guard;
+        for (int i = 0;; ++i) {
+            j.Add("step" + std::to_string(i));
+            co_await WaitSeconds(10);
+        }
+    };
+    RoutineHandle h = owner->StartRoutine(counter(j));
+    EXPECT_EQ(j.Take(), (Lines{"step0"}));
+    owner->gameObject()->SetActive(false);
+    EXPECT_TRUE(h.IsParked());
+    owner->gameObject()->SetActive(true);
+    j.Take();
+    RoutineHandle again = owner->StartRoutine(h);
+    EXPECT_EQ(j.Take(), (Lines{"step1"})) << "the interrupted wait is not waited out again";
+    EXPECT_TRUE(h.IsRunning());
+    EXPECT_TRUE(again == h);
+    EXPECT_EQ(Local::alive, 1) << "the same routine, not a new one";
+    EXPECT_TRUE(owner->StartRoutine(h) == h) << "a running routine is left alone";
+    EXPECT_TRUE(j.Take().empty());
+
+    owner->StopRoutine(h);
+    Probe* other = AddProbe(GameObject::Create("other"), j, "x");
+    LogCapture log;
+    EXPECT_FALSE(other->StartRoutine(h).IsRunning());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "belongs to another behaviour"));
+    Object::DestroyImmediate(owner->gameObject());
+    EXPECT_FALSE(h.IsParked()) << "an owner that goes takes its parked routines with it";
+    EXPECT_EQ(Local::alive, 0);
+    EXPECT_FALSE(other->StartRoutine(h).IsRunning());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing to continue"));
 }
