@@ -10,8 +10,21 @@ EventNotifier::WeakDelegate EventNotifier::WeakDelegate::Free(Action action) {
     return d;
 }
 
+EventNotifier::WeakDelegate EventNotifier::WeakDelegate::Bind(const engine::Object* owner, Action action) {
+    WeakDelegate d;
+    d._method = Method(std::move(action));
+    if (owner == nullptr || !owner->IsAlive()) return d;
+    d._identity = Identity(owner);
+    d._life = owner->Life();
+    return d;
+}
+
 bool EventNotifier::WeakDelegate::Invoke(const std::any& arg) const {
-    if (_identity == nullptr) return false;
+    if (IsDead()) return false;
+    if (_life) {
+        if (_method) _method(arg);
+        return true;
+    }
     std::shared_ptr<const void> alive = _obj.lock();
     if (!alive || !_method) return false;
     _method(arg);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/Object.h"
 
 namespace Morvane {
 
@@ -126,6 +127,24 @@ public:
             d._method = Method::Bind(static_cast<U*>(locked.get()), method);
             return d;
         }
+        // A member function of an engine object or component: dead once it is destroyed.
+        template <class T, class U>
+            requires std::is_base_of_v<engine::Object, T>
+        static WeakDelegate Bind(T* target, void (U::*method)(const std::any&)) {
+            static_assert(std::is_base_of_v<U, T>, "the method must belong to the target");
+            WeakDelegate d;
+            if (target == nullptr || !target->IsAlive()) return d;
+            d._identity = Identity(target);
+            d._life = target->Life();
+            d._method = Method::Bind(static_cast<U*>(target), method);
+            return d;
+        }
+        template <class T, class U>
+        static WeakDelegate Bind(const engine::Ref<T>& target, void (U::*method)(const std::any&)) {
+            return Bind(target.get(), method);
+        }
+        // A callable owned by an engine object or component (dead once it is destroyed).
+        static WeakDelegate Bind(const engine::Object* owner, Action action);
         // A callable kept by an owner that the bus holds weakly (for lambdas and step routines:
         // the owner keeps the returned delegate to remove it later; copies match each other).
         template <class T>
@@ -140,7 +159,10 @@ public:
         // A listener without a target object: dead from the start, never called.
         static WeakDelegate Free(Action action);
 
-        bool IsDead() const { return _identity == nullptr || _obj.expired(); }
+        bool IsDead() const {
+            if (_identity == nullptr) return true;
+            return _life ? !_life->alive : _obj.expired();
+        }
         const void* Target() const { return _identity; }
         bool SameTarget(const void* target) const { return _identity == target; }
         bool operator==(const WeakDelegate& other) const {
@@ -160,7 +182,8 @@ public:
         using Method = engine::Delegate<const std::any&>;
 
         const void* _identity = nullptr;
-        std::weak_ptr<const void> _obj;
+        std::weak_ptr<const void> _obj;                          // shared_ptr targets
+        std::shared_ptr<const engine::detail::ObjectLife> _life;  // engine objects
         Method _method;
     };
 

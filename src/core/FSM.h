@@ -24,6 +24,7 @@
 
 #include "core/TypeName.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace Morvane {
 
@@ -91,7 +92,10 @@ public:
         _nextStateInt = next;
     }
 
-    // The tick, once per frame from the owner, given the frame's scaled time in seconds.
+    // The tick, once per frame from the owner's Update: adds the frame's scaled time.
+    void Update() { Update(engine::Time::deltaTime()); }
+
+    // The tick with an explicit frame time in seconds.
     void Update(float deltaTime) {
         _stateTime += deltaTime;
         if (_stateInt != _nextStateInt) {

@@ -212,3 +212,37 @@ TEST_F(EventNotifierTest, ResetForgetsEveryListener) {
     EventNotifier::Notify(Type::GAME_StartAutoSave);
     EXPECT_EQ(Take(), Trace{});
 }
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+class Menu : public engine::Behaviour {
+public:
+    int heard = 0;
+    void OnClosed(const std::any&) { ++heard; }
+};
+
+}  // namespace
+
+TEST_F(EventNotifierTest, ComponentTargetsReadDeadOnceDestroyed) {
+    auto* go = engine::GameObject::Create("menu");
+    auto* menu = go->AddComponent<Menu>();
+    auto* other = engine::GameObject::Create("other")->AddComponent<Menu>();
+    EventNotifier::AddListener(Type::UI_OnOutMealUI, Delegate::Bind(menu, &Menu::OnClosed));
+    EventNotifier::AddListener(Type::UI_OnOutMealUI, Delegate::Bind(engine::Ref<Menu>(other), &Menu::OnClosed));
+    int lambdaCalls = 0;
+    EventNotifier::AddListener(Type::UI_OnOutMealUI,
+                               Delegate::Bind(menu, [&](const std::any&) { ++lambdaCalls; }));
+    EventNotifier::Notify(Type::UI_OnOutMealUI);
+    EXPECT_EQ(menu->heard, 1);
+    EXPECT_EQ(lambdaCalls, 1);
+    engine::Object::DestroyImmediate(go);
+    EventNotifier::Notify(Type::UI_OnOutMealUI);
+    EXPECT_EQ(lambdaCalls, 1);
+    EXPECT_EQ(other->heard, 2);
+    EXPECT_EQ(EventNotifier::PersistentCount(Type::UI_OnOutMealUI), 1u);
+    EventNotifier::RemoveListener(Type::UI_OnOutMealUI, other);
+    EXPECT_EQ(EventNotifier::PersistentCount(Type::UI_OnOutMealUI), 0u);
+}

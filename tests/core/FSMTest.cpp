@@ -291,3 +291,31 @@ TEST(FSM, InheritedHandlersRunTheMostDerivedOverride) {
     EXPECT_EQ(shop.StateInt(), static_cast<int>(Shop::Shop));
     EXPECT_EQ(shop.trace, (Trace{"base InitLoading", "food ExecShop"}));
 }
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+class MachineOwner : public engine::Behaviour {
+public:
+    StepMachine machine;
+
+protected:
+    void Update() override { machine.Update(); }
+};
+
+}  // namespace
+
+TEST(FSM, OwnerTicksTheMachineWithTheFramesScaledTime) {
+    auto* go = engine::GameObject::Create("owner");
+    auto* owner = go->AddComponent<MachineOwner>();
+    engine::Time::timeScale(0.5f);
+    engine::Engine::Tick(0.2f);  // Start, then the first Update: state 0 entered
+    EXPECT_EQ(owner->machine.StateInt(), 0);
+    EXPECT_FLOAT_EQ(owner->machine.StateTime(), 0.0f);
+    engine::Engine::Tick(0.2f);
+    engine::Engine::Tick(0.2f);
+    EXPECT_FLOAT_EQ(owner->machine.StateTime(), 0.2f);
+    engine::Time::timeScale(1.0f);
+}
