@@ -6,6 +6,8 @@
 #include "core/sound/Audio.h"
 #include "core/sound/Decibel.h"
 #include "core/sound/SetMixer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -59,6 +61,10 @@ protected:
     std::shared_ptr<VoiceSettingSO> voiceSo;
 };
 
+engine::AudioSource* NewSource(const std::string& name) {
+    return engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
+}
+
 std::vector<std::string> PlayedNames() {
     std::vector<std::string> out;
     for (const auto& e : AudioPlayLog::Entries())
@@ -70,14 +76,14 @@ std::vector<std::string> PlayedNames() {
 
 TEST_F(SoundFacade, SameClipTwiceInOneFramePlaysOnce) {
     Audio::Init();
-    Audio::Player()->Start();
+    engine::Engine::Tick();  // the player starts
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i) Audio::PlaySE(Audio::SystemSE().decide);
     Audio::PlaySE(Audio::SystemSE().cancel);
     EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"decide", "cancel"}));
     EXPECT_EQ(log.Count("decide is Requested SameFrame"), 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "decide is Requested SameFrame"));
-    Audio::Player()->Tick();
+    engine::Engine::Tick();
     Audio::PlaySE(Audio::SystemSE().decide);
     EXPECT_EQ(PlayedNames().size(), 3u);
     // Sound effects go to the se group on the player's source.
@@ -98,8 +104,8 @@ TEST_F(SoundFacade, RequestsBeforeThePlayerStartsPlayAtItsFirstTick) {
     Audio::PlayBGM(Clip("music1"), true);
     Audio::PlayBGM(Clip("music2"), false);
     EXPECT_TRUE(AudioPlayLog::Entries().empty());
-    Audio::Player()->Start();
-    Audio::Player()->Tick();
+    engine::Engine::Tick();  // start, then the first update
+    EXPECT_EQ(engine::GameObject::Find("SystemAudioPlayer"), Audio::Player()->gameObject());
     // In request order, the repeat of "a" held back by the same-frame rule; only the last music.
     EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"a", "b", "music2"}));
     auto bgm = Audio::Player()->bgmSource();
@@ -136,13 +142,13 @@ TEST_F(SoundFacade, ShoutClipsByMood) {
             EXPECT_EQ(clip->name(), c.clip);
         }
     }
-    engine::AudioSource pet;
-    Audio::PlayAnimalShout(Animal::Cat, 1, AnimalMood::Normal, &pet);
-    Audio::PlayAnimalShout(Animal::Dog, 1, AnimalMood::Normal, &pet);
+    engine::AudioSource* pet = NewSource("Cat");
+    Audio::PlayAnimalShout(Animal::Cat, 1, AnimalMood::Normal, pet);
+    Audio::PlayAnimalShout(Animal::Dog, 1, AnimalMood::Normal, pet);
     EXPECT_EQ(PlayedNames(), std::vector<std::string>{"v1_shoutN"});
     // The options' volume test: the normal shout of voice 0 on the player's voice source.
     Audio::PlayTestAnimalVoice();
-    Audio::Player()->Start();
+    engine::Engine::Tick();
     Audio::PlayTestAnimalVoice();
     EXPECT_EQ(PlayedNames().back(), "v0_shoutN");
     EXPECT_EQ(AudioPlayLog::Entries().back().group, "animal");
@@ -150,7 +156,7 @@ TEST_F(SoundFacade, ShoutClipsByMood) {
 }
 
 TEST_F(SoundFacade, VoicesByActionName) {
-    engine::AudioSource pet;
+    engine::AudioSource* pet = NewSource("Cat");
     struct Case {
         const char* action;
         int index;
@@ -162,16 +168,16 @@ TEST_F(SoundFacade, VoicesByActionName) {
     };
     for (const Case& c : cases) {
         AudioPlayLog::Clear();
-        Audio::PlayAnimalVoice(Animal::Cat, c.index, c.action, &pet);
+        Audio::PlayAnimalVoice(Animal::Cat, c.index, c.action, pet);
         EXPECT_EQ(PlayedNames(), std::vector<std::string>{c.clip}) << c.action;
     }
     AudioPlayLog::Clear();
-    Audio::PlayAnimalVoice(Animal::Cat, 1, "TiredOn", &pet);  // eight clips: empty tired clip
-    Audio::PlayAnimalVoice(Animal::Cat, 0, "Howl", &pet);     // empty for cats
-    Audio::PlayAnimalVoice(Animal::Cat, 0, "Surprised", &pet);
-    Audio::PlayAnimalVoice(Animal::Cat, 0, "Dance", &pet);
-    Audio::PlayAnimalVoice(Animal::Cat, 8, "Drink", &pet);  // out of the list, also for common clips
-    Audio::PlayAnimalVoice(Animal::Dog, 0, "Drink", &pet);
+    Audio::PlayAnimalVoice(Animal::Cat, 1, "TiredOn", pet);  // eight clips: empty tired clip
+    Audio::PlayAnimalVoice(Animal::Cat, 0, "Howl", pet);     // empty for cats
+    Audio::PlayAnimalVoice(Animal::Cat, 0, "Surprised", pet);
+    Audio::PlayAnimalVoice(Animal::Cat, 0, "Dance", pet);
+    Audio::PlayAnimalVoice(Animal::Cat, 8, "Drink", pet);  // out of the list, also for common clips
+    Audio::PlayAnimalVoice(Animal::Dog, 0, "Drink", pet);
     Audio::PlayAnimalVoice(Animal::Cat, 0, "Drink", nullptr);
     EXPECT_TRUE(PlayedNames().empty());
     // FeelingGood draws from the shared list: only voice 0 put a real clip in it.
@@ -179,7 +185,7 @@ TEST_F(SoundFacade, VoicesByActionName) {
     int silent = 0;
     for (int i = 0; i < 200; ++i) {
         size_t before = PlayedNames().size();
-        Audio::PlayAnimalVoice(Animal::Cat, 3, "FeelingGood", &pet);
+        Audio::PlayAnimalVoice(Animal::Cat, 3, "FeelingGood", pet);
         if (PlayedNames().size() == before) ++silent;
     }
     for (const auto& n : PlayedNames()) feeling.insert(n);
@@ -206,15 +212,15 @@ TEST_F(SoundFacade, VoiceIndexForANewPet) {
 }
 
 TEST_F(SoundFacade, MotionSoundsByName) {
-    engine::AudioSource pet;
-    Audio::PlayAnimalMotionSE("Jump", &pet);
-    Audio::PlayAnimalMotionSE("Pee", &pet);
-    Audio::PlayAnimalMotionSE("Dig", &pet);  // named, but no clip in this row
-    Audio::PlayAnimalMotionSE("Walk", &pet);
-    Audio::PlayAnimalEatMotionSE(FoodDryWet::Dry, &pet);
-    Audio::PlayAnimalEatMotionSE(FoodDryWet::Wet, &pet);
-    Audio::PlayAnimalInteriorMotionSE("Slide", &pet);
-    Audio::PlayAnimalInteriorMotionSE("Jump", &pet);
+    engine::AudioSource* pet = NewSource("Cat");
+    Audio::PlayAnimalMotionSE("Jump", pet);
+    Audio::PlayAnimalMotionSE("Pee", pet);
+    Audio::PlayAnimalMotionSE("Dig", pet);  // named, but no clip in this row
+    Audio::PlayAnimalMotionSE("Walk", pet);
+    Audio::PlayAnimalEatMotionSE(FoodDryWet::Dry, pet);
+    Audio::PlayAnimalEatMotionSE(FoodDryWet::Wet, pet);
+    Audio::PlayAnimalInteriorMotionSE("Slide", pet);
+    Audio::PlayAnimalInteriorMotionSE("Jump", pet);
     EXPECT_EQ(PlayedNames(), (std::vector<std::string>{"jump", "pee", "dry", "wet", "slide"}));
 }
 
@@ -241,11 +247,15 @@ TEST_F(SoundFacade, MixerVolumesInDecibels) {
 }
 
 TEST_F(SoundFacade, SetMixerRoutesSceneSourcesToTheEffectsGroup) {
-    engine::AudioSource a, b;
-    b.outputAudioMixerGroup = mixer->FindGroup("bgm");
-    SetMixer setMixer;
-    setMixer._targetSources = {&a, nullptr, &b};
-    setMixer.Start();
-    EXPECT_EQ(a.outputAudioMixerGroup, mixer->FindGroup("se"));
-    EXPECT_EQ(b.outputAudioMixerGroup, mixer->FindGroup("se"));
+    engine::AudioSource* a = NewSource("A");
+    engine::AudioSource* b = NewSource("B");
+    engine::AudioSource* gone = NewSource("Gone");
+    b->outputAudioMixerGroup = mixer->FindGroup("bgm");
+    auto* setMixer = engine::GameObject::Create("Scene")->AddComponent<SetMixer>();
+    setMixer->_targetSources = {a, nullptr, b, gone};
+    engine::Object::DestroyImmediate(gone->gameObject());
+    EXPECT_EQ(a->outputAudioMixerGroup, nullptr);
+    engine::Engine::Tick();  // routes when its object starts
+    EXPECT_EQ(a->outputAudioMixerGroup, mixer->FindGroup("se"));
+    EXPECT_EQ(b->outputAudioMixerGroup, mixer->FindGroup("se"));
 }

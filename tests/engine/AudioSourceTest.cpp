@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 
 using namespace engine;
@@ -12,8 +14,7 @@ AudioClipPtr Clip(const std::string& name, float seconds) {
 
 TEST(AudioSource, PlaysForTheClipLengthAndLogsEachStart) {
     auto mixer = AudioMixer::CreateDefault();
-    AudioSource src;
-    src.name = "Pet";
+    AudioSource& src = *GameObject::Create("Pet")->AddComponent<AudioSource>();
     src.clip = Clip("bark", 0.5f);
     src.outputAudioMixerGroup = mixer->FindGroup("animal");
     src.volume = 0.5f;
@@ -55,8 +56,7 @@ TEST(AudioSource, PlaysForTheClipLengthAndLogsEachStart) {
 }
 
 TEST(AudioSource, OneShotsOverlapAndKeepTheSourcePlaying) {
-    AudioSource src;
-    src.name = "SE";
+    AudioSource& src = *GameObject::Create("SE")->AddComponent<AudioSource>();
     auto click = Clip("click", 0.2f);
     src.PlayOneShot(click);
     src.PlayOneShot(click, 0.5f);
@@ -84,4 +84,17 @@ TEST(AudioSource, OneShotsOverlapAndKeepTheSourcePlaying) {
     EXPECT_FALSE(src.isPlaying());
     AudioPlayLog::Clear();
     EXPECT_TRUE(AudioPlayLog::Entries().empty());
+}
+
+TEST(AudioSource, TheFrameLoopAdvancesPlaybackAndDisablingStops) {
+    GameObject* speaker = GameObject::Create("Speaker");
+    auto* src = speaker->AddComponent<AudioSource>();
+    src->clip = Clip("tune", 1.0f);
+    src->Play();
+    for (int i = 0; i < 30; ++i) Engine::Tick(1.0f / 60.0f);
+    EXPECT_NEAR(src->time(), 0.5f, 1e-3f);
+    EXPECT_NEAR(AudioPlayLog::Time(), 0.5, 1e-3);
+    src->enabled(false);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(AudioPlayLog::Entries().back().kind, AudioPlayLog::Kind::Stop);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/audio/AudioClip.h"
@@ -179,4 +180,16 @@ TEST(Microphone, DevicesAndSettings) {
     std::vector<float> got(10);
     ASSERT_TRUE(clip->GetData(got, 0));
     EXPECT_EQ(got, Pcm16Ramp(10, 1000));
+}
+
+TEST(Microphone, TheFrameLoopFillsTheRecording) {
+    auto samples = Pcm16Ramp(1000, 13);
+    Microphone::QueueSamples(samples, 8000);
+    auto clip = Microphone::Start("", false, 1, 8000);
+    ASSERT_TRUE(clip);
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick(0.0125f);  // 100 samples a frame
+    EXPECT_EQ(Microphone::GetPosition(""), 1000);
+    std::vector<float> got(1000);
+    ASSERT_TRUE(clip->GetData(got, 0));
+    EXPECT_EQ(got, samples);
 }

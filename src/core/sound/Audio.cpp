@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/sound/Decibel.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 
 namespace Morvane {
@@ -62,7 +63,11 @@ const AudioSettingSO::Mixer& Audio::Mixer() {
     return so ? so->_mixer : EmptyOf<AudioSettingSO::Mixer>();
 }
 
-void Audio::Init() { _systemAudioPlayer = std::make_unique<SystemAudioPlayer>(); }
+void Audio::Init() {
+    auto* object = engine::GameObject::Create("SystemAudioPlayer");
+    engine::Object::DontDestroyOnLoad(object);
+    _systemAudioPlayer = object->AddComponent<SystemAudioPlayer>();
+}
 
 void Audio::PlayBGM(const AudioClipPtr& clip, bool loop) {
     if (!_systemAudioPlayer) Init();

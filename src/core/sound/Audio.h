@@ -30,6 +30,7 @@ public:
     static const AudioSettingSO::Jingle& Jingle();
     static const AudioSettingSO::Mixer& Mixer();
 
+    // Creates the hidden, kept-across-loads object "SystemAudioPlayer" with its player.
     static void Init();
     static SystemAudioPlayer* Player() { return _systemAudioPlayer.get(); }
 
@@ -55,7 +56,7 @@ public:
     static void Reset();  // no player (tests)
 
 private:
-    static inline std::unique_ptr<SystemAudioPlayer> _systemAudioPlayer;
+    static inline engine::Ref<SystemAudioPlayer> _systemAudioPlayer;
 };
 
 }  // namespace Morvane

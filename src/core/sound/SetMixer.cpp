@@ -5,7 +5,7 @@
 namespace Morvane {
 
 void SetMixer::Start() {
-    for (engine::AudioSource* s : _targetSources)
+    for (const auto& s : _targetSources)
         if (s) s->outputAudioMixerGroup = Audio::Mixer().se;
 }
 

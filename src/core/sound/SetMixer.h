@@ -8,10 +8,12 @@
 
 namespace Morvane {
 
-class SetMixer {
+class SetMixer : public engine::Behaviour {
 public:
-    std::vector<engine::AudioSource*> _targetSources;
-    void Start();
+    std::vector<engine::Ref<engine::AudioSource>> _targetSources;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace Morvane

@@ -3,25 +3,20 @@
 #include <algorithm>
 
 #include "core/sound/Audio.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace Morvane {
-namespace {
-
-std::unique_ptr<engine::AudioSource> MakeSource(const engine::AudioMixerGroupPtr& group) {
-    auto s = std::make_unique<engine::AudioSource>();
-    s->name = "SystemAudioPlayer";
-    s->outputAudioMixerGroup = group;
-    return s;
-}
-
-}  // namespace
-
 void SystemAudioPlayer::Start() {
     const auto& mixer = Audio::Mixer();
-    _source = MakeSource(mixer.se);
-    _bgmSource = MakeSource(mixer.bgm);
-    _voiceSource = MakeSource(mixer.animal);
+    auto add = [&](const engine::AudioMixerGroupPtr& group) {
+        auto* s = gameObject()->AddComponent<engine::AudioSource>();
+        s->outputAudioMixerGroup = group;
+        return engine::Ref<engine::AudioSource>(s);
+    };
+    _source = add(mixer.se);
+    _bgmSource = add(mixer.bgm);
+    _voiceSource = add(mixer.animal);
 }
 
 void SystemAudioPlayer::Tick() {

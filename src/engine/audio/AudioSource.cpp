@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +16,7 @@ struct AudioState {
     double time = 0.0;
     float listenerVolume = 1.0f;
     bool listenerPaused = false;
+    int stepId = 0;
 };
 
 AudioState& A() {
@@ -23,7 +28,13 @@ std::string ClipName(const AudioClipPtr& c) { return c ? c->name() : std::string
 
 }  // namespace
 
-AudioSource::AudioSource() { A().sources.push_back(this); }
+AudioSource::AudioSource() {
+    A().sources.push_back(this);
+    if (!A().stepId)
+        A().stepId = Engine::AddStep(FrameSlot::Render, [] { AdvanceAll(Time::unscaledDeltaTime()); });
+}
+
+std::string AudioSource::SourceName() const { return gameObject() ? gameObject()->name() : std::string(); }
 
 AudioSource::~AudioSource() {
     auto& list = A().sources;
@@ -122,6 +133,7 @@ double AudioPlayLog::Time() { return A().time; }
 void AudioPlayLog::Reset() {
     A().log.clear();
     A().time = 0.0;
+    A().stepId = 0;  // the frame loop's reset dropped the step
     AudioListener::Reset();
 }
 

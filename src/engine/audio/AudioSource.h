@@ -1,29 +1,28 @@
 #pragma once
-// An audio source: a clip it plays (looping or once), one-shot sounds over it, a volume, a
-// spatial blend and the mixer group it feeds. Nothing is heard; every start is written to the
-// play log with the source, the volume it would sound at and the audio time, and playback time
-// advances with AudioSource::AdvanceAll, once per frame.
+// An audio source (a behaviour): a clip it plays (looping or once), one-shot sounds over it, a
+// volume, a spatial blend and the mixer group it feeds. Nothing is heard; every start is written
+// to the play log with the source's object name, the volume it would sound at and the audio
+// time. Playback advances once per frame by the frame's real time (the frame loop's render slot
+// runs AudioSource::AdvanceAll); disabling the source stops it.
 // The rule: isPlaying() holds while the clip or any one-shot still has time left.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
-class AudioSource {
+class AudioSource : public Behaviour {
 public:
     AudioSource();
-    virtual ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource() override;
 
-    // The name the play log shows (a component gives its object's name).
-    virtual std::string SourceName() const { return name; }
+    // The name the play log shows: the object's.
+    std::string SourceName() const;
 
-    std::string name;
     AudioClipPtr clip;
     bool loop = false;
     bool mute = false;
@@ -48,6 +47,9 @@ public:
     void Advance(float deltaTime);
     static void AdvanceAll(float deltaTime);
 
+protected:
+    void OnDisable() override { Stop(); }
+
 private:
     bool _playing = false;
     bool _paused = false;
@@ -55,8 +57,8 @@ private:
     std::vector<float> _oneShotsLeft;  // seconds left of each one-shot
 };
 
-// The listener's global volume and pause (one listener; nothing is heard).
-class AudioListener {
+// The listener (a behaviour on the camera): one global volume and pause; nothing is heard.
+class AudioListener : public Behaviour {
 public:
     static float volume();
     static void volume(float value);
@@ -85,7 +87,7 @@ public:
     static void Clear();
     // Seconds of audio time since start-up (advanced by AudioSource::AdvanceAll).
     static double Time();
-    static void Reset();  // empty log, time 0
+    static void Reset();  // empty log, time 0, listener defaults; the frame step is re-added on use
 };
 
 }  // namespace engine

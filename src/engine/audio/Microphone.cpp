@@ -4,7 +4,9 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Settings.h"
 #include "engine/audio/WavFile.h"
 
@@ -32,6 +34,7 @@ struct State {
     Sound current;
     double readPos = 0.0;
     bool hasCurrent = false;
+    int stepId = 0;  // the frame loop's capture step, added by the first Start
 };
 
 State& S() {
@@ -125,6 +128,8 @@ AudioClipPtr Microphone::Start(const std::string& device, bool loop, int lengthS
     FN_FAIL_COND_V(name.empty(), nullptr, "Microphone.Start: unknown device " + device);
     FN_FAIL_COND_V(lengthSec <= 0 || frequency <= 0, nullptr, "Microphone.Start: length and frequency must be positive");
     ReadSettingsOnce();
+    if (!S().stepId)
+        S().stepId = Engine::AddStep(FrameSlot::EarlyUpdate, [] { Advance(Time::unscaledDeltaTime()); });
     End(name);
     Recording r;
     r.device = name;

@@ -3,7 +3,8 @@
 // recordings (WAV files named in the settings key "microphone.wav_files", or queued by a script
 // or test), played into the recording clip as frames pass. Each recording is consumed once.
 // The rule: a started recording fills its clip at the clip's rate, frame by frame, through
-// Advance(seconds), which the frame loop calls once per frame with the real elapsed time.
+// Advance(seconds), which the frame loop's early-update slot calls once per frame with the
+// frame's real time (the step is added by the first Start).
 #include <memory>
 #include <string>
 #include <vector>
