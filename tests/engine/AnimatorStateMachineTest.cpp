@@ -140,6 +140,9 @@ TEST(AnimatorController, RejectsMalformedAssetsWithALogLine) {
             "rootMotion": {"angular": {"parameter": "S", "points": [[1, 0], [0, 1]]}}}]}]})", "rise strictly"},
         {R"({"parameters": [{"name": "S", "type": "quaternion"}], "layers": []})", "unknown type"},
         {R"({"layers": [{"name": "L", "states": [{"length": 1}]}]})", "key 'name' not found"},
+        {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 1e300}]}]})", "number out of range"},
+        {R"({"parameters": [{"name": "I", "type": "int", "default": 1.5}], "layers": []})", "must be an integer"},
+        {R"({"parameters": [{"name": "I", "type": "int", "default": 99999999999}], "layers": []})", "number out of range"},
     };
     for (const auto& [text, fragment] : cases) {
         LogCapture log;

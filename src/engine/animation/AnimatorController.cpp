@@ -1,6 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -82,6 +85,27 @@ public:
 private:
     [[noreturn]] static void Fail(const std::string& what) { throw FormatError(what); }
 
+    // Numbers are checked against the range of their C++ type before they are narrowed.
+    static float ToFloat(const nlohmann::json& j) {
+        if (!j.is_number()) Fail("a number was expected");
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail("number out of range");
+        return static_cast<float>(d);
+    }
+    static float Float(const nlohmann::json& j, const char* key, float fallback) {
+        return j.contains(key) ? ToFloat(j.at(key)) : fallback;
+    }
+    static int Int(const nlohmann::json& j, const char* key, int fallback) {
+        if (!j.contains(key)) return fallback;
+        const auto& v = j.at(key);
+        if (!v.is_number_integer()) Fail(std::string("\"") + key + "\" must be an integer");
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                                   : (v.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                      v.get<int64_t>() > std::numeric_limits<int>::max()))
+            Fail("number out of range");
+        return static_cast<int>(v.get<int64_t>());
+    }
+
     int Parameter(const std::string& name) const {
         int index = _out.FindParameter(name);  // indexed as each parameter is read
         if (index < 0) Fail("unknown parameter \"" + name + "\"");
@@ -104,10 +128,10 @@ private:
         std::string type = j.at("type").get<std::string>();
         if (type == "float") {
             p.type = AnimatorParameterType::Float;
-            p.defaultFloat = j.value("default", 0.0f);
+            p.defaultFloat = Float(j, "default", 0.0f);
         } else if (type == "int") {
             p.type = AnimatorParameterType::Int;
-            p.defaultInt = j.value("default", 0);
+            p.defaultInt = Int(j, "default", 0);
         } else if (type == "bool") {
             p.type = AnimatorParameterType::Bool;
             p.defaultBool = j.value("default", false);
@@ -123,15 +147,15 @@ private:
     ParameterCurve ReadCurve(const nlohmann::json& j) const {
         ParameterCurve c;
         if (j.is_number()) {
-            c.constant = j.get<float>();
+            c.constant = ToFloat(j);
             return c;
         }
         c.parameter = FloatParameter(j.at("parameter").get<std::string>());
         for (const auto& point : j.at("points")) {
-            float x = point.at(0).get<float>();
+            float x = ToFloat(point.at(0));
             if (!c.xs.empty() && x <= c.xs.back()) Fail("curve points must rise strictly in x");
             c.xs.push_back(x);
-            c.ys.push_back(point.at(1).get<float>());
+            c.ys.push_back(ToFloat(point.at(1)));
         }
         if (c.xs.empty()) Fail("a curve needs at least one point");
         return c;
@@ -150,12 +174,12 @@ private:
 
     static AnimationEvent ReadEvent(const nlohmann::json& j, float clipLength) {
         AnimationEvent e;
-        e.time = j.at("time").get<float>();
+        e.time = ToFloat(j.at("time"));
         if (e.time < 0.0f || e.time > clipLength) Fail("clip event time outside its clip");
         e.functionName = j.at("function").get<std::string>();
         e.objectReferenceParameter = j.value("object", std::string());
-        e.intParameter = j.value("int", 0);
-        e.floatParameter = j.value("float", 0.0f);
+        e.intParameter = Int(j, "int", 0);
+        e.floatParameter = Float(j, "float", 0.0f);
         e.stringParameter = j.value("string", std::string());
         return e;
     }
@@ -163,9 +187,9 @@ private:
     static AnimationClip ReadClip(const nlohmann::json& j, float stateLength) {
         AnimationClip c;
         c.name = j.at("name").get<std::string>();
-        c.length = j.value("length", stateLength);
+        c.length = Float(j, "length", stateLength);
         if (!(c.length > 0.0f)) Fail("clip \"" + c.name + "\" needs a positive length");
-        c.threshold = j.value("threshold", 0.0f);
+        c.threshold = Float(j, "threshold", 0.0f);
         for (const auto& e : j.value("events", nlohmann::json::array()))
             c.events.push_back(ReadEvent(e, c.length));
         std::stable_sort(c.events.begin(), c.events.end(),
@@ -179,11 +203,11 @@ private:
         s.fullPathHash = AnimatorController::StringToHash(layerName + "." + s.name);
         s.shortNameHash = AnimatorController::StringToHash(s.name);
         s.loop = j.value("loop", false);
-        s.speed = j.value("speed", 1.0f);
+        s.speed = Float(j, "speed", 1.0f);
         if (j.contains("speedParameter")) s.speedParameter = FloatParameter(j.at("speedParameter").get<std::string>());
         if (j.contains("blendParameter")) s.blendParameter = FloatParameter(j.at("blendParameter").get<std::string>());
         bool hasLength = j.contains("length");
-        s.length = j.value("length", 1.0f);
+        s.length = Float(j, "length", 1.0f);
         for (const auto& c : j.value("clips", nlohmann::json::array())) s.clips.push_back(ReadClip(c, s.length));
         if (s.clips.empty()) {
             AnimationClip c;
@@ -208,7 +232,7 @@ private:
         c.parameter = Parameter(j.at("parameter").get<std::string>());
         AnimatorParameterType type = _out._parameters[c.parameter].type;
         std::string mode = j.value("mode", std::string("if"));
-        c.threshold = j.value("value", 0.0f);
+        c.threshold = Float(j, "value", 0.0f);
         static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
             {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
             {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
@@ -246,9 +270,9 @@ private:
         t.to = state(j.at("to").get<std::string>());
         for (const auto& c : j.value("conditions", nlohmann::json::array())) t.conditions.push_back(ReadCondition(c));
         t.hasExitTime = j.contains("exitTime");
-        t.exitTime = j.value("exitTime", 1.0f);
-        t.duration = std::max(0.0f, j.value("duration", 0.0f));
-        t.offset = j.value("offset", 0.0f);
+        t.exitTime = Float(j, "exitTime", 1.0f);
+        t.duration = std::max(0.0f, Float(j, "duration", 0.0f));
+        t.offset = Float(j, "offset", 0.0f);
         t.consumesTrigger = j.value("consumesTrigger", true);
         if (!t.hasExitTime && t.conditions.empty())
             Fail("a transition needs conditions or an exit time");
@@ -259,7 +283,7 @@ private:
         AnimatorLayerData layer;
         layer.name = j.at("name").get<std::string>();
         if (_out.FindLayer(layer.name) >= 0) Fail("layer \"" + layer.name + "\" is declared twice");
-        layer.defaultWeight = j.value("weight", 1.0f);
+        layer.defaultWeight = Float(j, "weight", 1.0f);
         std::string blending = j.value("blending", std::string("override"));
         if (blending == "additive") layer.blending = AnimatorLayerBlending::Additive;
         else if (blending != "override") Fail("unknown layer blending \"" + blending + "\"");

@@ -355,8 +355,8 @@ bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& t) const {
             case AnimatorConditionMode::Less:
                 holds = type == AnimatorParameterType::Int ? v.i < c.threshold : v.f < c.threshold;
                 break;
-            case AnimatorConditionMode::Equals: holds = v.i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: holds = v.i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::Equals: holds = static_cast<float>(v.i) == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: holds = static_cast<float>(v.i) != c.threshold; break;
         }
         if (!holds) return false;
     }
