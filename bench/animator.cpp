@@ -42,10 +42,22 @@ std::shared_ptr<const AnimatorController> BenchController() {
 
 struct Counter : AnimatorStateMachineObserver {
     long calls = 0;
-    void StateEntered(int, int, const AnimatorStateInfo&) override { ++calls; }
-    void StateUpdated(int, int, const AnimatorStateInfo&) override { ++calls; }
-    void StateExited(int, int, const AnimatorStateInfo&) override { ++calls; }
-    void ClipEvent(int, int, const AnimationEvent& e) override { calls += e.intParameter + 1; }
+    bool StateEntered(int, int, const AnimatorStateInfo&) override {
+        ++calls;
+        return true;
+    }
+    bool StateUpdated(int, int, const AnimatorStateInfo&) override {
+        ++calls;
+        return true;
+    }
+    bool StateExited(int, int, const AnimatorStateInfo&) override {
+        ++calls;
+        return true;
+    }
+    bool ClipEvent(int, int, const AnimationEvent& e) override {
+        calls += e.intParameter + 1;
+        return true;
+    }
 };
 
 void BM_AnimatorFrame(benchmark::State& state) {

@@ -11,7 +11,10 @@
 
 namespace {
 struct Sink : engine::AnimatorStateMachineObserver {
-    void ClipEvent(int, int, const engine::AnimationEvent& e) override { count += e.intParameter & 1; }
+    bool ClipEvent(int, int, const engine::AnimationEvent& e) override {
+        count += e.intParameter & 1;
+        return true;
+    }
     int count = 0;
 };
 }  // namespace

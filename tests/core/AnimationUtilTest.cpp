@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AnimationUtil.h"
+#include "engine/GameObject.h"
 
 using namespace Morvane;
 using Fade = AnimationUtil::FadeAnimStates;
@@ -13,12 +14,12 @@ namespace {
 
 const char* kTriggers[] = {"Init", "FadeIn", "FadeOut", "Finish", "Normal", "Highlighted", "Pressed", "Disabled"};
 
-std::unique_ptr<engine::Animator> AllTriggersAnimator() {
+engine::Animator* AllTriggersAnimator() {
     std::string params;
     for (const char* t : kTriggers) params += std::string(params.empty() ? "" : ",") + R"({"name": ")" + t + R"(", "type": "trigger"})";
     std::string text = R"({"parameters": [)" + params + R"(, {"name": "In", "type": "bool"}],
         "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "loop": true}]}]})";
-    auto anim = std::make_unique<engine::Animator>();
+    auto* anim = engine::GameObject::Create("ui")->AddComponent<engine::Animator>();
     anim->runtimeAnimatorController(engine::AnimatorController::Parse(text, "ui"));
     return anim;
 }
@@ -43,15 +44,15 @@ TEST(AnimationUtil, FadeStatesSetTheirTriggerAndResetTheirTable) {
     for (const auto& [state, left] : cases) {
         auto anim = AllTriggersAnimator();
         for (const char* t : kTriggers) anim->SetTrigger(t);
-        EXPECT_EQ(AnimationUtil::ChangeFadeAnim(anim.get(), state), anim.get());
+        EXPECT_EQ(AnimationUtil::ChangeFadeAnim(anim, state), anim);
         EXPECT_EQ(SetTriggers(*anim), left) << AnimationUtil::Name(state);
     }
 }
 
 TEST(AnimationUtil, FadeOutLeavesFinishAsItWas) {
     auto anim = AllTriggersAnimator();
-    AnimationUtil::ChangeFadeAnim(anim.get(), Fade::FadeIn);
-    AnimationUtil::ChangeFadeAnim(anim.get(), Fade::FadeOut);
+    AnimationUtil::ChangeFadeAnim(anim, Fade::FadeIn);
+    AnimationUtil::ChangeFadeAnim(anim, Fade::FadeOut);
     EXPECT_EQ(SetTriggers(*anim), "FadeOut");
 }
 
@@ -59,7 +60,7 @@ TEST(AnimationUtil, ButtonStatesSetOneAndResetTheOtherThree) {
     for (Button state : AnimationUtil::BUTTON_ANIM_STATES) {
         auto anim = AllTriggersAnimator();
         for (const char* t : kTriggers) anim->SetTrigger(t);
-        AnimationUtil::ChangeButtonAnim(anim.get(), state);
+        AnimationUtil::ChangeButtonAnim(anim, state);
         EXPECT_EQ(SetTriggers(*anim), "Init FadeIn FadeOut Finish " + std::string(AnimationUtil::Name(state)));
     }
     EXPECT_EQ(AnimationUtil::BUTTON_ANIM_STATES[2], Button::Pressed);
@@ -67,9 +68,9 @@ TEST(AnimationUtil, ButtonStatesSetOneAndResetTheOtherThree) {
 
 TEST(AnimationUtil, WindowAndFooterSetIn) {
     auto anim = AllTriggersAnimator();
-    AnimationUtil::ChangeWindowAnim(anim.get(), true);
+    AnimationUtil::ChangeWindowAnim(anim, true);
     EXPECT_TRUE(anim->GetBool("In"));
-    AnimationUtil::ChangeFooterAnim(anim.get(), false);
+    AnimationUtil::ChangeFooterAnim(anim, false);
     EXPECT_FALSE(anim->GetBool("In"));
     EXPECT_EQ(AnimationUtil::PARAM_In, engine::Animator::StringToHash("In"));
 }

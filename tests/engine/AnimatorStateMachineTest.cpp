@@ -68,13 +68,21 @@ struct Recorder : AnimatorStateMachineObserver {
     std::vector<std::string> lines;
     bool updates = false;
     std::string Name(int layer, int state) const { return controller->Layers()[layer].states[state].name; }
-    void StateEntered(int l, int s, const AnimatorStateInfo&) override { lines.push_back("enter " + Name(l, s)); }
-    void StateExited(int l, int s, const AnimatorStateInfo&) override { lines.push_back("exit " + Name(l, s)); }
-    void StateUpdated(int l, int s, const AnimatorStateInfo&) override {
-        if (updates) lines.push_back("update " + Name(l, s));
+    bool StateEntered(int l, int s, const AnimatorStateInfo&) override {
+        lines.push_back("enter " + Name(l, s));
+        return true;
     }
-    void ClipEvent(int, int, const AnimationEvent& e) override {
+    bool StateExited(int l, int s, const AnimatorStateInfo&) override {
+        lines.push_back("exit " + Name(l, s));
+        return true;
+    }
+    bool StateUpdated(int l, int s, const AnimatorStateInfo&) override {
+        if (updates) lines.push_back("update " + Name(l, s));
+        return true;
+    }
+    bool ClipEvent(int, int, const AnimationEvent& e) override {
         lines.push_back(e.functionName + (e.intParameter ? std::to_string(e.intParameter) : ""));
+        return true;
     }
     std::vector<std::string> Take() {
         std::vector<std::string> out;
@@ -293,7 +301,10 @@ TEST_F(Fixture, ClipEventsArriveOnceEachAlsoWhenAStepSkipsSeveral) {
 TEST_F(Fixture, EventsCarryTheirArguments) {
     struct Args : AnimatorStateMachineObserver {
         std::vector<AnimationEvent> events;
-        void ClipEvent(int, int, const AnimationEvent& e) override { events.push_back(e); }
+        bool ClipEvent(int, int, const AnimationEvent& e) override {
+            events.push_back(e);
+            return true;
+        }
     } args;
     m.Update(1.6f, &args);
     ASSERT_EQ(args.events.size(), 3u);

@@ -15,6 +15,8 @@
 #include "engine/AdvertService.h"
 #include "engine/AnalyticsService.h"
 #include "engine/Clock.h"
+#include "engine/animation/AnimationEventRegistry.h"
+#include "engine/animation/Animator.h"
 #include "ui/Loading.h"
 #include "engine/Input.h"
 #include "engine/ComponentRegistry.h"
@@ -69,6 +71,8 @@ void ResetAll() {
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
     engine::Engine::Reset();
     engine::ComponentRegistry::Reset();
+    engine::Animator::Reset();
+    engine::AnimationEventRegistry::Reset();
     engine::Clock::UseSystem();
     engine::Settings::Reset();
     engine::Paths::Reset();

@@ -9,15 +9,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/animation/AnimatorStateMachine.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
 namespace engine {
 
-class Animator : private AnimatorStateMachine, private AnimatorStateMachineObserver {
+class Animator : public Behaviour, private AnimatorStateMachine, private AnimatorStateMachineObserver {
 public:
     Animator();
-    ~Animator() override = default;
+    ~Animator() override;
     Animator(const Animator&) = delete;
     Animator& operator=(const Animator&) = delete;
 
@@ -70,12 +71,15 @@ public:
     // Attaches a behaviour to a state from code (tests, tools); false when the state is unknown.
     bool AddStateBehaviour(int layer, std::string_view stateName, std::unique_ptr<StateMachineBehaviour> behaviour);
 
-    bool enabled() const { return _enabled; }
-    void enabled(bool value) { _enabled = value; }
-
-    // Advances this animator by dt and returns its root motion at model scale 1 (the animation
-    // slot calls it for every enabled animator). Does nothing while disabled.
+    // Advances this animator by dt: behaviours and clip events are called, and with root motion
+    // applied the transform moves. Returns the root motion at model scale 1. Does nothing while
+    // the animator is not active and enabled. The animation slot calls it once per frame.
     RootMotionDelta Advance(float dt);
+
+    // The animation slot: every active and enabled animator, in creation order, by Time::deltaTime.
+    static void UpdateAll();
+    // Plugs the animation slot into the frame loop again after Engine::Reset (tests).
+    static void Reset();
 
 private:
     struct Attached {
@@ -84,15 +88,17 @@ private:
         std::unique_ptr<StateMachineBehaviour> behaviour;
     };
 
-    void StateEntered(int layer, int state, const AnimatorStateInfo& info) override;
-    void StateUpdated(int layer, int state, const AnimatorStateInfo& info) override;
-    void StateExited(int layer, int state, const AnimatorStateInfo& info) override;
-    void ClipEvent(int layer, int state, const AnimationEvent& event) override;
+    bool StateEntered(int layer, int state, const AnimatorStateInfo& info) override;
+    bool StateUpdated(int layer, int state, const AnimatorStateInfo& info) override;
+    bool StateExited(int layer, int state, const AnimatorStateInfo& info) override;
+    bool ClipEvent(int layer, int state, const AnimationEvent& event) override;
+    template <typename Call>
+    bool Notify(int layer, int state, Call call);
 
     std::shared_ptr<const AnimatorController> _asset;
     std::vector<Attached> _behaviours;
     bool _applyRootMotion = true;
-    bool _enabled = true;
+    unsigned _assignments = 0;  // controller assignments, to notice one made from a callback
 };
 
 }  // namespace engine

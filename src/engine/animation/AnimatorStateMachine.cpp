@@ -37,6 +37,7 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
 }
 
 void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorController> controller) {
+    ++_generation;
     static const auto kNone = std::make_shared<const AnimatorController>();
     _controller = controller ? std::move(controller) : kNone;
     _values.assign(_controller->Parameters().size(), Value{});
@@ -384,8 +385,9 @@ const AnimatorTransition* AnimatorStateMachine::PickTransition(int layer, float 
     return nullptr;
 }
 
-bool AnimatorStateMachine::Advance(int layer, Play_& play, float dt, float motionWeight, RootMotionDelta* motion,
-                                   AnimatorStateMachineObserver* observer, float& prevOut) {
+AnimatorStateMachine::Flow AnimatorStateMachine::Advance(int layer, Play_& play, float dt, float motionWeight,
+                                                         RootMotionDelta* motion, AnimatorStateMachineObserver* observer,
+                                                         float& prevOut) {
     const AnimatorStateData& s = State(layer, play.state);
     float playSeconds = dt * _speed * StateSpeed(s);
     float length = StateLength(s);
@@ -408,7 +410,7 @@ bool AnimatorStateMachine::Advance(int layer, Play_& play, float dt, float motio
         motion->yawDegrees += a.Evaluate(ParamValue(a.parameter)) * seconds;
     }
 
-    if (!observer || !(now > prev || fresh)) return true;
+    if (!observer || !(now > prev || fresh)) return Flow::Continue;
     struct DueEvent {
         float at;
         const AnimationEvent* event;
@@ -438,27 +440,39 @@ bool AnimatorStateMachine::Advance(int layer, Play_& play, float dt, float motio
         }
     }
     std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) { return a.at < b.at; });
-    unsigned serial = _layers[layer].serial;
+    Guard guard = MakeGuard(layer);
     int state = play.state;
     for (const DueEvent& d : due) {
-        observer->ClipEvent(layer, state, *d.event);
-        if (_layers[layer].serial != serial) return false;
+        Flow flow = Check(guard, observer->ClipEvent(layer, state, *d.event));
+        if (flow != Flow::Continue) return flow;
     }
-    return true;
+    return Flow::Continue;
 }
 
-void AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* motion, AnimatorStateMachineObserver* observer) {
+AnimatorStateMachine::Guard AnimatorStateMachine::MakeGuard(int layer) const {
+    return Guard{layer, _layers[layer].serial, _generation};
+}
+
+// Called right after an observer call; reads no member unless the observer said it is alive.
+AnimatorStateMachine::Flow AnimatorStateMachine::Check(const Guard& g, bool alive) const {
+    if (!alive || _generation != g.generation) return Flow::Stop;
+    return _layers[g.layer].serial != g.serial ? Flow::Jumped : Flow::Continue;
+}
+
+AnimatorStateMachine::Flow AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* motion,
+                                                             AnimatorStateMachineObserver* observer) {
+    Guard guard = MakeGuard(layer);
     Layer& L = _layers[layer];
-    unsigned serial = L.serial;
-    auto jumped = [&] { return _layers[layer].serial != serial; };
+    Flow flow = Flow::Continue;
 
     std::vector<Notice> notices;
     notices.swap(L.notices);
     if (observer) {
         for (const Notice& n : notices) {
-            if (n.enter) observer->StateEntered(layer, n.play.state, Info(layer, n.play));
-            else observer->StateExited(layer, n.play.state, Info(layer, n.play));
-            if (jumped()) return;
+            AnimatorStateInfo info = Info(layer, n.play);
+            bool alive = n.enter ? observer->StateEntered(layer, n.play.state, info)
+                                 : observer->StateExited(layer, n.play.state, info);
+            if ((flow = Check(guard, alive)) != Flow::Continue) return flow;
         }
     }
 
@@ -470,16 +484,18 @@ void AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* mot
     }
     float prev = 0.0f, prevNext = 0.0f;
     bool fresh = L.current.fresh;
-    if (!Advance(layer, L.current, dt, 1.0f - weightNext, motion, observer, prev)) return;
-    if (inTransition && !Advance(layer, L.next, dt, weightNext, motion, observer, prevNext)) return;
+    if ((flow = Advance(layer, L.current, dt, 1.0f - weightNext, motion, observer, prev)) != Flow::Continue) return flow;
+    if (inTransition &&
+        (flow = Advance(layer, L.next, dt, weightNext, motion, observer, prevNext)) != Flow::Continue)
+        return flow;
 
     if (inTransition) {
         if (L.transitionElapsed >= L.transitionDuration) {
             Play_ left = L.current;
             L.current = L.next;
             L.next = Play_{};
-            if (observer) observer->StateExited(layer, left.state, Info(layer, left));
-            if (jumped()) return;
+            if (observer && (flow = Check(guard, observer->StateExited(layer, left.state, Info(layer, left)))) != Flow::Continue)
+                return flow;
         }
     } else if (const AnimatorTransition* t = PickTransition(layer, prev, L.current.time, fresh)) {
         if (t->consumesTrigger)
@@ -494,23 +510,28 @@ void AnimatorStateMachine::UpdateLayer(int layer, float dt, RootMotionDelta* mot
         } else {
             Play_ left = L.current;
             L.current = target;
-            if (observer) observer->StateExited(layer, left.state, Info(layer, left));
-            if (jumped()) return;
+            if (observer && (flow = Check(guard, observer->StateExited(layer, left.state, Info(layer, left)))) != Flow::Continue)
+                return flow;
         }
-        if (observer) observer->StateEntered(layer, t->to, Info(layer, target));
-        if (jumped()) return;
+        if (observer && (flow = Check(guard, observer->StateEntered(layer, target.state, Info(layer, target)))) != Flow::Continue)
+            return flow;
     }
 
-    if (!observer) return;
-    observer->StateUpdated(layer, L.current.state, Info(layer, L.current));
-    if (jumped() || L.next.state < 0) return;
-    observer->StateUpdated(layer, L.next.state, Info(layer, L.next));
+    if (!observer) return Flow::Continue;
+    if ((flow = Check(guard, observer->StateUpdated(layer, L.current.state, Info(layer, L.current)))) != Flow::Continue)
+        return flow;
+    if (L.next.state < 0) return Flow::Continue;
+    return Check(guard, observer->StateUpdated(layer, L.next.state, Info(layer, L.next)));
 }
 
 RootMotionDelta AnimatorStateMachine::Update(float dt, AnimatorStateMachineObserver* observer) {
     RootMotionDelta motion;
-    for (int layer = 0; layer < LayerCount(); ++layer)
-        UpdateLayer(layer, dt, layer == 0 ? &motion : nullptr, observer);
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (UpdateLayer(layer, dt, layer == 0 ? &motion : nullptr, observer) == Flow::Stop) {
+            motion.stopped = true;  // this machine may be gone: touch nothing more
+            return motion;
+        }
+    }
     return motion;
 }
 

@@ -38,20 +38,23 @@ struct AnimatorClipInfo {
     float ClipLength() const { return clip ? clip->length : 0.0f; }
 };
 
-// Receives what an Update produces; every call may change the machine (parameters, Play).
+// Receives what an Update produces; every call may change the machine (parameters, Play,
+// another controller). Each returns false when the machine itself was destroyed meanwhile, so
+// the Update ends without touching it.
 class AnimatorStateMachineObserver {
 public:
     virtual ~AnimatorStateMachineObserver() = default;
-    virtual void StateEntered(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) {}
-    virtual void StateUpdated(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) {}
-    virtual void StateExited(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) {}
-    virtual void ClipEvent(int /*layer*/, int /*state*/, const AnimationEvent& /*event*/) {}
+    virtual bool StateEntered(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) { return true; }
+    virtual bool StateUpdated(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) { return true; }
+    virtual bool StateExited(int /*layer*/, int /*state*/, const AnimatorStateInfo& /*info*/) { return true; }
+    virtual bool ClipEvent(int /*layer*/, int /*state*/, const AnimationEvent& /*event*/) { return true; }
 };
 
 // Root motion of one Update at model scale 1, in the object's own frame.
 struct RootMotionDelta {
     glm::vec3 translation{0.0f};
     float yawDegrees = 0.0f;
+    bool stopped = false;  // an observer ended the update early (destroyed or re-set the machine)
 };
 
 class AnimatorStateMachine {
@@ -158,17 +161,29 @@ private:
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, const AnimatorStateData& s, float prev, float now, bool fresh) const;
 
-    // Advances one playing state; reports its clip events. Returns false when the observer
-    // jumped the layer meanwhile. Adds its root motion, weighted, into `motion`.
-    bool Advance(int layer, Play_& play, float dt, float motionWeight, RootMotionDelta* motion,
+    // How an update goes on after an observer call: as planned, without the rest of this layer
+    // (the layer was jumped), or not at all (the machine was destroyed or given a controller).
+    enum class Flow { Continue, Jumped, Stop };
+    struct Guard {
+        int layer;
+        unsigned serial;
+        unsigned generation;
+    };
+    Guard MakeGuard(int layer) const;
+    Flow Check(const Guard& guard, bool observerAlive) const;
+
+    // Advances one playing state and reports its clip events; adds its root motion, weighted,
+    // into `motion`.
+    Flow Advance(int layer, Play_& play, float dt, float motionWeight, RootMotionDelta* motion,
                  AnimatorStateMachineObserver* observer, float& prevOut);
-    void UpdateLayer(int layer, float dt, RootMotionDelta* motion, AnimatorStateMachineObserver* observer);
+    Flow UpdateLayer(int layer, float dt, RootMotionDelta* motion, AnimatorStateMachineObserver* observer);
     const AnimatorTransition* PickTransition(int layer, float prev, float now, bool fresh) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
     std::vector<Layer> _layers;
     float _speed = 1.0f;
+    unsigned _generation = 0;  // bumped by SetController
     mutable std::vector<float> _weights;  // scratch for blend weights
 };
 
