@@ -3,6 +3,7 @@
 #include "debug/DebugLogManager.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 
 namespace Morvane {
 
@@ -80,27 +81,20 @@ void CAdService::OnDisable() {
     EndPending("the advert object was disabled");
 }
 
-void CAdService::Start() {
-    _bannerSetup = true;
-    _bannerWait = 0.0f;
-    Tick(0.0f);
+void CAdService::Start() { _bannerSetup = StartRoutine(SetupBannerAd()); }
+
+engine::Routine CAdService::SetupBannerAd() {
+    while (!AdvertService::IsReady(m_BannerPlacementId)) co_await engine::WaitSeconds(BannerPollSeconds);
+    AdvertService::SetBannerPosition(AdvertService::BannerPosition::BottomCenter);
+    AdvertService::LoadBanner(m_BannerPlacementId);
 }
 
-void CAdService::Tick(float realDeltaTime) {
+void CAdService::Update() {
+    const float realDeltaTime = engine::Time::unscaledDeltaTime();
     if (HasPendingVideo()) g_pending.videoWaited += realDeltaTime;
     if (HasPendingRewardedVideo()) g_pending.rewardedWaited += realDeltaTime;
     if (g_pending.videoWaited > AnswerLimit() || g_pending.rewardedWaited > AnswerLimit())
         EndPending("the advert service did not answer in time");
-    if (!_bannerSetup) return;
-    _bannerWait -= realDeltaTime;
-    if (_bannerWait > 1e-5f) return;  // frame times do not add up exactly
-    if (!AdvertService::IsReady(m_BannerPlacementId)) {
-        _bannerWait = BannerPollSeconds;
-        return;
-    }
-    AdvertService::SetBannerPosition(AdvertService::BannerPosition::BottomCenter);
-    AdvertService::LoadBanner(m_BannerPlacementId);
-    _bannerSetup = false;
 }
 
 void CAdService::OnAdsReady(const std::string&) {}

@@ -13,10 +13,12 @@
 #include <string>
 
 #include "engine/AdvertService.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
 
 namespace Morvane {
 
-class CAdService {
+class CAdService : public engine::Behaviour {
 public:
     static constexpr const char* m_BannerPlacementId = "banner";
     static constexpr const char* m_VideoPlacementId = "video";
@@ -36,14 +38,9 @@ public:
     static bool HasPendingVideo();
     static bool HasPendingRewardedVideo();
 
-    // Object events.
-    void Awake();
-    void OnEnable();
-    void OnDisable();
-    void Start();
-    // Per frame, with the frame's real (unscaled) time: banner set-up and the answer limit.
-    void Tick(float realDeltaTime);
-    bool BannerSetupRunning() const { return _bannerSetup; }
+    // Asks for the banner every 0.5 s until it is ready, then loads it (hidden).
+    static engine::Routine SetupBannerAd();
+    bool BannerSetupRunning() const { return _bannerSetup.IsRunning(); }
 
     // Listener handlers.
     void OnAdsReady(const std::string& placementId);
@@ -54,12 +51,18 @@ public:
     // Back to no pending callbacks (tests).
     static void Reset();
 
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;  // the answer limit, on real time
+
 private:
     static void EndPending(const char* why);
 
     int _listenerId = 0;
-    bool _bannerSetup = false;
-    float _bannerWait = 0.0f;
+    engine::RoutineHandle _bannerSetup;
 };
 
 }  // namespace Morvane

@@ -1,10 +1,13 @@
 #include "engine/AdvertService.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -27,6 +30,8 @@ struct State {
     std::vector<std::string> shown;
     bool bannerLoaded = false, bannerVisible = false;
     AdvertService::BannerPosition bannerPosition = AdvertService::BannerPosition::BottomCenter;
+    // Set while this state's frame step is plugged in; Reset clears it and the step goes quiet.
+    std::shared_ptr<bool> stepOn;
 };
 
 State g_state;
@@ -56,6 +61,15 @@ void Error(const std::string& message) {
     });
 }
 
+// The advert on show advances with the frame loop's real time.
+void EnsureFrameStep() {
+    if (g_state.stepOn && *g_state.stepOn) return;
+    g_state.stepOn = std::make_shared<bool>(true);
+    Engine::AddStep(FrameSlot::EarlyUpdate, [on = g_state.stepOn] {
+        if (*on) AdvertService::Tick(Time::unscaledDeltaTime());
+    });
+}
+
 }  // namespace
 
 bool AdvertService::IsSupported() { return Settings::GetBool("adverts.supported", true); }
@@ -64,6 +78,7 @@ void AdvertService::Initialize(const std::string& gameId, bool) {
     FN_FAIL_COND(!IsSupported(), "adverts are not supported on this device");
     g_state.initialized = true;
     g_state.gameId = gameId;
+    EnsureFrameStep();
 }
 
 bool AdvertService::IsInitialized() { return g_state.initialized; }
@@ -152,6 +167,9 @@ void AdvertService::SetResult(const std::string& placement, const std::string& r
 
 std::vector<std::string> AdvertService::ShownPlacements() { return g_state.shown; }
 
-void AdvertService::Reset() { g_state = State{}; }
+void AdvertService::Reset() {
+    if (g_state.stepOn) *g_state.stepOn = false;
+    g_state = State{};
+}
 
 }  // namespace engine

@@ -50,6 +50,7 @@ public:
     static int ListenerCount();
 
     // Advances the advert on show by real seconds; delivers its finish when its time is up.
+    // Once initialised, the frame loop calls it every frame with the frame's real time.
     static void Tick(float realSeconds);
 
     // Script and test controls.

@@ -1,7 +1,9 @@
 #include "engine/PermissionService.h"
 
 #include <map>
+#include <memory>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
@@ -21,6 +23,7 @@ struct State {
     std::vector<std::string> requests;
     std::vector<PermissionService::Intent> activities;
     bool dialogOpen = false;
+    std::shared_ptr<bool> stepOn;  // see EnsureFrameStep
 };
 
 State g_state;
@@ -41,6 +44,21 @@ Permission& Get(const std::string& permission) {
         it->second.neverAskAgain = policy == "blocked";
     }
     return it->second;
+}
+
+// The system dialog takes the app out of the frame loop and gives it back: at the start of the
+// next frame the app hears focus lost and pause, the answer is taken, then resume and focus.
+void EnsureFrameStep() {
+    if (g_state.stepOn && *g_state.stepOn) return;
+    g_state.stepOn = std::make_shared<bool>(true);
+    Engine::AddStep(FrameSlot::EarlyUpdate, [on = g_state.stepOn] {
+        if (!*on || !PermissionService::DialogOpen()) return;
+        Engine::SendApplicationFocus(false);
+        Engine::SendApplicationPause(true);
+        PermissionService::TakeDialogAnswer();
+        Engine::SendApplicationPause(false);
+        Engine::SendApplicationFocus(true);
+    });
 }
 
 }  // namespace
@@ -73,6 +91,7 @@ void PermissionService::RequestUserPermission(const std::string& permission) {
         if (p.refusals >= 2) p.neverAskAgain = true;
     }
     g_state.dialogOpen = true;
+    EnsureFrameStep();
 }
 
 bool PermissionService::DialogOpen() { return g_state.dialogOpen; }
@@ -90,6 +109,9 @@ void PermissionService::SetPolicy(const std::string& permission, const std::stri
 }
 
 std::vector<std::string> PermissionService::Requests() { return g_state.requests; }
-void PermissionService::Reset() { g_state = State{}; }
+void PermissionService::Reset() {
+    if (g_state.stepOn) *g_state.stepOn = false;
+    g_state = State{};
+}
 
 }  // namespace engine

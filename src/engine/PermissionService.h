@@ -8,9 +8,9 @@
 //                 asking (no rationale, no dialog), as a device does;
 //   "refuse_once" the player refuses the first ask and grants the next;
 //   "blocked"     refused for good: no rationale, and a request shows no dialog.
-// A request that shows the system dialog pauses the app the way the device does: the service
-// reports that a dialog is open, and the frame loop delivers focus lost, pause, resume and
-// focus gained (DialogOpen / TakeDialogAnswer). Opening the app's settings is recorded.
+// A request that shows the system dialog pauses the app the way the device does: at the start
+// of the next frame every behaviour hears focus lost and pause, the answer is taken, then
+// resume and focus gained (DialogOpen until then). Opening the app's settings is recorded.
 #include <string>
 #include <vector>
 

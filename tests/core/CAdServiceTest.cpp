@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "core/CAdService.h"
 #include "debug/DebugLogManager.h"
 #include "engine/AdvertService.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
@@ -22,20 +23,13 @@ protected:
     }
     void TearDown() override { CAdService::Reset(); }
 
-    void Bring() {
-        ad.emplace();
-        ad->Awake();
-        ad->OnEnable();
-        ad->Start();
-    }
+    // The advert object arrives with the scene: awake and enabled now, started next frame.
+    void Bring() { ad = engine::GameObject::Create("CAdService")->AddComponent<CAdService>(); }
     void Frames(int count, float dt = 0.25f) {
-        for (int i = 0; i < count; ++i) {
-            AdvertService::Tick(dt);
-            if (ad) ad->Tick(dt);
-        }
+        for (int i = 0; i < count; ++i) engine::Engine::Tick(dt);
     }
 
-    std::optional<CAdService> ad;
+    CAdService* ad = nullptr;
     std::vector<std::string> calls;
     std::function<void(bool)> Rewarded() {
         return [this](bool watched) { calls.push_back(watched ? "watched" : "not watched"); };
@@ -75,6 +69,7 @@ TEST_F(CAdServiceTest, RewardedCallbackFollowsTheResultOnce) {
                           Case{"failed", "not watched"}}) {
         AdvertService::Reset();
         calls.clear();
+        if (ad != nullptr) engine::Object::DestroyImmediate(ad->gameObject());
         Bring();
         AdvertService::SetResult("rewardedVideo", c.result);
         CAdService::ShowRewardedVideoAd(Rewarded());
@@ -84,7 +79,6 @@ TEST_F(CAdServiceTest, RewardedCallbackFollowsTheResultOnce) {
         // A second finish notification finds nothing pending.
         ad->OnAdsDidFinish("rewardedVideo", AdvertService::ShowResult::Finished);
         EXPECT_EQ(calls.size(), 1u);
-        ad->OnDisable();
     }
 }
 
@@ -121,9 +115,16 @@ TEST_F(CAdServiceTest, WaitsEndWhenTheServiceNeverAnswersOrTheObjectGoes) {
     calls.clear();
     AdvertService::SetResult("video", "none");
     CAdService::ShowVideoAd(Video());
-    ad->OnDisable();
+    ad->enabled(false);
     EXPECT_EQ(calls, std::vector<std::string>{"closed"});
     EXPECT_EQ(AdvertService::ListenerCount(), 0);
+
+    calls.clear();
+    ad->enabled(true);
+    AdvertService::SetResult("rewardedVideo", "none");
+    CAdService::ShowRewardedVideoAd(Rewarded());
+    engine::Object::DestroyImmediate(ad->gameObject());
+    EXPECT_EQ(calls, std::vector<std::string>{"not watched"});
 }
 
 TEST_F(CAdServiceTest, ErrorsAreLoggedAndShownWithoutEndingAWait) {
@@ -143,13 +144,19 @@ TEST_F(CAdServiceTest, ErrorsAreLoggedAndShownWithoutEndingAWait) {
 TEST_F(CAdServiceTest, BannerIsPolledEveryHalfSecondThenLoadedHidden) {
     AdvertService::SetReady("banner", false);
     Bring();
+    Frames(1, 0.1f);  // started: first check, not ready
     EXPECT_TRUE(ad->BannerSetupRunning());
-    Frames(3, 0.1f);
+    Frames(2, 0.1f);
     AdvertService::SetReady("banner", true);
-    Frames(1, 0.1f);  // 0.4 s since the last check: not yet
-    EXPECT_FALSE(AdvertService::IsBannerLoaded());
     Frames(1, 0.1f);
-    EXPECT_TRUE(AdvertService::IsBannerLoaded());
+    EXPECT_FALSE(AdvertService::IsBannerLoaded()) << "asked again before 0.5 s had passed";
+    int frames = 0;
+    while (!AdvertService::IsBannerLoaded() && frames < 10) {
+        Frames(1, 0.1f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 3);
     EXPECT_FALSE(ad->BannerSetupRunning());
     EXPECT_FALSE(AdvertService::IsBannerVisible());
     CAdService::ShowBannerAd();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AdvertService.h"
+#include "engine/Time.h"
 #include "engine/NotificationPlugin.h"
 #include "engine/PermissionService.h"
 #include "engine/Settings.h"
@@ -136,4 +137,44 @@ TEST(PermissionService, PoliciesFollowTheDevicesRules) {
     PermissionService::SetPolicy("android.permission.RECORD_AUDIO", "granted");
     EXPECT_TRUE(PermissionService::HasUserAuthorizedPermission("android.permission.RECORD_AUDIO"));
     EXPECT_FALSE(PermissionService::HasUserAuthorizedPermission(""));
+}
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace {
+
+class AppEvents : public Behaviour {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "focus lost"); }
+};
+
+}  // namespace
+
+TEST(PermissionService, TheSystemDialogPausesTheAppForOneRoundTrip) {
+    auto* events = GameObject::Create("app")->AddComponent<AppEvents>();
+    Engine::Tick();
+    PermissionService::RequestUserPermission("android.permission.CAMERA");
+    EXPECT_TRUE(events->heard.empty());
+    Engine::Tick();
+    EXPECT_EQ(events->heard, (std::vector<std::string>{"focus lost", "pause", "resume", "focus"}));
+    EXPECT_FALSE(PermissionService::DialogOpen());
+    Engine::Tick();
+    EXPECT_EQ(events->heard.size(), 4u);
+}
+
+TEST(AdvertService, AdvertsAdvanceWithTheFramesRealTime) {
+    Settings::Set("adverts.show_seconds", 1.0);
+    AdvertService::Initialize("1", false);
+    AdvertService::Show("video");
+    Time::timeScale(0.0f);  // a paused game still plays its advert
+    for (int i = 0; i < 3; ++i) Engine::Tick(0.25f);
+    EXPECT_TRUE(AdvertService::IsShowing());
+    Engine::Tick(0.25f);
+    EXPECT_FALSE(AdvertService::IsShowing());
+    Time::timeScale(1.0f);
 }
