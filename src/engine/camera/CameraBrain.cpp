@@ -1,26 +1,15 @@
 #include "engine/camera/CameraBrain.h"
 
-#include <algorithm>
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
-
-namespace {
-
-// Children of a blend list are played by it, not picked by the brain.
-bool IsBlendListChild(const VirtualCameraBase* c) {
-    for (VirtualCameraBase* other : VirtualCameraBase::All())
-        if (auto* list = dynamic_cast<BlendListCamera*>(other))
-            for (const auto& i : list->instructions)
-                if (i.camera == c && list != c) return true;
-    return false;
-}
-
-}  // namespace
 
 VirtualCameraBase* CameraBrain::PickLive() {
     VirtualCameraBase* best = nullptr;
     for (VirtualCameraBase* c : VirtualCameraBase::All()) {
-        if (!c->enabled() || IsBlendListChild(c)) continue;
+        if (!c->IsAlive() || !c->gameObject() || !c->isActiveAndEnabled() || c->ParentBlendList()) continue;
         if (!best || c->priority() > best->priority() ||
             (c->priority() == best->priority() && c->activationOrder() > best->activationOrder()))
             best = c;
@@ -29,34 +18,36 @@ VirtualCameraBase* CameraBrain::PickLive() {
 }
 
 const CameraState& CameraBrain::UpdateBrain(float dt) {
-    auto& all = VirtualCameraBase::All();
-    if (_live && std::find(all.begin(), all.end(), _live) == all.end()) _live = nullptr;  // destroyed
+    VirtualCameraBase* previous = _live.get();
     VirtualCameraBase* live = PickLive();
-    if (live != _live) {
-        bool first = !_hasOutput;
+    if (live != previous) {
         _from = _output;
         _live = live;
-        if (_live) _live->OnBecameLive();
-        _blend = defaultBlend;
         _elapsed = 0.0f;
-        _blending = !first && _live && _blend.style != CameraBlendStyle::Cut && _blend.time > 0.0f;
-        if (_live) _live->UpdateCamera(0.0f);
-    } else if (_live) {
-        _live->UpdateCamera(dt);
+        _blend = defaultBlend;
+        _blending = previous && live && _blend.style != CameraBlendStyle::Cut && _blend.time > 0.0f;
+        if (live) {
+            live->OnBecameLive();
+            live->UpdateCamera(0.0f);
+        }
+    } else if (live) {
+        live->UpdateCamera(dt);
         if (_blending) _elapsed += dt;
     }
-    if (!_live) return _output;
-    CameraState target = _live->State();
+    if (!live) return _output;
+    CameraState target = live->State();
     if (_blending && _elapsed >= _blend.time) _blending = false;
     _output = _blending ? CameraBlend::Blend(_from, target, CameraBlend::Weight(_blend, _elapsed)) : target;
-    _hasOutput = true;
+    Apply();
     return _output;
 }
 
-void CameraBrain::Clear() {
-    _live = nullptr;
-    _blending = false;
-    _elapsed = 0.0f;
+void CameraBrain::Apply() {
+    if (!gameObject()) return;
+    transform()->SetPositionAndRotation(_output.position, _output.rotation);
+    if (auto* camera = GetComponent<Camera>()) camera->fieldOfView = _output.fieldOfView;
 }
+
+void CameraBrain::LateUpdate() { UpdateBrain(Time::deltaTime()); }
 
 }  // namespace engine

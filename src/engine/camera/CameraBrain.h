@@ -1,32 +1,34 @@
 #pragma once
-// The brain on the real camera: each update it picks the live virtual camera (see
-// VirtualCamera.h), and when that changes it blends from the view it was showing to the new
-// camera over the default blend (ease-in-out, 0.5 s) or a cut. The result is the camera state
-// the owner writes into the real camera.
+// The brain on the real camera (a behaviour): after every frame's updates it picks the live
+// virtual camera (see VirtualCamera.h) and writes the result into its object's pose and its
+// camera's field of view. When the live camera changes from one camera to another it blends
+// from the view it was showing over the default blend (ease-in-out, 0.5 s); the first camera,
+// and any camera after a time with none, is cut to.
 // The rule: a blend starts from the brain's own output at the moment of the switch, so a
 // switch in the middle of a blend continues smoothly from where the view was.
 #include "engine/camera/VirtualCamera.h"
 
 namespace engine {
 
-class CameraBrain {
+class CameraBrain : public Behaviour {
 public:
     CameraBlendDefinition defaultBlend{CameraBlendStyle::EaseInOut, 0.5f};
 
-    // Picks the live camera, advances cameras and the blend; returns the output state.
+    // Picks the live camera, advances cameras and the blend, applies and returns the output.
     const CameraState& UpdateBrain(float deltaTime);
     const CameraState& OutputState() const { return _output; }
-    VirtualCameraBase* ActiveVirtualCamera() const { return _live; }
+    VirtualCameraBase* ActiveVirtualCamera() const { return _live.get(); }
     bool IsBlending() const { return _blending; }
-    // Forget the live camera (the next update cuts to whichever is live then).
-    void Clear();
 
     static VirtualCameraBase* PickLive();
 
+protected:
+    void LateUpdate() override;
+
 private:
-    VirtualCameraBase* _live = nullptr;
+    void Apply();
+    Ref<VirtualCameraBase> _live;
     bool _blending = false;
-    bool _hasOutput = false;  // the first live camera is cut to
     float _elapsed = 0.0f;
     CameraBlendDefinition _blend;
     CameraState _from, _output;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+
 namespace engine {
 namespace {
 
@@ -31,9 +33,35 @@ void VirtualCameraBase::priority(int value) {
     _priority = value;
 }
 
-void VirtualCameraBase::enabled(bool value) {
-    if (value && !_enabled) _activation = NextActivation();
-    _enabled = value;
+void VirtualCameraBase::OnEnable() { _activation = NextActivation(); }
+
+BlendListCamera* VirtualCameraBase::ParentBlendList() const {
+    if (gameObject() && gameObject()->parent())
+        if (auto* list = gameObject()->parent()->GetComponentInParent<BlendListCamera>(true)) return list;
+    for (VirtualCameraBase* c : Registry())
+        if (auto* list = dynamic_cast<BlendListCamera*>(c); list && list != this && list->IsAlive() && list->Contains(this))
+            return list;
+    return nullptr;
+}
+
+CameraState VirtualCamera::State() const {
+    CameraState s;
+    if (gameObject()) {
+        s.position = transform()->position();
+        s.rotation = transform()->rotation();
+    }
+    s.fieldOfView = fieldOfView;
+    return s;
+}
+
+bool BlendListCamera::Contains(const VirtualCameraBase* camera) const {
+    return std::any_of(instructions.begin(), instructions.end(),
+                       [&](const Instruction& i) { return i.camera.get() == camera; });
+}
+
+void BlendListCamera::OnEnable() {
+    VirtualCameraBase::OnEnable();
+    Restart();
 }
 
 void BlendListCamera::Restart() {
@@ -43,16 +71,16 @@ void BlendListCamera::Restart() {
 }
 
 bool BlendListCamera::IsBlending() const {
-    if (_current <= 0) return false;
+    if (_current <= 0 || _current >= static_cast<int>(instructions.size())) return false;
     const auto& def = instructions[_current].blend;
     return def.style != CameraBlendStyle::Cut && _sinceActivation < def.time;
 }
 
 void BlendListCamera::UpdateCamera(float dt) {
-    if (_current < 0) Restart();
+    if (_current < 0 || _current >= static_cast<int>(instructions.size())) Restart();
     if (_current < 0) return;
     for (const Instruction& i : instructions)
-        if (i.camera && i.camera != this) i.camera->UpdateCamera(dt);
+        if (i.camera && i.camera.get() != this) i.camera->UpdateCamera(dt);
     _sinceActivation += dt;
     while (_current + 1 < static_cast<int>(instructions.size()) &&
            _sinceActivation >= std::max(instructions[_current].hold, 0.0f)) {
@@ -64,12 +92,11 @@ void BlendListCamera::UpdateCamera(float dt) {
 }
 
 CameraState BlendListCamera::State() const {
-    if (_current < 0 || instructions.empty()) return instructions.empty() || !instructions[0].camera
-                                                      ? CameraState()
-                                                      : instructions[0].camera->State();
-    const Instruction& now = instructions[_current];
+    if (instructions.empty()) return _from;
+    int index = std::clamp(_current, 0, static_cast<int>(instructions.size()) - 1);
+    const Instruction& now = instructions[index];
     CameraState target = now.camera ? now.camera->State() : _from;
-    if (_current == 0) return target;
+    if (index == 0 || _current < 0) return target;
     return CameraBlend::Blend(_from, target, CameraBlend::Weight(now.blend, _sinceActivation));
 }
 

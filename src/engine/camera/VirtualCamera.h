@@ -1,23 +1,23 @@
 #pragma once
-// The virtual-camera rig: virtual cameras that each propose a camera state, a blend-list camera
-// that plays an ordered list of child cameras, and (CameraBrain.h) the brain that picks the live
-// one and blends the real camera to it. Every virtual camera registers itself while it exists.
-// The rule: the live camera is the enabled one with the highest priority; among equals, the one
-// enabled (or raised) most recently.
-#include <memory>
-#include <string>
+// The virtual-camera rig: virtual cameras (behaviours) that each propose a camera state, a
+// blend-list camera that plays an ordered list of child cameras, and (CameraBrain.h) the brain
+// on the real camera that picks the live one and blends to it.
+// The rule: the live camera is the enabled one on an active object with the highest priority,
+// ties going to the one enabled (or re-prioritised) most recently; cameras below a blend-list
+// camera, or named in its instructions, are its children and are never picked on their own.
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/camera/CameraBlend.h"
 
 namespace engine {
 
-class VirtualCameraBase {
+class BlendListCamera;
+
+class VirtualCameraBase : public Behaviour {
 public:
     VirtualCameraBase();
-    virtual ~VirtualCameraBase();
-    VirtualCameraBase(const VirtualCameraBase&) = delete;
-    VirtualCameraBase& operator=(const VirtualCameraBase&) = delete;
+    ~VirtualCameraBase() override;
 
     virtual CameraState State() const = 0;
     // Advances the camera's own time (blend lists); the brain calls it once per update.
@@ -25,38 +25,36 @@ public:
     // Called when the camera becomes the brain's live camera.
     virtual void OnBecameLive() {}
 
-    std::string name;
     int priority() const { return _priority; }
     void priority(int value);
-    bool enabled() const { return _enabled && ParentActive(); }
-    void enabled(bool value);
     long activationOrder() const { return _activation; }
+    // The blend list this camera belongs to, if any.
+    BlendListCamera* ParentBlendList() const;
 
     static const std::vector<VirtualCameraBase*>& All();
 
 protected:
-    // A component overrides this with its object's active state.
-    virtual bool ParentActive() const { return true; }
+    void OnEnable() override;
 
 private:
     int _priority = 10;
-    bool _enabled = true;
     long _activation = 0;
 };
 
-// A camera with a pose and field of view of its own (a component reads its transform instead).
+// A camera at its object's pose with its own field of view.
 class VirtualCamera : public VirtualCameraBase {
 public:
-    CameraState State() const override { return state; }
-    CameraState state;
+    float fieldOfView = 60.0f;
+    CameraState State() const override;
 };
 
 // Plays its instructions in order: each names a child camera, how to blend into it, and how
-// long to hold it before the next one starts. The last one holds for good.
+// long to hold it before the next one starts. The last one holds for good. The sequence starts
+// over whenever the list is enabled or goes live.
 class BlendListCamera : public VirtualCameraBase {
 public:
     struct Instruction {
-        VirtualCameraBase* camera = nullptr;
+        Ref<VirtualCameraBase> camera;
         CameraBlendDefinition blend{CameraBlendStyle::Cut, 0.0f};
         float hold = 0.0f;
     };
@@ -69,6 +67,10 @@ public:
     void Restart();
     int CurrentInstruction() const { return _current; }
     bool IsBlending() const;
+    bool Contains(const VirtualCameraBase* camera) const;
+
+protected:
+    void OnEnable() override;
 
 private:
     int _current = -1;
