@@ -91,7 +91,7 @@ struct Recorder : AnimatorStateMachineObserver {
     }
 };
 
-struct Fixture : ::testing::Test {
+struct AnimatorStates : ::testing::Test {
     std::shared_ptr<const AnimatorController> controller = Load();
     AnimatorStateMachine m{controller};
     Recorder rec;
@@ -159,7 +159,7 @@ TEST(AnimatorController, RejectsMalformedAssetsWithALogLine) {
     }
 }
 
-TEST_F(Fixture, DefaultStatesAreEnteredOnTheFirstUpdate) {
+TEST_F(AnimatorStates, DefaultStatesAreEnteredOnTheFirstUpdate) {
     EXPECT_TRUE(In("Idle"));
     EXPECT_TRUE(In("Base Layer.Idle"));
     EXPECT_FALSE(In("Face.Idle"));
@@ -168,7 +168,7 @@ TEST_F(Fixture, DefaultStatesAreEnteredOnTheFirstUpdate) {
     EXPECT_FLOAT_EQ(m.GetLayerWeight(1), 0.5f);
 }
 
-TEST_F(Fixture, TriggerPlaysAOneShotToItsEndAndBack) {
+TEST_F(AnimatorStates, TriggerPlaysAOneShotToItsEndAndBack) {
     Step(0.1f);
     rec.Take();
     m.SetTrigger("Go");
@@ -198,7 +198,7 @@ TEST_F(Fixture, TriggerPlaysAOneShotToItsEndAndBack) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "exit Once"), 1);
 }
 
-TEST_F(Fixture, LoopingStateCountsLoopsInTheIntegerPart) {
+TEST_F(AnimatorStates, LoopingStateCountsLoopsInTheIntegerPart) {
     for (int i = 0; i < 25; ++i) Step(0.2f);  // 5 s of a 2 s loop
     AnimatorStateInfo info = m.GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.loop);
@@ -206,7 +206,7 @@ TEST_F(Fixture, LoopingStateCountsLoopsInTheIntegerPart) {
     EXPECT_FLOAT_EQ(info.length, 2.0f);
 }
 
-TEST_F(Fixture, ConsumedTriggerAgainstOneLeftSet) {
+TEST_F(AnimatorStates, ConsumedTriggerAgainstOneLeftSet) {
     Step(0.1f);
     m.SetTrigger("Peek");  // its transition does not consume it
     m.SetTrigger("Fade");  // no transition takes it
@@ -226,7 +226,7 @@ TEST_F(Fixture, ConsumedTriggerAgainstOneLeftSet) {
     EXPECT_TRUE(m.GetTrigger("Jump"));
 }
 
-TEST_F(Fixture, ConditionsOnBoolsFloatsAndIntegers) {
+TEST_F(AnimatorStates, ConditionsOnBoolsFloatsAndIntegers) {
     Step(0.1f);
     m.SetTrigger("Wave");  // needs Mode == 3 too
     Step(0.1f);
@@ -248,7 +248,7 @@ TEST_F(Fixture, ConditionsOnBoolsFloatsAndIntegers) {
     EXPECT_TRUE(m.IsInTransition(0));
 }
 
-TEST_F(Fixture, ExitTimeOfALoopIsOfferedOncePerLoop) {
+TEST_F(AnimatorStates, ExitTimeOfALoopIsOfferedOncePerLoop) {
     Step(0.1f);
     m.SetInteger("Mode", 3);
     m.SetTrigger("Wave");
@@ -262,7 +262,7 @@ TEST_F(Fixture, ExitTimeOfALoopIsOfferedOncePerLoop) {
     EXPECT_TRUE(In("Idle"));
 }
 
-TEST_F(Fixture, IsInTransitionLastsItsDurationAndReportsBothStates) {
+TEST_F(AnimatorStates, IsInTransitionLastsItsDurationAndReportsBothStates) {
     m.SetFloat("Speed", 0.75f);
     Step(0.1f);
     ASSERT_TRUE(In("Walk"));
@@ -283,7 +283,7 @@ TEST_F(Fixture, IsInTransitionLastsItsDurationAndReportsBothStates) {
     EXPECT_EQ(rec.Take(), (V{"exit Walk", "update Idle", "update FaceIdle"}));
 }
 
-TEST_F(Fixture, ClipEventsArriveOnceEachAlsoWhenAStepSkipsSeveral) {
+TEST_F(AnimatorStates, ClipEventsArriveOnceEachAlsoWhenAStepSkipsSeveral) {
     Step(0.0f);
     EXPECT_EQ(rec.Take(), (V{"enter Idle", "Start", "enter FaceIdle"}));
     Step(0.0f);
@@ -298,7 +298,7 @@ TEST_F(Fixture, ClipEventsArriveOnceEachAlsoWhenAStepSkipsSeveral) {
     EXPECT_EQ(rec.Take(), (V{"Step1", "Step2", "Start"}));
 }
 
-TEST_F(Fixture, EventsCarryTheirArguments) {
+TEST_F(AnimatorStates, EventsCarryTheirArguments) {
     struct Args : AnimatorStateMachineObserver {
         std::vector<AnimationEvent> events;
         bool ClipEvent(int, int, const AnimationEvent& e) override {
@@ -315,7 +315,7 @@ TEST_F(Fixture, EventsCarryTheirArguments) {
     EXPECT_EQ(args.events[2].objectReferenceParameter, "o");
 }
 
-TEST_F(Fixture, PlayJumpsAtOnceAndReportsOnTheNextUpdate) {
+TEST_F(AnimatorStates, PlayJumpsAtOnceAndReportsOnTheNextUpdate) {
     Step(0.1f);
     rec.Take();
     EXPECT_TRUE(m.Play("Wave", 0, 0.25f));
@@ -341,7 +341,7 @@ TEST_F(Fixture, PlayJumpsAtOnceAndReportsOnTheNextUpdate) {
     EXPECT_TRUE(In("Wave"));
 }
 
-TEST_F(Fixture, BlendStateMixesClipsByItsParameter) {
+TEST_F(AnimatorStates, BlendStateMixesClipsByItsParameter) {
     m.SetFloat("Speed", 0.75f);
     Step(0.1f);
     ASSERT_TRUE(In("Walk"));
@@ -359,7 +359,7 @@ TEST_F(Fixture, BlendStateMixesClipsByItsParameter) {
     EXPECT_FLOAT_EQ(clips[0].ClipLength(), 0.5f);
 }
 
-TEST_F(Fixture, StateSpeedAndSpeedParameterScaleTime) {
+TEST_F(AnimatorStates, StateSpeedAndSpeedParameterScaleTime) {
     Step(0.1f);
     m.SetTrigger("Peek");
     Step(0.1f);
@@ -373,7 +373,7 @@ TEST_F(Fixture, StateSpeedAndSpeedParameterScaleTime) {
     EXPECT_NEAR(m.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5);
 }
 
-TEST_F(Fixture, RootMotionFollowsParametersSpeedAndStopsAtAOneShotsEnd) {
+TEST_F(AnimatorStates, RootMotionFollowsParametersSpeedAndStopsAtAOneShotsEnd) {
     m.SetFloat("Speed", 0.75f);
     m.SetFloat("Rate", 0.5f);
     Step(0.1f);  // enters Walk at the end of this update
@@ -396,7 +396,7 @@ TEST_F(Fixture, RootMotionFollowsParametersSpeedAndStopsAtAOneShotsEnd) {
     EXPECT_TRUE(In("Idle"));
 }
 
-TEST_F(Fixture, ResetParametersRestoresDefaultsAndClearsTriggers) {
+TEST_F(AnimatorStates, ResetParametersRestoresDefaultsAndClearsTriggers) {
     m.SetFloat("Speed", 3.0f);
     m.SetBool("In", false);
     m.SetInteger("Mode", 9);
@@ -409,7 +409,7 @@ TEST_F(Fixture, ResetParametersRestoresDefaultsAndClearsTriggers) {
     EXPECT_FLOAT_EQ(m.GetFloat(AnimatorController::StringToHash("Rate")), 1.0f);
 }
 
-TEST_F(Fixture, UnknownOrMistypedParametersWarnAndChangeNothing) {
+TEST_F(AnimatorStates, UnknownOrMistypedParametersWarnAndChangeNothing) {
     LogCapture log;
     m.SetFloat("Nope", 1.0f);
     m.SetFloat("In", 1.0f);
