@@ -95,7 +95,7 @@ struct AnimatorStates : ::testing::Test {
     std::shared_ptr<const AnimatorController> controller = Load();
     AnimatorStateMachine m{controller};
     Recorder rec;
-    Fixture() { rec.controller = controller.get(); }
+    AnimatorStates() { rec.controller = controller.get(); }
     RootMotionDelta Step(float dt) { return m.Update(dt, &rec); }
     bool In(const char* state, int layer = 0) { return m.GetCurrentAnimatorStateInfo(layer).IsName(state); }
 };
