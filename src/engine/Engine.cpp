@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/Input.h"
 
 #include <algorithm>
 
@@ -293,6 +294,7 @@ void Engine::Tick(float delta) {
         w.RunPendingSceneOps(ops);
     }
     w.RunStarts();
+    Input::NewFrame();  // this frame's touches and keys, before any game code reads them
     RunSlot(FrameSlot::EarlyUpdate);
 
     w.fixedAccumulator += std::min(delta, w.maximumDeltaTime) * w.timeScale;

@@ -1,0 +1,313 @@
+#include "engine/ui/UIScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+bool Visible(const UIElement& e) {
+    if (e.alpha <= 0.0f) return false;
+    for (auto* g : e.object->GetComponents<Graphic>())
+        if (g->isActiveAndEnabled() && g->color.a > 0.0f) return true;
+    return false;
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::string FormatValue(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+// The first visible text below a control (its label), and the texts that belong to it.
+void LabelOf(GameObject* control, const std::set<GameObject*>& visible, std::string& label,
+             std::set<GameObject*>& owned) {
+    for (auto* t : control->GetComponentsInChildren<Text>()) {
+        GameObject* o = t->gameObject();
+        if (!visible.count(o) || !t->isActiveAndEnabled()) continue;
+        if (owned.count(o)) continue;
+        owned.insert(o);
+        if (label.empty()) label = t->text();
+    }
+}
+
+bool Classify(GameObject* o, UIScreenItem& item) {
+    if (auto* in = o->GetComponent<InputField>(); in && in->isActiveAndEnabled()) {
+        item.kind = UIScreenItem::Kind::InputField;
+        item.value = Quote(in->text()) + (in->isFocused() ? " (typing)" : "");
+        item.interactable = in->IsInteractable();
+        return true;
+    }
+    if (auto* d = o->GetComponent<Dropdown>(); d && d->isActiveAndEnabled()) {
+        item.kind = UIScreenItem::Kind::Dropdown;
+        item.value = d->value() < static_cast<int>(d->options.size()) ? Quote(d->options[d->value()]) : "";
+        item.interactable = d->IsInteractable();
+        return true;
+    }
+    if (auto* s = o->GetComponent<Slider>(); s && s->isActiveAndEnabled()) {
+        item.kind = UIScreenItem::Kind::Slider;
+        item.value = FormatValue(s->value());
+        item.interactable = s->IsInteractable();
+        return true;
+    }
+    if (auto* t = o->GetComponent<Toggle>(); t && t->isActiveAndEnabled()) {
+        item.kind = UIScreenItem::Kind::Toggle;
+        item.value = t->isOn() ? "on" : "off";
+        item.interactable = t->IsInteractable();
+        return true;
+    }
+    if (auto* b = o->GetComponent<Button>(); b && b->isActiveAndEnabled()) {
+        item.kind = UIScreenItem::Kind::Button;
+        item.interactable = b->IsInteractable();
+        return true;
+    }
+    return false;
+}
+
+const char* KindName(UIScreenItem::Kind k) {
+    switch (k) {
+        case UIScreenItem::Kind::Text: return "text";
+        case UIScreenItem::Kind::Button: return "button";
+        case UIScreenItem::Kind::Toggle: return "toggle";
+        case UIScreenItem::Kind::Slider: return "slider";
+        case UIScreenItem::Kind::InputField: return "input";
+        case UIScreenItem::Kind::Dropdown: return "dropdown";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string UIScreen::PathOf(const GameObject& object) {
+    std::vector<std::string> parts;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        int same = 0;
+        if (const GameObject* p = o->parent()) {
+            for (int i = 0; i < p->childCount() && p->GetChild(i) != o; ++i)
+                if (p->GetChild(i)->name() == o->name()) ++same;
+        } else {
+            for (GameObject* r : o->scene().GetRootGameObjects()) {
+                if (r == o) break;
+                if (r->name() == o->name()) ++same;
+            }
+        }
+        parts.push_back(same ? o->name() + "#" + std::to_string(same + 1) : o->name());
+    }
+    std::string path;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+std::vector<UIScreenItem> UIScreen::Items() {
+    std::vector<UIElement> elements = UITree::Collect();  // topmost first
+    std::set<GameObject*> visible;
+    for (const auto& e : elements)
+        if (Visible(e)) visible.insert(e.object);
+
+    // Canvases top first; inside each, reading (depth) order.
+    std::vector<std::pair<int, int>> canvasOrder;  // (first index in `elements`, sequence)
+    std::map<int, std::vector<const UIElement*>> byCanvas;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const auto& e = elements[i];
+        if (!byCanvas.count(e.canvasSequence)) canvasOrder.emplace_back(static_cast<int>(i), e.canvasSequence);
+        byCanvas[e.canvasSequence].push_back(&e);
+    }
+    std::vector<UIScreenItem> items;
+    std::set<GameObject*> owned;
+    for (auto [first, seq] : canvasOrder) {
+        auto list = byCanvas[seq];
+        std::sort(list.begin(), list.end(), [](const UIElement* a, const UIElement* b) { return a->depth < b->depth; });
+        for (const UIElement* e : list) {
+            if (!visible.count(e->object) || owned.count(e->object)) continue;
+            UIScreenItem item;
+            item.object = e->object;
+            item.sortingOrder = e->sortingOrder;
+            if (Classify(e->object, item)) {
+                item.interactable = item.interactable && e->interactable;
+                LabelOf(e->object, visible, item.label, owned);
+            } else if (auto* t = e->object->GetComponent<Text>(); t && t->isActiveAndEnabled() && !t->text().empty()) {
+                item.label = t->text();
+            } else {
+                continue;
+            }
+            item.path = PathOf(*e->object);
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+std::string UIScreen::Render() {
+    std::ostringstream out;
+    out << "---- screen\n";
+    for (const auto& item : Items()) {
+        if (item.kind == UIScreenItem::Kind::Text) {
+            std::string text = item.label;
+            std::replace(text.begin(), text.end(), '\r', ' ');
+            std::string indented;
+            for (char c : text) indented += c == '\n' ? std::string("\n         ") : std::string(1, c);
+            out << "  text   " << indented << "\n";
+            continue;
+        }
+        out << "  " << KindName(item.kind) << std::string(7 - std::string(KindName(item.kind)).size(), ' ')
+            << "[" << item.label << "]";
+        if (!item.value.empty()) out << " = " << item.value;
+        out << "  " << item.path;
+        if (!item.interactable) out << "  (disabled)";
+        out << "\n";
+    }
+    out << "----\n";
+    return out.str();
+}
+
+bool UIScreen::HasText(const std::string& needle) {
+    for (const auto& item : Items())
+        if (item.label.find(needle) != std::string::npos || item.value.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+GameObject* UIScreen::Find(const std::string& key, std::string* error) {
+    GameObject* exact = nullptr;
+    std::vector<GameObject*> tails, labels;
+    auto endsWith = [&](const std::string& p) {
+        return p.size() > key.size() && p.compare(p.size() - key.size(), key.size(), key) == 0 &&
+               p[p.size() - key.size() - 1] == '/';
+    };
+    GameObject::ForEachObject(
+        [&](GameObject* o) {
+            std::string p = PathOf(*o);
+            if (p == key) exact = o;
+            else if (endsWith(p)) tails.push_back(o);
+            return exact == nullptr;
+        },
+        false);
+    if (exact) return exact;
+    if (tails.size() == 1) return tails[0];
+    if (tails.empty()) {
+        for (const auto& item : Items())
+            if (item.kind != UIScreenItem::Kind::Text && item.label == key) labels.push_back(item.object);
+        if (labels.size() == 1) return labels[0];
+    }
+    if (error) *error = (tails.size() > 1 || labels.size() > 1) ? "'" + key + "' names more than one object"
+                                                               : "nothing visible is called '" + key + "'";
+    return nullptr;
+}
+
+bool UIScreen::CentreOf(const GameObject& object, glm::vec2& centre) {
+    auto* rt = dynamic_cast<RectTransform*>(object.transform());
+    if (!rt) return false;
+    centre = rt->WorldRect().center();
+    return true;
+}
+
+// ---- UIDriver
+
+UIDriver::UIDriver() : frame([] { Engine::Tick(); }) {}
+
+void UIDriver::Frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+}
+
+void UIDriver::Seconds(float seconds) {
+    float end = Time::time() + seconds;
+    for (int guard = 0; Time::time() + 1e-6f < end && guard < 1000000; ++guard) frame();
+}
+
+bool UIDriver::Press(const std::string& path, std::string* error) {
+    GameObject* o = UIScreen::Find(path, error);
+    glm::vec2 c;
+    if (!o || !UIScreen::CentreOf(*o, c)) {
+        if (o && error) *error = "'" + path + "' is not a UI object";
+        return false;
+    }
+    Input::QueueTouchBegan(kFinger, c);
+    frame();
+    Input::QueueTouchEnded(kFinger, c);
+    frame();
+    return true;
+}
+
+bool UIDriver::Drag(const std::string& path, glm::vec2 delta, int frames, std::string* error) {
+    GameObject* o = UIScreen::Find(path, error);
+    glm::vec2 c;
+    if (!o || !UIScreen::CentreOf(*o, c)) {
+        if (o && error) *error = "'" + path + "' is not a UI object";
+        return false;
+    }
+    frames = std::max(frames, 1);
+    Input::QueueTouchBegan(kFinger, c);
+    frame();
+    for (int i = 1; i <= frames; ++i) {
+        Input::QueueTouchMoved(kFinger, c + delta * (static_cast<float>(i) / static_cast<float>(frames)));
+        frame();
+    }
+    Input::QueueTouchEnded(kFinger, c + delta);
+    frame();
+    return true;
+}
+
+void UIDriver::Type(const std::string& text) {
+    Input::QueueText(text);
+    frame();
+}
+
+void UIDriver::Back() {
+    Input::QueueKeyPress(KeyCode::Escape);
+    frame();
+}
+
+bool UIDriver::Execute(const UIScriptCommand& c, std::string* error) {
+    using K = UIScriptCommand::Kind;
+    switch (c.kind) {
+        case K::Press: return Press(c.path, error);
+        case K::Drag: return Drag(c.path, c.delta, c.frames > 0 ? c.frames : 5, error);
+        case K::Type: Type(c.text); return true;
+        case K::Back: Back(); return true;
+        case K::WaitFrames: Frames(c.frames); return true;
+        case K::WaitSeconds: Seconds(c.seconds); return true;
+        case K::Expect:
+            if (UIScreen::HasText(c.text)) return true;
+            if (error) *error = "expected to see \"" + c.text + "\"\n" + UIScreen::Render();
+            return false;
+        case K::ExpectNot:
+            if (!UIScreen::HasText(c.text)) return true;
+            if (error) *error = "did not expect to see \"" + c.text + "\"\n" + UIScreen::Render();
+            return false;
+        case K::Show:
+            if (out) *out << UIScreen::Render() << std::flush;
+            return true;
+        case K::Host:
+            if (host) return host(c, error);
+            if (error) *error = "unknown command '" + c.name + "'";
+            return false;
+    }
+    return false;
+}
+
+bool UIDriver::Run(const std::vector<UIScriptCommand>& commands, std::string* error) {
+    for (const auto& c : commands) {
+        std::string why;
+        if (!Execute(c, &why)) {
+            if (error) *error = "line " + std::to_string(c.line) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// What a player sees, as text, and the hands that work it. UIScreen lists every visible UI
+// object (active, on an enabled canvas, canvas-group alpha > 0, graphic enabled), topmost
+// canvas first and in reading order within a canvas: texts, and controls (buttons, toggles,
+// sliders, input fields, drop-downs) with their label, their path and whether they can be used.
+// UIDriver acts through real input events (queued touches, keys, text) and runs frames, so a
+// press goes through the event system exactly like a finger: it hits whatever is on top at the
+// control's centre. The rule: a path is the object names from the root joined by "/", the
+// second and later siblings of the same name carrying "#2", "#3", ...; press/drag also accept a
+// unique tail of a path or the exact label of a visible control.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/ui/UIScript.h"
+
+namespace engine {
+
+struct UIScreenItem {
+    enum class Kind { Text, Button, Toggle, Slider, InputField, Dropdown };
+    Kind kind = Kind::Text;
+    GameObject* object = nullptr;
+    std::string path;
+    std::string label;   // the text, or the control's label
+    std::string value;   // toggle on/off, slider value, input text, chosen option
+    bool interactable = true;
+    int sortingOrder = 0;
+};
+
+class UIScreen {
+public:
+    static std::vector<UIScreenItem> Items();
+    static std::string Render();
+    // True when a visible text or control label contains `needle`.
+    static bool HasText(const std::string& needle);
+
+    static std::string PathOf(const GameObject& object);
+    // By exact path (any active object), else a unique path tail or label of a visible control.
+    static GameObject* Find(const std::string& pathOrLabel, std::string* error = nullptr);
+    // The centre of the object's rectangle in screen pixels.
+    static bool CentreOf(const GameObject& object, glm::vec2& centre);
+};
+
+class UIDriver {
+public:
+    // How one frame is run (default: Engine::Tick()).
+    std::function<void()> frame;
+    // Host commands of a script (unknown words); false + error to fail.
+    std::function<bool(const UIScriptCommand&, std::string* error)> host;
+    std::ostream* out = nullptr;  // where `show` prints
+
+    UIDriver();
+
+    bool Press(const std::string& path, std::string* error = nullptr);
+    bool Drag(const std::string& path, glm::vec2 delta, int frames = 5, std::string* error = nullptr);
+    void Type(const std::string& text);
+    void Back();
+    void Frames(int n);
+    void Seconds(float seconds);
+
+    bool Execute(const UIScriptCommand& command, std::string* error);
+    // Runs the commands in order; stops at the first failure with "line N: why".
+    bool Run(const std::vector<UIScriptCommand>& commands, std::string* error);
+
+private:
+    static constexpr int kFinger = 0;
+};
+
+}  // namespace engine

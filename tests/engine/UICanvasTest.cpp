@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/animation/AnimatorComponent.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIScreen.h"
+#include "support/TestEnvironment.h"
+
+using namespace engine;
+
+namespace {
+
+struct UIRig {
+    UIDriver driver;
+    UIRig() { GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }
+
+    static Button* Counting(Button* b, int& clicks) {
+        b->onClick.AddListener([&clicks] { ++clicks; });
+        return b;
+    }
+    static void Touch(glm::vec2 from, glm::vec2 to) {
+        Input::QueueTouchBegan(0, from);
+        Engine::Tick();
+        Input::QueueTouchMoved(0, to);
+        Engine::Tick();
+        Input::QueueTouchEnded(0, to);
+        Engine::Tick();
+    }
+};
+
+std::shared_ptr<const AnimatorController> ButtonController() {
+    std::ifstream in(testsupport::SourceDir() + "/content/packages/ui_animator/ui_button.controller.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return AnimatorController::Parse(ss.str(), "ui_button");
+}
+
+}  // namespace
+
+TEST(UIEventSystem, PressGoesToTheTopmostCanvasUnlessItsGroupLetsPointersThrough) {
+    struct Case {
+        const char* name;
+        int lowerOrder, upperOrder;
+        bool upperBlocks, upperInteractable;
+        int lowerClicks, upperClicks;
+    };
+    const Case cases[] = {
+        {"higher canvas on top", 0, 10, true, true, 0, 1},
+        {"higher canvas created first", 10, 0, true, true, 1, 0},
+        {"same order: the later canvas", 5, 5, true, true, 0, 1},
+        {"group lets pointers through", 0, 10, false, true, 1, 0},
+        {"group not interactable still blocks", 0, 10, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ResetAll();
+        UIRig rig;
+        int lower = 0, upper = 0;
+        Canvas* a = UIBuilder::CreateCanvas("Lower", c.lowerOrder);
+        UIRig::Counting(UIBuilder::CreateButton("Ok", a->gameObject(), "OK", {0, 0}, {300, 120}), lower);
+        Canvas* b = UIBuilder::CreateCanvas("Upper", c.upperOrder);
+        auto* group = b->gameObject()->AddComponent<CanvasGroup>();
+        group->blocksRaycasts = c.upperBlocks;
+        group->interactable = c.upperInteractable;
+        UIRig::Counting(UIBuilder::CreateButton("Ok", b->gameObject(), "OK", {50, 0}, {300, 120}), upper);
+        Engine::Tick();
+        ASSERT_TRUE(rig.driver.Press("Lower/Ok"));  // aimed at the lower one: the top one is hit there
+        EXPECT_EQ(lower, c.lowerClicks);
+        EXPECT_EQ(upper, c.upperClicks);
+    }
+}
+
+TEST(UIEventSystem, SiblingsAndNestedCanvasesDrawInOrder) {
+    UIRig rig;
+    int first = 0, second = 0, nested = 0;
+    Canvas* root = UIBuilder::CreateCanvas("Root", 0);
+    UIRig::Counting(UIBuilder::CreateButton("First", root->gameObject(), "1", {0, 0}, {200, 200}), first);
+    UIRig::Counting(UIBuilder::CreateButton("Second", root->gameObject(), "2", {0, 0}, {200, 200}), second);
+    EXPECT_EQ(EventSystem::Raycast({540, 960})->name(), "Second");
+    // A canvas below "First" that overrides the sorting is drawn above the later sibling.
+    Canvas* inner = UIBuilder::CreateCanvas("Inner", 1, root->gameObject());
+    inner->transform()->SetSiblingIndex(0);
+    UIRig::Counting(UIBuilder::CreateButton("Nested", inner->gameObject(), "3", {0, 0}, {100, 100}), nested);
+    EXPECT_EQ(EventSystem::Raycast({540, 960})->name(), "Nested");
+    inner->overrideSorting = false;  // now part of Root, drawn in hierarchy order: first of all
+    EXPECT_EQ(EventSystem::Raycast({540, 960})->name(), "Second");
+    EXPECT_EQ(EventSystem::Raycast({10, 10}), nullptr);
+    auto all = EventSystem::RaycastAll({540, 960});  // the three images; labels let pointers through
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1]->name(), "First");
+    EXPECT_EQ(all[2]->name(), "Nested");
+}
+
+TEST(UIEventSystem, ClickOnlyWhenReleasedOverThePressedControl) {
+    UIRig rig;
+    int clicks = 0;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    UIRig::Counting(UIBuilder::CreateButton("B", c->gameObject(), "B", {0, 0}, {200, 100}), clicks);
+    UIRig::Touch({540, 960}, {545, 962});  // a small wobble is still a tap
+    EXPECT_EQ(clicks, 1);
+    UIRig::Touch({540, 960}, {540, 500});  // released elsewhere
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(UIEventSystem, DragFromAButtonInAScrollViewScrollsAndCancelsTheClick) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    RectTransform* view = UIBuilder::CreateRect("View", c->gameObject(), {0, 0}, {400, 200});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->inertia = false;
+    RectTransform* content = UIBuilder::CreateRect("Content", view->gameObject(), {0, 0}, {400, 1000});
+    content->anchorMin({0, 1});
+    content->anchorMax({1, 1});
+    content->pivot({0.5f, 1});
+    content->sizeDelta({0, 1000});
+    scroll->content = Ref<RectTransform>(content);
+    int clicks = 0;
+    UIRig::Counting(UIBuilder::CreateButton("Row", content->gameObject(), "row", {0, -100}, {400, 200}), clicks);
+    // Move the row under the view centre (content top at the view top, the row spans 0..-200).
+    content->anchoredPosition({0, 0});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    ASSERT_TRUE(rig.driver.Drag("Row", {30, 150}, 5));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f);  // horizontal scrolling is off
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 150.0f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f - 150.0f / 800.0f, 1e-4);
+    ASSERT_TRUE(rig.driver.Drag("View", {0, 5000}, 5));  // clamped at the bottom of the content
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800.0f);
+    scroll->verticalNormalizedPosition(1.0f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3);
+}
+
+TEST(UIEventSystem, ScrollInertiaDecaysAndStops) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    RectTransform* view = UIBuilder::CreateRect("View", c->gameObject(), {0, 0}, {400, 200});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    RectTransform* content = UIBuilder::CreateRect("Content", view->gameObject(), {0, 0}, {4000, 200});
+    content->pivot({0, 0.5f});
+    content->anchoredPosition({-200, 0});  // left edges together
+    scroll->content = Ref<RectTransform>(content);
+    Engine::Tick();
+    ASSERT_TRUE(rig.driver.Drag("View", {-300, 0}, 3));
+    float released = content->anchoredPosition().x;
+    EXPECT_LT(scroll->velocity().x, 0.0f);
+    for (int i = 0; i < 600; ++i) Engine::Tick();
+    EXPECT_LT(content->anchoredPosition().x, released);  // kept moving after the release
+    EXPECT_EQ(scroll->velocity().x, 0.0f);               // and came to rest
+}
+
+TEST(UIControls, SliderInputFieldAndDropdownFollowThePointerAndKeys) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    Slider* slider = UIBuilder::CreateSlider("Volume", c->gameObject(), {0, 600}, {500, 50});
+    float seen = -1;
+    slider->onValueChanged.AddListener([&](float v) { seen = v; });
+    UIRig::Touch({540 - 250 + 125, 1560}, {540 - 250 + 125, 1560});
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    EXPECT_FLOAT_EQ(seen, 0.25f);
+    UIRig::Touch({540, 1560}, {540 + 250 + 50, 1560});  // dragged past the end
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+
+    InputField* field = UIBuilder::CreateInputField("Name", c->gameObject(), {0, 300}, {500, 80});
+    field->characterLimit = 4;
+    std::vector<std::string> ended;
+    int changes = 0;
+    field->onValueChanged.AddListener([&](const std::string&) { ++changes; });
+    field->onEndEdit.AddListener([&](const std::string& s) { ended.push_back(s); });
+    rig.driver.Type("ignored");  // not focused yet
+    EXPECT_EQ(field->text(), "");
+    ASSERT_TRUE(rig.driver.Press("Name"));
+    EXPECT_TRUE(field->isFocused());
+    rig.driver.Type("ねこcat");  // four code points fit
+    EXPECT_EQ(field->text(), "ねこca");
+    rig.driver.Type("\b");
+    EXPECT_EQ(field->text(), "ねこc");
+    EXPECT_EQ(field->textComponent->text(), "ねこc");
+    rig.driver.Type("\n");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"ねこc"});
+    EXPECT_EQ(changes, 2);
+
+    Image* ddImage = UIBuilder::CreateImage("Size", c->gameObject(), {0, 0}, {300, 60});
+    auto* dropdown = ddImage->gameObject()->AddComponent<Dropdown>();
+    dropdown->options = {"small", "medium", "large"};
+    int chosen = -1;
+    dropdown->onValueChanged.AddListener([&](int v) { chosen = v; });
+    ASSERT_TRUE(rig.driver.Press("Size"));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_TRUE(UIScreen::HasText("large"));
+    ASSERT_TRUE(rig.driver.Press("large"));  // by its label
+    EXPECT_EQ(chosen, 2);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    ASSERT_TRUE(rig.driver.Press("Size"));
+    UIRig::Touch({20, 20}, {20, 20});  // outside the list: the blocker closes it
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST(UIControls, ButtonLookFollowsPressAndInteractable) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    Button* b = UIBuilder::CreateButton("B", c->gameObject(), "B", {0, 0}, {200, 100});
+    auto* anim = b->gameObject()->AddComponent<AnimatorComponent>();
+    anim->runtimeAnimatorController(ButtonController());
+    auto state = [&] { return anim->animator().GetCurrentAnimatorStateInfo(0); };
+    Engine::Tick();
+    Engine::Tick();
+    EXPECT_TRUE(state().IsName("Normal"));
+    Input::QueueTouchBegan(0, {540, 960});
+    Engine::Tick();
+    Engine::Tick();
+    EXPECT_TRUE(state().IsName("Pressed"));
+    Input::QueueTouchEnded(0, {540, 960});
+    Engine::Tick();
+    Engine::Tick();
+    EXPECT_TRUE(state().IsName("Normal"));
+    b->interactable(false);
+    Engine::Tick();
+    EXPECT_TRUE(state().IsName("Disabled"));
+}
+
+TEST(UIScreenText, ListsWhatIsVisibleTopCanvasFirstWithStablePaths) {
+    UIRig rig;
+    Canvas* back = UIBuilder::CreateCanvas("Room", 0);
+    UIBuilder::CreateText("Title", back->gameObject(), "Living room", {0, 800}, {600, 60});
+    UIBuilder::CreateButton("Menu", back->gameObject(), "Menu", {0, -800}, {200, 100});
+    UIBuilder::CreateButton("Menu", back->gameObject(), "Shop", {300, -800}, {200, 100})->interactable(false);
+    Canvas* hidden = UIBuilder::CreateCanvas("Hidden", 50);
+    UIBuilder::CreateText("Secret", hidden->gameObject(), "faded out", {0, 0}, {600, 60});
+    hidden->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    Canvas* top = UIBuilder::CreateCanvas("Dialog", 100);
+    UIBuilder::CreateText("Text", top->gameObject(), "Leave?", {0, 0}, {600, 60});
+    UIBuilder::CreateText("Off", top->gameObject(), "inactive", {0, 0}, {600, 60})->gameObject()->SetActive(false);
+
+    EXPECT_EQ(UIScreen::Render(),
+              "---- screen\n"
+              "  text   Leave?\n"
+              "  text   Living room\n"
+              "  button [Menu]  Room/Menu\n"
+              "  button [Shop]  Room/Menu#2  (disabled)\n"
+              "----\n");
+    EXPECT_FALSE(UIScreen::HasText("faded"));
+    std::string error;
+    EXPECT_EQ(UIScreen::Find("Room/Menu#2"), GameObject::Find("Room")->GetChild(2));
+    EXPECT_EQ(UIScreen::Find("Shop"), GameObject::Find("Room")->GetChild(2));
+    EXPECT_EQ(UIScreen::Find("Nothing", &error), nullptr);
+    EXPECT_EQ(error, "nothing visible is called 'Nothing'");
+}
+
+TEST(UIScriptDriver, RunsCommandsAndReportsTheFailingLine) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    Text* counter = UIBuilder::CreateText("Count", c->gameObject(), "count 0", {0, 300}, {400, 60});
+    int clicks = 0;
+    UIBuilder::CreateButton("Add", c->gameObject(), "Add", {0, 0}, {200, 100})->onClick.AddListener([&] {
+        counter->text("count " + std::to_string(++clicks));
+    });
+    std::vector<std::string> host;
+    rig.driver.host = [&](const UIScriptCommand& cmd, std::string*) {
+        host.push_back(cmd.name);
+        return true;
+    };
+    std::ostringstream shown;
+    rig.driver.out = &shown;
+    std::string error;
+    auto script = UIScript::Parse("press Add\nwait 0.5s\npress C/Add\nexpect \"count 2\"\nshow\nhello\nexpect \"count 3\"\n", &error);
+    ASSERT_TRUE(script) << error;
+    float before = Time::time();
+    EXPECT_FALSE(rig.driver.Run(*script, &error));
+    EXPECT_GE(Time::time() - before, 0.5f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(host, std::vector<std::string>{"hello"});
+    EXPECT_NE(shown.str().find("text   count 2"), std::string::npos);
+    EXPECT_EQ(error.substr(0, error.find('\n')), "line 7: expected to see \"count 3\"");
+}
