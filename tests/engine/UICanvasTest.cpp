@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
-#include "engine/animation/AnimatorComponent.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -212,9 +212,9 @@ TEST(UIControls, ButtonLookFollowsPressAndInteractable) {
     UIRig rig;
     Canvas* c = UIBuilder::CreateCanvas("C", 0);
     Button* b = UIBuilder::CreateButton("B", c->gameObject(), "B", {0, 0}, {200, 100});
-    auto* anim = b->gameObject()->AddComponent<AnimatorComponent>();
+    auto* anim = b->gameObject()->AddComponent<Animator>();
     anim->runtimeAnimatorController(ButtonController());
-    auto state = [&] { return anim->animator().GetCurrentAnimatorStateInfo(0); };
+    auto state = [&] { return anim->GetCurrentAnimatorStateInfo(0); };
     Engine::Tick();
     Engine::Tick();
     EXPECT_TRUE(state().IsName("Normal"));

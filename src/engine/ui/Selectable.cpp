@@ -43,9 +43,9 @@ void Selectable::UpdateState() {
     if (s == _state && _stateShown) return;
     _state = s;
     _stateShown = true;
-    AnimatorComponent* a = animator ? animator.get() : GetComponent<AnimatorComponent>();
-    if (!a || !a->animator().HasController()) return;
-    Animator& anim = a->animator();
+    Animator* a = animator ? animator.get() : GetComponent<Animator>();
+    if (!a || !a->HasController()) return;
+    Animator& anim = *a;
     for (auto other : {SelectionState::Normal, SelectionState::Pressed, SelectionState::Disabled}) {
         bool known = std::any_of(anim.parameters().begin(), anim.parameters().end(),
                                  [&](const AnimatorParameter& p) { return p.name == TriggerName(other); });

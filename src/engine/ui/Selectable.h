@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "engine/animation/AnimatorComponent.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIEvent.h"
@@ -26,7 +26,7 @@ public:
     SelectionState currentSelectionState() const { return _state; }
 
     // The animator playing the look; the object's own animator when not set.
-    Ref<AnimatorComponent> animator;
+    Ref<Animator> animator;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 
