@@ -1,12 +1,17 @@
 // One frame of 100 animators with 4 layers each: parameters change every frame, clip events and
-// state callbacks fire. Reported per animator.
+// state callbacks fire. Reported per animator, for the state machines alone and through the
+// Animator component in the animation slot.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/animation/AnimationEventRegistry.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorStateMachine.h"
 
@@ -17,7 +22,7 @@ namespace {
 std::string Layer(int i) {
     std::string n = std::to_string(i);
     return R"({"name": "L)" + n + R"(", "defaultState": "A", "states": [
-      {"name": "A", "length": 0.5, "loop": true, "clips": [{"name": "a", "events": [
+      {"name": "A", "length": 0.5, "loop": true, "behaviours": ["BenchNotify"], "clips": [{"name": "a", "events": [
          {"time": 0.1, "function": "Tick"}, {"time": 0.3, "function": "Tock", "int": 2}]}]},
       {"name": "B", "loop": true, "blendParameter": "Speed",
        "clips": [{"name": "b0", "threshold": 0, "length": 0.4}, {"name": "b1", "threshold": 1, "length": 0.6}],
@@ -88,5 +93,57 @@ void BM_AnimatorFrame(benchmark::State& state) {
         kAnimators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimatorFrame)->Unit(benchmark::kMicrosecond);
+
+long g_calls = 0;
+
+struct BenchNotify : StateMachineBehaviour {
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { ++g_calls; }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override { g_calls += info.normalizedTime > 0.5f; }
+    void OnStateExit(Animator&, const AnimatorStateInfo&, int) override { ++g_calls; }
+};
+
+struct BenchReceiver : Behaviour {
+    void Tick() { ++g_calls; }
+    void Tock(int n) { g_calls += n; }
+};
+
+// The same frame through the component: the animation slot, behaviours, clip events delivered to
+// a component, root motion applied to the transform.
+void BM_AnimatorSlot(benchmark::State& state) {
+    const int kAnimators = 100;
+    Engine::Reset();
+    Log::SetEchoEnabled(false);
+    StateMachineBehaviourRegistry::Register<BenchNotify>("BenchNotify");
+    AnimationEventRegistry::Register<BenchReceiver>("BenchReceiver", "Tick", &BenchReceiver::Tick);
+    AnimationEventRegistry::Register<BenchReceiver>("BenchReceiver", "Tock", &BenchReceiver::Tock);
+    auto controller = BenchController();
+    std::vector<Animator*> animators;
+    for (int i = 0; i < kAnimators; ++i) {
+        GameObject* go = GameObject::Create("pet" + std::to_string(i));
+        go->AddComponent<BenchReceiver>();
+        Animator* a = go->AddComponent<Animator>();
+        a->runtimeAnimatorController(controller);
+        animators.push_back(a);
+    }
+    int speedId = AnimatorController::StringToHash("Speed");
+    int directionId = AnimatorController::StringToHash("Direction");
+    int pokeId = AnimatorController::StringToHash("Poke");
+    long frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < kAnimators; ++i) {
+            float phase = static_cast<float>((frame + i * 7) % 120) / 120.0f;
+            animators[i]->SetFloat(speedId, phase);
+            animators[i]->SetFloat(directionId, phase - 0.5f);
+            if ((frame + i) % 90 == 0) animators[i]->SetTrigger(pokeId);
+        }
+        Animator::UpdateAll();
+    }
+    benchmark::DoNotOptimize(g_calls);
+    state.counters["per_animator"] = benchmark::Counter(
+        kAnimators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Engine::Reset();
+}
+BENCHMARK(BM_AnimatorSlot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
