@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "core/ScreenUtil.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace Morvane {
+
+void fpsViewer::RegisterType() {
+    engine::ComponentRegistry::Register<fpsViewer>("fpsViewer").Field("isShow", &fpsViewer::isShow);
+}
 
 fpsViewer* fpsViewer::Instance() {
     if (!instance) instance = engine::Object::FindObjectOfType<fpsViewer>();

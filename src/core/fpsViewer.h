@@ -54,6 +54,9 @@ public:
     float hitchTimer = 0.0f;
     bool isShow = false;
 
+    // Registers the behaviour by name for scene data.
+    static void RegisterType();
+
 protected:
     void Start() override;
 

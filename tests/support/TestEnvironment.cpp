@@ -35,6 +35,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
 #include "engine/render/Shader.h"
 #include "engine/render/QualitySettings.h"
 #include "core/sound/Audio.h"
@@ -100,6 +101,7 @@ void ResetAll() {
     engine::AudioPlayLog::Reset();
     engine::Physics::Reset();
     engine::Shader::Reset();
+    engine::RenderSettings::Reset();
     engine::QualitySettings::Reset();
     Morvane::AudioSettingSO::Reset();
     Morvane::BGMSettingSO::Reset();

@@ -1,8 +1,11 @@
 #include "core/sound/SetMixer.h"
 
 #include "core/sound/Audio.h"
+#include "engine/ComponentRegistry.h"
 
 namespace Morvane {
+
+void SetMixer::RegisterType() { engine::ComponentRegistry::Register<SetMixer>("SetMixer"); }
 
 void SetMixer::Start() {
     for (const auto& s : _targetSources)

@@ -12,6 +12,9 @@ class SetMixer : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::AudioSource>> _targetSources;
 
+    // Registers the behaviour by name for scene data.
+    static void RegisterType();
+
 protected:
     void Start() override;
 };

@@ -1,0 +1,52 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    ComponentRegistry::Register<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("depth", &Camera::depth)
+        .Field("backgroundColor", &Camera::backgroundColor);
+    ComponentRegistry::Register<Light>("Light")
+        .Field("intensity", &Light::intensity)
+        .Field("range", &Light::range)
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("color", &Light::color);
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
+        .Field("receiveShadows", [](MeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); });
+    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Field("receiveShadows", [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
+        .Field("duration", &ParticleSystem::duration)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake);
+    ComponentRegistry::Register<VirtualCamera>("VirtualCamera")
+        .Field("fieldOfView", &VirtualCamera::fieldOfView)
+        .Field("priority", [](VirtualCamera& c, const nlohmann::json& j) { c.priority(j.get<int>()); });
+    ComponentRegistry::Register<BlendListCamera>("BlendListCamera")
+        .Field("priority", [](BlendListCamera& c, const nlohmann::json& j) { c.priority(j.get<int>()); });
+    ComponentRegistry::Register<CameraBrain>("CameraBrain");
+    ComponentRegistry::Register<AudioSource>("AudioSource")
+        .Field("loop", &AudioSource::loop)
+        .Field("mute", &AudioSource::mute)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("spatialBlend", &AudioSource::spatialBlend);
+    ComponentRegistry::Register<AudioListener>("AudioListener");
+}
+
+}  // namespace engine
