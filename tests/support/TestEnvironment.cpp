@@ -74,6 +74,7 @@ void ResetAll() {
     engine::ComponentRegistry::Reset();
     engine::Animator::Reset();
     engine::AnimationEventRegistry::Reset();
+    engine::StateMachineBehaviourRegistry::Reset();
     engine::Clock::UseSystem();
     engine::Settings::Reset();
     engine::Paths::Reset();

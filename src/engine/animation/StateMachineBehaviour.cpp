@@ -26,4 +26,6 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourRegistry::Create(std
     return it->second();
 }
 
+void StateMachineBehaviourRegistry::Reset() { Factories().clear(); }
+
 }  // namespace engine

@@ -36,6 +36,7 @@ public:
     }
     // Null (and a warning) for a name nobody registered.
     static std::unique_ptr<StateMachineBehaviour> Create(std::string_view typeName);
+    static void Reset();  // forget every registration (tests)
 };
 
 }  // namespace engine
