@@ -1,5 +1,6 @@
 #include "engine/ComponentRegistry.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/Log.h"
@@ -17,7 +18,7 @@ RegistryState& State() {
     return s;
 }
 
-const ComponentField* FindField(const ComponentType* type, std::string_view name) {
+const ComponentField* FindFieldIn(const ComponentType* type, std::string_view name) {
     for (; type; type = type->Base())
         for (const auto& f : type->fields)
             if (f.name == name) return &f;
@@ -73,11 +74,26 @@ Component* ComponentRegistry::Create(std::string_view name, GameObject& object) 
     return t->add(object);
 }
 
+const ComponentField* ComponentRegistry::FindField(const Component& component, std::string_view field) {
+    return FindFieldIn(FindByType(typeid(component)), field);
+}
+
+std::vector<const ComponentField*> ComponentRegistry::AllFields(const Component& component) {
+    std::vector<const ComponentField*> out;
+    for (const ComponentType* t = FindByType(typeid(component)); t; t = t->Base())
+        for (const auto& f : t->fields)
+            if (std::none_of(out.begin(), out.end(), [&](const ComponentField* o) { return o->name == f.name; }))
+                out.push_back(&f);
+    return out;
+}
+
 bool ComponentRegistry::SetField(Component& component, std::string_view field, const nlohmann::json& value) {
     const ComponentType* t = FindByType(typeid(component));
     FN_FAIL_COND_V(!t, false, "SetField: component type is not registered");
-    const ComponentField* f = FindField(t, field);
+    const ComponentField* f = FindFieldIn(t, field);
     FN_FAIL_COND_V(!f, false, t->name + " has no field '" + std::string(field) + "'");
+    FN_FAIL_COND_V(f->kind != FieldKind::Value, false,
+                   t->name + "." + std::string(field) + " is a reference: object trees set it");
     try {
         f->set(component, value);
         return true;

@@ -11,6 +11,10 @@
 //       .Field("label", &Bowl::label);
 //   go->AddComponent("Bowl");
 //   ComponentRegistry::SetFields(*bowl, {{"capacity", 3}});
+//
+// A field of type Ref<T>, std::vector<Ref<T>>, std::shared_ptr<A> or std::vector<std::shared_ptr<A>>
+// (A an asset class) is a reference field: object trees (templates and scenes) set it from a
+// reference to an object, a component or an asset, and Instantiate remaps it to the copy.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,17 +24,63 @@
 #include <vector>
 
 #include "engine/JsonGlm.h"
+#include "engine/Object.h"
+#include "engine/assets/Asset.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
 
+enum class FieldKind { Value, ObjectRef, AssetRef };
+
 struct ComponentField {
     std::string name;
     std::function<void(Component&, const nlohmann::json&)> set;  // may throw json errors
-    std::function<nlohmann::json(const Component&)> get;
+    std::function<nlohmann::json(const Component&)> get;         // none: not copied by Instantiate
+
+    // Reference fields. `list` fields hold any number of targets, the others one or none.
+    FieldKind kind = FieldKind::Value;
+    bool list = false;
+    // ObjectRef: the target an object offers for this field (the object itself, or its first
+    // component of the field's class) and whether a given object or component fits.
+    std::function<Object*(GameObject&)> pick;
+    std::function<bool(Object&)> accepts;
+    std::function<void(Component&, const std::vector<Object*>&)> setObjects;
+    std::function<std::vector<Object*>(const Component&)> getObjects;
+    // AssetRef: the asset kinds the field's class takes.
+    bool (*acceptsAsset)(AssetKind) = nullptr;
+    std::function<void(Component&, const std::vector<AssetPtr>&)> setAssets;
+    std::function<std::vector<AssetPtr>(const Component&)> getAssets;
 };
+
+namespace detail {
+
+template <typename V> struct RefField : std::false_type {};
+template <typename X> struct RefField<Ref<X>> : std::true_type {
+    using Target = X;
+    static constexpr bool list = false;
+};
+template <typename X> struct RefField<std::vector<Ref<X>>> : std::true_type {
+    using Target = X;
+    static constexpr bool list = true;
+};
+
+template <typename V> struct AssetField : std::false_type {};
+template <typename A>
+    requires std::is_base_of_v<Asset, A>
+struct AssetField<std::shared_ptr<A>> : std::true_type {
+    using Target = A;
+    static constexpr bool list = false;
+};
+template <typename A>
+    requires std::is_base_of_v<Asset, A>
+struct AssetField<std::vector<std::shared_ptr<A>>> : std::true_type {
+    using Target = A;
+    static constexpr bool list = true;
+};
+
+}  // namespace detail
 
 struct ComponentType {
     std::string name;
@@ -50,9 +100,15 @@ public:
 
     template <typename V>
     ComponentTypeBuilder& Field(const std::string& name, V T::*member) {
-        _type.fields.push_back(
-            {name, [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); },
-             [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); }});
+        if constexpr (detail::RefField<V>::value) {
+            _type.fields.push_back(ObjectRefField<V>(name, member));
+        } else if constexpr (detail::AssetField<V>::value) {
+            _type.fields.push_back(AssetRefField<V>(name, member));
+        } else {
+            _type.fields.push_back(
+                {name, [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); },
+                 [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); }});
+        }
         return *this;
     }
     // A field with its own setter (for values that need converting or resolving).
@@ -68,6 +124,11 @@ public:
     ComponentTypeBuilder& Extends();
 
 private:
+    template <typename V>
+    static ComponentField ObjectRefField(const std::string& name, V T::*member);
+    template <typename V>
+    static ComponentField AssetRefField(const std::string& name, V T::*member);
+
     ComponentType& _type;
 };
 
@@ -87,8 +148,13 @@ public:
     // Sets each key of `values` (a JSON object) on the component's registered fields. Unknown
     // keys and values of the wrong type are logged and skipped; false when any was.
     static bool SetFields(Component& component, const nlohmann::json& values);
+    // Reference fields are refused here (logged): object trees set them.
     static bool SetField(Component& component, std::string_view field, const nlohmann::json& value);
-    // The registered fields' current values as a JSON object.
+    // The field of that name of the component's registered type or its registered bases.
+    static const ComponentField* FindField(const Component& component, std::string_view field);
+    // Every field of the component's type, its own before its bases' (a name once).
+    static std::vector<const ComponentField*> AllFields(const Component& component);
+    // The registered value fields' current values as a JSON object.
     static nlohmann::json GetFields(const Component& component);
 
     static void Reset();  // forget every registration
@@ -110,6 +176,73 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(const std::string& name) {
     type.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     type.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     return ComponentTypeBuilder<T>(type);
+}
+
+template <typename T>
+template <typename V>
+ComponentField ComponentTypeBuilder<T>::ObjectRefField(const std::string& name, V T::*member) {
+    using X = typename detail::RefField<V>::Target;
+    ComponentField f;
+    f.name = name;
+    f.kind = FieldKind::ObjectRef;
+    f.list = detail::RefField<V>::list;
+    if constexpr (std::is_same_v<X, GameObject>) {
+        f.pick = [](GameObject& o) -> Object* { return &o; };
+    } else {
+        f.pick = [](GameObject& o) -> Object* { return o.GetComponent<X>(); };
+    }
+    f.accepts = [](Object& o) { return dynamic_cast<X*>(&o) != nullptr; };
+    f.setObjects = [member](Component& c, const std::vector<Object*>& targets) {
+        auto& value = static_cast<T&>(c).*member;
+        if constexpr (detail::RefField<V>::list) {
+            value.clear();
+            for (Object* o : targets) value.emplace_back(dynamic_cast<X*>(o));
+        } else {
+            value = Ref<X>(targets.empty() ? nullptr : dynamic_cast<X*>(targets.front()));
+        }
+    };
+    f.getObjects = [member](const Component& c) {
+        const auto& value = static_cast<const T&>(c).*member;
+        std::vector<Object*> out;
+        if constexpr (detail::RefField<V>::list) {
+            for (const auto& r : value) out.push_back(r.get());
+        } else {
+            if (value) out.push_back(value.get());
+        }
+        return out;
+    };
+    return f;
+}
+
+template <typename T>
+template <typename V>
+ComponentField ComponentTypeBuilder<T>::AssetRefField(const std::string& name, V T::*member) {
+    using A = typename detail::AssetField<V>::Target;
+    ComponentField f;
+    f.name = name;
+    f.kind = FieldKind::AssetRef;
+    f.list = detail::AssetField<V>::list;
+    f.acceptsAsset = &A::Accepts;
+    f.setAssets = [member](Component& c, const std::vector<AssetPtr>& assets) {
+        auto& value = static_cast<T&>(c).*member;
+        if constexpr (detail::AssetField<V>::list) {
+            value.clear();
+            for (const auto& a : assets) value.push_back(std::dynamic_pointer_cast<A>(a));
+        } else {
+            value = assets.empty() ? nullptr : std::dynamic_pointer_cast<A>(assets.front());
+        }
+    };
+    f.getAssets = [member](const Component& c) {
+        const auto& value = static_cast<const T&>(c).*member;
+        std::vector<AssetPtr> out;
+        if constexpr (detail::AssetField<V>::list) {
+            out.assign(value.begin(), value.end());
+        } else {
+            if (value) out.push_back(value);
+        }
+        return out;
+    };
+    return f;
 }
 
 template <typename T>

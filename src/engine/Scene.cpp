@@ -1,5 +1,7 @@
 #include "engine/Scene.h"
 
+#include <algorithm>
+
 #include "engine/AsyncOperation.h"
 #include "engine/Log.h"
 #include "engine/detail/World.h"
@@ -208,6 +210,11 @@ int SceneManager::AddSceneSource(SceneSource source) {
     World& w = World::Get();
     w.sources.emplace_back(++w.nextHandlerId, std::move(source));
     return w.nextHandlerId;
+}
+
+bool SceneManager::HasSceneSource(int id) {
+    const auto& sources = World::Get().sources;
+    return std::any_of(sources.begin(), sources.end(), [&](auto& p) { return p.first == id; });
 }
 
 void SceneManager::RemoveSceneSource(int id) {

@@ -82,6 +82,8 @@ public:
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static int AddSceneSource(SceneSource source);
     static void RemoveSceneSource(int id);
+    // False once the source was removed, or dropped by Engine::Reset.
+    static bool HasSceneSource(int id);
     static bool CanLoad(const std::string& name);
 };
 

@@ -98,6 +98,32 @@ TEST_F(PackerTest, ContentErrorsFailThePack) {
              t.AddPackage("q", R"({"dependencies": ["p"]})");
          }},
         {"downloadable not bool", [](PackerTest& t) { t.AddPackage("p", R"({"downloadable": "yes"})"); }},
+        {"malformed object tree", [](PackerTest& t) {
+             t.AddPackage("p");
+             t.Write("p/a.template.json", R"({"name": "a", "components": [{"fields": {}}]})");
+         }},
+        {"dangling object path", [](PackerTest& t) {
+             t.AddPackage("p");
+             t.Write("p/a.scene.json", R"({"objects": [{"name": "a", "components": [{"type": "X", "fields": {"r": {"$ref": "b"}}}]}]})");
+         }},
+        {"asset of a package that is not a dependency", [](PackerTest& t) {
+             t.AddPackage("p");
+             t.AddPackage("q");
+             t.Write("q/x.txt", "x");
+             t.Write("p/a.template.json", R"({"components": [{"type": "X", "fields": {"r": {"$asset": "x", "$package": "q"}}}]})");
+         }},
+        {"missing asset", [](PackerTest& t) {
+             t.AddPackage("p", R"({"dependencies": ["q"]})");
+             t.AddPackage("q");
+             t.Write("p/a.template.json", R"({"components": [{"type": "X", "fields": {"r": {"$asset": "x", "$package": "q"}}}]})");
+         }},
+        {"variant without the asset", [](PackerTest& t) {
+             t.AddPackage("p", R"({"dependencies": ["base"]})");
+             t.AddPackage("base.jp");
+             t.AddPackage("base.en");
+             t.Write("base.jp/x.txt", "x");
+             t.Write("p/a.template.json", R"({"components": [{"type": "X", "fields": {"r": {"$asset": "x", "$package": "base"}}}]})");
+         }},
     };
     for (const auto& c : cases) {
         fs::remove_all(root);
@@ -106,6 +132,19 @@ TEST_F(PackerTest, ContentErrorsFailThePack) {
         EXPECT_NE(Run(), 0) << c.what;
         EXPECT_FALSE(fs::exists(builtIn + "/Android")) << c.what;
     }
+}
+
+TEST_F(PackerTest, ObjectTreesMayReferToTheirOwnPackageAndTheirDependencies) {
+    AddPackage("p", R"({"dependencies": ["base"]})");
+    AddPackage("base.jp");
+    AddPackage("base.en");
+    Write("base.jp/x.txt", "jp");
+    Write("base.en/x.txt", "en");
+    Write("p/icon.sprite.json", R"({"width": 1, "height": 1})");
+    Write("p/a.template.json", R"({"name": "a", "components": [{"type": "X", "fields": {
+        "own": {"$asset": "icon", "$kind": "sprite"}, "text": {"$asset": "x", "$package": "base"}, "me": {"$ref": "b"}}}],
+        "children": [{"name": "b"}]})");
+    EXPECT_EQ(Run(), 0);
 }
 
 TEST(PackedContent, TheBuildPackedTheContentFolder) {

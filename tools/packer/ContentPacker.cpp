@@ -14,6 +14,7 @@
 #include "engine/Paths.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetDecoder.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/assets/PackageWriter.h"
 
 namespace packer {
@@ -210,10 +211,53 @@ std::optional<std::string> ContentPacker::EncodePackage(const SourcePackage& pac
             ok = false;
             continue;
         }
+        if (kind->kind == engine::AssetKind::Template || kind->kind == engine::AssetKind::Scene) {
+            bool isScene = kind->kind == engine::AssetKind::Scene;
+            if (!CheckTree(package, file.filename().string(), isScene, bytes)) {
+                ok = false;
+                continue;
+            }
+        }
         ok = writer.AddAsset(kind->assetName, kind->kind, std::move(bytes)) && ok;
     }
     if (!ok) return std::nullopt;
     return writer.ToBytes();
+}
+
+bool ContentPacker::CheckTree(const SourcePackage& package, const std::string& file, bool isScene,
+                              const std::string& bytes) const {
+    auto data = nlohmann::json::parse(bytes);  // decoded already, so it parses
+    std::vector<std::string> errors;
+    engine::ObjectTree::Validate(data, isScene, errors);
+    const auto& deps = _allDependencies.at(package.name);
+    for (const auto& ref : engine::TreeReference::AssetReferences(data)) {
+        std::string target = ref.package.empty() ? package.name : ref.package;
+        bool reachable = target == package.name || std::find(deps.begin(), deps.end(), target) != deps.end();
+        std::string kind = ref.assetKind ? std::string(engine::KindName(*ref.assetKind)) : "";
+        if (!reachable) {
+            errors.push_back("refers to package " + target + ", which is not a dependency");
+        } else if (!HasAsset(target, ref.asset, kind)) {
+            errors.push_back("refers to " + target + "/" + ref.asset + ", which does not exist");
+        }
+    }
+    for (const auto& error : errors) Log::Error("packer: " + package.name + "/" + file + ": " + error);
+    return errors.empty();
+}
+
+// A variant base name ("base") stands for every variant package: each must have the asset.
+bool ContentPacker::HasAsset(const std::string& package, const std::string& asset, const std::string& kindName) const {
+    int candidates = 0;
+    for (const auto& [name, source] : _packages) {
+        if (name != package && SplitVariant(name).first != package) continue;
+        ++candidates;
+        bool found = false;
+        for (const auto& f : source.files) {
+            auto kind = engine::KindFromFileName(f.filename().string());
+            found = found || (kind && kind->assetName == asset && (kindName.empty() || engine::KindName(kind->kind) == kindName));
+        }
+        if (!found) return false;
+    }
+    return candidates > 0;
 }
 
 std::string ContentPacker::Hash(const SourcePackage& package) const {

@@ -36,6 +36,10 @@ private:
     std::optional<std::string> EncodePackage(const SourcePackage& package) const;
     std::optional<std::string> EncodeManifest() const;
     std::string Hash(const SourcePackage& package) const;
+    // Object trees: their structure, and that every asset they refer to is in their own package
+    // or in one they depend on (those are the packages open when the tree is loaded).
+    bool CheckTree(const SourcePackage& package, const std::string& file, bool isScene, const std::string& bytes) const;
+    bool HasAsset(const std::string& package, const std::string& asset, const std::string& kindName) const;
     bool Known(const std::string& dependency) const;
 
     std::filesystem::path _root, _builtIn, _server;

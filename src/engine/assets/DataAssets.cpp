@@ -15,3 +15,18 @@ const nlohmann::json& SceneAsset::Objects() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+AssetPtr ObjectTreeAsset::Referenced(const std::string& package, const std::string& asset,
+                                     std::optional<AssetKind> kind) const {
+    auto it = _referenced.find({package, asset, kind});
+    return it == _referenced.end() ? nullptr : it->second;
+}
+
+void ObjectTreeAsset::SetReferenced(const std::string& package, const std::string& asset, std::optional<AssetKind> kind,
+                                    AssetPtr value) {
+    _referenced[{package, asset, kind}] = std::move(value);
+}
+
+}  // namespace engine

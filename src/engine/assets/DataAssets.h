@@ -2,8 +2,12 @@
 // The plain asset kinds: text and bytes, JSON-shaped data (tables, object trees, scenes,
 // animator controllers), texture and sprite metadata, fonts and shader variant collections.
 // Each is an immutable value once decoded, except the shader variant collection's warm-up flag.
+#include <map>
+#include <optional>
+#include <tuple>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
@@ -48,19 +52,40 @@ public:
     std::vector<nlohmann::json> Rows() const;
 };
 
+// The data of object trees (templates and scenes) with the assets they refer to. Those are
+// loaded together with the tree, while its package (and the packages it depends on) are open,
+// so building the tree later needs no package.
+class ObjectTreeAsset : public JsonAsset {
+public:
+    using JsonAsset::JsonAsset;
+    // The package the tree was loaded from ("" when built by hand).
+    const std::string& package() const { return _package; }
+    void package(std::string value) { _package = std::move(value); }
+    // A referenced asset, by the kind the reference names (none: the first asset of that name);
+    // null when it could not be loaded with the tree.
+    AssetPtr Referenced(const std::string& package, const std::string& asset, std::optional<AssetKind> kind = {}) const;
+    void SetReferenced(const std::string& package, const std::string& asset, std::optional<AssetKind> kind, AssetPtr value);
+
+private:
+    using Key = std::tuple<std::string, std::string, std::optional<AssetKind>>;
+    std::string _package;
+    std::map<Key, AssetPtr> _referenced;
+};
+
 // An object tree (a template): one root object with components and children.
-class TemplateAsset : public JsonAsset {
+class TemplateAsset : public ObjectTreeAsset {
 public:
     static bool Accepts(AssetKind kind) { return kind == AssetKind::Template; }
     TemplateAsset(std::string name, nlohmann::json data)
-        : JsonAsset(std::move(name), AssetKind::Template, std::move(data)) {}
+        : ObjectTreeAsset(std::move(name), AssetKind::Template, std::move(data)) {}
 };
 
 // A scene: a list of root object trees.
-class SceneAsset : public JsonAsset {
+class SceneAsset : public ObjectTreeAsset {
 public:
     static bool Accepts(AssetKind kind) { return kind == AssetKind::Scene; }
-    SceneAsset(std::string name, nlohmann::json data) : JsonAsset(std::move(name), AssetKind::Scene, std::move(data)) {}
+    SceneAsset(std::string name, nlohmann::json data)
+        : ObjectTreeAsset(std::move(name), AssetKind::Scene, std::move(data)) {}
     const nlohmann::json& Objects() const;
 };
 

@@ -4,13 +4,97 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/AsyncOperation.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/assets/AssetDecoder.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/assets/PackageArchive.h"
 
 namespace engine {
+
+// Reads entries and loads, with each object tree, the assets it refers to: those of its own
+// package from the same archive, those of other packages from the open package of that name.
+struct PackageLinker {
+    static AssetPtr Read(const PackageArchive& archive, const PackageInfo& info, const PackageAssetEntry& entry) {
+        std::string error;
+        auto bytes = archive.Read(entry.entry, Package::kMaxBytes, error);
+        FN_FAIL_COND_V(!bytes, nullptr, "Package " + info.name + ": " + error);
+        AssetPtr asset = DecodeAsset(entry.name, entry.kind, *bytes);
+        if (auto tree = std::dynamic_pointer_cast<ObjectTreeAsset>(asset)) Link(*tree, archive, info);
+        return asset;
+    }
+
+    static const PackageAssetEntry* Find(const PackageInfo& info, const TreeReference& r) {
+        for (const auto& asset : info.assets)
+            if (asset.name == r.asset && (!r.assetKind || *r.assetKind == asset.kind)) return &asset;
+        return nullptr;
+    }
+
+    static void Link(ObjectTreeAsset& tree, const PackageArchive& archive, const PackageInfo& info) {
+        tree.package(info.name);
+        // Trees being linked right now: a tree that leads back to one of them is not loaded again.
+        static std::set<std::pair<std::string, std::string>> linking;
+        auto self = std::make_pair(info.name, tree.name());
+        linking.insert(self);
+        for (const auto& r : TreeReference::AssetReferences(tree.data())) {
+            std::string package = r.package.empty() ? info.name : r.package;
+            if (tree.Referenced(package, r.asset, r.assetKind)) continue;
+            if (linking.count({package, r.asset})) {
+                Log::Error("Object tree " + tree.name() + " refers back to " + package + "/" + r.asset + ", which is being loaded");
+                continue;
+            }
+            AssetPtr asset;
+            if (package == info.name) {
+                if (const auto* entry = Find(info, r)) asset = Read(archive, info, *entry);
+            } else if (auto other = Package::FindOpen(package)) {
+                if (const auto* entry = Find(*other->_info, r)) asset = Read(*other->_archive, *other->_info, *entry);
+            }
+            if (asset) tree.SetReferenced(package, r.asset, r.assetKind, std::move(asset));
+            else Log::Error("Object tree " + tree.name() + " of " + info.name + " refers to " + package + "/" + r.asset +
+                            ", which is not in an open package");
+        }
+        linking.erase(self);
+    }
+};
+
 namespace {
+
+std::vector<std::weak_ptr<Package>>& OpenPackages() {
+    static std::vector<std::weak_ptr<Package>> open;
+    return open;
+}
+
+std::shared_ptr<Package> Register(std::shared_ptr<Package> package) {
+    auto& open = OpenPackages();
+    std::erase_if(open, [](const std::weak_ptr<Package>& p) { return p.expired(); });
+    open.push_back(package);
+    return package;
+}
+
+std::shared_ptr<Package> FindOpenWithScene(const std::string& sceneName) {
+    auto& open = OpenPackages();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (auto p = it->lock(); p && !p->isUnloaded() && p->HasScene(sceneName)) return p;
+    return nullptr;
+}
+
+// The scene source that offers the scenes of open packages; added again after an engine reset.
+void EnsureSceneSource() {
+    static int id = 0;
+    if (id && SceneManager::HasSceneSource(id)) return;
+    id = SceneManager::AddSceneSource(
+        {[](const std::string& name) { return FindOpenWithScene(name) != nullptr; },
+         [](const std::string& name, Scene) {
+             auto package = FindOpenWithScene(name);
+             auto scene = package ? package->LoadAsset<SceneAsset>(name) : nullptr;
+             return scene && ObjectTree::BuildScene(*scene);
+         }});
+}
 
 constexpr size_t kMaxManifestBytes = size_t{16} << 20;
 
@@ -31,7 +115,9 @@ std::shared_ptr<Package> OpenArchive(std::shared_ptr<PackageArchive> archive, co
     for (const auto& asset : info->assets) {
         FN_FAIL_COND_V(!archive->Has(asset.entry), nullptr, "Package " + where + " lacks the entry of asset " + asset.name);
     }
-    return std::make_shared<Package>(std::move(*info), std::move(archive));
+    auto package = Register(std::make_shared<Package>(std::move(*info), std::move(archive)));
+    if (!package->info().scenes.empty()) EnsureSceneSource();
+    return package;
 }
 
 // Reads a whole file, refusing files above the package size limit. Empty on failure.
@@ -50,7 +136,27 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 Package::Package(PackageInfo info, std::shared_ptr<PackageArchive> archive)
-    : _info(std::move(info)), _archive(std::move(archive)) {}
+    : _info(std::make_shared<const PackageInfo>(std::move(info))), _archive(std::move(archive)) {}
+
+std::shared_ptr<Package> Package::FindOpen(const std::string& packageName) {
+    auto& open = OpenPackages();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (auto p = it->lock(); p && !p->isUnloaded() &&
+                                 (p->name() == packageName || (!p->info().variant.empty() && packageName + "." + p->info().variant == p->name())))
+            return p;
+    return nullptr;
+}
+
+bool Package::HasScene(const std::string& sceneName) const {
+    return std::find(_info->scenes.begin(), _info->scenes.end(), sceneName) != _info->scenes.end();
+}
+
+std::shared_ptr<AsyncOperation> Package::LoadSceneAsync(const std::string& sceneName, LoadSceneMode mode) {
+    FN_FAIL_COND_V(!_archive, nullptr, "Package " + name() + " is unloaded; cannot load scene " + sceneName);
+    FN_FAIL_COND_V(!HasScene(sceneName), nullptr, "Package " + name() + " has no scene " + sceneName);
+    EnsureSceneSource();
+    return SceneManager::LoadSceneAsync(sceneName, mode);
+}
 
 std::shared_ptr<Package> Package::OpenFromFile(const std::string& path) {
     std::error_code ec;
@@ -89,12 +195,12 @@ std::shared_ptr<PackageOpenRequest> Package::OpenFromBytesAsync(std::string byte
 
 std::vector<std::string> Package::GetAllAssetNames() const {
     std::vector<std::string> names;
-    for (const auto& asset : _info.assets) names.push_back(asset.name);
+    for (const auto& asset : _info->assets) names.push_back(asset.name);
     return names;
 }
 
 const PackageAssetEntry* Package::Find(const std::string& assetName, KindFilter accepts) const {
-    for (const auto& asset : _info.assets) {
+    for (const auto& asset : _info->assets) {
         if (asset.name == assetName && accepts(asset.kind)) return &asset;
     }
     return nullptr;
@@ -103,10 +209,7 @@ const PackageAssetEntry* Package::Find(const std::string& assetName, KindFilter 
 AssetPtr Package::LoadEntry(const PackageAssetEntry* entry) {
     if (!entry) return nullptr;
     FN_FAIL_COND_V(!_archive, nullptr, "Package " + name() + " is unloaded; cannot load " + entry->name);
-    std::string error;
-    auto bytes = _archive->Read(entry->entry, kMaxBytes, error);
-    FN_FAIL_COND_V(!bytes, nullptr, "Package " + name() + ": " + error);
-    return DecodeAsset(entry->name, entry->kind, *bytes);
+    return PackageLinker::Read(*_archive, *_info, *entry);
 }
 
 std::shared_ptr<AssetRequest> Package::LoadEntryAsync(const PackageAssetEntry* entry) {
@@ -116,15 +219,8 @@ std::shared_ptr<AssetRequest> Package::LoadEntryAsync(const PackageAssetEntry* e
         return request;
     }
     // The request keeps the archive open until it has read its entry, even past Unload().
-    MainThread::Post([request, archive = _archive, copy = *entry, package = name()] {
-        std::string error;
-        auto bytes = archive->Read(copy.entry, kMaxBytes, error);
-        if (!bytes) {
-            Log::Error("Package " + package + ": " + error);
-            request->Complete(nullptr);
-            return;
-        }
-        request->Complete(DecodeAsset(copy.name, copy.kind, *bytes));
+    MainThread::Post([request, archive = _archive, info = _info, copy = *entry] {
+        request->Complete(PackageLinker::Read(*archive, *info, copy));
     });
     return request;
 }

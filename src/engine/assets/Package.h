@@ -3,14 +3,19 @@
 // Assets are loaded by name and kind, at once or as a request that completes on a later frame
 // (when the main-thread queue is next drained). Unload() closes the package; assets already
 // loaded stay valid because they own their data, and requests already made still complete.
+// While a package is open its scenes can be loaded by name through SceneManager, and object
+// trees loaded from it take the assets they refer to from it and from the other open packages.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Scene.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/PackageInfo.h"
 
 namespace engine {
+
+class AsyncOperation;
 
 class PackageArchive;
 class AssetRequest;
@@ -28,8 +33,8 @@ public:
     static std::shared_ptr<PackageOpenRequest> OpenFromFileAsync(const std::string& path);
     static std::shared_ptr<PackageOpenRequest> OpenFromBytesAsync(std::string bytes);
 
-    const PackageInfo& info() const { return _info; }
-    const std::string& name() const { return _info.name; }
+    const PackageInfo& info() const { return *_info; }
+    const std::string& name() const { return _info->name; }
     bool isUnloaded() const { return _archive == nullptr; }
 
     // The entry of that name whose kind the asset class T accepts.
@@ -38,7 +43,8 @@ public:
         return Find(assetName, &T::Accepts) != nullptr;
     }
     std::vector<std::string> GetAllAssetNames() const;
-    std::vector<std::string> GetAllScenePaths() const { return _info.scenes; }
+    std::vector<std::string> GetAllScenePaths() const { return _info->scenes; }
+    bool HasScene(const std::string& sceneName) const;
 
     // Null when the package has no such asset of a kind T accepts, or it cannot be decoded.
     template <class T = Asset>
@@ -57,16 +63,25 @@ public:
         return LoadEntryAsync(Find(assetName, accepts));
     }
 
+    // Loads one of the package's scenes (completes on the next frame, see SceneManager); null
+    // (logged) when the package is unloaded or has no scene of that name.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& sceneName, LoadSceneMode mode);
+
     void Unload();
+
+    // The newest open package of that name (a variant package also answers to its base name,
+    // "base.jp" to "base"); null when none is open.
+    static std::shared_ptr<Package> FindOpen(const std::string& packageName);
 
     Package(PackageInfo info, std::shared_ptr<PackageArchive> archive);
 
 private:
+    friend struct PackageLinker;
     const PackageAssetEntry* Find(const std::string& assetName, KindFilter accepts) const;
     AssetPtr LoadEntry(const PackageAssetEntry* entry);
     std::shared_ptr<AssetRequest> LoadEntryAsync(const PackageAssetEntry* entry);
 
-    PackageInfo _info;
+    std::shared_ptr<const PackageInfo> _info;
     std::shared_ptr<PackageArchive> _archive;
 };
 

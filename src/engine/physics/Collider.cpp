@@ -101,8 +101,10 @@ namespace {
 template <typename T>
 ComponentTypeBuilder<T> RegisterCollider(const std::string& name) {
     auto builder = ComponentRegistry::Register<T>(name);
-    builder.Field("isTrigger", [](T& c, const nlohmann::json& j) { c.isTrigger = j.get<bool>(); })
-        .Field("enabled", [](T& c, const nlohmann::json& j) { c.enabled(j.get<bool>()); });
+    builder.Field("isTrigger", [](T& c, const nlohmann::json& j) { c.isTrigger = j.get<bool>(); },
+                  [](const T& c) { return nlohmann::json(c.isTrigger); })
+        .Field("enabled", [](T& c, const nlohmann::json& j) { c.enabled(j.get<bool>()); },
+               [](const T& c) { return nlohmann::json(c.enabled()); });
     return builder;
 }
 
@@ -120,10 +122,14 @@ void Collider::RegisterTypes() {
         .Field("direction", &CapsuleCollider::direction);
     RegisterCollider<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<Rigidbody>("Rigidbody")
-        .Field("mass", [](Rigidbody& r, const nlohmann::json& j) { r.mass = j.get<float>(); })
-        .Field("drag", [](Rigidbody& r, const nlohmann::json& j) { r.drag = j.get<float>(); })
-        .Field("useGravity", [](Rigidbody& r, const nlohmann::json& j) { r.useGravity = j.get<bool>(); })
-        .Field("isKinematic", [](Rigidbody& r, const nlohmann::json& j) { r.isKinematic = j.get<bool>(); });
+        .Field("mass", [](Rigidbody& r, const nlohmann::json& j) { r.mass = j.get<float>(); },
+               [](const Rigidbody& r) { return nlohmann::json(r.mass); })
+        .Field("drag", [](Rigidbody& r, const nlohmann::json& j) { r.drag = j.get<float>(); },
+               [](const Rigidbody& r) { return nlohmann::json(r.drag); })
+        .Field("useGravity", [](Rigidbody& r, const nlohmann::json& j) { r.useGravity = j.get<bool>(); },
+               [](const Rigidbody& r) { return nlohmann::json(r.useGravity); })
+        .Field("isKinematic", [](Rigidbody& r, const nlohmann::json& j) { r.isKinematic = j.get<bool>(); },
+               [](const Rigidbody& r) { return nlohmann::json(r.isKinematic); });
 }
 
 }  // namespace engine
