@@ -39,6 +39,14 @@ engine::Animator* AnimationUtil::ChangeFadeAnim(engine::Animator* anim, FadeAnim
     return anim;
 }
 
+engine::Animator* AnimationUtil::ChangeFadeAnim(engine::GameObject* obj, FadeAnimStates state) {
+    return ChangeFadeAnim(obj ? obj->GetComponent<engine::Animator>() : nullptr, state);
+}
+
+void AnimationUtil::ChangeButtonAnim(engine::GameObject* obj, ButtonAnimStates state) {
+    ChangeButtonAnim(obj ? obj->GetComponent<engine::Animator>() : nullptr, state);
+}
+
 void AnimationUtil::ChangeButtonAnim(engine::Animator* anim, ButtonAnimStates state) {
     if (!anim) return;
     for (Button b : BUTTON_ANIM_STATES) {

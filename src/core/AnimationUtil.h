@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 
 namespace Morvane {
@@ -25,7 +26,10 @@ public:
     static std::string_view Name(ButtonAnimStates state);
 
     static engine::Animator* ChangeFadeAnim(engine::Animator* anim, FadeAnimStates state);
+    // The same with the object's own animator; returns it (null when there is none).
+    static engine::Animator* ChangeFadeAnim(engine::GameObject* obj, FadeAnimStates state);
     static void ChangeButtonAnim(engine::Animator* anim, ButtonAnimStates state);
+    static void ChangeButtonAnim(engine::GameObject* obj, ButtonAnimStates state);
     static void ChangeWindowAnim(engine::Animator* anim, bool in);
     static void ChangeFooterAnim(engine::Animator* anim, bool in);
 };

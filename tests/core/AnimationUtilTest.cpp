@@ -75,9 +75,21 @@ TEST(AnimationUtil, WindowAndFooterSetIn) {
     EXPECT_EQ(AnimationUtil::PARAM_In, engine::Animator::StringToHash("In"));
 }
 
+TEST(AnimationUtil, AnObjectStandsForItsOwnAnimator) {
+    auto* anim = AllTriggersAnimator();
+    EXPECT_EQ(AnimationUtil::ChangeFadeAnim(anim->gameObject(), Fade::FadeOut), anim);
+    EXPECT_EQ(SetTriggers(*anim), "FadeOut");
+    AnimationUtil::ChangeButtonAnim(anim->gameObject(), Button::Disabled);
+    EXPECT_EQ(SetTriggers(*anim), "FadeOut Disabled");
+    engine::GameObject* bare = engine::GameObject::Create("bare");
+    EXPECT_EQ(AnimationUtil::ChangeFadeAnim(bare, Fade::FadeIn), nullptr);
+    AnimationUtil::ChangeButtonAnim(bare, Button::Pressed);
+}
+
 TEST(AnimationUtil, AMissingAnimatorDoesNothing) {
-    EXPECT_EQ(AnimationUtil::ChangeFadeAnim(nullptr, Fade::FadeIn), nullptr);
-    AnimationUtil::ChangeButtonAnim(nullptr, Button::Pressed);
+    EXPECT_EQ(AnimationUtil::ChangeFadeAnim(static_cast<engine::Animator*>(nullptr), Fade::FadeIn), nullptr);
+    EXPECT_EQ(AnimationUtil::ChangeFadeAnim(static_cast<engine::GameObject*>(nullptr), Fade::FadeIn), nullptr);
+    AnimationUtil::ChangeButtonAnim(static_cast<engine::Animator*>(nullptr), Button::Pressed);
     AnimationUtil::ChangeWindowAnim(nullptr, true);
     AnimationUtil::ChangeFooterAnim(nullptr, true);
 }
