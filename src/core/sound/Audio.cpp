@@ -32,36 +32,25 @@ void SetGroupParameter(const engine::AudioMixerGroupPtr& group, const std::strin
     if (auto mixer = group->audioMixer()) mixer->SetFloat(parameter, dB);
 }
 
+// A record of the current sound settings, or an empty one while none is enabled.
+template <typename T>
+const T& Current(T AudioSettingSO::*member) {
+    auto so = AudioSettingSO::Current();
+    return so ? (*so).*member : EmptyOf<T>();
+}
+
 }  // namespace
 
 const BGMSettingSO::Bgm& Audio::BGM() {
     auto so = BGMSettingSO::Current();
     return so ? so->_bgm : EmptyOf<BGMSettingSO::Bgm>();
 }
-const AudioSettingSO::SystemSe& Audio::SystemSE() {
-    auto so = AudioSettingSO::Current();
-    return so ? so->_systemSE : EmptyOf<AudioSettingSO::SystemSe>();
-}
-const AudioSettingSO::GameSe& Audio::GameSE() {
-    auto so = AudioSettingSO::Current();
-    return so ? so->_gameSE : EmptyOf<AudioSettingSO::GameSe>();
-}
-const AudioSettingSO::Environment& Audio::Environment() {
-    auto so = AudioSettingSO::Current();
-    return so ? so->_environment : EmptyOf<AudioSettingSO::Environment>();
-}
-const AudioSettingSO::AnimalSe& Audio::AnimalSE() {
-    auto so = AudioSettingSO::Current();
-    return so ? so->_animalSE : EmptyOf<AudioSettingSO::AnimalSe>();
-}
-const AudioSettingSO::Jingle& Audio::Jingle() {
-    auto so = AudioSettingSO::Current();
-    return so ? so->_jingle : EmptyOf<AudioSettingSO::Jingle>();
-}
-const AudioSettingSO::Mixer& Audio::Mixer() {
-    auto so = AudioSettingSO::Current();
-    return so ? so->_mixer : EmptyOf<AudioSettingSO::Mixer>();
-}
+const AudioSettingSO::SystemSe& Audio::SystemSE() { return Current(&AudioSettingSO::_systemSE); }
+const AudioSettingSO::GameSe& Audio::GameSE() { return Current(&AudioSettingSO::_gameSE); }
+const AudioSettingSO::Environment& Audio::Environment() { return Current(&AudioSettingSO::_environment); }
+const AudioSettingSO::AnimalSe& Audio::AnimalSE() { return Current(&AudioSettingSO::_animalSE); }
+const AudioSettingSO::Jingle& Audio::Jingle() { return Current(&AudioSettingSO::_jingle); }
+const AudioSettingSO::Mixer& Audio::Mixer() { return Current(&AudioSettingSO::_mixer); }
 
 void Audio::Init() {
     auto* object = engine::GameObject::Create("SystemAudioPlayer");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <unordered_set>
 
 #include "engine/Engine.h"
@@ -113,6 +114,23 @@ static std::map<Pair, PhysicsContact> ResolveContacts() {
 
 namespace {
 
+// Drops every pair with `gone` and tells the other side it ended.
+template <typename Info>
+void EndPairsWith(PhysicsCollider* gone, std::map<Pair, Info>& pairs, PhysicsEventType exit) {
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        auto [first, second] = it->first;
+        if (first != gone && second != gone) {
+            ++it;
+            continue;
+        }
+        PhysicsCollider* survivor = first == gone ? second : first;
+        PhysicsContact info{gone};
+        if constexpr (std::is_same_v<Info, PhysicsContact>) info = first == gone ? Mirror(it->second, gone) : it->second;
+        it = pairs.erase(it);
+        if (W().registered.count(survivor)) survivor->OnPhysicsEvent(exit, *gone, info);
+    }
+}
+
 std::map<Pair, bool> FindTriggers() {
     std::map<Pair, bool> found;
     auto& list = W().colliders;
@@ -187,27 +205,8 @@ void Physics::Unregister(PhysicsCollider* c) {
     if (!w.registered.erase(c)) return;
     w.colliders.erase(std::remove(w.colliders.begin(), w.colliders.end(), c), w.colliders.end());
     // Survivors hear the pair end.
-    for (auto it = w.collisions.begin(); it != w.collisions.end();) {
-        auto [mine, other] = it->first;
-        if (mine != c && other != c) {
-            ++it;
-            continue;
-        }
-        PhysicsCollider* survivor = mine == c ? other : mine;
-        PhysicsContact info = mine == c ? Mirror(it->second, c) : it->second;
-        it = w.collisions.erase(it);
-        if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::CollisionExit, *c, info);
-    }
-    for (auto it = w.triggers.begin(); it != w.triggers.end();) {
-        auto [a, b] = it->first;
-        if (a != c && b != c) {
-            ++it;
-            continue;
-        }
-        PhysicsCollider* survivor = a == c ? b : a;
-        it = w.triggers.erase(it);
-        if (w.registered.count(survivor)) survivor->OnPhysicsEvent(PhysicsEventType::TriggerExit, *c, PhysicsContact{c});
-    }
+    EndPairsWith(c, w.collisions, PhysicsEventType::CollisionExit);
+    EndPairsWith(c, w.triggers, PhysicsEventType::TriggerExit);
 }
 
 void Physics::Register(PhysicsBody* b) {
