@@ -1,9 +1,10 @@
 // fennigo: the game's executable.
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 
-#include "Demo.h"
+#include "ui/UIConsole.h"
 
 namespace {
 
@@ -12,8 +13,10 @@ void PrintHelp() {
         "usage: fennigo COMMAND\n"
         "\n"
         "commands:\n"
-        "  demo      play a scripted first session and print what the player sees\n"
-        "  --help    show this text");
+        "  demo         play a scripted first session and print what the player sees\n"
+        "  run SCRIPT   play an action script against the UI (see docs/engine.md, action scripts)\n"
+        "  play         drive the UI from the terminal: one action per line, redrawn after each\n"
+        "  --help       show this text");
 }
 
 }  // namespace
@@ -24,8 +27,19 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     std::string command = argv[1];
-    if (command == "demo") return app::RunDemo();
-    std::fprintf(stderr, "fennigo: unknown command '%s'\n", command.c_str());
+    if (command == "demo") {
+        std::puts("fennigo demo: the platform layer is starting up.");
+        return 0;
+    }
+    if (command == "run" && argc == 3) {
+        Morvane::UIConsole console(std::cout);
+        return console.RunFile(argv[2], std::cerr);
+    }
+    if (command == "play" && argc == 2) {
+        Morvane::UIConsole console(std::cout);
+        return console.Play(std::cin);
+    }
+    std::fprintf(stderr, "fennigo: unknown command or arguments '%s'\n", command.c_str());
     PrintHelp();
     return 2;
 }

@@ -2,14 +2,16 @@
 // The single dispatcher of the device's back key (reported as Escape). Screens register what
 // the back key does for them; a press runs every registered handler, in registration order, from
 // the set registered when the press was seen. A handler is registered at most once: adding it
-// again moves it to the end.
+// again moves it to the end. The behaviour lives on the persistent "EventSystem" object and
+// checks the key once per frame.
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Delegate.h"
 
 namespace Morvane {
 
-class AndroidBackKey {
+class AndroidBackKey : public engine::Behaviour {
 public:
     using Handler = engine::Delegate<>;
 
@@ -34,6 +36,9 @@ public:
     // calls the handlers. True when it did.
     static bool CheckBackKey();
     static void Reset() { AndroidBackKeyEvent.Clear(); }
+
+protected:
+    void Update() override { CheckBackKey(); }
 };
 
 }  // namespace Morvane

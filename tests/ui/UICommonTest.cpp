@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "content/AssetBundleLoader.h"
+#include "core/EventNotifier.h"
+#include "engine/Engine.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIScreen.h"
+#include "ui/UICommon.h"
+#include "ui/UIConsole.h"
+
+#include <sstream>
+
+using namespace Morvane;
+using Type = EventNotifier::Type;
+
+namespace {
+
+struct CommonRig {
+    engine::UIDriver driver;
+    std::vector<std::any> answers;
+    int roomClicks = 0;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);  // keeps the test's listeners alive
+
+    CommonRig() {
+        AssetBundleLoader::Init();
+        UICommon::CreateEventSystem();
+        // A screen below the dialogs, with a button where the dialog's "Yes" will be.
+        engine::Canvas* room = engine::UIBuilder::CreateCanvas("Room", 0);
+        engine::UIBuilder::CreateButton("Menu", room->gameObject(), "Menu", {-200, -200}, {300, 110})
+            ->onClick.AddListener([this] { ++roomClicks; });
+        UICommon::Create([](const std::string& key) { return key == "Reward_Yes" ? "Yes" : key == "Reward_No" ? "No" : key; });
+        engine::Engine::Tick();  // the dialogs start
+        EventNotifier::AddListener(Type::UI_OnOutYesNoDialog,
+                                   EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [this](const std::any& a) { answers.push_back(a); }));
+    }
+    void Ask(const std::string& question) { EventNotifier::Notify(Type::UI_DispYesNoDialog, question); }
+};
+
+}  // namespace
+
+TEST(UICommon, YesNoDialogFadesInTakesARealPressAndAnswersOnceAfterTheFadeOut) {
+    CommonRig rig;
+    EXPECT_FALSE(engine::UIScreen::HasText("Leave the room?"));
+    rig.Ask("Leave the room?");
+    rig.driver.Frames(2);
+    EXPECT_TRUE(engine::UIScreen::HasText("Leave the room?"));  // fading in
+    ASSERT_TRUE(rig.driver.Press("Yes"));                        // too early: not shown fully yet
+    rig.driver.Frames(20);
+    EXPECT_TRUE(rig.answers.empty());
+    std::string screen = engine::UIScreen::Render();
+    EXPECT_NE(screen.find("button [Yes]  UICommon/PopupYesNo/Window/_Layout/Yes"), std::string::npos) << screen;
+
+    ASSERT_TRUE(rig.driver.Press("UICommon/PopupYesNo/Window/_Layout/Yes"));
+    EXPECT_TRUE(rig.answers.empty());  // not before the fade-out
+    rig.driver.Frames(20);
+    ASSERT_EQ(rig.answers.size(), 1u);
+    EXPECT_TRUE(std::any_cast<bool>(rig.answers[0]));
+    EXPECT_FALSE(engine::UIScreen::HasText("Leave the room?"));
+    EXPECT_EQ(rig.roomClicks, 0);  // the dialog took the press, not the screen below
+
+    ASSERT_TRUE(rig.driver.Press("Room/Menu"));  // hidden dialogs let pointers through
+    EXPECT_EQ(rig.roomClicks, 1);
+}
+
+TEST(UICommon, BackKeyAnswersNoOnlyWhileTheDialogIsShown) {
+    CommonRig rig;
+    rig.driver.Back();  // nothing shown: nothing happens
+    rig.driver.Frames(20);
+    EXPECT_TRUE(rig.answers.empty());
+    rig.Ask("Sell the sofa?");
+    rig.driver.Back();  // during the fade-in
+    rig.driver.Frames(20);
+    EXPECT_TRUE(rig.answers.empty());
+    rig.driver.Back();
+    rig.driver.Frames(20);
+    ASSERT_EQ(rig.answers.size(), 1u);
+    EXPECT_FALSE(std::any_cast<bool>(rig.answers[0]));
+    rig.driver.Back();
+    rig.driver.Frames(20);
+    EXPECT_EQ(rig.answers.size(), 1u);
+}
+
+TEST(UICommon, PopupClosesWithItsButtonAndRaisesTheDialogClosedEventOnce) {
+    CommonRig rig;
+    int closed = 0;
+    EventNotifier::AddListener(Type::UI_OnOutDialog, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(rig.owner), [&](const std::any&) { ++closed; }));
+    EventNotifier::Notify(Type::UI_DispPopUpDialog, std::string("Saved."));
+    rig.driver.Frames(20);
+    std::string error;
+    ASSERT_TRUE(rig.driver.Press("PopupDialog/Window/_NextButton", &error)) << error;
+    ASSERT_TRUE(rig.driver.Press("PopupDialog/Window/_NextButton", &error)) << error;  // closing already
+    rig.driver.Frames(20);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(engine::UIScreen::HasText("Saved."));
+}
+
+TEST(UIConsole, PlayTakesActionsAndControlNumbersFromItsInput) {
+    std::ostringstream out;
+    UIConsole console(out);
+    std::istringstream in("dialog yesno \"Open the window?\"\n\n# a comment\nbogus\n1\nquit\npress Yes\n");
+    EXPECT_EQ(console.Play(in), 0);
+    std::string shown = out.str();
+    EXPECT_NE(shown.find("text   Open the window?"), std::string::npos);
+    EXPECT_NE(shown.find("! unknown command 'bogus'"), std::string::npos);
+    EXPECT_NE(shown.find("answer: yes"), std::string::npos);  // control 1 is "Yes"
+    EXPECT_EQ(shown.find("answer: yes"), shown.rfind("answer: yes"));  // nothing ran after quit
+}
+
+TEST(UIConsole, RunReportsTheFirstFailingLine) {
+    std::ostringstream out, err;
+    UIConsole console(out);
+    EXPECT_EQ(console.RunText("dialog popup Saved.\nwait 0.5s\nexpect Saved.\nexpect-answer yes\n", err), 1);
+    EXPECT_EQ(err.str(), "fennigo run: line 4: expected the answer yes, got none\n");
+    EXPECT_EQ(console.RunFile("/nonexistent/script.txt", err), 2);
+}
