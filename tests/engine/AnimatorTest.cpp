@@ -144,3 +144,12 @@ TEST_F(AnimatorBehaviours, ABehaviourMayDestroyTheObjectOrSwapTheController) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Journal().back(), "destroying");
 }
+
+TEST(Animator, OneOutsideAnyObjectStandsStill) {
+    Animator loose;
+    loose.runtimeAnimatorController(AnimatorController::Parse(kController, "loose"));
+    Animator::UpdateAll();
+    RootMotionDelta d = loose.Advance(0.5f);
+    EXPECT_FLOAT_EQ(d.translation.z, 0.0f);
+    EXPECT_FLOAT_EQ(loose.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}

@@ -72,7 +72,7 @@ bool Animator::AddStateBehaviour(int layer, std::string_view stateName, std::uni
 }
 
 RootMotionDelta Animator::Advance(float dt) {
-    if (!isActiveAndEnabled() || !HasController()) return {};
+    if (!gameObject() || !isActiveAndEnabled() || !HasController()) return {};
     Ref<Animator> self(this);
     RootMotionDelta motion = AnimatorStateMachine::Update(dt, this);
     if (!self || motion.stopped || !_applyRootMotion || (motion.translation == glm::vec3(0.0f) && motion.yawDegrees == 0.0f))
