@@ -240,3 +240,30 @@ TEST(PhysicsComponents, RegisteredForData) {
     EXPECT_TRUE(rb->isKinematic);
     EXPECT_FLOAT_EQ(rb->drag, 0.5f);
 }
+
+namespace {
+// Destroys the other object at once on entering its trigger.
+class Destroyer : public Behaviour, public PhysicsMessages {
+public:
+    void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(other.gameObject()); }
+};
+}  // namespace
+
+TEST(PhysicsComponents, ACallbackMayDestroyTheOtherSideAtOnce) {
+    GameObject* zone = GameObject::Create("Zone");
+    zone->AddComponent<SphereCollider>()->isTrigger = true;
+    zone->AddComponent<Destroyer>();
+    auto* zoneLog = zone->AddComponent<Recorder>();  // after the destroyer
+    GameObject* toy = GameObject::Create("Toy");
+    toy->AddComponent<Rigidbody>()->useGravity = false;
+    toy->AddComponent<SphereCollider>();
+    auto* toyLog = toy->AddComponent<Recorder>();
+    Ref<GameObject> toyRef(toy);
+    Engine::Tick(0.02f);
+    EXPECT_FALSE(toyRef);
+    // The enter stops at the destroyer; the pair's end still reaches the zone, once.
+    EXPECT_EQ(zoneLog->events, std::vector<std::string>{"TriggerExit Toy"});
+    (void)toyLog;
+    Engine::Tick(0.02f);
+    EXPECT_EQ(zoneLog->events.size(), 1u);
+}

@@ -13,9 +13,14 @@ float MaxAbs(const glm::vec3& v) { return std::max({std::abs(v.x), std::abs(v.y)
 
 void Notify(GameObject* object, PhysicsEventType type, Collider& other, const Collision& collision) {
     if (!object) return;
-    for (Component* c : object->GetComponents<Component>()) {
-        auto* receiver = dynamic_cast<PhysicsMessages*>(c);
-        if (!receiver || !c->IsAlive()) continue;
+    // Receivers may destroy things at once; every call re-checks that both sides still live.
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : object->GetComponents<Component>())
+        if (dynamic_cast<PhysicsMessages*>(c)) receivers.emplace_back(c);
+    Ref<Collider> otherRef(&other);
+    for (const Ref<Component>& ref : receivers) {
+        if (!ref || !otherRef) continue;
+        auto* receiver = dynamic_cast<PhysicsMessages*>(ref.get());
         switch (type) {
             case PhysicsEventType::CollisionEnter: receiver->OnCollisionEnter(collision); break;
             case PhysicsEventType::CollisionStay: receiver->OnCollisionStay(collision); break;
@@ -33,7 +38,9 @@ GameObject* Collision::gameObject() const { return collider ? collider->gameObje
 
 Collider::Collider() { Physics::Register(static_cast<PhysicsCollider*>(this)); }
 
-Collider::~Collider() { Physics::Unregister(static_cast<PhysicsCollider*>(this)); }
+Collider::~Collider() { Physics::Forget(static_cast<PhysicsCollider*>(this)); }
+
+void Collider::OnDestroy() { Physics::Unregister(static_cast<PhysicsCollider*>(this)); }
 
 bool Collider::IsActive() const { return IsAlive() && gameObject() && isActiveAndEnabled(); }
 
@@ -53,8 +60,10 @@ void Collider::OnPhysicsEvent(PhysicsEventType type, PhysicsCollider& other, con
     Ref<GameObject> self(gameObject());
     Rigidbody* body = attachedRigidbody();
     Ref<GameObject> bodyObject(body ? body->gameObject() : nullptr);
+    Ref<Collider> otherRef(otherCollider);
     Notify(self.get(), type, *otherCollider, collision);
-    if (bodyObject && bodyObject.get() != self.get()) Notify(bodyObject.get(), type, *otherCollider, collision);
+    if (otherRef && bodyObject && bodyObject.get() != self.get())
+        Notify(bodyObject.get(), type, *otherCollider, collision);
 }
 
 geometry::Shape SphereCollider::WorldShape() const {

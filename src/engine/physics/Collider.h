@@ -56,6 +56,10 @@ public:
 
     // Registers the collider kinds with the component registry (fields for data).
     static void RegisterTypes();
+
+protected:
+    // Destroyed while whole: the other sides of its pairs hear the exit.
+    void OnDestroy() override;
 };
 
 class SphereCollider : public Collider {

@@ -209,6 +209,14 @@ void Physics::Unregister(PhysicsCollider* c) {
     EndPairsWith(c, w.triggers, PhysicsEventType::TriggerExit);
 }
 
+void Physics::Forget(PhysicsCollider* c) {
+    auto& w = W();
+    if (!w.registered.erase(c)) return;
+    w.colliders.erase(std::remove(w.colliders.begin(), w.colliders.end(), c), w.colliders.end());
+    std::erase_if(w.collisions, [c](const auto& p) { return p.first.first == c || p.first.second == c; });
+    std::erase_if(w.triggers, [c](const auto& p) { return p.first.first == c || p.first.second == c; });
+}
+
 void Physics::Register(PhysicsBody* b) {
     Install();
     auto& list = W().bodies;

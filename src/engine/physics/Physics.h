@@ -24,7 +24,10 @@ public:
     static void queriesHitTriggers(bool value);
 
     static void Register(PhysicsCollider* collider);
+    // Ends the collider's pairs (the other sides hear the exit) and forgets it.
     static void Unregister(PhysicsCollider* collider);
+    // Forgets it silently (an object torn down without running game code).
+    static void Forget(PhysicsCollider* collider);
     static void Register(PhysicsBody* body);
     static void Unregister(PhysicsBody* body);
 
