@@ -1,8 +1,12 @@
 #include "content/AssetBundleLoader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <tuple>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/Paths.h"
 #include "pet/body/AnimalEffect.h"
 
@@ -11,21 +15,12 @@ namespace {
 
 using AssetBundles::AssetBundleManager;
 
-struct AsyncLoad {
-    std::string bundle;
-    std::string asset;
-    engine::Package::KindFilter type;
-    std::function<void(engine::AssetPtr)> onLoaded;
-    bool keep;
-    std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperation> operation;
-};
-
 struct LoaderState {
     bool isLoadedManifest = false;
-    std::vector<AsyncLoad> loads;                         // running loads, oldest first
     std::vector<std::function<void()>> _onLoadActionList;  // finished, waiting for the next pass
     std::shared_ptr<std::set<std::string>> _downloadAssetList;
     int overrideId = 0;
+    engine::Ref<AssetBundleLoader> _loader;
     AssetBundleLoader::FixedTemplates fixed;
 };
 
@@ -37,27 +32,9 @@ LoaderState& S() {
 // The bundle log of this build writes nothing.
 void BundleLog(const std::string&) {}
 
-// One step of a running load; true when it has finished and handed its result on.
-bool Advance(AsyncLoad& load) {
-    if (!S().isLoadedManifest) return false;
-    if (!load.operation) {
-        load.operation = AssetBundleManager::LoadAssetAsync(load.bundle, load.asset, load.type);
-        if (!load.operation) {
-            load.onLoaded(nullptr);
-            return true;
-        }
-    }
-    if (!load.operation->IsDone()) return false;
-    auto asset = load.operation->GetAssetObject();
-    S()._onLoadActionList.push_back([bundle = load.bundle, onLoaded = std::move(load.onLoaded), asset] {
-        BundleLog("OnLoad Asset " + bundle);
-        onLoaded(asset);
-    });
-    if (!load.keep) {
-        BundleLog("Call Unload Asset " + load.bundle);
-        AssetBundleManager::UnloadAssetBundle(load.bundle);
-    }
-    return true;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace
@@ -68,14 +45,45 @@ void AssetBundleLoader::Init() {
     AssetBundleManager::SetSourceAssetBundleDirectory(kSourceDirectory);
     AssetBundleManager::SyncInitialize();
     S().isLoadedManifest = true;
+    Instance();
+}
+
+AssetBundleLoader* AssetBundleLoader::Instance() {
+    if (!S()._loader) {
+        auto* object = engine::GameObject::Create(kObjectName);
+        engine::Object::DontDestroyOnLoad(object);
+        S()._loader = object->AddComponent<AssetBundleLoader>();
+    }
+    return S()._loader.get();
 }
 
 void AssetBundleLoader::StartAsyncLoad(const std::string& bundle, const std::string& asset, engine::Package::KindFilter type,
                                        Delivery on_loaded, bool keep) {
-    AsyncLoad load{bundle, asset, type, std::move(on_loaded), keep, nullptr};
-    // The first step runs inside the call, like any step routine; the result still waits for
-    // a later pass of the delivery queue.
-    if (!Advance(load)) S().loads.push_back(std::move(load));
+    // The first step runs inside this call; the result still waits for a later delivery pass.
+    Instance()->StartRoutine(LoadAssetRoutine(bundle, asset, type, std::move(on_loaded), keep));
+}
+
+engine::Routine AssetBundleLoader::LoadAssetRoutine(std::string bundle, std::string asset, engine::Package::KindFilter type,
+                                                    Delivery on_loaded, bool keep) {
+    while (!S().isLoadedManifest) co_await engine::NextFrame();
+    auto operation = AssetBundleManager::LoadAssetAsync(bundle, asset, type);
+    if (!operation) {
+        on_loaded(nullptr);
+        co_return;
+    }
+    // A named awaitable: GCC 12 destroys temporaries of a co_await expression twice.
+    engine::WaitUntil done([operation] { return operation->IsDone(); });
+    co_await done;
+    auto loaded = operation->GetAssetObject();
+    S()._onLoadActionList.push_back([bundle, on_loaded, loaded] {
+        BundleLog("OnLoad Asset " + bundle);
+        on_loaded(loaded);
+    });
+    // Released before the delivery; the loaded asset stays valid.
+    if (!keep) {
+        BundleLog("Call Unload Asset " + bundle);
+        AssetBundleManager::UnloadAssetBundle(bundle);
+    }
 }
 
 engine::AssetPtr AssetBundleLoader::LoadAssetBlocking(const std::string& bundle, const std::string& asset,
@@ -83,6 +91,23 @@ engine::AssetPtr AssetBundleLoader::LoadAssetBlocking(const std::string& bundle,
     auto result = AssetBundleManager::LoadAsset(bundle, asset, type);
     AssetBundleManager::UnloadAssetBundle(bundle);
     return result;
+}
+
+void AssetBundleLoader::LoadSceneAsync(const std::string& scene_name, std::function<void(const std::string&)> on_loaded,
+                                       bool additive, const std::string& asset_bundle_name) {
+    std::string bundle = asset_bundle_name.empty() ? "scene_" + Lower(scene_name) : asset_bundle_name;
+    Instance()->StartRoutine(LoadSceneRoutine(scene_name, bundle, additive, std::move(on_loaded)));
+}
+
+engine::Routine AssetBundleLoader::LoadSceneRoutine(std::string scene, std::string bundle, bool additive,
+                                                    std::function<void(const std::string&)> on_loaded) {
+    auto operation = AssetBundleManager::LoadLevelAsync(bundle, scene, additive);
+    if (!operation) co_return;
+    // A named awaitable: GCC 12 destroys temporaries of a co_await expression twice.
+    engine::WaitUntil done([operation] { return operation->IsDone(); });
+    co_await done;
+    // Straight to the caller, not through the delivery queue.
+    if (on_loaded) on_loaded(bundle);
 }
 
 void AssetBundleLoader::UnloadSceneBundle(const std::string& asset_bundle_name) {
@@ -116,19 +141,9 @@ void AssetBundleLoader::Update() {
     auto deliveries = std::move(S()._onLoadActionList);
     S()._onLoadActionList.clear();
     for (const auto& deliver : deliveries) deliver();
-
-    auto loads = std::move(S().loads);
-    S().loads.clear();
-    std::vector<AsyncLoad> running;
-    for (auto& load : loads) {
-        if (!Advance(load)) running.push_back(std::move(load));
-    }
-    // Loads started during this pass were appended meanwhile; they keep their place after these.
-    for (auto& load : S().loads) running.push_back(std::move(load));
-    S().loads = std::move(running);
 }
 
-void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool async) {
+void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool async, std::function<void()>& instantiate) {
     using Template = engine::TemplateAsset;
     using Slot = std::shared_ptr<Template>*;
     auto& fixed = S().fixed;
@@ -147,6 +162,13 @@ void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool as
         join.Load<Template>(bundle, asset, [slot = slot](std::shared_ptr<Template> loaded) { *slot = std::move(loaded); });
     }
     join.OnLoaded(std::move(on_loaded));
+    instantiate = [] {
+        const auto& f = S().fixed;
+        for (const auto* tree : {&f.uiCommon, &f.uiLoading, &f.pushNotification, &f.settingsPrefab, &f.voiceRecognition}) {
+            if (!*tree) continue;  // a template that failed to load was logged by its load
+            engine::Object::DontDestroyOnLoad(engine::Instantiate(*tree));
+        }
+    };
     join.Start();
 }
 

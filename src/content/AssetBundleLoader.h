@@ -1,8 +1,9 @@
 #pragma once
-// The one entry point of the game to content packages. Asynchronous results are always
-// delivered by the loader's own per-frame pass (Update), never inside the call that asked for
-// them: a finished load is queued and the next pass delivers it. Every asset load releases its
-// package unless the caller keeps it; scene packages stay open until UnloadSceneBundle.
+// The one entry point of the game to content packages. Asynchronous loads run as step routines
+// on the kept object "AssetBundleLoader", and their results are always delivered by the
+// loader's own per-frame pass (Update), never inside the call that asked for them: a finished
+// load is queued and the next pass delivers it. Every asset load releases its package unless
+// the caller keeps it; scene packages stay open until UnloadSceneBundle.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,17 +12,22 @@
 #include <vector>
 
 #include "content/AssetBundleManager.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/assets/DataAssets.h"
 
 namespace Morvane {
 
-class AssetBundleLoader {
+class AssetBundleLoader : public engine::Behaviour {
 public:
+    static constexpr const char* kObjectName = "AssetBundleLoader";
     static constexpr const char* kSourceDirectory = "/AssetBundles/Android/";
     static constexpr const char* kDownloadFolder = "/AssetBundle";
 
-    // Sets the built-in folder, loads the manifest at once and readies the loader.
+    // Sets the built-in folder, loads the manifest at once and creates the loader object.
     static void Init();
+    // The loader behaviour on its kept object (made on first use when Init has not run).
+    static AssetBundleLoader* Instance();
 
     template <class T>
     static void LoadAssetAsync(const std::string& asset_bundle_name, const std::string& asset_name,
@@ -52,6 +58,11 @@ public:
         }
     }
 
+    // Loads a scene from its package (empty name: "scene_" + the scene name in lower case);
+    // on_loaded gets the package name once the scene is loaded, or once its load has failed.
+    // The package stays open until UnloadSceneBundle.
+    static void LoadSceneAsync(const std::string& scene_name, std::function<void(const std::string&)> on_loaded,
+                               bool additive, const std::string& asset_bundle_name = "");
     static void UnloadSceneBundle(const std::string& asset_bundle_name);
 
     // The resident start-up templates, in load order; null until loaded (or when missing).
@@ -59,17 +70,15 @@ public:
         std::shared_ptr<engine::TemplateAsset> uiCommon, uiLoading, pushNotification, settingsPrefab, voiceRecognition;
     };
     // Loads the resident start-up templates and the pet effects of "on_memory" (all
-    // asynchronously or all blocking); on_loaded runs once all have arrived.
-    static void LoadFixedBundle(std::function<void()> on_loaded, bool async);
+    // asynchronously or all blocking); on_loaded runs once all have arrived. `instantiate` is
+    // set to the action that later creates one kept copy of each of the five templates.
+    static void LoadFixedBundle(std::function<void()> on_loaded, bool async, std::function<void()>& instantiate);
     static const FixedTemplates& Fixed();
 
     // Switches the listed packages (the download catalog's record paths) to the downloaded root
     // and reloads the manifest from its current location.
     static void RegisterDownloadAssetCatalog(const std::vector<std::string>& downloadAssetList);
     static std::optional<std::string> OverrideDownloadAssetBundleBaseURL(const std::string& bundleName);
-
-    // The delivery pass, once per frame: delivers what finished earlier, then advances the loads.
-    static void Update();
 
     static bool IsLoadedManifest() { return _isLoadedManifest(); }
     static void IsLoadedManifest(bool value) { _isLoadedManifest() = value; }
@@ -79,10 +88,18 @@ public:
     // Joins of several loads (batched loads of one kind: all asynchronous or all blocking).
     class MultiLoader;
 
+protected:
+    // The delivery pass, once per frame: runs the queued deliveries in queue order.
+    void Update() override;
+
 private:
     using Delivery = std::function<void(engine::AssetPtr)>;
     static void StartAsyncLoad(const std::string& bundle, const std::string& asset, engine::Package::KindFilter type,
                                Delivery on_loaded, bool keep);
+    static engine::Routine LoadAssetRoutine(std::string bundle, std::string asset, engine::Package::KindFilter type,
+                                            Delivery on_loaded, bool keep);
+    static engine::Routine LoadSceneRoutine(std::string scene, std::string bundle, bool additive,
+                                            std::function<void(const std::string&)> on_loaded);
     static engine::AssetPtr LoadAssetBlocking(const std::string& bundle, const std::string& asset,
                                               engine::Package::KindFilter type);
     static bool& _isLoadedManifest();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/assets/Package.h"
@@ -24,6 +25,7 @@ struct ManagerState {
     std::map<std::string, std::vector<std::string>> m_Dependencies;
     std::vector<std::pair<int, AssetBundleManager::LocationOverride>> overrideBaseDownloadingURL;
     int nextOverrideId = 1;
+    engine::Ref<AssetBundleManager> instance;
 };
 
 ManagerState& S() {
@@ -61,7 +63,17 @@ void AssetBundleManager::SetManifest(std::shared_ptr<engine::AssetBundleManifest
     S().m_AssetBundleManifest = std::move(manifest);
 }
 void AssetBundleManager::AddOperation(std::shared_ptr<AssetBundleLoadOperation> operation) {
+    Instance();
     S().m_InProgressOperations.push_back(std::move(operation));
+}
+
+AssetBundleManager* AssetBundleManager::Instance() {
+    if (!S().instance) {
+        auto* object = engine::GameObject::Create(kObjectName);
+        engine::Object::DontDestroyOnLoad(object);
+        S().instance = object->AddComponent<AssetBundleManager>();
+    }
+    return S().instance.get();
 }
 
 void AssetBundleManager::Log(LogType type, const std::string& text) {
@@ -133,9 +145,13 @@ std::shared_ptr<engine::AssetBundleManifest> AssetBundleManager::LoadManifestBlo
     return typed;
 }
 
-void AssetBundleManager::SyncInitialize() { S().m_AssetBundleManifest = LoadManifestBlocking(); }
+void AssetBundleManager::SyncInitialize() {
+    Instance();
+    S().m_AssetBundleManifest = LoadManifestBlocking();
+}
 
 std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize() {
+    Instance();
     LoadAssetBundle(kPlatformName, true);
     auto operation = std::make_shared<AssetBundleLoadManifestOperation>(kPlatformName, kManifestAssetName);
     AddOperation(operation);
@@ -182,7 +198,7 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     } else {
         operation = std::make_shared<AssetBundleDownloadFromWebOperation>(assetBundleName, path);
     }
-    s.m_InProgressOperations.push_back(std::move(operation));
+    AddOperation(std::move(operation));
 }
 
 void AssetBundleManager::LoadDependencies(const std::string& assetBundleName) {
@@ -297,6 +313,16 @@ void AssetBundleManager::UnloadDependencies(const std::string& assetBundleName, 
     auto list = deps->second;
     for (const auto& dependency : list) UnloadAssetBundleInternal(dependency);
     if (removed) s.m_Dependencies.erase(assetBundleName);
+}
+
+std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(const std::string& assetBundleName,
+                                                                            const std::string& levelName, bool isAdditive) {
+    Log(LogType::Info, "Loading " + levelName + " from " + assetBundleName + " bundle");
+    std::string name = RemapVariantName(assetBundleName);
+    LoadAssetBundle(name, false);
+    auto operation = std::make_shared<AssetBundleLoadLevelOperation>(name, levelName, isAdditive);
+    AddOperation(operation);
+    return operation;
 }
 
 void AssetBundleManager::Update() {

@@ -3,7 +3,8 @@
 // dependencies, keeps one reference count per open package and runs the open and load
 // operations once per frame. Every open request (asynchronous asset load, scene load, blocking
 // load) is matched by exactly one UnloadAssetBundle of the same name; a package whose open
-// failed stays failed for the run. All state is static and main-thread only.
+// failed stays failed for the run. All state is static and main-thread only; the behaviour on the
+// kept object "AssetBundleManager" runs the operations in its per-frame Update.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,12 +13,15 @@
 #include <vector>
 
 #include "content/AssetBundleOperations.h"
+#include "engine/Component.h"
 #include "engine/assets/AssetBundleManifest.h"
 
 namespace AssetBundles {
 
-class AssetBundleManager {
+class AssetBundleManager : public engine::Behaviour {
 public:
+    static constexpr const char* kObjectName = "AssetBundleManager";
+
     enum class LogMode { All = 0, JustErrors = 1 };
     enum class LogType { Info = 0, Warning = 1, Error = 2 };
     using LocationOverride = std::function<std::optional<std::string>(const std::string& bundleName)>;
@@ -61,13 +65,14 @@ public:
     static std::shared_ptr<T> LoadAsset(const std::string& assetBundleName, const std::string& assetName) {
         return std::dynamic_pointer_cast<T>(LoadAsset(assetBundleName, assetName, &T::Accepts));
     }
+    // Loads a scene of the package (single, or additive beside the current ones) once the package
+    // and its dependencies are open; the package stays open until its release.
+    static std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& assetBundleName,
+                                                                    const std::string& levelName, bool isAdditive);
     static void UnloadAssetBundle(const std::string& assetBundleName);
     // The open package when it and its dependencies are open; null with `error` set when one failed.
     static std::shared_ptr<LoadedAssetBundle> GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error);
     static bool IsAssetBundleDownloaded(const std::string& assetBundleName);
-
-    // The per-frame pump of the operations.
-    static void Update();
 
     // The variant of `name` chosen by the active variants ("base" -> "base.fr").
     static std::string RemapVariantName(const std::string& assetBundleName);
@@ -84,6 +89,12 @@ public:
     static void Log(LogType type, const std::string& text);
     static void SetManifest(std::shared_ptr<engine::AssetBundleManifest> manifest);
     static void AddOperation(std::shared_ptr<AssetBundleLoadOperation> operation);
+    // The kept object carrying the pump; made by the initialisation (or the first operation).
+    static AssetBundleManager* Instance();
+
+protected:
+    // The operation pump: each operation's Update in start order; finished ones are processed.
+    void Update() override;
 
 private:
     static void LoadAssetBundle(const std::string& assetBundleName, bool isLoadingAssetBundleManifest);

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "content/AssetBundleManager.h"
+#include "debug/DebugLogManager.h"
+#include "engine/AsyncOperation.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManifest.h"
 
@@ -116,28 +118,59 @@ AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string
                                                                      engine::Package::KindFilter type)
     : m_AssetBundleName(std::move(bundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
 
+namespace {
+
+// Readiness of an operation's package: the open package, or none while it opens; `error` is
+// set when it (or a dependency) failed, or when no manifest exists so it will never open.
+std::shared_ptr<LoadedAssetBundle> ReadyBundle(const std::string& bundleName, std::string& error) {
+    auto bundle = AssetBundleManager::GetLoadedAssetBundle(bundleName, error);
+    if (!bundle && error.empty() && !AssetBundleManager::IsLoadedManifest()) {
+        error = "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
+    }
+    return bundle;
+}
+
+// Done once the request is; a failure is done at once and logs its text.
+bool DoneOrFailed(bool hasRequest, bool requestDone, const std::string& error) {
+    if (hasRequest) return requestDone;
+    if (error.empty()) return false;
+    engine::Log::Error(error);
+    return true;
+}
+
+}  // namespace
+
 bool AssetBundleLoadAssetOperationFull::Update() {
     if (m_Request) return false;
-    auto bundle = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
-    if (bundle) {
+    if (auto bundle = ReadyBundle(m_AssetBundleName, m_DownloadingError)) {
         m_Request = bundle->m_AssetBundle->LoadAssetAsync(m_AssetName, m_Type);
         return false;
-    }
-    // Without a manifest the package is never opened: fail instead of waiting for ever.
-    if (m_DownloadingError.empty() && !AssetBundleManager::IsLoadedManifest()) {
-        m_DownloadingError = "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
     }
     // A failed load is answered by IsDone(); it need not stay in the pump.
     return m_DownloadingError.empty();
 }
 
 bool AssetBundleLoadAssetOperationFull::IsDone() {
-    if (m_Request) return m_Request->isDone();
-    if (!m_DownloadingError.empty()) {
-        engine::Log::Error(m_DownloadingError);
-        return true;
+    return DoneOrFailed(m_Request != nullptr, m_Request && m_Request->isDone(), m_DownloadingError);
+}
+
+AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
+    : m_AssetBundleName(std::move(bundleName)), m_LevelName(std::move(levelName)), m_IsAdditive(isAdditive) {}
+
+bool AssetBundleLoadLevelOperation::Update() {
+    if (m_Request) return false;
+    if (auto bundle = ReadyBundle(m_AssetBundleName, m_DownloadingError)) {
+        auto mode = m_IsAdditive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single;
+        m_Request = bundle->m_AssetBundle->LoadSceneAsync(m_LevelName, mode);
+        if (!m_Request) m_DownloadingError = "There is no scene with name \"" + m_LevelName + "\" in " + m_AssetBundleName;
+        else Morvane::DebugLogManager::startLoadSceneLog(m_LevelName);
+        return false;
     }
-    return false;
+    return m_DownloadingError.empty();
+}
+
+bool AssetBundleLoadLevelOperation::IsDone() {
+    return DoneOrFailed(m_Request != nullptr, m_Request && m_Request->isDone(), m_DownloadingError);
 }
 
 engine::AssetPtr AssetBundleLoadAssetOperationFull::GetAssetObject() {

@@ -139,6 +139,22 @@ protected:
     std::shared_ptr<engine::AssetRequest> m_Request;
 };
 
+// Loads a scene of a package once the package and its dependencies are open.
+class AssetBundleLoadLevelOperation : public AssetBundleLoadOperation {
+public:
+    AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive);
+    bool Update() override;
+    // Done when the scene is loaded, or at once (logged) when the package failed.
+    bool IsDone() override;
+
+protected:
+    std::string m_AssetBundleName;
+    std::string m_LevelName;
+    bool m_IsAdditive;
+    std::string m_DownloadingError;
+    std::shared_ptr<engine::AsyncOperation> m_Request;
+};
+
 // Loads "AssetBundleManifest" and makes it the manager's manifest once loaded.
 class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperationFull {
 public:

@@ -4,14 +4,18 @@
 #include <filesystem>
 #include <thread>
 
+#include "content/AssetBundleInitializer.h"
 #include "content/AssetBundleLoader.h"
 #include "content/CacheLoader.h"
 #include "content/MultiLoader.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
 #include "engine/assets/AssetMemory.h"
 #include "engine/assets/DataAssets.h"
+#include "engine/assets/ObjectTree.h"
 #include "pet/body/AnimalEffect.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
@@ -42,12 +46,11 @@ protected:
     void Write(const std::string& folder, const std::string& name, const std::string& text) {
         ASSERT_TRUE(testsupport::WriteTestPackage(folder, name, {TextOf("a", text), TextOf("b", text), TextOf("c", text)}));
     }
-    // One frame of the game: the main-thread queue, the manager's pump, the loader's pass.
+    // One frame of the engine (the manager's pump and the loader's pass are behaviours on
+    // kept objects); worker reads may need a moment of real time.
     void Frame() {
         ++frame;
-        engine::MainThread::Drain();
-        AssetBundleManager::Update();
-        AssetBundleLoader::Update();
+        engine::Engine::Tick();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     template <class Done>
@@ -165,6 +168,86 @@ TEST_F(LoaderTest, UnloadSceneBundleLogsAndReleasesOnce) {
     engine::LogCapture log;
     AssetBundleLoader::UnloadSceneBundle("scene_kennel");
     EXPECT_TRUE(log.Contains("Unload Scene AssetBundle. scene_kennel"));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("scene_kennel"));
+}
+
+TEST_F(LoaderTest, SceneLoadsSingleAndAdditiveWithTheNotification) {
+    ASSERT_TRUE(testsupport::WriteTestPackage(
+        builtIn, "scene_walkway",
+        {{"walkWay", engine::AssetKind::Scene, R"({"objects": [{"name": "Path", "children": [{"name": "Bench"}]}]})"}}));
+    ASSERT_TRUE(testsupport::WriteTestPackage(builtIn, "yard_scenes",
+                                              {{"yard", engine::AssetKind::Scene, R"({"objects": [{"name": "Yard"}]})"}}));
+    Init({{"scene_walkway", {}}, {"yard_scenes", {}}, {"scene_attic", {}}});
+    engine::Ref<engine::GameObject> before(engine::GameObject::Create("Before"));
+    std::vector<std::pair<std::string, engine::LoadSceneMode>> loaded;
+    engine::SceneManager::AddSceneLoaded([&](engine::Scene s, engine::LoadSceneMode mode) { loaded.emplace_back(s.name(), mode); });
+
+    std::string single;
+    AssetBundleLoader::LoadSceneAsync("walkWay", [&](const std::string& bundle) { single = bundle; }, false);
+    EXPECT_TRUE(single.empty());
+    ASSERT_TRUE(FramesUntil([&] { return !single.empty(); }));
+    EXPECT_EQ(single, "scene_walkway");  // "scene_" + the name in lower case
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0], std::make_pair(std::string("walkWay"), engine::LoadSceneMode::Single));
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(engine::GameObject::Find("Path/Bench"));
+    // The loader and the manager are kept across the single load; the scene package stays open.
+    EXPECT_TRUE(engine::GameObject::Find("AssetBundleLoader") && engine::GameObject::Find("AssetBundleManager"));
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleDownloaded("scene_walkway"));
+
+    std::string additive;
+    AssetBundleLoader::LoadSceneAsync("yard", [&](const std::string& bundle) { additive = bundle; }, true, "yard_scenes");
+    ASSERT_TRUE(FramesUntil([&] { return !additive.empty(); }));
+    EXPECT_EQ(additive, "yard_scenes");
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1], std::make_pair(std::string("yard"), engine::LoadSceneMode::Additive));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "walkWay");
+    EXPECT_TRUE(engine::GameObject::Find("Path") && engine::GameObject::Find("Yard"));
+
+    // The scene package is released by UnloadSceneBundle; the scene's objects stay.
+    AssetBundleLoader::UnloadSceneBundle("scene_walkway");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("scene_walkway"));
+    EXPECT_TRUE(engine::GameObject::Find("Path/Bench"));
+
+    // A package that cannot be opened: the callback still comes once the operation has ended.
+    engine::LogCapture log;
+    std::string failed;
+    AssetBundleLoader::LoadSceneAsync("attic", [&](const std::string& bundle) { failed = bundle; }, true);
+    ASSERT_TRUE(FramesUntil([&] { return !failed.empty(); }));
+    EXPECT_EQ(failed, "scene_attic");
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed downloading bundle scene_attic"));
+}
+
+TEST_F(LoaderTest, InitializerCarriedByASceneLoadsTheManifestAndRemovesItself) {
+    ASSERT_TRUE(testsupport::WriteTestManifest(builtIn, {{"p", {}}}));
+    Write(builtIn, "p", "x");
+    AssetBundleManager::SetSourceAssetBundleDirectory(AssetBundleLoader::kSourceDirectory);
+    AssetBundleInitializer::RegisterType();
+    auto boot = std::make_shared<engine::TemplateAsset>(
+        "Boot", nlohmann::json::parse(R"({"name": "Boot", "components": [{"type": "AssetBundleInitializer"}]})"));
+    engine::Ref<engine::GameObject> object(engine::Instantiate(boot));
+    ASSERT_TRUE(object && object->GetComponent<AssetBundleInitializer>());
+    EXPECT_FALSE(AssetBundleLoader::IsLoadedManifest());
+    ASSERT_TRUE(FramesUntil([&] { return !object; }));
+    EXPECT_TRUE(AssetBundleLoader::IsLoadedManifest());
+    EXPECT_TRUE(AssetBundleManager::IsLoadedManifest());
+    std::string text;
+    AssetBundleLoader::LoadAssetAsync<TextAsset>("p", "a", [&](std::shared_ptr<TextAsset> a) { text = a ? a->text() : "<none>"; });
+    ASSERT_TRUE(FramesUntil([&] { return !text.empty(); }));
+    EXPECT_EQ(text, "x");
+}
+
+TEST(SceneBundles, KennelOfThePackedContentLoadsFromItsScenePackage) {
+    engine::Paths::Reset();  // the build's streaming assets
+    AssetBundleLoader::Init();
+    std::string bundle;
+    AssetBundleLoader::LoadSceneAsync("kennel", [&](const std::string& b) { bundle = b; }, false, "");
+    for (int i = 0; i < 200 && bundle.empty(); ++i) engine::Engine::Tick();
+    EXPECT_EQ(bundle, "scene_kennel");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel");
+    EXPECT_TRUE(engine::GameObject::Find("KennelRoot/Floor"));
+    AssetBundleLoader::UnloadSceneBundle("scene_kennel");
     EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("scene_kennel"));
 }
 
@@ -343,11 +426,11 @@ TEST(FixedBundle, PetEffectsComeFromOnMemoryOfThePackedContent) {
     for (bool async : {false, true}) {
         AnimalEffect::Reset();
         bool done = false;
-        AssetBundleLoader::LoadFixedBundle([&] { done = true; }, async);
+        std::function<void()> instantiate;
+        AssetBundleLoader::LoadFixedBundle([&] { done = true; }, async, instantiate);
+        EXPECT_TRUE(instantiate);
         for (int i = 0; i < 2000 && !done; ++i) {
-            engine::MainThread::Drain();
-            AssetBundleManager::Update();
-            AssetBundleLoader::Update();
+            engine::Engine::Tick();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ASSERT_TRUE(done) << async;
@@ -357,4 +440,44 @@ TEST(FixedBundle, PetEffectsComeFromOnMemoryOfThePackedContent) {
         EXPECT_EQ(AnimalEffect::LvUp->name(), "ef_levelUp");
         EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("on_memory")) << async;
     }
+}
+
+TEST_F(LoaderTest, FixedBundleInstantiatesKeptCopiesOfTheFiveTemplatesInOrder) {
+    const char* rows[][2] = {{"ui_common", "UICommon"},           {"uiloading", "UILoading"},
+                             {"push_notification", "PushNotification"}, {"settings_prefab", "SettingsPrefab"},
+                             {"voice_recognition", "VoiceRecognitionStatic"}};
+    std::map<std::string, std::vector<std::string>> packages{{"on_memory", {}}};
+    for (const auto& [bundle, asset] : rows) {
+        packages[bundle] = {};
+        ASSERT_TRUE(testsupport::WriteTestPackage(
+            builtIn, bundle, {{asset, engine::AssetKind::Template, nlohmann::json{{"name", asset}}.dump()}}));
+    }
+    std::vector<testsupport::FixtureAsset> effects;
+    for (const char* effect : {"ef_expHeart_S", "ef_expHeart_L", "ef_levelUp"})
+        effects.push_back({effect, engine::AssetKind::Template, nlohmann::json{{"name", effect}}.dump()});
+    ASSERT_TRUE(testsupport::WriteTestPackage(builtIn, "on_memory", effects));
+    Init(packages);
+
+    bool done = false;
+    std::function<void()> instantiate;
+    AssetBundleLoader::LoadFixedBundle([&] { done = true; }, false, instantiate);
+    ASSERT_TRUE(done);  // blocking: complete before the call returns
+    EXPECT_FALSE(engine::GameObject::Find("UICommon(Clone)"));
+    instantiate();
+    std::vector<std::string> kept;
+    engine::GameObject::ForEachObject(
+        [&](engine::GameObject* o) {
+            if (o->scene().name() == "DontDestroyOnLoad" && !o->parent()) kept.push_back(o->name());
+            return true;
+        },
+        true);
+    const std::vector<std::string> expected = {"UICommon(Clone)", "UILoading(Clone)", "PushNotification(Clone)",
+                                               "SettingsPrefab(Clone)", "VoiceRecognitionStatic(Clone)"};
+    std::vector<std::string> copies;
+    for (const auto& name : kept)
+        if (name.find("(Clone)") != std::string::npos) copies.push_back(name);
+    EXPECT_EQ(copies, expected);
+    // Kept across a single scene load.
+    engine::SceneManager::LoadScene("empty");
+    for (const auto& name : expected) EXPECT_TRUE(engine::GameObject::Find(name)) << name;
 }

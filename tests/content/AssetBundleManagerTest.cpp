@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "content/AssetBundleManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
@@ -56,10 +57,7 @@ protected:
         downloadedNames.insert(name);
         ASSERT_TRUE(testsupport::WriteTestPackage(downloaded, name, {TextOf("a", text), TextOf("b", text), TextOf("c", text)}));
     }
-    static void Frame() {
-        engine::MainThread::Drain();
-        AssetBundleManager::Update();
-    }
+    static void Frame() { engine::Engine::Tick(); }
     // Frames until the operation is done; worker reads may need a moment of real time.
     static bool RunUntilDone(const std::shared_ptr<AssetBundleLoadAssetOperation>& op, int maxFrames = 2000) {
         for (int i = 0; i < maxFrames && !op->IsDone(); ++i) {
