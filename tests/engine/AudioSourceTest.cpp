@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 
 using namespace engine;
@@ -97,4 +98,15 @@ TEST(AudioSource, TheFrameLoopAdvancesPlaybackAndDisablingStops) {
     src->enabled(false);
     EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(AudioPlayLog::Entries().back().kind, AudioPlayLog::Kind::Stop);
+    // A disabled source, or one on an inactive object, plays nothing.
+    size_t logged = AudioPlayLog::Entries().size();
+    LogCapture log;
+    src->Play();
+    src->PlayOneShot(src->clip);
+    src->enabled(true);
+    speaker->SetActive(false);
+    src->PlayOneShot(src->clip);
+    EXPECT_EQ(AudioPlayLog::Entries().size(), logged);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(log.Count("Can not play a disabled audio source (Speaker)"), 3);
 }

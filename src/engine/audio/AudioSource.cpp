@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ float AudioSource::EffectiveVolume(float scale) const {
 
 void AudioSource::Play() {
     if (!clip) return;
+    FN_FAIL_COND(!isActiveAndEnabled(), "Can not play a disabled audio source (" + SourceName() + ")");
     if (_playing && !_paused) _time = 0.0f;
     _playing = true;
     _paused = false;
@@ -71,6 +73,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (!oneShot) return;
+    FN_FAIL_COND(!isActiveAndEnabled(), "Can not play a disabled audio source (" + SourceName() + ")");
     _oneShotsLeft.push_back(oneShot->length());
     AudioPlayLog::Record({AudioPlayLog::Kind::OneShot, oneShot->name(), SourceName(),
                           outputAudioMixerGroup ? outputAudioMixerGroup->name() : "", EffectiveVolume(volumeScale),

@@ -4,7 +4,8 @@
 // to the play log with the source's object name, the volume it would sound at and the audio
 // time. Playback advances once per frame by the frame's real time (the frame loop's render slot
 // runs AudioSource::AdvanceAll); disabling the source stops it.
-// The rule: isPlaying() holds while the clip or any one-shot still has time left.
+// The rules: isPlaying() holds while the clip or any one-shot still has time left; a disabled
+// source, or one on an inactive object, plays nothing (logged).
 #include <memory>
 #include <string>
 #include <vector>
