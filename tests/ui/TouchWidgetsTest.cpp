@@ -7,6 +7,7 @@
 #include "engine/ui/UIScreen.h"
 #include "ui/DropdownEx.h"
 #include "ui/LongTapButton.h"
+#include "ui/SwipeScrollView.h"
 
 using namespace Morvane;
 using engine::UIBuilder;
@@ -72,4 +73,84 @@ TEST(DropdownEx, TicksOncePerEntryHeightScrolledAndCallsOnClick) {
     engine::Engine::Tick();
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(dropdown->StepIndex(), 3);
+}
+
+namespace {
+
+struct SwipeRig {
+    engine::UIDriver driver;
+    SwipeScrollView* view = nullptr;
+    std::vector<SwipeScrollItem*> items;
+    std::vector<int> changes;
+
+    explicit SwipeRig(int count) {
+        engine::Canvas* canvas = Screen();
+        engine::RectTransform* viewport = UIBuilder::CreateRect("Cards", canvas->gameObject(), {0, 0}, {200, 100});
+        viewport->gameObject()->AddComponent<engine::Image>();
+        auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+        engine::RectTransform* content = UIBuilder::CreateRect("Content", viewport->gameObject(), {0, 0}, {200, 100});
+        content->anchorMin({0, 0.5f});
+        content->anchorMax({0, 0.5f});
+        content->pivot({0, 0.5f});
+        scroll->content = engine::Ref<engine::RectTransform>(content);
+        view = viewport->gameObject()->AddComponent<SwipeScrollView>();
+        view->OnIndexChanged = [this](int i) { changes.push_back(i); };
+        for (int i = 0; i < count; ++i) {
+            auto* card = UIBuilder::CreateRect("Card", content->gameObject(), {0, 0}, {200, 100});
+            card->anchorMin({0, 0.5f});
+            card->anchorMax({0, 0.5f});
+            card->pivot({0, 0.5f});
+            items.push_back(card->gameObject()->AddComponent<SwipeScrollItem>());
+            view->AddItem(items.back(), items.back());
+        }
+    }
+    void DragTo(float position) {
+        view->NormalizedPosition(position);
+        engine::PointerEventData e;
+        view->OnDrag(e);
+    }
+};
+
+}  // namespace
+
+TEST(SwipeScrollView, LaysOutItemsAndPicksTheNearestWhileDragging) {
+    SwipeRig rig(5);
+    EXPECT_FLOAT_EQ(rig.view->StepLength(), 0.25f);
+    EXPECT_FLOAT_EQ(rig.view->GetScrollRect()->content->WorldRect().width, 1000.0f);
+    EXPECT_FALSE(rig.view->GetScrollRect()->inertia);
+    EXPECT_EQ(rig.items[3]->itemTransform()->anchoredPosition(), glm::vec2(600, 0));
+    struct Case { float position; int index; };
+    for (Case c : {Case{0.375f, 2}, Case{0.125f, 0}, Case{0.9f, 4}, Case{0.62f, 2}}) {
+        rig.DragTo(c.position);
+        EXPECT_EQ(rig.view->CurrentIndex(), c.index) << c.position;
+    }
+    EXPECT_EQ(rig.changes, (std::vector<int>{2, 0, 4, 2}));
+
+    rig.view->SetFocusIndex(2);
+    EXPECT_FLOAT_EQ(rig.items[2]->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(rig.items[1]->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(rig.items[3]->alpha(), 0.0f);
+    rig.DragTo(0.625f);  // halfway between 2 and 3
+    EXPECT_NEAR(rig.items[2]->alpha(), 0.5f, 1e-4);
+    EXPECT_NEAR(rig.items[3]->alpha(), 0.5f, 1e-4);
+    rig.view->FadeEnabled(false);
+    EXPECT_FLOAT_EQ(rig.items[0]->alpha(), 1.0f);
+    rig.view->SetFocusIndex(7);  // outside: ignored
+    EXPECT_EQ(rig.view->CurrentIndex(), 2);
+}
+
+TEST(SwipeScrollView, ReleaseGlidesOntoTheCurrentItemAndOneItemStaysPut) {
+    SwipeRig rig(5);
+    engine::Engine::Tick();
+    ASSERT_TRUE(rig.driver.Drag("Cards", {-250, 0}, 5));  // 250 of 800 hidden units: 1.25 steps
+    EXPECT_EQ(rig.view->CurrentIndex(), 1);
+    for (int i = 0; i < 300 && rig.view->IsGliding(); ++i) engine::Engine::Tick();
+    EXPECT_FALSE(rig.view->IsGliding());
+    EXPECT_NEAR(rig.view->NormalizedPosition(), 0.25f, 1e-5);
+
+    engine::Engine::Reset();
+    SwipeRig single(1);
+    EXPECT_FLOAT_EQ(single.view->StepLength(), 0.0f);
+    single.DragTo(0.8f);
+    EXPECT_EQ(single.view->CurrentIndex(), 0);
 }
