@@ -4,6 +4,7 @@
 #include <cctype>
 #include <tuple>
 
+#include "content/KeptBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
@@ -48,14 +49,7 @@ void AssetBundleLoader::Init() {
     Instance();
 }
 
-AssetBundleLoader* AssetBundleLoader::Instance() {
-    if (!S()._loader) {
-        auto* object = engine::GameObject::Create(kObjectName);
-        engine::Object::DontDestroyOnLoad(object);
-        S()._loader = object->AddComponent<AssetBundleLoader>();
-    }
-    return S()._loader.get();
-}
+AssetBundleLoader* AssetBundleLoader::Instance() { return KeptBehaviour(S()._loader, kObjectName); }
 
 void AssetBundleLoader::StartAsyncLoad(const std::string& bundle, const std::string& asset, engine::Package::KindFilter type,
                                        Delivery on_loaded, bool keep) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "content/KeptBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -67,14 +68,7 @@ void AssetBundleManager::AddOperation(std::shared_ptr<AssetBundleLoadOperation> 
     S().m_InProgressOperations.push_back(std::move(operation));
 }
 
-AssetBundleManager* AssetBundleManager::Instance() {
-    if (!S().instance) {
-        auto* object = engine::GameObject::Create(kObjectName);
-        engine::Object::DontDestroyOnLoad(object);
-        S().instance = object->AddComponent<AssetBundleManager>();
-    }
-    return S().instance.get();
-}
+AssetBundleManager* AssetBundleManager::Instance() { return Morvane::KeptBehaviour(S().instance, kObjectName); }
 
 void AssetBundleManager::Log(LogType type, const std::string& text) {
     if (type == LogType::Error) {
