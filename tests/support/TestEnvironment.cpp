@@ -14,6 +14,7 @@
 #include "core/analytics/AnalyticsUtility.h"
 #include "engine/AdvertService.h"
 #include "engine/AnalyticsService.h"
+#include "content/ContentTables.h"
 #include "engine/Clock.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
@@ -114,6 +115,7 @@ void ResetAll() {
     engine::AssetMemory::Reset();
     Morvane::AnalyticsDataFile::Reset();
     Morvane::RoomDataAccessor::ResetDefaultPatternSource();
+    Morvane::ResetContentTables();
 }
 
 }  // namespace testsupport

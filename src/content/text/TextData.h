@@ -1,0 +1,26 @@
+#pragma once
+// TextData: every visible text by key, in the process's language. The map is rebuilt whole by
+// each Init (built-in table first, the downloaded one later); within one table the first row of
+// a key wins. GetText never fails: a missing key gives the empty string and an error log.
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "content/text/Language.h"
+#include "content/text/TextParam.h"
+
+namespace Morvane {
+
+class TextData {
+public:
+    using Language = Morvane::Language;
+
+    static void Init(Language language, const TextParamSO& table);
+    static std::string GetText(const std::string& id);
+    static void Reset();
+
+private:
+    static std::optional<std::unordered_map<std::string, std::string>> _textMap;
+};
+
+}  // namespace Morvane
