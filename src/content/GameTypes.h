@@ -1,29 +1,20 @@
 #pragma once
-// The game-wide enumerations that the data tables store as integers: animals and breeds, payment
-// and reward kinds, actions, achievement counters, tutorial flags and the like. Their numbers are
-// part of the table format, so every value is written out and the counts are pinned.
+// The game-wide enumerations that the data tables store as integers: payment and reward kinds,
+// achievement counters, tutorial flags, stencil shapes and the like (the pet enumerations and the
+// actions come from the save records, which store them too). Their numbers are part of the table
+// format, so every value is written out and the counts are pinned.
 #include <cstdint>
+
+#include "save/AnimalEnums.h"
+#include "save/EActions.h"
 
 namespace Morvane {
 
-enum class Animal : int { Dog = 0, Cat = 1, Count = 2 };
-enum class CatType : int {
-    Mike = 0, ScottishFold = 1, AmericanShorthair = 2, Bengal = 3, Abyssinian = 4, RussianBlue = 5,
-    BritishShorthair = 6, ExoticShorthair = 7
-};
-enum class DogType : int {
-    Shiba = 0, Chihuahua = 1, ToyPoodle = 2, LabradorRetriever = 3, FrenchBulldog = 4, GermanShepherd = 5
-};
-enum class Sex : int { Male = 0, Female = 1 };
-enum class AccesoryPosition : int { Back = 0, Neck = 1, Glass = 2, Head = 3, Skirt = 4, Dress = 5 };
-enum class TicketType : int { House = 0, Dress = 1, Pet = 2 };
 enum class PaymantType : int { Point = 0, Ticket = 1, NonBuyable = 2 };
 enum class ItemType : int {
     Point = 0, Ticket = 1, Food = 2, Toy = 3, Feather = 4, Dress = 5, Skirt = 6, Head = 7, Neck = 8,
     Glass = 9, Body = 10
 };
-enum class AnimalCharacter : int { Fine = 0, Mild = 1, Honest = 2 };
-enum class AnimalMood : int { VeryBad = 0, Bad = 1, Normal = 2, Good = 3, VeryGood = 4 };
 enum class AnimalMealResult : int { All = 0, Part = 1, None = 2 };
 
 enum class PointActionType : int {
@@ -31,11 +22,6 @@ enum class PointActionType : int {
     Water = 9, CallName = 10, HideAndSeek = 11, None = 12
 };
 
-enum class AnimalTouchNode : int {
-    None = 0, LeftLeg = 1, LeftFoot = 2, RightLeg = 3, RightFoot = 4, Spine2 = 5, LeftArm = 6,
-    LeftHand = 7, Neck = 8, Head = 9, Brow = 10, LeftCheek = 11, RightCheek = 12, RightArm = 13,
-    RightHand = 14, belly = 15
-};
 enum class TouchType : int { Touch = 0, Brushing = 1 };
 
 enum class AchievementType : int {
@@ -49,6 +35,7 @@ enum class AchievementType : int {
     UseCatPowder = 39, HideAndSeekClear = 40, Finish = 41, Count = 42
 };
 static_assert(static_cast<int>(AchievementType::Count) == 42, "43 members, Count last");
+static_assert(static_cast<int>(EActions::Size) == 36);
 enum class AchievementPage : int { Contact = 0, Care = 1, Play = 2, Collection = 3, Count = 4 };
 
 // One bit per tutorial; a player's seen tutorials are a set of these.
@@ -67,26 +54,8 @@ enum class TutorialMessageType : int {
     TouchFirstClear = 6, RoomFinish = 7, FirstShop = 8, FirstBrushing = 9, FirstFood = 10, FirstWater = 11
 };
 
-enum class AnimalPerformanceFlag : int {
-    Ote = 1, Okawari = 2, Omawari = 4, Osuwari = 8, Fuse = 16, Wan = 32, Tintin = 64
-};
 enum class RoomThemeFlag : int { Western = 1, Nordic = 2, Child = 4, Japanese = 8 };
 enum class KennelReleaseFlag : int { Kennel = 1, Bye = 2 };
-
-}  // namespace Morvane
-
-// The actions a pet can be ordered to perform; also the voice-training slots.
-enum class EActions : int {
-    None = -1, Stand_Idle = 0, Stand_Shake = 1, Stand_Shout = 2, Stand_SmellGround = 3,
-    Stand_Sneeze = 4, Stand_SpinLeft = 5, Stand_SpinRight = 6, Stand_Stamping = 7, Stand_Stretch = 8,
-    Stand_TiltHead = 9, Sit_Idle = 10, Sit_Beg = 11, Sit_Paw = 12, Sit_PawOther = 13, Sit_LickBody = 14,
-    Sit_LickHand = 15, Sit_Scratch = 16, Sit_Shout = 17, Sit_Yawn = 18, SitSide_Idle = 19,
-    SitSide_Grooming = 20, SitSide_Scratch = 21, Lie_Idle = 22, Lie_FacedUp = 23,
-    Lie_FacedUpStretch = 24, Lie_LickBody = 25, Lie_LickHand = 26, DownC = 27, DownC_Shout = 28,
-    Sleep_Side = 29, Sleep_FacedUp = 30, Stand_Touch = 31, Stand_VoiceTilt = 32, Stand_VoiceDown = 33,
-    Stand_Threat = 34, Stand_ExciteIdle = 35, Size = 36
-};
-static_assert(static_cast<int>(EActions::Size) == 36);
 
 // The charm-point stencil shapes.
 enum class EStencilsShape : int {
@@ -97,3 +66,5 @@ enum class EStencilsShape : int {
     Suika = 30, Cherry = 31, Size = 32, Fur_cut = 33, Fur_default = 34
 };
 static_assert(static_cast<int>(EStencilsShape::Fur_default) == 34);
+
+}  // namespace Morvane

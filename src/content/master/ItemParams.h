@@ -6,10 +6,10 @@
 
 #include "content/master/MasterParam.h"
 
-enum class FoodDryWet : int { Dry = 0, Wet = 1 };
-enum class FoodMaterialType : int { Chicken = 0, Beef = 1, Fish = 2, Mix = 3, Count = 4 };
-enum class ThrowToyType : int { Ball = 0, Bone = 1 };
-enum class ToyFeature : int { Simple = 0, Sound = 1, Scent = 2 };
+using Morvane::FoodDryWet;
+using Morvane::FoodMaterialType;
+using Morvane::ThrowToyType;
+using Morvane::ToyFeature;
 enum class DiscType : int { Short = 0, Middle = 1, Long = 2, Games = 3 };
 
 namespace Master {
