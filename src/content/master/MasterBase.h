@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "content/AssetBundleLoader.h"
 #include "content/master/MasterParam.h"
 #include "content/param/ParamSO.h"
 #include "engine/Log.h"
+#include "engine/assets/DataAssets.h"
 
 namespace Master {
 
@@ -69,6 +71,28 @@ public:
 
     static std::string RowAssetName(const std::string& name) { return AssetStem(name) + "Param"; }
     static std::string TextAssetName(const std::string& name) { return AssetStem(name) + "TextParam"; }
+
+    // Loads the kind's row and text tables from "master" through one join, builds the table in
+    // `lang`, then runs on_loaded (before returning when blocking, on a later frame when async).
+    // A missing or malformed table is logged and leaves the kind without rows; on_loaded still runs.
+    static void Init(Morvane::Language lang, const std::string& name, std::function<void()> on_loaded, bool async) {
+        auto rows = std::make_shared<std::shared_ptr<engine::TableAsset>>();
+        auto texts = std::make_shared<std::shared_ptr<engine::TableAsset>>();
+        Morvane::AssetBundleLoader::MultiLoader join(async);
+        join.Load<engine::TableAsset>(MASTER_PACKAGE, RowAssetName(name),
+                                      [rows](std::shared_ptr<engine::TableAsset> t) { *rows = std::move(t); });
+        join.Load<engine::TableAsset>(MASTER_PACKAGE, TextAssetName(name),
+                                      [texts](std::shared_ptr<engine::TableAsset> t) { *texts = std::move(t); });
+        join.OnLoaded([lang, name, rows, texts, on_loaded] {
+            bool built = *rows && *texts && BuildFromJson(lang, (*rows)->data(), (*texts)->data());
+            if (!built) {
+                engine::Log::Error("master table " + name + " could not be loaded from " + MASTER_PACKAGE);
+                Build(lang, {}, nullptr);
+            }
+            if (on_loaded) on_loaded();
+        });
+        join.Start();
+    }
 
     // The build step of the load: both tables handed over, the map is made and switched to `lang`.
     static void Build(Morvane::Language lang, const std::vector<T>& rows, std::shared_ptr<Morvane::ParamSO<U>> texts,

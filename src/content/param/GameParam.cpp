@@ -1,5 +1,9 @@
 #include "content/param/GameParam.h"
 
+#include "content/AssetBundleLoader.h"
+#include "content/param/AnimalColorSetting.h"
+#include "engine/assets/DataAssets.h"
+
 namespace Morvane {
 
 namespace {
@@ -62,6 +66,29 @@ const std::vector<::Morvane::ContentsCorrectParam>* GameParam::ContentsCorrectPa
     return RowsOf(_contentsCorrectParamSO);
 }
 const std::vector<::Morvane::DiscGameParam>* GameParam::DiscGameParam() { return RowsOf(_discGameParamSo); }
+
+void GameParam::LoadBuiltInParams() {
+    AssetBundleLoader::MultiLoader join(false);
+    for (const std::string& asset : CatColorSettingAssets()) {
+        join.Load<engine::TableAsset>(COLOR_SETTING_PACKAGE, asset, [asset](std::shared_ptr<engine::TableAsset> table) {
+            FN_FAIL_COND(!table, std::string("colour setting ") + COLOR_SETTING_PACKAGE + "/" + asset + " is missing");
+            if (auto setting = ReadTableAsset<AnimalColorSetting>(table->data(), asset)) setting->OnEnable();
+        });
+    }
+    join.Start();
+}
+
+void GameParam::LoadParams(std::function<void()> on_loaded, bool async) {
+    AssetBundleLoader::MultiLoader join(async);
+    join.OnLoaded(std::move(on_loaded));
+    for (const LoadEntry& entry : LoadList()) {
+        join.Load<engine::TableAsset>(entry.package, entry.asset, [&entry](std::shared_ptr<engine::TableAsset> table) {
+            if (!table) engine::Log::Error("parameter table " + entry.package + "/" + entry.asset + " is missing");
+            entry.store(table ? table->data() : Json());  // a missing table is stored as none
+        });
+    }
+    join.Start();
+}
 
 void GameParam::Reset() {
     _levelTableParamSO.reset();

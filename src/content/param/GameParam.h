@@ -23,6 +23,12 @@ public:
     };
     static const std::vector<LoadEntry>& LoadList();
 
+    // The eight cat colour settings of "cat/color_setting", loaded at once; each registers itself.
+    static void LoadBuiltInParams();
+    // The 22 tables in LoadList order through one join; on_loaded runs once when all are in:
+    // before the call returns when blocking, on a later frame when async.
+    static void LoadParams(std::function<void()> on_loaded, bool async);
+
     static std::shared_ptr<LevelTableParamSO> LevelTable() { return _levelTableParamSO; }
     static const std::vector<::Morvane::PointFoodCorrectParam>* PointFoodCorrectParam();
     static const std::vector<::Morvane::PointTableParam>* PointTableParam();

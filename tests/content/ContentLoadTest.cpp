@@ -1,0 +1,158 @@
+// Loading the colour settings, the global tables and every master kind from the freshly packed
+// content through the loader's joins, blocking and asynchronously.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManager.h"
+#include "content/master/Master.h"
+#include "content/param/AnimalColorSetting.h"
+#include "content/param/GameParam.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Paths.h"
+
+using namespace Morvane;
+using AssetBundles::AssetBundleManager;
+
+namespace {
+
+class PackedContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::Reset();  // the build's streaming assets
+        AssetBundleLoader::Init();
+    }
+    // Frames until `done` holds (or a generous limit); returns the frames it took.
+    template <class Pred>
+    int FramesUntil(Pred done) {
+        int frames = 0;
+        for (; frames < 4000 && !done(); ++frames) Frame();
+        return frames;
+    }
+    void Frame() {
+        engine::MainThread::Drain();
+        AssetBundleManager::Update();
+        AssetBundleLoader::Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+};
+
+// Every kind, in the start-up chain's order, with a check that it has rows.
+struct KindLoad {
+    const char* name;
+    void (*init)(Language, const std::string&, std::function<void()>, bool);
+    size_t (*count)();
+};
+template <class K>
+KindLoad Kind(const char* name) {
+    return {name, &K::Init, [] { return K::GetIds().size(); }};
+}
+const std::vector<KindLoad>& Kinds() {
+    static const std::vector<KindLoad> kinds = {
+        Kind<Master::Food>("food"), Kind<Master::Disc>("disc"), Kind<Master::Feather>("feather"),
+        Kind<Master::ThrowToy>("throw_toy"), Kind<Master::Interior>("interior"), Kind<Master::Dress>("dress"),
+        Kind<Master::Skirt>("skirt"), Kind<Master::HeadAccesory>("head_accesory"),
+        Kind<Master::GlassAccesory>("glass_accesory"), Kind<Master::NeckAccesory>("neck_accesory"),
+        Kind<Master::BodyAccesory>("body_accesory"), Kind<Master::RoomPattern>("room_pattern"),
+        Kind<Master::RoomTheme>("room_theme"), Kind<Master::AnimalPersonality>("animal_personality"),
+        Kind<Master::Achievement>("achievement"), Kind<Master::DiscGameDogs>("disc_game_dogs"),
+        Kind<Master::LoginBonus>("login_bonus")};
+    return kinds;
+}
+
+void ExpectAllGlobalTables() {
+    EXPECT_TRUE(GameParam::LevelTable());
+    EXPECT_TRUE(GameParam::PointFoodCorrectParam());
+    EXPECT_TRUE(GameParam::PointTableParam());
+    EXPECT_TRUE(GameParam::MoodTableParam());
+    EXPECT_TRUE(GameParam::AnimalControlParam());
+    EXPECT_TRUE(GameParam::ContentsCorrectParam());
+    EXPECT_TRUE(GameParam::AnimalTouchFavoriteTableParam());
+    EXPECT_TRUE(GameParam::ContentRelease());
+    EXPECT_TRUE(GameParam::TutorialParam());
+    EXPECT_TRUE(GameParam::TutorialMessageParam());
+    EXPECT_TRUE(GameParam::DiscGameParam());
+    EXPECT_TRUE(GameParam::StencilsParameterParam());
+    EXPECT_TRUE(GameParam::StencilsShapeData());
+    EXPECT_TRUE(GameParam::DefaultItemsParam());
+    EXPECT_TRUE(GameParam::TrainingActionParam());
+    EXPECT_TRUE(GameParam::PlayerPointParam());
+    EXPECT_TRUE(GameParam::DogAlbedoColorParam());
+    EXPECT_TRUE(GameParam::LoginBonusCatParam());
+    EXPECT_TRUE(GameParam::LoginBonusCMParam());
+    EXPECT_TRUE(GameParam::HideAndSeekParam());
+    EXPECT_TRUE(GameParam::HideAndSeekInteriorParam());
+    EXPECT_TRUE(GameParam::HideAndSeekAnimalPoseParam());
+}
+
+}  // namespace
+
+TEST_F(PackedContent, BuiltInColourSettingsFillTheCatSlots) {
+    GameParam::LoadBuiltInParams();
+    const auto& table = AnimalColorSetting::Table();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(table[i], nullptr) << i;
+    for (int breed = 0; breed < 8; ++breed) {
+        ASSERT_NE(table[6 + breed], nullptr) << breed;
+        EXPECT_EQ(table[6 + breed]->_animal, Animal::Cat);
+        EXPECT_EQ(table[6 + breed]->_animalType, breed);
+        EXPECT_FALSE(table[6 + breed]->_colorList.empty());
+    }
+}
+
+TEST_F(PackedContent, GlobalTablesLoadBlocking) {
+    int calls = 0;
+    GameParam::LoadParams([&] { ++calls; }, false);
+    EXPECT_EQ(calls, 1);
+    ExpectAllGlobalTables();
+    // The Init steps ran before on_loaded.
+    EXPECT_FALSE(GameParam::AnimalTouchFavoriteTableParam()->TouchFavorite().empty());
+    EXPECT_FALSE(GameParam::LoginBonusCatParam()->BorderList().empty());
+}
+
+TEST_F(PackedContent, GlobalTablesLoadAsynchronouslyOnLaterFrames) {
+    int calls = 0;
+    bool initsDoneFirst = false;
+    GameParam::LoadParams(
+        [&] {
+            ++calls;
+            initsDoneFirst = !GameParam::LoginBonusCatParam()->BorderList().empty() &&
+                             !GameParam::AnimalTouchFavoriteTableParam()->TouchFavorite().empty();
+        },
+        true);
+    EXPECT_EQ(calls, 0);
+    EXPECT_GT(FramesUntil([&] { return calls > 0; }), 0);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(initsDoneFirst);
+    ExpectAllGlobalTables();
+}
+
+TEST_F(PackedContent, EveryMasterKindLoadsBlockingAndAsynchronously) {
+    for (bool async : {false, true}) {
+        Master::ResetAllKinds();
+        int loaded = 0;
+        for (const auto& kind : Kinds()) kind.init(Language::fr, kind.name, [&] { ++loaded; }, async);
+        if (async) {
+            EXPECT_EQ(loaded, 0);
+            FramesUntil([&] { return loaded == static_cast<int>(Kinds().size()); });
+        }
+        EXPECT_EQ(loaded, static_cast<int>(Kinds().size())) << async;
+        for (const auto& kind : Kinds()) EXPECT_GT(kind.count(), 0u) << kind.name << " async " << async;
+        EXPECT_EQ(Master::Dress::GetParam(3)->_.name, "Sweat à capuche");
+        EXPECT_EQ(Master::AnimalPersonality::GetParam(0)->_.text, "Vif");
+    }
+    LoginBonusTextParam::SwitchLanguage(Language::de);
+    EXPECT_FALSE(Master::LoginBonus::TextList().front().Message().empty());
+}
+
+TEST_F(PackedContent, AMissingKindStillReportsAndHasNoRows) {
+    engine::LogCapture log;
+    bool loaded = false;
+    Master::Food::Init(Language::en, "no_such_kind", [&] { loaded = true; }, false);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(Master::Food::GetIds().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "master table no_such_kind"));
+}

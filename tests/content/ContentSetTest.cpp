@@ -1,0 +1,316 @@
+// The sample content set: every table reads with its row layout, the texts the code and the tables
+// name exist in the four start-up languages, and ids that one table gives for another exist there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "content/master/Master.h"
+#include "content/param/AnimalColorSetting.h"
+#include "content/param/GameParam.h"
+#include "content/text/TextData.h"
+#include "support/TestEnvironment.h"
+
+using namespace Morvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string PackageDir(const std::string& package) { return testsupport::SourceDir() + "/content/packages/" + package; }
+
+Json ReadTable(const std::string& package, const std::string& asset) {
+    std::ifstream in(PackageDir(package) + "/" + asset + ".table.json");
+    EXPECT_TRUE(in.good()) << package << "/" << asset;
+    std::stringstream s;
+    s << in.rdbuf();
+    return Json::parse(s.str(), nullptr, false);
+}
+
+template <class Kind>
+void BuildKind(const std::string& name) {
+    Json rows = ReadTable(Master::MASTER_PACKAGE, Kind::RowAssetName(name));
+    Json texts = ReadTable(Master::MASTER_PACKAGE, Kind::TextAssetName(name));
+    ASSERT_TRUE(Kind::BuildFromJson(Language::en, rows, texts)) << name;
+    ASSERT_FALSE(Kind::GetIds().empty()) << name;
+    for (const auto& [id, row] : Kind::Map())
+        EXPECT_NE(Kind::GetTextParam(row->_.GetTextId()), nullptr) << name << " row " << id << " has no text row";
+}
+
+void BuildEverything() {
+    BuildKind<Master::Food>("food");
+    BuildKind<Master::Disc>("disc");
+    BuildKind<Master::Feather>("feather");
+    BuildKind<Master::ThrowToy>("throw_toy");
+    BuildKind<Master::Interior>("interior");
+    BuildKind<Master::Dress>("dress");
+    BuildKind<Master::Skirt>("skirt");
+    BuildKind<Master::HeadAccesory>("head_accesory");
+    BuildKind<Master::GlassAccesory>("glass_accesory");
+    BuildKind<Master::NeckAccesory>("neck_accesory");
+    BuildKind<Master::BodyAccesory>("body_accesory");
+    BuildKind<Master::RoomPattern>("room_pattern");
+    BuildKind<Master::RoomTheme>("room_theme");
+    BuildKind<Master::AnimalPersonality>("animal_personality");
+    BuildKind<Master::Achievement>("achievement");
+    BuildKind<Master::DiscGameDogs>("disc_game_dogs");
+    BuildKind<Master::LoginBonus>("login_bonus");
+    for (const auto& entry : GameParam::LoadList())
+        ASSERT_TRUE(entry.store(ReadTable(entry.package, entry.asset))) << entry.package << "/" << entry.asset;
+}
+
+std::shared_ptr<TextParamSO> TextTable(const std::string& package) {
+    auto table = ReadTableAsset<TextParamSO>(ReadTable(package, "TextParam"), "TextParam");
+    EXPECT_TRUE(table);
+    return table;
+}
+
+// Text keys written as literals in GetText calls anywhere in the game's code.
+std::set<std::string> KeysNamedInCode() {
+    std::set<std::string> keys;
+    std::regex call(R"re(GetText\(\s*"([^"]+)"\s*\))re");
+    for (const auto& f : fs::recursive_directory_iterator(testsupport::SourceDir() + "/src")) {
+        if (!f.is_regular_file()) continue;
+        std::string ext = f.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(f.path());
+        std::stringstream s;
+        s << in.rdbuf();
+        std::string text = s.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+    }
+    return keys;
+}
+
+bool HasId(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The item table an ItemType names; null for points and tickets.
+std::vector<int> IdsOf(ItemType type) {
+    switch (type) {
+        case ItemType::Food: return Master::Food::GetIds();
+        case ItemType::Toy: return Master::ThrowToy::GetIds();
+        case ItemType::Feather: return Master::Feather::GetIds();
+        case ItemType::Dress: return Master::Dress::GetIds();
+        case ItemType::Skirt: return Master::Skirt::GetIds();
+        case ItemType::Head: return Master::HeadAccesory::GetIds();
+        case ItemType::Neck: return Master::NeckAccesory::GetIds();
+        case ItemType::Glass: return Master::GlassAccesory::GetIds();
+        case ItemType::Body: return Master::BodyAccesory::GetIds();
+        case ItemType::Ticket: return {0, 1, 2};
+        case ItemType::Point: return {};
+    }
+    return {};
+}
+
+void ExpectReward(ItemType type, int itemId, const std::string& where) {
+    if (type == ItemType::Point) return;
+    EXPECT_TRUE(HasId(IdsOf(type), itemId)) << where << ": item " << itemId << " of type " << static_cast<int>(type);
+}
+
+}  // namespace
+
+TEST(ContentSet, EveryTableReadsAndTheGameTablesHaveRealRows) {
+    BuildEverything();
+    EXPECT_GE(Master::Food::GetIds().size(), 10u);
+    EXPECT_GE(Master::Interior::GetIds().size(), 20u);
+    EXPECT_EQ(Master::RoomTheme::GetIds().size(), 12u);  // four designs, grades A-C
+    EXPECT_NE(Master::RoomTheme::GetParam(1), nullptr);   // the default room
+    EXPECT_EQ(Master::AnimalPersonality::GetIds(), (std::vector<int>{0, 1, 2}));
+    for (int id : {16, 21, 22, 23, 24, 25}) EXPECT_NE(Master::Disc::GetParam(id), nullptr) << id;
+    EXPECT_EQ(Master::Dress::GetParam(3)->_.name, "Hoodie");  // switched to English
+
+    std::set<int> furniture;
+    for (const auto& [id, row] : Master::Interior::Map()) furniture.insert(static_cast<int>(row->_.type));
+    EXPECT_EQ(furniture, (std::set<int>{0, 1, 2, 3}));
+
+    auto players = GameParam::PlayerPointParam();
+    ASSERT_TRUE(players && !players->Params().empty());
+    EXPECT_EQ(players->Params().back().exp, 4650);  // the player-exp cap
+    for (size_t i = 1; i < players->Params().size(); ++i)
+        EXPECT_GT(players->Params()[i].exp, players->Params()[i - 1].exp);
+    EXPECT_EQ(GameParam::LevelTable()->exp.back(), 0);  // the top pet level
+    EXPECT_FALSE(GameParam::AnimalTouchFavoriteTableParam()->TouchFavorite().empty());
+    EXPECT_FALSE(GameParam::LoginBonusCatParam()->GetParamList(1).empty());
+}
+
+namespace {
+// Every stored row lists exactly the row type's fields in its order, and reads back unchanged
+// after being written in that order.
+template <class Row>
+void ExpectStoredLayout(const std::string& package, const std::string& asset) {
+    std::ifstream in(PackageDir(package) + "/" + asset + ".table.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    OrderedJson stored = OrderedJson::parse(s.str());
+    if (stored.is_object()) stored = OrderedJson::array({stored});
+    std::vector<std::string> fields;
+    for (const auto& f : Row::Fields()) fields.push_back(f.name);
+    for (const auto& row : stored) {
+        std::vector<std::string> keys;
+        for (auto it = row.begin(); it != row.end(); ++it) keys.push_back(it.key());
+        ASSERT_EQ(keys, fields) << package << "/" << asset;
+        Row parsed = JsonCodec<Row>::Read(Json::parse(row.dump()));
+        OrderedJson written = WriteFields(parsed);
+        EXPECT_EQ(WriteFields(JsonCodec<Row>::Read(Json::parse(written.dump()))), written) << package << "/" << asset;
+    }
+}
+}  // namespace
+
+TEST(ContentSet, StoredRowsFollowTheRowLayouts) {
+    ExpectStoredLayout<FoodParam>("master", "FoodParam");
+    ExpectStoredLayout<FoodTextParam>("master", "FoodTextParam");
+    ExpectStoredLayout<ThrowToyParam>("master", "ThrowToyParam");
+    ExpectStoredLayout<FeatherParam>("master", "FeatherParam");
+    ExpectStoredLayout<DiscParam>("master", "DiscParam");
+    ExpectStoredLayout<InteriorParam>("master", "InteriorParam");
+    ExpectStoredLayout<RoomThemeParam>("master", "RoomThemeParam");
+    ExpectStoredLayout<RoomPatternParam>("master", "RoomPatternParam");
+    ExpectStoredLayout<DressParam>("master", "DressParam");
+    ExpectStoredLayout<SkirtParam>("master", "SkirtParam");
+    ExpectStoredLayout<HeadAccesoryParam>("master", "HeadAccesoryParam");
+    ExpectStoredLayout<GlassAccesoryParam>("master", "GlassAccesoryParam");
+    ExpectStoredLayout<NeckAccesoryParam>("master", "NeckAccesoryParam");
+    ExpectStoredLayout<BodyAccesoryParam>("master", "BodyAccesoryParam");
+    ExpectStoredLayout<AnimalPersonalityParam>("master", "AnimalPersonalityParam");
+    ExpectStoredLayout<AnimalPersonalityTextParam>("master", "AnimalPersonalityTextParam");
+    ExpectStoredLayout<AchievementParam>("master", "AchievementParam");
+    ExpectStoredLayout<AchievementTextParam>("master", "AchievementTextParam");
+    ExpectStoredLayout<DiscGameDogsParam>("master", "DiscGameDogsParam");
+    ExpectStoredLayout<DiscGameDogsTextParam>("master", "DiscGameDogsTextParam");
+    ExpectStoredLayout<LoginBonusParam>("master", "LoginBonusParam");
+    ExpectStoredLayout<LoginBonusTextParam>("master", "LoginBonusTextParam");
+    ExpectStoredLayout<TextParam>("text_param", "TextParam");
+    ExpectStoredLayout<LevelTableParamSO>("level_table_param", "LevelTableParam");
+    ExpectStoredLayout<PointTableParam>("point_table_param", "PointTableParam");
+    ExpectStoredLayout<MoodTableParam>("mood_table_param", "MoodTableParam");
+    ExpectStoredLayout<AnimalControlParamSO>("animal_control_param", "AnimalControlParam");
+    ExpectStoredLayout<ContentReleaseSO>("content_release", "ContentRelease");
+    ExpectStoredLayout<AnimalTouchFavoriteTableParam>("animal_touch_favorite_table_param", "AnimalTouchFavoriteTableParam");
+    ExpectStoredLayout<TutorialParam>("tutorial_param", "TutorialParam");
+    ExpectStoredLayout<TutorialMessageSO>("tutorial_message", "TutorialMessage");
+    ExpectStoredLayout<DiscGameParam>("disc_game_param", "DiscGameParam");
+    ExpectStoredLayout<StencilsParameterParam>("stencils_param", "StencilsParameterParam");
+    ExpectStoredLayout<LoginBonusCatParam>("login_bonus_cat_param", "LoginBonusCatParam");
+    ExpectStoredLayout<LoginBonusCMParam>("login_bonus_cm_param", "LoginBonusCMParam");
+    ExpectStoredLayout<HideAndSeekInteriorParam>("cat/hide_and_seek_param", "HideAndSeekInteriorParam");
+    ExpectStoredLayout<AnimalColorSetting>(COLOR_SETTING_PACKAGE, "MikeColorSetting");
+}
+
+TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
+    BuildEverything();
+    auto table = TextTable("text_param");
+    ASSERT_TRUE(table);
+    std::map<std::string, const TextParam*> byId;
+    std::set<std::string> duplicates;
+    for (const auto& row : table->Params())
+        if (!byId.emplace(row.id, &row).second) duplicates.insert(row.id);
+    EXPECT_TRUE(duplicates.empty()) << *duplicates.begin();
+
+    std::set<std::string> needed = KeysNamedInCode();
+    for (const auto& entry : GameParam::TutorialMessageParam()->_list)
+        for (const auto& step : entry.paramList) needed.insert(step.textId);
+    const char* cats[] = {"Mike", "ScottishFold", "AmericanShorthair", "Bengal", "Abyssinian", "RussianBlue",
+                          "BritishShorthair", "ExoticShorthair"};
+    for (int breed = 0; breed < 8; ++breed) {
+        auto setting = ReadTableAsset<AnimalColorSetting>(ReadTable(COLOR_SETTING_PACKAGE, CatColorSettingAssets()[breed]), "colour");
+        ASSERT_TRUE(setting);
+        for (size_t c = 0; c < setting->_colorList.size(); ++c) needed.insert(std::string(cats[breed]) + "ColorType" + std::to_string(c));
+        needed.insert(std::string("AnimalName") + cats[breed]);
+    }
+    for (const char* key : {"AssetBundle_Check_Confirm", "AssetBundle_WiFi_Alert", "AssetBundle_Update", "AssetBundle_Progress",
+                            "AssetBundle_Error", "UpdateRequired", "StorageOverDialog", "OK", "Push_Title", "Push_Message",
+                            "TermsOfServiceVersion", "PrivacyPolicyVersion", "Title_ApplicationVersion"})
+        needed.insert(key);
+
+    for (const std::string& key : needed) {
+        auto it = byId.find(key);
+        ASSERT_NE(it, byId.end()) << "text key " << key << " is missing";
+    }
+    // Every text of the table is complete in the languages start-up can select.
+    for (const auto& [key, row] : byId)
+        for (Language lang : {Language::en, Language::jp, Language::fr, Language::de})
+            EXPECT_FALSE(row->Text(lang).empty()) << key << " has no " << LanguageName(lang) << " text";
+
+    // The built-in table is a subset of the downloaded one, so nothing start-up shows disappears.
+    auto builtIn = TextTable("text_param_builtin");
+    ASSERT_TRUE(builtIn);
+    for (const auto& row : builtIn->Params()) EXPECT_TRUE(byId.count(row.id)) << row.id;
+    for (const char* key : {"AssetBundle_Error", "UpdateRequired", "StorageOverDialog", "OK"}) {
+        bool found = false;
+        for (const auto& row : builtIn->Params()) found |= row.id == key;
+        EXPECT_TRUE(found) << key;
+    }
+    for (const char* key : {"TermsOfServiceVersion", "PrivacyPolicyVersion"})  // decimal integers
+        EXPECT_TRUE(std::regex_match(byId[key]->en, std::regex("[0-9]+"))) << key;
+}
+
+TEST(ContentSet, IdsGivenForAnotherTableExistThere) {
+    BuildEverything();
+    for (const auto& [id, row] : Master::LoginBonus::Map()) {
+        ExpectReward(row->_.type, row->_.itemId, "login bonus " + std::to_string(id));
+        EXPECT_NE(Master::LoginBonus::GetTextParam(row->_.textId), nullptr) << row->_.textId;
+    }
+    std::set<int> pools;
+    for (const auto& text : Master::LoginBonus::TextList()) pools.insert(static_cast<int>(text.type));
+    for (const auto& row : GameParam::LoginBonusCatParam()->Params()) {
+        ExpectReward(row.type, row.itemId, "cat login bonus");
+        EXPECT_TRUE(pools.count(static_cast<int>(row.messageType))) << "no letter pool " << static_cast<int>(row.messageType);
+    }
+    for (const auto& row : GameParam::LoginBonusCMParam()->Params()) ExpectReward(row.type, row.itemId, "advert bonus");
+
+    for (const auto& [id, rival] : Master::DiscGameDogs::Map()) {
+        const auto& r = rival->_;
+        EXPECT_GE(DiscGameDogsParam::CompetitionClass(id), 0) << id;
+        EXPECT_NE(Master::AnimalPersonality::GetParam(r.personal), nullptr) << id;
+        auto worn = [&](int item, const std::vector<int>& ids) { return item < 0 || HasId(ids, item); };
+        EXPECT_TRUE(worn(r.dress, Master::Dress::GetIds())) << id;
+        EXPECT_TRUE(worn(r.skirt, Master::Skirt::GetIds())) << id;
+        EXPECT_TRUE(worn(r.head, Master::HeadAccesory::GetIds())) << id;
+        EXPECT_TRUE(worn(r.neck, Master::NeckAccesory::GetIds())) << id;
+        EXPECT_TRUE(worn(r.body, Master::BodyAccesory::GetIds())) << id;
+        EXPECT_TRUE(worn(r.glass, Master::GlassAccesory::GetIds())) << id;
+    }
+    std::map<int, std::set<std::string>> owners;
+    for (const auto& [id, rival] : Master::DiscGameDogs::Map()) owners[DiscGameDogsParam::CompetitionClass(id)].insert(rival->_.owner);
+    for (int c = 0; c < DiscGameDogsParam::CLASS_COUNT; ++c) EXPECT_GE(owners[c].size(), 2u) << "class " << c;
+
+    for (const auto& row : *GameParam::DiscGameParam())
+        for (int disc : row.MenuDiscIds()) EXPECT_NE(Master::Disc::GetParam(disc), nullptr) << disc;
+    for (const auto& row : GameParam::HideAndSeekInteriorParam()->Params())
+        EXPECT_NE(Master::Interior::GetParam(row.interiorId), nullptr) << row.interiorId;
+
+    std::vector<int> tricks, shapes;
+    for (const auto& row : GameParam::TrainingActionParam()->Params()) tricks.push_back(row.ItemId);
+    for (const auto& row : GameParam::StencilsShapeData()->Params()) shapes.push_back(row.ItemId);
+    for (const auto& row : GameParam::DefaultItemsParam()->Params()) {
+        if (row.Category == DefaultItemCategory::Trick) EXPECT_TRUE(HasId(tricks, row.ItemId)) << row.UniqueId;
+        if (row.Category == DefaultItemCategory::CharmPoint) EXPECT_TRUE(HasId(shapes, row.ItemId)) << row.UniqueId;
+    }
+
+    std::set<int> designs;
+    for (const auto& [id, theme] : Master::RoomTheme::Map()) designs.insert(theme->_.roomId);
+    std::map<std::pair<int, int>, int> defaults;
+    for (const auto& [id, pattern] : Master::RoomPattern::Map()) {
+        EXPECT_TRUE(designs.count(pattern->_.roomId)) << id;
+        if (pattern->_.isDefault) ++defaults[{pattern->_.roomId, static_cast<int>(pattern->_.type)}];
+    }
+    for (int design : designs)
+        for (int slot = 0; slot < 3; ++slot) EXPECT_EQ((defaults[{design, slot}]), 1) << design << "/" << slot;
+}
+
+TEST(ContentSet, AchievementTargetsOverTheRealTables) {
+    BuildEverything();
+    int clothes = 0, toys = 0;
+    for (const auto& [id, row] : Master::Achievement::Map()) {
+        if (row->_.type == AchievementType::GetDress) clothes = row->_.Count();
+        if (row->_.type == AchievementType::GetToy) toys = row->_.Count();
+        if (row->_.id >= 0) EXPECT_GT(row->_.Count(), 0) << "achievement " << id << " can never be cleared";
+    }
+    EXPECT_EQ(clothes, 8 + 4 + 8 + 6 + 8 + 4);
+    int collectableDiscs = 0;
+    for (const auto& [id, disc] : Master::Disc::Map()) collectableDiscs += disc->_.lv < 80;
+    EXPECT_EQ(toys, static_cast<int>(Master::ThrowToy::GetIds().size() + Master::Feather::GetIds().size()) + collectableDiscs);
+}
