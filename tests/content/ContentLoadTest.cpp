@@ -6,16 +6,14 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
-#include "content/AssetBundleManager.h"
 #include "content/master/Master.h"
 #include "content/param/AnimalColorSetting.h"
 #include "content/param/GameParam.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/MainThread.h"
 #include "engine/Paths.h"
 
 using namespace Morvane;
-using AssetBundles::AssetBundleManager;
 
 namespace {
 
@@ -33,9 +31,7 @@ protected:
         return frames;
     }
     void Frame() {
-        engine::MainThread::Drain();
-        AssetBundleManager::Update();
-        AssetBundleLoader::Update();
+        engine::Engine::Tick();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 };
