@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Terrain.h"
 
 namespace engine {
 namespace {
@@ -130,6 +131,8 @@ void Collider::RegisterTypes() {
         .Field("height", &CapsuleCollider::height)
         .Field("direction", &CapsuleCollider::direction);
     RegisterCollider<MeshCollider>("MeshCollider");
+    RegisterCollider<TerrainCollider>("TerrainCollider");
+    ComponentRegistry::Register<Terrain>("Terrain");
     ComponentRegistry::Register<Rigidbody>("Rigidbody")
         .Field("mass", [](Rigidbody& r, const nlohmann::json& j) { r.mass = j.get<float>(); },
                [](const Rigidbody& r) { return nlohmann::json(r.mass); })
