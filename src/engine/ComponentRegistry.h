@@ -105,16 +105,20 @@ public:
         } else if constexpr (detail::AssetField<V>::value) {
             _type.fields.push_back(AssetRefField<V>(name, member));
         } else {
-            _type.fields.push_back(
-                {name, [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); },
-                 [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); }});
+            ComponentField f;
+            f.name = name;
+            f.set = [member](Component& c, const nlohmann::json& j) { j.get_to(static_cast<T&>(c).*member); };
+            f.get = [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); };
+            _type.fields.push_back(std::move(f));
         }
         return *this;
     }
     // A field with its own setter (for values that need converting or resolving).
     ComponentTypeBuilder& Field(const std::string& name, std::function<void(T&, const nlohmann::json&)> set,
                                 std::function<nlohmann::json(const T&)> get = nullptr) {
-        ComponentField f{name, [set](Component& c, const nlohmann::json& j) { set(static_cast<T&>(c), j); }, nullptr};
+        ComponentField f;
+        f.name = name;
+        f.set = [set](Component& c, const nlohmann::json& j) { set(static_cast<T&>(c), j); };
         if (get) f.get = [get](const Component& c) { return get(static_cast<const T&>(c)); };
         _type.fields.push_back(std::move(f));
         return *this;
