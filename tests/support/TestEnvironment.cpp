@@ -5,6 +5,8 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
+#include "content/download/DownloadAssetBundleUtils.h"
+#include "content/download/DownloadDiff.h"
 #include "pet/body/AnimalEffect.h"
 #include "engine/assets/AssetMemory.h"
 #include "core/AndroidBackKey.h"
@@ -111,6 +113,8 @@ void ResetAll() {
     Morvane::Audio::Reset();
     AssetBundles::AssetBundleManager::Reset();
     Morvane::AssetBundleLoader::Reset();
+    Morvane::DownloadAssetBundleUtils::Reset();
+    DownloadUserData::Reset();
     Morvane::AnimalEffect::Reset();
     engine::AssetMemory::Reset();
     Morvane::AnalyticsDataFile::Reset();
