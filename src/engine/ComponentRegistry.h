@@ -123,6 +123,26 @@ public:
         _type.fields.push_back(std::move(f));
         return *this;
     }
+    // An asset reference field with its own setter and getter (for assets a component keeps in
+    // another form, e.g. the animator's controller).
+    template <typename A>
+    ComponentTypeBuilder& AssetField(const std::string& name, std::function<void(T&, std::shared_ptr<A>)> set,
+                                     std::function<std::shared_ptr<A>(const T&)> get) {
+        ComponentField f;
+        f.name = name;
+        f.kind = FieldKind::AssetRef;
+        f.acceptsAsset = &A::Accepts;
+        f.setAssets = [set](Component& c, const std::vector<AssetPtr>& assets) {
+            set(static_cast<T&>(c), assets.empty() ? nullptr : std::dynamic_pointer_cast<A>(assets.front()));
+        };
+        f.getAssets = [get](const Component& c) {
+            std::vector<AssetPtr> out;
+            if (auto a = get(static_cast<const T&>(c))) out.push_back(a);
+            return out;
+        };
+        _type.fields.push_back(std::move(f));
+        return *this;
+    }
     // Inherit the fields registered for a base type.
     template <typename Base>
     ComponentTypeBuilder& Extends();

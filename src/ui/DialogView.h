@@ -9,7 +9,7 @@
 
 namespace Morvane {
 
-class DialogView : public FadeView {
+class DialogView : public virtual FadeView {
 public:
     virtual void SetText(const std::string& text) = 0;
     virtual std::string GetText(const std::string& key) const = 0;  // the text table

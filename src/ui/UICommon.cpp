@@ -9,22 +9,14 @@
 #include "engine/Log.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UIBuilder.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/assets/ObjectTree.h"
+#include "engine/ui/UITypes.h"
 
 namespace Morvane {
 
-using engine::UIBuilder;
 
 namespace {
-
-std::shared_ptr<const engine::AnimatorController> Controller(const std::string& name) {
-    auto asset = AssetBundleLoader::LoadAsset<engine::AnimatorControllerAsset>("ui_animator", name);
-    if (!asset) {
-        engine::Log::Error("UICommon: no controller ui_animator/" + name);
-        return nullptr;
-    }
-    return asset->controller();
-}
 
 const AudioSettingSO::Clip* SystemClip(std::string_view name) {
     const auto& se = Audio::SystemSE();
@@ -45,9 +37,9 @@ float UIFadeGroup::FadeAlpha(const engine::Animator& animator) {
     if (!animator.HasController()) return 1.0f;
     auto info = animator.GetCurrentAnimatorStateInfo(0);
     float t = std::clamp(info.normalizedTime, 0.0f, 1.0f);
-    if (info.IsName("FadeIn")) return t;
-    if (info.IsName("FadeOut")) return 1.0f - t;
-    if (info.IsName("Init") || info.IsName(Dialog::OUT_STATE)) return 0.0f;
+    if (info.IsName("FadeIn") || info.IsName("wipe_in")) return t;
+    if (info.IsName("FadeOut") || info.IsName("wipe_out")) return 1.0f - t;
+    if (info.IsName("Init") || info.IsName(Dialog::OUT_STATE) || info.IsName("wipe_open")) return 0.0f;
     return 1.0f;
 }
 
@@ -61,26 +53,26 @@ void UIFadeGroup::LateUpdate() {
 
 // ---- ObjectDialogView
 
-void ObjectDialogView::ChangeFadeAnim(FadeAnimState state) {
+void ObjectFadeView::ChangeFadeAnim(FadeAnimState state) {
     auto s = static_cast<AnimationUtil::FadeAnimStates>(state);
     AnimationUtil::ChangeFadeAnim(fade.get(), s);
     // A trigger for the state already playing is never taken (any-state transitions do not lead
     // into the current state); left set, it would pull the next fade straight back.
     if (fade && fade->GetCurrentAnimatorStateInfo(0).IsName(AnimationUtil::Name(s))) fade->ResetTrigger(AnimationUtil::Name(s));
 }
-void ObjectDialogView::SetTrigger(std::string_view name) {
+void ObjectFadeView::SetTrigger(std::string_view name) {
     if (fade) fade->SetTrigger(name);
 }
-bool ObjectDialogView::IsInState(std::string_view stateName) const {
+bool ObjectFadeView::IsInState(std::string_view stateName) const {
     return fade && fade->GetCurrentAnimatorStateInfo(0).IsName(stateName);
 }
-int ObjectDialogView::CurrentStateHash() const { return fade ? fade->GetCurrentAnimatorStateInfo(0).fullPathHash : 0; }
-float ObjectDialogView::NormalizedTime() const { return fade ? fade->GetCurrentAnimatorStateInfo(0).normalizedTime : 0.0f; }
+int ObjectFadeView::CurrentStateHash() const { return fade ? fade->GetCurrentAnimatorStateInfo(0).fullPathHash : 0; }
+float ObjectFadeView::NormalizedTime() const { return fade ? fade->GetCurrentAnimatorStateInfo(0).normalizedTime : 0.0f; }
 
 void ObjectDialogView::SetText(const std::string& value) {
     if (text) text->text(value);
 }
-std::string ObjectDialogView::GetText(const std::string& key) const { return texts ? texts(key) : key; }
+std::string ObjectDialogView::GetText(const std::string& key) const { return UICommon::GetText(key); }
 void ObjectDialogView::PlaySE(std::string_view systemSound) {
     if (const auto* clip = SystemClip(systemSound)) Audio::PlaySE(*clip);
 }
@@ -104,110 +96,132 @@ void ObjectDialogView::SetItemNum(const std::string& value) {
 
 // ---- DialogBehaviour
 
+namespace {
+
+using DialogFactory = std::shared_ptr<Dialog> (*)(ObjectDialogView&);
+template <class D>
+std::shared_ptr<Dialog> MakeDialog(ObjectDialogView& view) {
+    return std::make_shared<D>(view);
+}
+// The dialog classes a template may name.
+const std::pair<std::string_view, DialogFactory> kDialogKinds[] = {
+    {"Popup", &MakeDialog<Popup>},
+    {"PopupYesNo", &MakeDialog<PopupYesNo>},
+    {"PopupInformation", &MakeDialog<PopupInformation>},
+    {"PopupTreasure", &MakeDialog<PopupTreasure>},
+    {"PopupStart", &MakeDialog<PopupStart>},
+    {"PopupLoading", &MakeDialog<PopupLoading>},
+};
+
+engine::Text* LabelOf(engine::Button* button) { return button ? button->GetComponentInChildren<engine::Text>(true) : nullptr; }
+
+}  // namespace
+
+void DialogBehaviour::Awake() {
+    for (const auto& [name, make] : kDialogKinds)
+        if (name == kind) _dialog = make(_view);
+    FN_FAIL_COND(!_dialog, "DialogBehaviour: unknown dialog kind '" + kind + "'");
+    _view.fade = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
+    _view.text = text;
+    _view.itemNum = itemNum;
+    _view.layout = layout;
+    _view.icons = icons;
+    _view.yesLabel = engine::Ref<engine::Text>(LabelOf(yesButton.get()));
+    _view.noLabel = engine::Ref<engine::Text>(LabelOf(noButton.get()));
+    if (nextButton) _view.nextButton = engine::Ref<engine::GameObject>(nextButton->gameObject());
+    engine::Ref<DialogBehaviour> self(this);
+    if (nextButton) nextButton->onClick.AddListener([self] {
+        if (self && self->_dialog) self->_dialog->onButton();
+    });
+    auto answer = [self](bool yes) {
+        return [self, yes] {
+            if (!self) return;
+            if (auto* d = dynamic_cast<PopupYesNo*>(self->_dialog.get())) d->onYesNoButton(yes);
+        };
+    };
+    if (yesButton) yesButton->onClick.AddListener(answer(true));
+    if (noButton) noButton->onClick.AddListener(answer(false));
+}
+
 void DialogBehaviour::Start() {
-    if (dialog) dialog->Start();
+    if (_dialog) _dialog->Start();
 }
 void DialogBehaviour::Update() {
-    if (dialog) dialog->Update();
+    if (_dialog) _dialog->Update();
+}
+
+// ---- CurtainBehaviour
+
+void CurtainBehaviour::Awake() {
+    _view.fade = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
+    if (kind == "Loading") _loading = std::make_shared<Loading>(_view);
+    else if (kind == "ShortLoading") _wipe = std::make_shared<ShortLoading>(_view);
+    else engine::Log::Error("CurtainBehaviour: unknown kind '" + kind + "'");
+}
+
+void CurtainBehaviour::Start() {
+    if (_loading) _loading->Init();
+    if (_wipe) _wipe->Init();
+}
+
+void CurtainBehaviour::Update() {
+    if (_loading) _loading->Update();
+    if (_wipe) _wipe->Update();
+}
+
+void CurtainBehaviour::OnDestroy() {
+    _loading.reset();
+    _wipe.reset();
 }
 
 // ---- UICommon
 
+TextLookup& UICommon::Texts() {
+    static TextLookup texts;
+    return texts;
+}
+
+void UICommon::RegisterTypes() {
+    engine::RegisterUITypes();
+    engine::ComponentRegistry::Register<UIFadeGroup>("UIFadeGroup");
+    engine::ComponentRegistry::Register<DialogBehaviour>("DialogBehaviour")
+        .Field("kind", &DialogBehaviour::kind)
+        .Field("text", &DialogBehaviour::text)
+        .Field("itemNum", &DialogBehaviour::itemNum)
+        .Field("nextButton", &DialogBehaviour::nextButton)
+        .Field("yesButton", &DialogBehaviour::yesButton)
+        .Field("noButton", &DialogBehaviour::noButton)
+        .Field("layout", &DialogBehaviour::layout)
+        .Field("icons", &DialogBehaviour::icons);
+    engine::ComponentRegistry::Register<CurtainBehaviour>("CurtainBehaviour").Field("kind", &CurtainBehaviour::kind);
+}
+
+engine::GameObject* UICommon::InstantiateKept(const engine::TemplateAsset& tree, const std::string& name) {
+    RegisterTypes();
+    engine::GameObject* root = engine::ObjectTree::Instantiate(tree);
+    FN_FAIL_COND_V(!root, nullptr, "UICommon: template " + tree.name() + " holds no object");
+    root->name(name);
+    engine::Object::DontDestroyOnLoad(root);
+    return root;
+}
+
 namespace {
 
-struct DialogParts {
-    engine::GameObject* root;
-    DialogBehaviour* behaviour;
-    engine::GameObject* window;
-};
-
-DialogParts MakeDialog(engine::GameObject* canvas, const std::string& name, const TextLookup& texts,
-                       const std::shared_ptr<const engine::AnimatorController>& fade) {
-    engine::GameObject* root = UIBuilder::CreateStretched(name, canvas)->gameObject();
-    root->AddComponent<engine::Image>()->color = glm::vec4(0.0f, 0.0f, 0.0f, 0.5f);  // dims and blocks the screen
-    auto* group = root->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0.0f;
-    group->blocksRaycasts = false;
-    auto* anim = root->AddComponent<engine::Animator>();
-    anim->runtimeAnimatorController(fade);
-    root->AddComponent<UIFadeGroup>();
-    auto* behaviour = root->AddComponent<DialogBehaviour>();
-    behaviour->view.fade = engine::Ref<engine::Animator>(anim);
-    behaviour->view.texts = texts;
-    engine::GameObject* window = UIBuilder::CreateImage("Window", root, {0, 0}, {900, 600})->gameObject();
-    behaviour->view.text = engine::Ref<engine::Text>(UIBuilder::CreateText("Text", window, "", {0, 80}, {820, 330}));
-    return {root, behaviour, window};
-}
-
-engine::Button* AddNextButton(DialogParts& d, const std::string& label) {
-    auto* button = UIBuilder::CreateButton("_NextButton", d.window, label, {0, -200}, {300, 110});
-    d.behaviour->view.nextButton = engine::Ref<engine::GameObject>(button->gameObject());
-    Dialog* dialog = d.behaviour->dialog.get();
-    engine::Ref<DialogBehaviour> owner(d.behaviour);
-    button->onClick.AddListener([owner, dialog] {
-        if (owner && owner->dialog.get() == dialog) dialog->onButton();
-    });
-    return button;
-}
-
-engine::Button* AddAnswerButton(DialogParts& d, engine::GameObject* parent, const std::string& name, float x,
-                                bool answer, const std::shared_ptr<const engine::AnimatorController>& look) {
-    auto* button = UIBuilder::CreateButton(name, parent, name, {x, 0}, {300, 110});
-    button->gameObject()->AddComponent<engine::Animator>()->runtimeAnimatorController(look);
-    auto* dialog = static_cast<PopupYesNo*>(d.behaviour->dialog.get());
-    engine::Ref<DialogBehaviour> owner(d.behaviour);
-    button->onClick.AddListener([owner, dialog, answer] {
-        if (owner && owner->dialog.get() == dialog) dialog->onYesNoButton(answer);
-    });
-    return button;
+void LoadKept(const std::string& package, const std::string& asset, UICommon::Created done) {
+    UICommon::RegisterTypes();
+    AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>(
+        package, asset, [package, asset, done = std::move(done)](std::shared_ptr<engine::TemplateAsset> tree) {
+            engine::GameObject* root = nullptr;
+            if (tree) root = UICommon::InstantiateKept(*tree, asset);
+            else engine::Log::Error("UICommon: no template " + package + "/" + asset);
+            if (done) done(root);
+        });
 }
 
 }  // namespace
 
-engine::GameObject* UICommon::Create(TextLookup texts) {
-    auto fade = Controller("ui_fade");
-    auto look = Controller("ui_button");
-    engine::Canvas* canvas = UIBuilder::CreateCanvas("UICommon", kSortingOrder);
-    engine::GameObject* root = canvas->gameObject();
-    engine::Object::DontDestroyOnLoad(root);
-    std::string ok = texts ? texts("OK") : "OK";
-
-    DialogParts popup = MakeDialog(root, "PopupDialog", texts, fade);
-    popup.behaviour->Make<Popup>();
-    AddNextButton(popup, ok);
-
-    DialogParts yesNo = MakeDialog(root, "PopupYesNo", texts, fade);
-    yesNo.behaviour->Make<PopupYesNo>();
-    engine::RectTransform* layout = UIBuilder::CreateRect("_Layout", yesNo.window, {0, -200}, {820, 330});
-    yesNo.behaviour->view.layout = engine::Ref<engine::RectTransform>(layout);
-    auto* yes = AddAnswerButton(yesNo, layout->gameObject(), "Yes", -200, true, look);
-    auto* no = AddAnswerButton(yesNo, layout->gameObject(), "No", 200, false, look);
-    yesNo.behaviour->view.yesLabel = engine::Ref<engine::Text>(yes->GetComponentInChildren<engine::Text>());
-    yesNo.behaviour->view.noLabel = engine::Ref<engine::Text>(no->GetComponentInChildren<engine::Text>());
-
-    DialogParts info = MakeDialog(root, "PopupInformation", texts, fade);
-    info.behaviour->Make<PopupInformation>();
-    AddNextButton(info, ok);
-
-    DialogParts treasure = MakeDialog(root, "PopupTreasure", texts, fade);
-    treasure.behaviour->Make<PopupTreasure>();
-    for (int i = 0; i < 5; ++i) {
-        auto* icon = UIBuilder::CreateImage("IconSprite_" + std::to_string(i), treasure.window, {-150, -60}, {120, 120});
-        icon->enabled(false);
-        treasure.behaviour->view.icons.emplace_back(icon);
-    }
-    treasure.behaviour->view.itemNum =
-        engine::Ref<engine::Text>(UIBuilder::CreateText("ItemNum", treasure.window, "", {60, -60}, {200, 80}));
-    AddNextButton(treasure, ok);
-
-    DialogParts start = MakeDialog(root, "PopupStart", texts, fade);
-    start.behaviour->Make<PopupStart>();
-    AddNextButton(start, ok);
-
-    DialogParts loading = MakeDialog(root, "PopupLoading", texts, fade);
-    loading.behaviour->Make<PopupLoading>();
-    return root;
-}
+void UICommon::Create(Created done) { LoadKept("ui_common", "UICommon", std::move(done)); }
+void UICommon::CreateLoading(Created done) { LoadKept("uiloading", "UILoading", std::move(done)); }
 
 engine::GameObject* UICommon::CreateEventSystem() {
     engine::GameObject* o = engine::GameObject::Create("EventSystem");

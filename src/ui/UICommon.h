@@ -1,11 +1,11 @@
 #pragma once
-// The persistent common UI, built in code until templates are instantiated from content: the
-// canvas "UICommon" (sort order 100) carrying the six dialogs, each a full-screen object with a
-// fade animator ("ui_animator/ui_fade") whose state drives the object's canvas group, and the
-// "EventSystem" object (event system + back-key dispatcher). The dialogs' logic (Dialog.h) runs
-// over ObjectDialogView, which reads and writes the real labels, buttons and animator, so a
-// press on "Yes" arrives through the event system like a finger's. The rule: a dialog is
-// visible and takes pointers only while its fade animator is not in "Init" or the out-idle state.
+// The persistent common UI, instantiated from the content templates: "UICommon" (the canvas of
+// order 100 carrying the six dialogs, each a full-screen object with a fade animator whose state
+// drives the object's canvas group) and "UILoading" (the scene curtain and the in-room wipe),
+// plus the "EventSystem" object (event system + back-key dispatcher). The dialogs' logic
+// (Dialog.h) runs over ObjectDialogView, which reads and writes the real labels, buttons and
+// animator, so a press on "Yes" arrives through the event system like a finger's. The rule: a
+// cover is visible and takes pointers only while its animator is not in a hidden state.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,13 +18,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "ui/Dialog.h"
+#include "ui/Loading.h"
 
 namespace Morvane {
 
 using TextLookup = std::function<std::string(const std::string& key)>;
 
-// The alpha of a fade animator's layer-0 state: 0 before and after, rising over "FadeIn",
-// 1 while idle, falling over "FadeOut". Drives the canvas group of its object.
+// The alpha of a fade animator's layer-0 state: 0 while hidden ("Init", the out-idle state,
+// "wipe_open"), rising over "FadeIn" / "wipe_in", falling over "FadeOut" / "wipe_out", else 1.
+// Drives the canvas group of its object.
 class UIFadeGroup : public engine::Behaviour {
 public:
     static float FadeAlpha(const engine::Animator& animator);
@@ -33,21 +35,26 @@ protected:
     void LateUpdate() override;
 };
 
-class ObjectDialogView : public DialogView {
+// A FadeView over an object's animator.
+class ObjectFadeView : public virtual FadeView {
 public:
     engine::Ref<engine::Animator> fade;
-    engine::Ref<engine::Text> text, yesLabel, noLabel, itemNum;
-    engine::Ref<engine::RectTransform> layout;
-    engine::Ref<engine::GameObject> nextButton;
-    std::vector<engine::Ref<engine::Image>> icons;
-    TextLookup texts;
 
     void ChangeFadeAnim(FadeAnimState state) override;
     void SetTrigger(std::string_view name) override;
     bool IsInState(std::string_view stateName) const override;
     int CurrentStateHash() const override;
     float NormalizedTime() const override;
+};
 
+class ObjectDialogView : public DialogView, public ObjectFadeView {
+public:
+    engine::Ref<engine::Text> text, yesLabel, noLabel, itemNum;
+    engine::Ref<engine::RectTransform> layout;
+    engine::Ref<engine::GameObject> nextButton;
+    std::vector<engine::Ref<engine::Image>> icons;
+
+    using ObjectFadeView::ChangeFadeAnim;
     void SetText(const std::string& value) override;
     std::string GetText(const std::string& key) const override;
     void PlaySE(std::string_view systemSound) override;
@@ -59,34 +66,73 @@ public:
     void SetItemNum(const std::string& value) override;
 };
 
-// Runs one dialog's logic on its object: Start, then one step per frame.
+// Runs one dialog's logic on its object. `kind` names the dialog class ("Popup", "PopupYesNo",
+// "PopupInformation", "PopupTreasure", "PopupStart", "PopupLoading"); the reference fields name
+// its parts; its buttons are hooked when it wakes. Start, then one step per frame.
 class DialogBehaviour : public engine::Behaviour {
 public:
-    ObjectDialogView view;
-    template <class D>
-    D* Make() {
-        auto d = std::make_shared<D>(view);
-        D* raw = d.get();
-        dialog = std::move(d);
-        return raw;
-    }
-    std::shared_ptr<Dialog> dialog;
+    std::string kind;
+    engine::Ref<engine::Text> text, itemNum;
+    engine::Ref<engine::Button> nextButton, yesButton, noButton;
+    engine::Ref<engine::RectTransform> layout;
+    std::vector<engine::Ref<engine::Image>> icons;
+
+    Dialog* dialog() const { return _dialog.get(); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override { dialog.reset(); }
+    void OnDestroy() override { _dialog.reset(); }
+
+private:
+    ObjectDialogView _view;
+    std::shared_ptr<Dialog> _dialog;
+};
+
+// Runs a screen cover on its object: `kind` "Loading" (the scene curtain) or "ShortLoading"
+// (the in-room wipe).
+class CurtainBehaviour : public engine::Behaviour {
+public:
+    std::string kind;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    ObjectFadeView _view;
+    std::shared_ptr<Loading> _loading;
+    std::shared_ptr<ShortLoading> _wipe;
 };
 
 class UICommon {
 public:
-    static constexpr int kSortingOrder = 100;
-    // Builds "UICommon" (kept across scene loads) with PopupDialog, PopupYesNo,
-    // PopupInformation, PopupTreasure, PopupStart and PopupLoading. The texts come from `texts`
-    // (the key itself when empty). Needs AssetBundleLoader::Init for the animator controllers.
-    static engine::GameObject* Create(TextLookup texts = {});
+    // Registers the UI kit's components for object trees ("UIFadeGroup", "DialogBehaviour",
+    // "CurtainBehaviour") with the engine's UI types.
+    static void RegisterTypes();
+    using Created = std::function<void(engine::GameObject*)>;
+    // Loads the template "ui_common"/"UICommon" (with its dependencies) and instantiates it as
+    // the kept object "UICommon" (the six dialogs on a canvas of order 100); `done` gets it (null
+    // when it failed) from the loader's delivery on a later frame. Needs AssetBundleLoader::Init.
+    static void Create(Created done);
+    // The same for "uiloading"/"UILoading" (the scene curtain and the in-room wipe).
+    static void CreateLoading(Created done);
+    // A template already loaded (e.g. the resident templates of the start-up load), as a kept
+    // object named `name`.
+    static engine::GameObject* InstantiateKept(const engine::TemplateAsset& tree, const std::string& name);
     // Builds the kept "EventSystem" object with the event system and the back-key dispatcher.
     static engine::GameObject* CreateEventSystem();
+
+    // Where the dialogs' texts come from (the key itself while none is set).
+    static void SetTexts(TextLookup texts) { Texts() = std::move(texts); }
+    static std::string GetText(const std::string& key) { return Texts() ? Texts()(key) : key; }
+    static void Reset() { Texts() = nullptr; }
+
+private:
+    static TextLookup& Texts();
 };
 
 }  // namespace Morvane

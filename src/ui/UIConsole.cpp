@@ -26,7 +26,9 @@ engine::UIDriver MakeDriver(std::ostream& out) {
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
     AssetBundleLoader::Init();
     UICommon::CreateEventSystem();
-    UICommon::Create();
+    bool created = false;
+    UICommon::Create([&](engine::GameObject*) { created = true; });
+    for (int frame = 0; frame < 600 && !created; ++frame) engine::Engine::Tick();
     engine::Engine::Tick();  // the dialogs start listening
     EventNotifier::AddListener(Type::UI_OnOutYesNoDialog,
                                EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(_owner), [this](const std::any& a) {

@@ -21,6 +21,7 @@
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
 #include "ui/Loading.h"
+#include "ui/UICommon.h"
 #include "engine/Input.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -96,6 +97,7 @@ void ResetAll() {
     Morvane::AndroidBackKey::Reset();
     Morvane::Revision::Reset();
     Morvane::Loading::Reset();
+    Morvane::UICommon::Reset();
     Morvane::ShortLoading::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::CAdService::Reset();

@@ -6,6 +6,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/UICommon.h"
+#include "ui/Loading.h"
 #include "ui/UIConsole.h"
 
 #include <sstream>
@@ -28,7 +29,15 @@ struct CommonRig {
         engine::Canvas* room = engine::UIBuilder::CreateCanvas("Room", 0);
         engine::UIBuilder::CreateButton("Menu", room->gameObject(), "Menu", {-200, -200}, {300, 110})
             ->onClick.AddListener([this] { ++roomClicks; });
-        UICommon::Create([](const std::string& key) { return key == "Reward_Yes" ? "Yes" : key == "Reward_No" ? "No" : key; });
+        UICommon::SetTexts([](const std::string& key) { return key == "Reward_Yes" ? "Yes" : key == "Reward_No" ? "No" : key; });
+        engine::GameObject* common = nullptr;
+        bool created = false;
+        UICommon::Create([&](engine::GameObject* root) {
+            common = root;
+            created = true;
+        });
+        for (int i = 0; i < 30 && !created; ++i) engine::Engine::Tick();
+        EXPECT_NE(common, nullptr);
         engine::Engine::Tick();  // the dialogs start
         EventNotifier::AddListener(Type::UI_OnOutYesNoDialog,
                                    EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [this](const std::any& a) { answers.push_back(a); }));
@@ -112,4 +121,44 @@ TEST(UIConsole, RunReportsTheFirstFailingLine) {
     EXPECT_EQ(console.RunText("dialog popup Saved.\nwait 0.5s\nexpect Saved.\nexpect-answer yes\n", err), 1);
     EXPECT_EQ(err.str(), "fennigo run: line 4: expected the answer yes, got none\n");
     EXPECT_EQ(console.RunFile("/nonexistent/script.txt", err), 2);
+}
+
+TEST(UICommon, CurtainAndWipeFromTheLoadingTemplateCoverBeforeTheyReport) {
+    AssetBundleLoader::Init();
+    UICommon::CreateEventSystem();
+    engine::GameObject* loading = nullptr;
+    UICommon::CreateLoading([&](engine::GameObject* root) { loading = root; });
+    for (int i = 0; i < 30 && !loading; ++i) engine::Engine::Tick();
+    ASSERT_NE(loading, nullptr);
+    engine::Engine::Tick();
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+    std::vector<std::string> events;
+    auto log = [&](Type t, const char* name) {
+        EventNotifier::AddListener(t, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner),
+                                                                        [&events, name](const std::any&) { events.push_back(name); }));
+    };
+    log(Type::UI_OnFadeInLoading, "covered");
+    log(Type::UI_OnFadeOutLoading, "uncovered");
+    engine::UIDriver driver;
+
+    EventNotifier::Notify(Type::Scene_StartLoading);
+    driver.Frames(1);
+    EXPECT_TRUE(events.empty());
+    driver.Seconds(0.5f);
+    EXPECT_EQ(events, std::vector<std::string>{"covered"});
+    EXPECT_TRUE(engine::UIScreen::HasText("Loading..."));
+    EventNotifier::Notify(Type::Scene_OnFinishedLoading);
+    driver.Seconds(0.5f);
+    EXPECT_EQ(events, (std::vector<std::string>{"covered", "uncovered"}));
+    EXPECT_FALSE(engine::UIScreen::HasText("Loading..."));
+
+    int wiped = 0;
+    ShortLoading::StartWipe([&] { ++wiped; });
+    driver.Frames(1);
+    EXPECT_EQ(wiped, 0);
+    driver.Seconds(0.5f);
+    EXPECT_EQ(wiped, 1);
+    auto* wipe = engine::GameObject::Find("UILoading/ShortLoading")->GetComponent<engine::Animator>();
+    driver.Seconds(1.0f);
+    EXPECT_TRUE(wipe->GetCurrentAnimatorStateInfo(0).IsName("wipe_open"));  // opened again by itself
 }
