@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/param/GameParam.h"
+#include "engine/Random.h"
+
 namespace Morvane {
 
 static_assert(sizeof(float) == 4);
@@ -32,6 +35,88 @@ bool SStencilsParamSaveData::SetBytes(int, std::span<const uint8_t> buf, int siz
     s.Assign(buf.subspan(static_cast<size_t>(offset), SIZE));
     Read(s);
     return true;
+}
+
+CStencilsShaderParameters SStencilsParamSaveData::GetParam(int layer) const {
+    if (layer == 0) return {BaseXCoord, BaseYCoord, BaseScale, BaseRotator, BaseAlpha};
+    return {FurXCoord, FurYCoord, FurScale, FurRotator, FurAlpha};
+}
+
+namespace {
+
+// One of `values`, uniformly.
+template <class E, size_t N>
+E Pick(const E (&values)[N]) {
+    return values[engine::Random::Range(0, static_cast<int>(N))];
+}
+
+}  // namespace
+
+void AnimalSaveData::SetDefault() {
+    mood = AnimalMood::Normal;
+    actionRejectCount = 0;
+    favoriteFoodCount = 0;
+    exp = touchLv = discLv = walkLv = toyLv = featherLv = 0;
+    performanceFlag = performanceNotifyFlag = 0;
+    dryFoodCorrectMinutes = wetFoodCorrectMinutes = 0;
+    dryFoodCorrectValue = wetFoodCorrectValue = 0;
+    favoriteTouchNode = hateTouchNode = favoriteBrushingNode = hateBrushingNode = AnimalTouchNode::None;
+    lv = 1;
+    full = 0.8f;
+    clean = 1.0f;
+    thrirsty = 0.19999999f;  // one single-precision step below 0.2 (0x3E4CCCCC)
+    ResetAccesories();
+    eventFlag = 0;
+    stencilData.SetDefault();
+    ARactionCount = 1;
+}
+
+void AnimalSaveData::SetPersonalData(const std::string& name_, Animal animal_, int typeInAnimal_, int color_,
+                                     Sex sex_, AnimalCharacter character_, AnimalCharacterDetail characterDetail_,
+                                     AnimalTail tailType_, int personal_, int voiceIndex_) {
+    name = name_;
+    animal = animal_;
+    typeInAnimal = typeInAnimal_;
+    color = color_;
+    sex = sex_;
+    character = character_;
+    characterDetail = characterDetail_;
+    tailType = tailType_;
+    personal = personal_;
+    voiceIndex = voiceIndex_;
+    UpdateFavoriteFoodParam();
+    UpdateFavoriteToyParam();
+    UpdateFavoriteFeatherParam();
+    LotTouchFavorite();
+}
+
+void AnimalSaveData::UpdateFavoriteFoodParam() {
+    static constexpr FoodDryWet kinds[] = {FoodDryWet::Dry, FoodDryWet::Wet};
+    static constexpr FoodMaterialType materials[] = {FoodMaterialType::Chicken, FoodMaterialType::Beef,
+                                                     FoodMaterialType::Fish, FoodMaterialType::Mix};
+    favoriteFoodDryWet = Pick(kinds);
+    favoriteFoodMaterial = Pick(materials);
+}
+
+void AnimalSaveData::UpdateFavoriteToyParam() {
+    static constexpr ThrowToyType types[] = {ThrowToyType::Ball, ThrowToyType::Bone};
+    static constexpr ToyFeature features[] = {ToyFeature::Scent, ToyFeature::Simple, ToyFeature::Sound};
+    static constexpr ToyThrowType throws[] = {ToyThrowType::High, ToyThrowType::Normal};
+    favoriteToyType = Pick(types);
+    favoriteToyFeature = Pick(features);
+    favoriteToyThrow = Pick(throws);
+}
+
+void AnimalSaveData::UpdateFavoriteFeatherParam() {
+    static constexpr ToyFeature features[] = {ToyFeature::Simple, ToyFeature::Sound, ToyFeature::Scent};
+    static constexpr FeatherActionType actions[] = {FeatherActionType::Normal, FeatherActionType::Rapid,
+                                                    FeatherActionType::Slow, FeatherActionType::Vertical};
+    favoriteFeatherFeature = Pick(features);
+    favoriteFeatherAction = Pick(actions);
+}
+
+void AnimalSaveData::LotTouchFavorite() {
+    if (auto table = GameParam::AnimalTouchFavoriteTableParam()) table->Lot(*this);
 }
 
 std::string AnimalSaveData::FitName(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dressup/CStencilsShaderParameters.h"
 #include "save/AnimalEnums.h"
 #include "save/SaveDataInterfaces.h"
 
@@ -31,6 +32,9 @@ struct SStencilsParamSaveData {
     void Write(DataStream& s) const;
     void Read(DataStream& s);
     SStencilsParamSaveData Clone() const { return *this; }
+    void SetDefault() { *this = SStencilsParamSaveData(); }
+    // Layer 0 is the base layer; any other value the fur layer.
+    CStencilsShaderParameters GetParam(int layer) const;
     bool operator==(const SStencilsParamSaveData&) const = default;
 };
 
@@ -78,6 +82,20 @@ struct AnimalSaveData {
     int GetSize() const { return SIZE; }
     bool SetBytes(int load_version, std::span<const uint8_t> buf, int size, int offset);
     bool operator==(const AnimalSaveData&) const = default;
+
+    // The values of a new pet (the name, identity and favourites are set by SetPersonalData).
+    void SetDefault();
+    // Stores who the pet is and draws its food, toy, feather and touch favourites.
+    void SetPersonalData(const std::string& name_, Animal animal_, int typeInAnimal_, int color_, Sex sex_,
+                         AnimalCharacter character_, AnimalCharacterDetail characterDetail_, AnimalTail tailType_,
+                         int personal_, int voiceIndex_);
+    void ResetAccesories() { accesories.fill(-1); }
+    void UpdateFavoriteFoodParam();
+    void UpdateFavoriteToyParam();
+    void UpdateFavoriteFeatherParam();
+    // Draws the four touch and brushing nodes from the touch-favourite table (none without it).
+    void LotTouchFavorite();
+    AnimalSaveData Clone() const { return *this; }
 
     // The first 39 characters of `text` (whole UTF-8 sequences), as stored in the name field.
     static std::string FitName(const std::string& text);

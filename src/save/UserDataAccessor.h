@@ -1,9 +1,9 @@
 #pragma once
 // UserDataAccessor: owns the player record in memory and applies the rules that belong to the
 // record itself: money, tickets, catnip powder and player exp with their caps, flag sets, the
-// birthday and the date-time fields. Each Add returns the real gain (new minus old value) so the
-// user-data facade can raise its display event, reserve the auto-save and count achievements
-// and analytics from it.
+// birthday and the date-time fields. Each Add reserves an auto-save, counts the real gain (new
+// minus old value) for the achievements and analytics, raises the money display event for money
+// and tickets, and returns that gain.
 #include <utility>
 
 #include "engine/Clock.h"
@@ -25,6 +25,8 @@ public:
     int AddTicket(int ticketIndex, int add);  // capped at TICKET_MAX_CNT; 0 for a bad index
     int AddCatPowder(int add);                // capped at CAT_POWDER_MAX_CNT
     int AddPlayerPoint(int value);            // playerTargetExp, capped at PLAYER_POINT_MAX_CNT
+    // Every pet's AR action count from its level.
+    void ResetAnimalARactionCount();
 
     bool IsOnEventFlag(int32_t flags) const { return (_data.eventFlags & flags) != 0; }
     void AddEventFlag(int32_t flags) { _data.eventFlags |= flags; }

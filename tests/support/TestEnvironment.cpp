@@ -48,7 +48,11 @@
 #include "core/sound/VoiceSettingSO.h"
 #include "core/analytics/AnalyticsDataFile.h"
 #include "save/RoomDataAccessor.h"
+#include "save/AnimalDataAccessor.h"
 #include "save/SaveData.h"
+#include "save/SystemData.h"
+#include "save/UserData.h"
+#include "save/VoiceData.h"
 
 namespace testsupport {
 namespace {
@@ -122,6 +126,10 @@ void ResetAll() {
     Morvane::AnalyticsDataFile::Reset();
     Morvane::RoomDataAccessor::ResetDefaultPatternSource();
     Morvane::ResetContentTables();
+    Morvane::UserData::Reset();
+    Morvane::VoiceData::Reset();
+    Morvane::SystemData::Reset();
+    Morvane::PetCareEffects::Reset();
 }
 
 }  // namespace testsupport
