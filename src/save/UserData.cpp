@@ -139,32 +139,37 @@ FN_COUNTED_LIST(GetInteriorDataList, SetInteriorData, InteriorSaveData, interior
                 AchievementType::GetInterior)
 #undef FN_COUNTED_LIST
 
+namespace {
+// Stores a record whose first owning counts no achievement.
+template <class T>
+void StoreUncounted(std::vector<T>& list, const T& data) {
+    T copy = data;
+    UserData::SetListData(list, copy);
+}
+}  // namespace
+
 std::span<const TrainingPurchaseSaveData> UserData::GetBillingTrainingDataList() {
     return PlayerRecord().purcahseUserSaveData.billingTrainingDataList;
 }
 void UserData::SetBillingTrainingData(const TrainingPurchaseSaveData& data) {
     ReserveAutoSave();
-    TrainingPurchaseSaveData copy = data;
-    SetListData(PlayerRecord().purcahseUserSaveData.billingTrainingDataList, copy);
+    StoreUncounted(PlayerRecord().purcahseUserSaveData.billingTrainingDataList, data);
 }
 std::span<const StencilsPurchaseSaveData> UserData::GetStencilsShapeDataList() {
     return PlayerRecord().purcahseUserSaveData.billingStencilsShapeDataList;
 }
 void UserData::SetBillingStencilsShapeData(const StencilsPurchaseSaveData& data) {
     ReserveAutoSave();
-    StencilsPurchaseSaveData copy = data;
-    SetListData(PlayerRecord().purcahseUserSaveData.billingStencilsShapeDataList, copy);
+    StoreUncounted(PlayerRecord().purcahseUserSaveData.billingStencilsShapeDataList, data);
 }
 std::span<const RoomSaveData> UserData::GetRoomPatternDataList() { return PlayerRecord().roomPatternDataList; }
 void UserData::SetRoomPatternData(const RoomSaveData& data) {
-    RoomSaveData copy = data;
-    SetListData(PlayerRecord().roomPatternDataList, copy);
+    StoreUncounted(PlayerRecord().roomPatternDataList, data);
     ReserveAutoSave();
 }
 std::span<const RoomSaveData> UserData::GetRoomThemeDataList() { return PlayerRecord().roomThemeDataList; }
 void UserData::SetRoomThemeData(const RoomSaveData& data) {
-    RoomSaveData copy = data;
-    SetListData(PlayerRecord().roomThemeDataList, copy);
+    StoreUncounted(PlayerRecord().roomThemeDataList, data);
 }
 
 // ---- pets, rooms and hotel ----
