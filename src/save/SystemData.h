@@ -18,11 +18,6 @@ public:
     static void LoadAsync(BoolCallback on_loaded);
     static void SaveAsync(BoolCallback on_saved);
 
-    // The mixer volumes of a settings record: "BGMVolume", "SEVolume", "AnimalVolume".
-    static void SetVolume(const SystemSaveData& data);
-    // The rendering quality level of a settings record.
-    static void SetScreenSettings(const SystemSaveData& data);
-
     static void Reset();
 };
 

@@ -1,5 +1,8 @@
 #include "save/SystemSaveData.h"
 
+#include "core/sound/Audio.h"
+#include "engine/render/QualitySettings.h"
+
 #include <cmath>
 
 namespace Morvane {
@@ -28,5 +31,27 @@ float SystemSaveDataAccessor::Linear2Decibel(int linear, float defaultVolume) {
     if (linear == 0) return -144.0f;
     return 20.0f * std::log10(static_cast<float>(linear) * defaultVolume / 10.0f);
 }
+
+}  // namespace Morvane
+
+namespace Morvane {
+namespace {
+
+void SetGroupVolume(const engine::AudioMixerGroupPtr& group, const char* parameter, int level, float factor) {
+    if (!group) return;
+    if (auto mixer = group->audioMixer())
+        mixer->SetFloat(parameter, SystemSaveDataAccessor::Linear2Decibel(level, factor));
+}
+
+}  // namespace
+
+void SystemSaveDataAccessor::SetVolume() const {
+    const auto& mixer = Audio::Mixer();
+    SetGroupVolume(mixer.bgm, "BGMVolume", _data._bgmVolume, 0.6f);
+    SetGroupVolume(mixer.se, "SEVolume", _data._seVolume, 1.0f);
+    SetGroupVolume(mixer.animal, "AnimalVolume", _data._voiceVolume, 1.0f);
+}
+
+void SystemSaveDataAccessor::SetScreenSettings() const { engine::QualitySettings::SetQualityLevel(_data._qualityValue); }
 
 }  // namespace Morvane

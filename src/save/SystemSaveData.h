@@ -31,6 +31,11 @@ class SystemSaveDataAccessor : public SaveDataAccessor<SystemSaveData> {
 public:
     // -144 dB for 0, else 20 log10(linear * defaultVolume / 10).
     static float Linear2Decibel(int linear, float defaultVolume);
+    // The mixer parameters "BGMVolume" (factor 0.6), "SEVolume" and "AnimalVolume" (factor 1)
+    // from the saved levels.
+    void SetVolume() const;
+    // The rendering quality level.
+    void SetScreenSettings() const;
 };
 
 }  // namespace Morvane
