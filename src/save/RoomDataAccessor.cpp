@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "save/UserData.h"
+
 namespace Morvane {
 namespace {
 
@@ -27,6 +29,10 @@ void RoomDataAccessor::SetDefaultPatternSource(DefaultPatternSource source) { Pa
 void RoomDataAccessor::ResetDefaultPatternSource() { PatternSource() = nullptr; }
 
 RoomDataAccessor::RoomDataAccessor() { ResetData(); }
+
+AnimalDataAccessorPtr RoomDataAccessor::InRoomAnimalData() const {
+    return inRoomAnimalID < 0 ? nullptr : UserData::GetAnimalData(inRoomAnimalID);
+}
 
 RoomDataAccessor::RoomDataAccessor(int id_, int sortNumber_, int animalId)
     : id(id_), sortNumber(sortNumber_), inRoomAnimalID(animalId) {

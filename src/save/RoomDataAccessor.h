@@ -12,6 +12,8 @@
 
 namespace Morvane {
 
+class AnimalDataAccessor;
+
 constexpr int SAVE_INTERIOR_CNT = 4;
 constexpr int SAVE_ROOM_PATTERN_CNT = 3;
 constexpr int DEFAULT_ROOM_ID = 1;
@@ -53,6 +55,8 @@ public:
     void SetDefaultRoomPatternIds();
     void ClearSmallInterior() { smallInteriorParams.clear(); }
     void ClearFavoritePoint() { favoritePointParams.clear(); }
+    // The record of the room's pet; null when the room is empty or the pet is gone.
+    std::shared_ptr<AnimalDataAccessor> InRoomAnimalData() const;
 
     void WriteBytes(DataStream& s) const;
     // False when the room's fixed arrays have the wrong size or the stream ran out.

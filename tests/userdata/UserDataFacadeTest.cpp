@@ -153,6 +153,8 @@ TEST_F(Facade, PetsInRoomsAndRefusals) {
     EXPECT_EQ(Player().activeRoomId, 2);
     EXPECT_EQ(UserData::GetInRoomAnimalIds(), std::vector<int>{1});
 
+    EXPECT_EQ(UserData::GetRoomData(2)->InRoomAnimalData(), second);
+    EXPECT_EQ(UserData::GetRoomData(1)->InRoomAnimalData(), nullptr);
     UserData::GetRoomData(2)->sortNumber = -1;  // shown first
     auto pets = UserData::GetAnimalDatas();
     ASSERT_EQ(pets.size(), 2u);
