@@ -279,6 +279,8 @@ int UserData::ToHotelAnimalData(int roomId) {
     auto& hotel = PlayerRecord().hotelAnimals;
     FN_FAIL_COND_V(static_cast<int>(hotel.size()) >= HOTEL_MAX, -1,
                    "ToHotelAnimalData: the hotel is full (" + std::to_string(HOTEL_MAX) + ")");
+    // A hotel entry naming no pet would make the saved file unreadable.
+    FN_FAIL_COND_V(room->inRoomAnimalID < 0, -1, "ToHotelAnimalData: room " + std::to_string(roomId) + " is empty");
     hotel.push_back(room->inRoomAnimalID);
     room->inRoomAnimalID = -1;
     return static_cast<int>(hotel.size());

@@ -206,6 +206,23 @@ TEST_F(Facade, HotelHoldsAtMostSixPets) {
     EXPECT_EQ(UserData::ToHotelAnimalData(5), -1);  // no such room
 }
 
+TEST_F(Facade, AnEmptyRoomSendsNobodyToTheHotel) {
+    FirstPet();
+    UserData::AddRoomData(-1);
+    engine::LogCapture log;
+    EXPECT_EQ(UserData::ToHotelAnimalData(1), -1);
+    EXPECT_TRUE(Player().hotelAnimals.empty());
+    // The record still reads back; a hotel entry naming no pet would not.
+    auto reads = [] {
+        UserSaveData copy;
+        Bytes bytes = Player().GetBytes();
+        return copy.SetBytes(0x21030200, bytes, static_cast<int>(bytes.size()), 0);
+    };
+    EXPECT_TRUE(reads());
+    Player().hotelAnimals.push_back(-1);
+    EXPECT_FALSE(reads());
+}
+
 TEST_F(Facade, HotelMovesSwapOrRemove) {
     FirstPet();                  // pet 0 in room 0
     UserData::AddRoomData(-1);   // room 1, empty
