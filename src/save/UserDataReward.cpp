@@ -145,6 +145,11 @@ void UserData::GameRewardTicket(TicketType type) { UserDataStatic().gameRewardTi
 // ---- achievements ----
 
 void UserData::CalcAchievementBitMask(int id, int& index, int32_t& mask) {
+    if (id < 0) {  // takes part in nothing
+        index = -1;
+        mask = 0;
+        return;
+    }
     index = id / 32;
     mask = static_cast<int32_t>(1u << (id % 32));
 }
