@@ -13,10 +13,12 @@
 #include "core/Revision.h"
 #include "core/CAdService.h"
 #include "core/EventNotifier.h"
+#include "core/PushNotificationManager.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "engine/AdvertService.h"
 #include "engine/AnalyticsService.h"
 #include "content/ContentTables.h"
+#include "content/text/TextData.h"
 #include "engine/Clock.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
@@ -105,6 +107,7 @@ void ResetAll() {
     Morvane::ShortLoading::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::CAdService::Reset();
+    PushNotification::PushNotificationManager::Reset();
     Morvane::AnalyticsUtility::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
     engine::Microphone::Reset();
@@ -130,6 +133,17 @@ void ResetAll() {
     Morvane::VoiceData::Reset();
     Morvane::SystemData::Reset();
     Morvane::PetCareEffects::Reset();
+}
+
+void LoadEnglishTexts(const std::vector<std::pair<std::string, std::string>>& rows) {
+    Morvane::TextParamSO table;
+    for (const auto& [key, text] : rows) {
+        Morvane::TextParam row;
+        row.id = key;
+        row.en = text;
+        table.AddParam(std::any(row));
+    }
+    Morvane::TextData::Init(Morvane::Language::en, table);
 }
 
 }  // namespace testsupport

@@ -2,6 +2,8 @@
 // Shared test environment: ResetAll() returns every static facade to its initial state and gives
 // the test a fresh persistent-data folder. Subsystems add their own reset calls in ResetAll().
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -12,5 +14,8 @@ std::string TestFolder();
 
 // The source tree, for fixtures checked in beside the tests.
 std::string SourceDir();
+
+// Makes the given (key, English text) rows the current text table, in English.
+void LoadEnglishTexts(const std::vector<std::pair<std::string, std::string>>& rows);
 
 }  // namespace testsupport
