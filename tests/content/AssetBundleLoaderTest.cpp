@@ -6,6 +6,8 @@
 
 #include "content/AssetBundleInitializer.h"
 #include "content/AssetBundleLoader.h"
+#include "content/AssetBundleUtils.h"
+#include "content/master/Master.h"
 #include "content/CacheLoader.h"
 #include "content/MultiLoader.h"
 #include "engine/Engine.h"
@@ -236,6 +238,77 @@ TEST_F(LoaderTest, InitializerCarriedByASceneLoadsTheManifestAndRemovesItself) {
     AssetBundleLoader::LoadAssetAsync<TextAsset>("p", "a", [&](std::shared_ptr<TextAsset> a) { text = a ? a->text() : "<none>"; });
     ASSERT_TRUE(FramesUntil([&] { return !text.empty(); }));
     EXPECT_EQ(text, "x");
+}
+
+TEST_F(LoaderTest, ItemModelsLoadByMasterId) {
+    ThrowToyParam toy;
+    toy.id = 5;
+    toy.lv = 2;
+    FeatherParam feather;
+    feather.id = 6;
+    feather.lv = 1;
+    DiscParam disc;
+    disc.id = 7;
+    disc.lv = 3;
+    disc.colorIndex = 4;
+    Master::ThrowToy::Build(Language::en, {toy}, nullptr);
+    Master::Feather::Build(Language::en, {feather}, nullptr);
+    Master::Disc::Build(Language::en, {disc}, nullptr);
+    const std::string names[] = {toy.GetPrefabName(), feather.GetPrefabName(), disc.GetPrefabName()};
+    std::map<std::string, std::vector<std::string>> packages{{"walk01", {}}};
+    for (const auto& name : names) {
+        packages[ToLower(name)] = {};
+        ASSERT_TRUE(testsupport::WriteTestPackage(builtIn, ToLower(name),
+                                                  {{name, engine::AssetKind::Template, nlohmann::json{{"name", name}}.dump()}}));
+    }
+    ASSERT_TRUE(testsupport::WriteTestPackage(builtIn, "walk01", {{"Walk01", engine::AssetKind::Table, R"([{"x": 1}])"}}));
+    Init(packages);
+
+    using Loaded = std::shared_ptr<engine::TemplateAsset>;
+    struct Case {
+        const char* what;
+        std::function<void(int, AssetBundleUtils::TemplateLoaded)> direct;
+        std::function<void(AssetBundleUtils::TemplateCache&, int, AssetBundleUtils::TemplateLoaded)> cached;
+        int id;
+        std::string expected;
+    } cases[] = {
+        {"thrown toy", &AssetBundleUtils::LoadThrowToy, &AssetBundleUtils::LoadThrowToyCacheLoader, 5, names[0]},
+        {"feather toy", &AssetBundleUtils::LoadCatToyFeather, &AssetBundleUtils::LoadCatToyFeatherCacheLoader, 6, names[1]},
+        {"disc", &AssetBundleUtils::LoadThrowFlyingDisc, &AssetBundleUtils::LoadThrowFlyingDiscCacheLoader, 7, names[2]},
+    };
+    for (const auto& c : cases) {
+        std::string got;
+        c.direct(c.id, [&](Loaded t) { got = t ? t->name() : "<none>"; });
+        EXPECT_TRUE(got.empty()) << c.what;
+        ASSERT_TRUE(FramesUntil([&] { return !got.empty(); })) << c.what;
+        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded(ToLower(c.expected))) << c.what;
+
+        AssetBundleUtils::TemplateCache cache;
+        int deliveries = 0;
+        c.cached(cache, c.id, [&](Loaded t) { deliveries += t ? 1 : 0; });
+        c.cached(cache, c.id, [&](Loaded t) { deliveries += t ? 1 : 0; });
+        EXPECT_EQ(AssetBundleManager::PendingRequestCount(ToLower(c.expected)), 1) << c.what;  // one load for both
+        ASSERT_TRUE(FramesUntil([&] { return deliveries == 2; })) << c.what;
+        EXPECT_TRUE(cache.IsCached(ToLower(c.expected))) << c.what;
+
+        // An id without a row: none once, at once, and no load.
+        int none = 0;
+        c.direct(99, [&](Loaded t) { none += t ? 100 : 1; });
+        c.cached(cache, 99, [&](Loaded t) { none += t ? 100 : 1; });
+        EXPECT_EQ(none, 2) << c.what;
+        EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 0u) << c.what;
+    }
+
+    std::shared_ptr<engine::TableAsset> walk;
+    bool walked = false;
+    AssetBundleUtils::LoadWalkwayData("Walk01", [&](std::shared_ptr<engine::TableAsset> t) {
+        walk = t;
+        walked = true;
+    });
+    ASSERT_TRUE(FramesUntil([&] { return walked; }));
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->Rows().size(), 1u);
 }
 
 TEST(SceneBundles, KennelOfThePackedContentLoadsFromItsScenePackage) {

@@ -5,6 +5,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
+#include "content/master/Master.h"
 #include "content/download/DownloadAssetBundleUtils.h"
 #include "content/download/DownloadDiff.h"
 #include "pet/body/AnimalEffect.h"
@@ -122,6 +123,7 @@ void ResetAll() {
     Morvane::Audio::Reset();
     AssetBundles::AssetBundleManager::Reset();
     Morvane::AssetBundleLoader::Reset();
+    Master::ResetAllKinds();
     Morvane::DownloadAssetBundleUtils::Reset();
     DownloadUserData::Reset();
     Morvane::AnimalEffect::Reset();
