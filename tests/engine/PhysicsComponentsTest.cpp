@@ -104,6 +104,13 @@ TEST(PhysicsComponents, CollidersFollowTheirTransforms) {
     ASSERT_TRUE(mc->Raycast(Ray({0, 0, -10}, {0, 0, 1}), hit, 100.0f));
     EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
     EXPECT_NEAR(ball->GetComponent<SphereCollider>()->bounds().extents.x, 1.5f, 1e-5f);
+    // A turned, scaled mesh's bounds hold every world vertex.
+    wall->transform()->rotation(glm::quat(glm::radians(glm::vec3(30, 40, 50))));
+    wall->transform()->localScale({2, 1, 3});
+    Bounds mb = mc->bounds();
+    for (const auto& t : std::get<geometry::TriangleMesh>(mc->WorldShape()).triangles)
+        for (const glm::vec3& v : {t.a, t.b, t.c})
+            EXPECT_TRUE(Bounds(mb.center, mb.size() + glm::vec3(1e-4f)).Contains(v));
 }
 
 TEST(PhysicsComponents, LayersMasksAndInactiveColliders) {

@@ -120,6 +120,23 @@ ComponentTypeBuilder<T> RegisterCollider(const std::string& name) {
 
 }  // namespace
 
+Bounds MeshCollider::bounds() const {
+    glm::vec3 origin = gameObject() ? transform()->position() : glm::vec3(0.0f);
+    if (!sharedMesh || sharedMesh->vertices.empty()) return Bounds(origin, glm::vec3(0.0f));
+    glm::vec3 lo = sharedMesh->vertices[0], hi = lo;
+    for (const glm::vec3& v : sharedMesh->vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    glm::mat4 world = gameObject() ? transform()->localToWorldMatrix() : glm::mat4(1.0f);
+    Bounds out = Bounds::FromMinMax(glm::vec3(world * glm::vec4(lo, 1.0f)), glm::vec3(world * glm::vec4(lo, 1.0f)));
+    for (int i = 1; i < 8; ++i) {
+        glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        out.Encapsulate(glm::vec3(world * glm::vec4(corner, 1.0f)));
+    }
+    return out;
+}
+
 void Collider::RegisterTypes() {
     RegisterCollider<SphereCollider>("SphereCollider")
         .Field("center", &SphereCollider::center)

@@ -91,6 +91,7 @@ class MeshCollider : public Collider {
 public:
     MeshPtr sharedMesh;
     geometry::Shape WorldShape() const override;
+    Bounds bounds() const override;  // the mesh's box, placed by the transform
 };
 
 }  // namespace engine

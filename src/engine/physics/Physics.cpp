@@ -233,11 +233,10 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     for (PhysicsCollider* c : W().colliders) {
         if (!c->IsActive() || !(layerMask & (1 << c->Layer()))) continue;
         if (c->isTrigger && !W().queriesHitTriggers) continue;
-        geometry::Shape shape = c->WorldShape();
         float entry;
-        if (!geometry::BoundsOf(shape).IntersectRay(ray, entry) || entry > maxDistance) continue;
+        if (!c->bounds().IntersectRay(ray, entry) || entry > (found ? hit.distance : maxDistance)) continue;
         ShapeHit h;
-        if (geometry::Raycast(ray, shape, found ? hit.distance : maxDistance, h)) {
+        if (geometry::Raycast(ray, c->WorldShape(), found ? hit.distance : maxDistance, h)) {
             hit = {c->AsCollider(), c, h.point, h.normal, h.distance};
             found = true;
         }

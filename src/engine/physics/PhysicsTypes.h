@@ -76,7 +76,8 @@ public:
 
     bool isTrigger = false;
 
-    Bounds bounds() const { return geometry::BoundsOf(WorldShape()); }
+    // World bounds; kinds with costly shapes override it with a cheaper box.
+    virtual Bounds bounds() const { return geometry::BoundsOf(WorldShape()); }
     // This collider alone, whatever its layer or trigger flag; false when inactive.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 };
