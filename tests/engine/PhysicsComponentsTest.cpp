@@ -108,7 +108,8 @@ TEST(PhysicsComponents, CollidersFollowTheirTransforms) {
     wall->transform()->rotation(glm::quat(glm::radians(glm::vec3(30, 40, 50))));
     wall->transform()->localScale({2, 1, 3});
     Bounds mb = mc->bounds();
-    for (const auto& t : std::get<geometry::TriangleMesh>(mc->WorldShape()).triangles)
+    geometry::Shape wallShape = mc->WorldShape();
+    for (const auto& t : std::get<geometry::TriangleMesh>(wallShape).triangles)
         for (const glm::vec3& v : {t.a, t.b, t.c})
             EXPECT_TRUE(Bounds(mb.center, mb.size() + glm::vec3(1e-4f)).Contains(v));
 }
