@@ -1,5 +1,7 @@
 #include "ui/UICommon.h"
 
+#include "ui/NotationController.h"
+
 #include <algorithm>
 
 #include "content/AssetBundleLoader.h"
@@ -37,9 +39,10 @@ float UIFadeGroup::FadeAlpha(const engine::Animator& animator) {
     if (!animator.HasController()) return 1.0f;
     auto info = animator.GetCurrentAnimatorStateInfo(0);
     float t = std::clamp(info.normalizedTime, 0.0f, 1.0f);
-    if (info.IsName("FadeIn") || info.IsName("wipe_in")) return t;
-    if (info.IsName("FadeOut") || info.IsName("wipe_out")) return 1.0f - t;
-    if (info.IsName("Init") || info.IsName(Dialog::OUT_STATE) || info.IsName("wipe_open")) return 0.0f;
+    if (info.IsName("FadeIn") || info.IsName("wipe_in") || info.IsName("Common_Window_In")) return t;
+    if (info.IsName("FadeOut") || info.IsName("wipe_out") || info.IsName("Common_Window_Out")) return 1.0f - t;
+    if (info.IsName("Init") || info.IsName(Dialog::OUT_STATE) || info.IsName("wipe_open") || info.IsName("Common_Window_E"))
+        return 0.0f;
     return 1.0f;
 }
 
@@ -193,6 +196,13 @@ void UICommon::RegisterTypes() {
         .Field("noButton", &DialogBehaviour::noButton)
         .Field("layout", &DialogBehaviour::layout)
         .Field("icons", &DialogBehaviour::icons);
+    engine::ComponentRegistry::Register<NotationController>("NotationController")
+        .Field("_notationWindow", &NotationController::_notationWindow)
+        .Field("_notationTitle", &NotationController::_notationTitle)
+        .Field("_notationText", &NotationController::_notationText)
+        .Field("_notationFinish", &NotationController::_notationFinish)
+        .Field("_scrollView", &NotationController::_scrollView)
+        .Field("_colseButton", &NotationController::_colseButton);
     engine::ComponentRegistry::Register<CurtainBehaviour>("CurtainBehaviour").Field("kind", &CurtainBehaviour::kind);
 }
 
@@ -207,12 +217,13 @@ engine::GameObject* UICommon::InstantiateKept(const engine::TemplateAsset& tree,
 
 namespace {
 
-void LoadKept(const std::string& package, const std::string& asset, UICommon::Created done) {
+void LoadKept(const std::string& package, const std::string& asset, UICommon::Created done, bool kept = true) {
     UICommon::RegisterTypes();
     AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>(
-        package, asset, [package, asset, done = std::move(done)](std::shared_ptr<engine::TemplateAsset> tree) {
+        package, asset, [package, asset, kept, done = std::move(done)](std::shared_ptr<engine::TemplateAsset> tree) {
             engine::GameObject* root = nullptr;
-            if (tree) root = UICommon::InstantiateKept(*tree, asset);
+            if (tree && kept) root = UICommon::InstantiateKept(*tree, asset);
+            else if (tree) root = engine::ObjectTree::Instantiate(*tree);
             else engine::Log::Error("UICommon: no template " + package + "/" + asset);
             if (done) done(root);
         });
@@ -222,6 +233,7 @@ void LoadKept(const std::string& package, const std::string& asset, UICommon::Cr
 
 void UICommon::Create(Created done) { LoadKept("ui_common", "UICommon", std::move(done)); }
 void UICommon::CreateLoading(Created done) { LoadKept("uiloading", "UILoading", std::move(done)); }
+void UICommon::CreateNotation(Created done) { LoadKept("ui_notation", "UINotation", std::move(done), false); }
 
 engine::GameObject* UICommon::CreateEventSystem() {
     engine::GameObject* o = engine::GameObject::Create("EventSystem");

@@ -111,7 +111,7 @@ private:
 class UICommon {
 public:
     // Registers the UI kit's components for object trees ("UIFadeGroup", "DialogBehaviour",
-    // "CurtainBehaviour") with the engine's UI types.
+    // "CurtainBehaviour", "NotationController") with the engine's UI types.
     static void RegisterTypes();
     using Created = std::function<void(engine::GameObject*)>;
     // Loads the template "ui_common"/"UICommon" (with its dependencies) and instantiates it as
@@ -120,6 +120,9 @@ public:
     static void Create(Created done);
     // The same for "uiloading"/"UILoading" (the scene curtain and the in-room wipe).
     static void CreateLoading(Created done);
+    // Loads "ui_notation"/"UINotation" and gives a new notation window (not kept: it removes
+    // itself once closed); null when it failed.
+    static void CreateNotation(Created done);
     // A template already loaded (e.g. the resident templates of the start-up load), as a kept
     // object named `name`.
     static engine::GameObject* InstantiateKept(const engine::TemplateAsset& tree, const std::string& name);
