@@ -10,7 +10,9 @@ void SaveNode::Start() { engine::Object::Destroy(this); }
 
 void RegisterSaveComponents() {
     engine::ComponentRegistry::Register<SaveNode>("SaveNode");
-    engine::ComponentRegistry::Register<UIAutoSave>("UIAutoSave");
+    engine::ComponentRegistry::Register<UIAutoSave>("UIAutoSave")
+        .Field("_animator", &UIAutoSave::_animator)
+        .Field("_view", &UIAutoSave::_view);
 }
 
 }  // namespace Morvane

@@ -6,6 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/ObjectTree.h"
+#include "save/SaveNode.h"
 #include "save/UIAutoSave.h"
 #include "userdata/UserDataFixture.h"
 
@@ -150,5 +153,25 @@ TEST_F(Indicator, StaysShownWhenAnotherSaveStartedMeanwhile) {
     EXPECT_TRUE(icon->activeSelf());
     SaveData::WaitForJobs();
     TicksUntilHidden(3);
+    EXPECT_FALSE(icon->activeSelf());
+}
+
+TEST_F(AutoSave, IndicatorBuiltFromATemplateWithoutAnAnimationHidesOneSecondAfterTheSave) {
+    RegisterSaveComponents();
+    auto tree = std::make_shared<engine::TemplateAsset>(
+        "autosave", nlohmann::json{{"name", "AutoSave"},
+                                   {"components", {{{"type", "UIAutoSave"}, {"fields", {{"_view", {{"$ref", "Icon"}}}}}}}},
+                                   {"children", {{{"name", "Icon"}}}}});
+    engine::GameObject* root = engine::Instantiate(tree);
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* icon = root->transform()->Find("Icon")->gameObject();
+    engine::Engine::Tick();
+    EXPECT_FALSE(icon->activeSelf());
+    UserData::DoAutoSave();
+    SaveData::WaitForJobs();
+    EXPECT_TRUE(icon->activeSelf());
+    for (int i = 0; i < 55; ++i) engine::Engine::Tick(1.0 / 60);
+    EXPECT_TRUE(icon->activeSelf());
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick(1.0 / 60);
     EXPECT_FALSE(icon->activeSelf());
 }
