@@ -281,3 +281,16 @@ TEST_F(Facade, HideAndSeekLevel) {
         EXPECT_EQ(UserData::GetHideAndSeekLevel(), c.level) << c.exp;
     }
 }
+
+TEST_F(Facade, NewRoomsTakeTheirThemesDefaultPatterns) {
+    BuildMaster<Master::RoomTheme>(Json::array({{{"id", 1}, {"roomId", 3}}}));
+    BuildMaster<Master::RoomPattern>(Json::array({{{"id", 10}, {"roomId", 3}, {"type", 1}, {"isDefault", true}},
+                                                  {{"id", 11}, {"roomId", 3}, {"type", 1}, {"isDefault", true}},
+                                                  {{"id", 12}, {"roomId", 3}, {"type", 2}, {"isDefault", true}},
+                                                  {{"id", 13}, {"roomId", 3}, {"type", 0}, {"isDefault", false}},
+                                                  {{"id", 14}, {"roomId", 2}, {"type", 0}, {"isDefault", true}}}));
+    UserData::Init();  // connects the pattern tables
+    UserData::AddRoomData(-1);
+    // Carpet has no default of room 3; the later floor default wins.
+    EXPECT_EQ(UserData::GetRoomData(0)->roomPatternIds, (std::array<int32_t, 3>{0, 11, 12}));
+}
