@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/assets/ObjectTree.h"
 
 namespace Morvane {
 
@@ -14,6 +15,10 @@ public:
     void Add(engine::GameObject* object);
     // An empty object with that name, registered.
     engine::GameObject* Create(const std::string& name);
+    // A registered copy of a live object, or an instance of a template (null when it fails).
+    engine::GameObject* Instantiate(engine::GameObject* original, engine::GameObject* parent = nullptr);
+    engine::GameObject* Instantiate(const std::shared_ptr<engine::TemplateAsset>& tree,
+                                    engine::GameObject* parent = nullptr);
     // Destroys every registered object that still exists, in registration order.
     void Terminate();
 

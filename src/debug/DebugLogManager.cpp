@@ -1,17 +1,38 @@
 #include "debug/DebugLogManager.h"
 
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+
 #include <algorithm>
 
 namespace Morvane {
 
 namespace {
 DebugLogManager* g_instance = nullptr;
+
+// While an instance lives, the frame loop drives it early in every frame.
+std::shared_ptr<bool> g_stepOn;
+
+void PlugIntoFrames() {
+    if (g_stepOn && *g_stepOn) return;
+    g_stepOn = std::make_shared<bool>(true);
+    engine::Engine::AddStep(engine::FrameSlot::EarlyUpdate, [on = g_stepOn] {
+        if (*on && g_instance != nullptr) g_instance->Tick(engine::Time::deltaTime());
+    });
+}
 }
 
-DebugLogManager::DebugLogManager() { g_instance = this; }
+DebugLogManager::DebugLogManager() {
+    g_instance = this;
+    PlugIntoFrames();
+}
 
 DebugLogManager::~DebugLogManager() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance != this) return;
+    g_instance = nullptr;
+    *g_stepOn = false;
 }
 
 DebugLogManager* DebugLogManager::Instance() { return g_instance; }

@@ -35,7 +35,8 @@ public:
 
     static DebugLogManager* Instance();
 
-    // Advances frame time: timed lines whose time has run out are removed.
+    // Advances frame time: timed lines whose time has run out are removed. The frame loop calls
+    // it early in every frame with the frame's scaled time.
     void Tick(float deltaTime);
     const std::vector<Entry>& Entries() const { return _entries; }
 

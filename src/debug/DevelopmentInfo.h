@@ -2,7 +2,8 @@
 // The development overlay's text lines, grouped by category and rebuilt every frame. DispText
 // does nothing while no overlay exists; while one lives, it appends a line under the category
 // for the current frame (a new category is created on first use; "" is a category like any
-// other). BeginFrame, called once at the start of each frame, clears the previous frame's lines.
+// other). BeginFrame, called by the frame loop at the start of each frame, clears the previous
+// frame's lines.
 #include <string>
 #include <utility>
 #include <vector>

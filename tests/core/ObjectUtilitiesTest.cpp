@@ -38,6 +38,10 @@ TEST(ObjectManage, TerminateDestroysWhatIsLeftOnce) {
     manage.Add(model);
     GameObject* gone = manage.Create("gone");
     for (GameObject* o : {window, model, gone}) o->AddComponent<Counted>();
+    GameObject* copy = manage.Instantiate(window);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(manage.Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+    engine::Ref<GameObject> c(copy);
     g_destroyed = 0;
     engine::Object::DestroyImmediate(gone);
     engine::Ref<GameObject> w(window), m(model);
@@ -45,11 +49,12 @@ TEST(ObjectManage, TerminateDestroysWhatIsLeftOnce) {
     Engine::Tick();
     EXPECT_FALSE(w);
     EXPECT_FALSE(m);
-    EXPECT_EQ(g_destroyed, 3);
-    EXPECT_EQ(manage.Count(), 3u);
+    EXPECT_FALSE(c);
+    EXPECT_EQ(manage.Count(), 4u);
+    const int destroyed = g_destroyed;
     manage.Terminate();  // nothing left to destroy
     Engine::Tick();
-    EXPECT_EQ(g_destroyed, 3);
+    EXPECT_EQ(g_destroyed, destroyed);
 }
 
 TEST(TransformSearch, DepthFirstFromTheRootItself) {

@@ -4,6 +4,7 @@
 
 #include "debug/DebugLogManager.h"
 #include "debug/DevelopmentInfo.h"
+#include "engine/Engine.h"
 
 using namespace Morvane;
 using LogType = DebugLogManager::logType;
@@ -81,4 +82,21 @@ TEST(DevelopmentInfo, LinesGroupByCategoryForOneFrame) {
     info.BeginFrame();
     EXPECT_TRUE(info.Categories().empty());
     EXPECT_TRUE(info.Lines("fps").empty());
+}
+
+TEST(DebugLogManager, TheFrameLoopExpiresTimedLines) {
+    DebugLogManager log;
+    DebugLogManager::addLog("Push Notification", "Message : hi Interval : 5", 3.0f, LogType::def);
+    for (int i = 0; i < 5; ++i) engine::Engine::Tick(0.5f);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    engine::Engine::Tick(0.5f);
+    engine::Engine::Tick(0.5f);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(DevelopmentInfo, EachFrameStartsWithoutLines) {
+    DevelopmentInfo info;
+    DevelopmentInfo::DispText("30.0", "fps");
+    engine::Engine::Tick();
+    EXPECT_TRUE(info.Categories().empty());
 }
