@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/AssetBundleLoader.h"
+#include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/sound/Audio.h"
@@ -179,10 +180,7 @@ void CurtainBehaviour::OnDestroy() {
 
 // ---- UICommon
 
-TextLookup& UICommon::Texts() {
-    static TextLookup texts;
-    return texts;
-}
+std::string UICommon::GetText(const std::string& key) { return TextData::GetText(key); }
 
 void UICommon::RegisterTypes() {
     engine::RegisterUITypes();

@@ -22,8 +22,6 @@
 
 namespace Morvane {
 
-using TextLookup = std::function<std::string(const std::string& key)>;
-
 // The alpha of a fade animator's layer-0 state: 0 while hidden ("Init", the out-idle state,
 // "wipe_open"), rising over "FadeIn" / "wipe_in", falling over "FadeOut" / "wipe_out", else 1.
 // Drives the canvas group of its object.
@@ -129,13 +127,8 @@ public:
     // Builds the kept "EventSystem" object with the event system and the back-key dispatcher.
     static engine::GameObject* CreateEventSystem();
 
-    // Where the dialogs' texts come from (the key itself while none is set).
-    static void SetTexts(TextLookup texts) { Texts() = std::move(texts); }
-    static std::string GetText(const std::string& key) { return Texts() ? Texts()(key) : key; }
-    static void Reset() { Texts() = nullptr; }
-
-private:
-    static TextLookup& Texts();
+    // The dialogs' texts: the text table (TextData).
+    static std::string GetText(const std::string& key);
 };
 
 }  // namespace Morvane

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "content/AssetBundleLoader.h"
+#include "content/text/TextData.h"
+#include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
 #include "engine/ui/UIScreen.h"
@@ -25,6 +27,9 @@ engine::UIDriver MakeDriver(std::ostream& out) {
 
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
     AssetBundleLoader::Init();
+    // The text table, in English.
+    if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam"))
+        if (auto texts = ReadTableAsset<TextParamSO>(table->data(), "TextParam")) TextData::Init(Language::en, *texts);
     UICommon::CreateEventSystem();
     bool created = false;
     UICommon::Create([&](engine::GameObject*) { created = true; });

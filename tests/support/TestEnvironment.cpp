@@ -24,7 +24,7 @@
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
 #include "ui/Loading.h"
-#include "ui/UICommon.h"
+#include "ui/ButtonSelector.h"
 #include "engine/Input.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -104,7 +104,7 @@ void ResetAll() {
     Morvane::AndroidBackKey::Reset();
     Morvane::Revision::Reset();
     Morvane::Loading::Reset();
-    Morvane::UICommon::Reset();
+    Morvane::ButtonSelector::Reset();
     Morvane::ShortLoading::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::CAdService::Reset();

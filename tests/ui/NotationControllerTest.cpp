@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/NotationController.h"
+#include "UITexts.h"
 #include "ui/UICommon.h"
 
 using namespace Morvane;
@@ -20,7 +21,7 @@ struct NotationRig {
     NotationRig() {
         AssetBundleLoader::Init();
         UICommon::CreateEventSystem();
-        UICommon::SetTexts([](const std::string& key) { return key == "Option_StaticText_Finish" ? "Close" : key; });
+        uitest::UseTexts({{"Option_StaticText_Finish", "Close"}});
         engine::GameObject* root = nullptr;
         UICommon::CreateNotation([&](engine::GameObject* r) { root = r; });
         for (int i = 0; i < 30 && !root; ++i) engine::Engine::Tick();

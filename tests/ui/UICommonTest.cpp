@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
+#include "UITexts.h"
 #include "ui/UICommon.h"
 #include "ui/Loading.h"
 #include "ui/UIConsole.h"
@@ -29,7 +30,7 @@ struct CommonRig {
         engine::Canvas* room = engine::UIBuilder::CreateCanvas("Room", 0);
         engine::UIBuilder::CreateButton("Menu", room->gameObject(), "Menu", {-200, -200}, {300, 110})
             ->onClick.AddListener([this] { ++roomClicks; });
-        UICommon::SetTexts([](const std::string& key) { return key == "Reward_Yes" ? "Yes" : key == "Reward_No" ? "No" : key; });
+        uitest::UseTexts({{"Reward_Yes", "Yes"}, {"Reward_No", "No"}, {"OK", "OK"}});
         engine::GameObject* common = nullptr;
         bool created = false;
         UICommon::Create([&](engine::GameObject* root) {

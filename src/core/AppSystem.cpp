@@ -1,0 +1,25 @@
+#include "core/AppSystem.h"
+
+#include <any>
+
+#include "content/text/TextData.h"
+#include "core/EventNotifier.h"
+#include "engine/PermissionService.h"
+#include "engine/Settings.h"
+
+namespace Morvane {
+
+std::string AppSystem::StoreReviewUrl() {
+    return engine::Settings::GetString("app.store_review_url", "market://details?id=" + engine::PermissionService::PackageName());
+}
+
+void AppSystem::RequestReview(std::function<void()> onFinish) {
+    EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutYesNoDialog, [onFinish = std::move(onFinish)](const std::any& answer) {
+        const bool* yes = std::any_cast<bool>(&answer);
+        if (yes && *yes) engine::PermissionService::StartActivity({"android.intent.action.VIEW", StoreReviewUrl(), "", 0});
+        if (onFinish) onFinish();
+    });
+    EventNotifier::Notify(EventNotifier::Type::UI_DispYesNoDialog, TextData::GetText("RequestReview"));
+}
+
+}  // namespace Morvane
