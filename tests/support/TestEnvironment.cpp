@@ -56,6 +56,10 @@
 #include "save/SystemData.h"
 #include "save/UserData.h"
 #include "save/VoiceData.h"
+#include "core/SceneManagement.h"
+#include "engine/SystemInfo.h"
+#include "pet/body/AnimalUtils.h"
+#include "room/RoomController.h"
 
 namespace testsupport {
 namespace {
@@ -135,6 +139,10 @@ void ResetAll() {
     Morvane::VoiceData::Reset();
     Morvane::SystemData::Reset();
     Morvane::PetCareEffects::Reset();
+    Morvane::SceneManagement::Reset();
+    engine::SystemInfo::Reset();
+    Morvane::AnimalUtils::Reset();
+    Morvane::RoomFSM::Reset();
 }
 
 void LoadEnglishTexts(const std::vector<std::pair<std::string, std::string>>& rows) {

@@ -1,0 +1,33 @@
+#pragma once
+// FlyingDiskController and FlyingDiskGameController (so far): the controllers of disc practice
+// and of the disc competition, added by the two disc switches to objects of the same names. The
+// competition takes its argument once when it starts (room index 0 and BEGINNER when there is
+// none); both report their scene ready. Disc play builds on them.
+#include "core/SceneController.h"
+#include "core/SceneManagement.h"
+
+namespace Morvane {
+
+class FlyingDiskController : public SceneController {
+public:
+    static constexpr const char* kName = "FlyingDiskController";
+    static void Register();
+
+protected:
+    void Start() override { ReadyThenBegin(false); }
+};
+
+class FlyingDiskGameController : public SceneController {
+public:
+    static constexpr const char* kName = "FlyingDiskGameController";
+    const SceneManagement::DiscGameScenArg& Arg() const { return _arg; }
+    static void Register();
+
+protected:
+    void Start() override;
+
+private:
+    SceneManagement::DiscGameScenArg _arg;
+};
+
+}  // namespace Morvane

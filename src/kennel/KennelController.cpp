@@ -1,0 +1,19 @@
+#include "kennel/KennelController.h"
+
+#include "core/SceneManagement.h"
+#include "core/sound/Audio.h"
+#include "core/sound/BGMSettingSO.h"
+#include "engine/ComponentRegistry.h"
+
+namespace Morvane {
+
+void KennelController::Register() { engine::ComponentRegistry::Register<KennelController>(kName); }
+
+void KennelController::Start() {
+    _arg = SceneManagement::TakeSceneArg<SceneArg>();
+    ReadyThenBegin(_arg._fromTitle);
+}
+
+void KennelFSM::PlayBGM() { Audio::PlayBGM(Audio::BGM().kennel, true); }
+
+}  // namespace Morvane

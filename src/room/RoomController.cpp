@@ -1,0 +1,38 @@
+#include "room/RoomController.h"
+
+#include "core/SceneManagement.h"
+#include "core/sound/Audio.h"
+#include "core/sound/BGMSettingSO.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Random.h"
+
+namespace Morvane {
+namespace {
+engine::AudioClipPtr& Remembered() {
+    static engine::AudioClipPtr clip;
+    return clip;
+}
+}  // namespace
+
+void RoomController::Register() { engine::ComponentRegistry::Register<RoomController>(kName); }
+
+void RoomController::Start() {
+    _arg = SceneManagement::TakeSceneArg<SceneArg>();
+    ReadyThenBegin(_arg._fromTitle);
+}
+
+void RoomFSM::PlayTitleBGM() {
+    Remembered() = Audio::BGM().title;
+    Audio::PlayBGM(Remembered(), true);
+}
+
+void RoomFSM::PlayRoomBGM(bool lot) {
+    const auto& room = Audio::BGM().room;
+    if (lot && !room.empty()) Remembered() = room[engine::Random::Range(0, static_cast<int>(room.size()))];
+    Audio::PlayBGM(Remembered(), true);
+}
+
+engine::AudioClipPtr RoomFSM::CurrentBGM() { return Remembered(); }
+void RoomFSM::Reset() { Remembered().reset(); }
+
+}  // namespace Morvane

@@ -1,0 +1,41 @@
+#pragma once
+// RoomController (so far): the home room's controller, added by the room switch to the object
+// "RoomController". It takes its SceneArg once when it starts and reports the room ready; the
+// room's state machine and menus build on it. RoomFSM holds the room's music choice. The rule:
+// a room entered from the title begins only after the title logo has finished.
+#include <memory>
+
+#include "core/SceneController.h"
+#include "engine/audio/AudioClip.h"
+
+namespace Morvane {
+
+class RoomController : public SceneController {
+public:
+    static constexpr const char* kName = "RoomController";
+    struct SceneArg {
+        bool _fromTitle = false;
+        bool _fromFirstKennel = false;
+    };
+
+    const SceneArg& Arg() const { return _arg; }
+    static void Register();
+
+protected:
+    void Start() override;
+
+private:
+    SceneArg _arg;
+};
+
+class RoomFSM {
+public:
+    // The title music as background music, remembered as the room's current music.
+    static void PlayTitleBGM();
+    // lot: draw a room track at random first; then play the remembered track.
+    static void PlayRoomBGM(bool lot);
+    static engine::AudioClipPtr CurrentBGM();
+    static void Reset();
+};
+
+}  // namespace Morvane

@@ -1,0 +1,23 @@
+#pragma once
+// WalkwayController (so far): the walk's controller, added by the walk switch to the object
+// "WalkwayController". It takes its argument once when it starts (room index 0 when there is
+// none) and reports the walk ready; the walk builds on it.
+#include "core/SceneController.h"
+#include "core/SceneManagement.h"
+
+namespace Morvane {
+
+class WalkwayController : public SceneController {
+public:
+    static constexpr const char* kName = "WalkwayController";
+    const SceneManagement::WalkWaySceneArg& Arg() const { return _arg; }
+    static void Register();
+
+protected:
+    void Start() override;
+
+private:
+    SceneManagement::WalkWaySceneArg _arg;
+};
+
+}  // namespace Morvane

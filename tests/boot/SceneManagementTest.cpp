@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManager.h"
+#include "content/master/Master.h"
+#include "core/EventNotifier.h"
+#include "core/SceneControllers.h"
+#include "core/SceneManagement.h"
+#include "disc/FlyingDiskController.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Time.h"
+#include "engine/assets/AssetMemory.h"
+#include "engine/assets/Material.h"
+#include "engine/render/Renderer.h"
+#include "kennel/KennelController.h"
+#include "pet/body/AnimalUtils.h"
+#include "room/RoomController.h"
+#include "save/UserDataAccessor.h"
+#include "support/PackageFixture.h"
+#include "support/TestEnvironment.h"
+#include "walk/WalkwayController.h"
+
+using namespace Morvane;
+using Type = EventNotifier::Type;
+
+namespace {
+
+// Every scene a test may switch to, one package each, under the names the switches derive.
+const std::vector<std::string> kScenes = {
+    "room01A_morning", "room01A_noon", "room01A_dusk", "room01A_night", "room02C_night",
+    "kennel_noon",     "kennel_night", "discdockStage_noon", "discdockGame_night", "walkWay_night", "ARScene"};
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+class SceneSwitchTest : public ::testing::Test {
+protected:
+    UserDataAccessor user;
+
+    const void* previous = nullptr;
+
+    void SetUp() override {
+        engine::Paths::SetStreamingAssetsPath(testsupport::TestFolder() + "/streaming");
+        std::string builtIn = testsupport::TestFolder() + "/streaming/AssetBundles/Android";
+        std::filesystem::create_directories(builtIn);
+        std::map<std::string, std::vector<std::string>> manifest;
+        for (const auto& scene : kScenes) {
+            std::string package = "scene_" + Lower(scene);
+            std::string objects = R"({"objects": [{"name": "Root_)" + scene + R"("}]})";
+            if (scene == "ARScene")
+                objects = R"({"objects": [{"name": "ARRoot", "components": [{"type": "ARSceneScript"}]}]})";
+            ASSERT_TRUE(testsupport::WriteTestPackage(builtIn, package, {{scene, engine::AssetKind::Scene, objects}}));
+            manifest[package] = {};
+        }
+        ASSERT_TRUE(testsupport::WriteTestManifest(builtIn, manifest));
+        AssetBundleLoader::Init();
+        RegisterSceneControllers();
+        SceneManagement::Init();
+        nlohmann::json rows = nlohmann::json::array({{{"id", 1}, {"name", "t1"}, {"roomId", 1}, {"grade", 0}},
+                                                     {{"id", 7}, {"name", "t7"}, {"roomId", 2}, {"grade", 2}}});
+        ASSERT_TRUE(Master::RoomTheme::BuildFromJson(Language::en, rows,
+                                                     nlohmann::json::array({{{"id", "t1"}}, {{"id", "t7"}}})));
+        user.GetRoomDatas().push_back(std::make_shared<RoomDataAccessor>());
+        SceneManagement::UseUserRecord(&user);
+        SetHour(12);
+        for (auto ev : {Type::Scene_StartLoading, Type::Scene_OnLoaded, Type::Scene_OnFinishedLoading})
+            EventNotifier::AddListener(ev, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(listenerOwner), [this, ev](const std::any& arg) {
+                events.push_back(ev);
+                if (ev == Type::Scene_OnLoaded) loaded.emplace_back(std::any_cast<engine::Scene>(arg).name(), engine::Time::frameCount());
+            }));
+    }
+
+    static void SetHour(int hour, int minute = 0) {
+        engine::Clock::SetLocalOffset(std::chrono::minutes(0));
+        engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1, hour, minute, 0, 0, 1}));
+    }
+
+    // Frames until a new controller of that type (not the one of the scene being left) exists
+    // and has reported ready; null at the limit.
+    template <class Controller>
+    Controller* RunUntilReady(int max = 400) {
+        for (int i = 0; i < max; ++i) {
+            engine::Engine::Tick();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            if (auto* object = engine::GameObject::Find(Controller::kName))
+                if (auto* c = object->template GetComponent<Controller>(); c && c->IsReady() && c != previous) {
+                    previous = c;
+                    return c;
+                }
+        }
+        return nullptr;
+    }
+    void RunFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Engine::Tick();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
+    std::shared_ptr<int> listenerOwner = std::make_shared<int>(0);
+    std::vector<Type> events;
+    std::vector<std::pair<std::string, int>> loaded;  // scene name, frame
+};
+
+TEST(SceneTimeOfDay, SuffixByLocalHour) {
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{4, 59}, "_night"}, {{5, 0}, "_morning"}, {{11, 59}, "_morning"}, {{12, 0}, "_noon"}, {{15, 59}, "_noon"},
+        {{16, 0}, "_dusk"},  {{18, 59}, "_dusk"},  {{19, 0}, "_night"},    {{0, 0}, "_night"}, {{23, 59}, "_night"}};
+    engine::Clock::SetLocalOffset(std::chrono::minutes(0));
+    for (const auto& [time, suffix] : cases) {
+        engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1, time.first, time.second, 0, 0, 1}));
+        EXPECT_EQ(SceneManagement::nowTimeText(), suffix) << time.first << ":" << time.second;
+    }
+    // The local offset, not UTC, decides.
+    engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1, 3, 0, 0, 0, 1}));
+    engine::Clock::SetLocalOffset(std::chrono::minutes(9 * 60));
+    EXPECT_EQ(SceneManagement::nowTimeText(), "_noon");
+    EXPECT_EQ(SceneManagement::TimeText(7), "_noon");
+    EXPECT_EQ(SceneManagement::NoonTimeText(), "_noon");
+}
+
+TEST(SceneArgument, TakenOnceAndOfItsOwnType) {
+    SceneManagement::SetSceneArg(SceneManagement::WalkWaySceneArg{2});
+    EXPECT_EQ(SceneManagement::TakeSceneArg<SceneManagement::WalkWaySceneArg>().targetAnimalRoomIndex, 2);
+    EXPECT_FALSE(SceneManagement::GetSceneArg().has_value());
+    // Another type (or none) gives the taker its defaults.
+    SceneManagement::SetSceneArg(RoomController::SceneArg{true, false});
+    auto disc = SceneManagement::TakeSceneArg<SceneManagement::DiscGameScenArg>();
+    EXPECT_EQ(disc.targetAnimalRoomIndex, 0);
+    EXPECT_EQ(disc.flyingDiscClass, FlyingDiskClassSettings::FlyingDiskClass::BEGINNER);
+    EXPECT_FALSE(SceneManagement::HasSceneArg());
+}
+
+TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
+    SetHour(20);
+    auto* walk = [&] {
+        SceneManagement::LoadWalkwayScene({1});
+        return RunUntilReady<WalkwayController>();
+    }();
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->Arg().targetAnimalRoomIndex, 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "walkWay_night");
+    EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_walkway_night");
+    EXPECT_TRUE(SceneManagement::IsMaterialChange());
+    // Room and walk release unreferenced assets at "empty" and after the load.
+    EXPECT_EQ(engine::AssetMemory::UnloadUnusedAssetsCount(), 2);
+    EXPECT_EQ(engine::AssetMemory::CollectGarbageCount(), 2);
+
+    SceneManagement::LoadFlyingDiskGameScene({2, FlyingDiskClassSettings::FlyingDiskClass::MASTER});
+    auto* game = RunUntilReady<FlyingDiskGameController>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->Arg().targetAnimalRoomIndex, 2);
+    EXPECT_EQ(game->Arg().flyingDiscClass, FlyingDiskClassSettings::FlyingDiskClass::MASTER);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "discdockGame_night");
+    EXPECT_FALSE(engine::GameObject::Find("WalkwayController"));  // went with the old scene
+    EXPECT_FALSE(AssetBundles::AssetBundleManager::IsAssetBundleDownloaded("scene_walkway_night"));
+    EXPECT_EQ(engine::AssetMemory::UnloadUnusedAssetsCount(), 2);
+
+    SceneManagement::LoadKennelScene(KennelController::SceneArg{false, {{Animal::Cat, 3, 4}}});
+    auto* kennel = RunUntilReady<KennelController>();
+    ASSERT_TRUE(kennel);
+    ASSERT_EQ(kennel->Arg()._gachaItems.size(), 1u);
+    EXPECT_EQ(kennel->Arg()._gachaItems[0].typeInAnimal, 3);
+    EXPECT_TRUE(kennel->HasBegun());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel_night");
+
+    // AR: no suffix, no controller object; the scene's own script reports ready.
+    SceneManagement::SetSceneArg(std::string("left over"));
+    SceneManagement::LoadARSceneScene();
+    RunFrames(60);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ARScene");
+    EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_arscene");
+    EXPECT_TRUE(SceneManagement::IsMaterialChange());  // unchanged by AR
+    EXPECT_EQ(std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading), 4);
+    EXPECT_EQ(std::any_cast<std::string>(SceneManagement::GetSceneArg()), "left over");
+
+    SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});
+    auto* room = RunUntilReady<RoomController>();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(room->Arg()._fromFirstKennel);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_night");
+    EXPECT_FALSE(SceneManagement::IsMaterialChange());
+    EXPECT_EQ(engine::AssetMemory::UnloadUnusedAssetsCount(), 4);
+}
+
+TEST_F(SceneSwitchTest, SwitchOrderAndFrameWaits) {
+    // Curtain first, then "empty", then the target; both raise Scene_OnLoaded.
+    SceneManagement::LoadFlyingDiskScene();
+    ASSERT_TRUE(RunUntilReady<FlyingDiskController>());
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].first, "empty");
+    EXPECT_EQ(loaded[1].first, "discdockStage_noon");
+    EXPECT_EQ(events.front(), Type::Scene_StartLoading);
+    int discGap = loaded[1].second - loaded[0].second;
+    EXPECT_GE(loaded[0].second, 10);  // ten frames before "empty"
+
+    loaded.clear();
+    SceneManagement::LoadKennelScene(std::any{});
+    ASSERT_TRUE(RunUntilReady<KennelController>());
+    ASSERT_EQ(loaded.size(), 2u);
+    // The kennel waits another ten frames at "empty"; the disc switches go on at once.
+    EXPECT_GE(loaded[1].second - loaded[0].second, discGap + 10);
+    // A switch whose argument was empty hands the controller its defaults.
+    EXPECT_FALSE(engine::GameObject::Find("KennelController")->GetComponent<KennelController>()->Arg()._fromTitle);
+}
+
+TEST_F(SceneSwitchTest, FirstKennelIsNoonUntilTheRoomSwitch) {
+    SetHour(20);
+    // A tinted pet shows whether the tint is applied.
+    auto* pet = engine::GameObject::Create("Pet");
+    auto* renderer = pet->AddComponent<engine::Renderer>();
+    renderer->sharedMaterial(std::make_shared<engine::Material>("pet", "Standard"));
+    engine::Object::DontDestroyOnLoad(pet);
+    AnimalUtils::AddInRoomAnimal({engine::Ref<engine::GameObject>(pet), 0.5f});
+
+    SceneManagement::LoadFirstKennelScene(KennelController::SceneArg{true, {}});
+    EXPECT_TRUE(SceneManagement::FirstKennelFlag());
+    auto* kennel = RunUntilReady<KennelController>();
+    ASSERT_TRUE(kennel);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel_noon");
+    EXPECT_TRUE(SceneManagement::isAnimalMaterial());  // noon whatever the hour
+    // Entered from the title: ready, but begins only after the title logo.
+    EXPECT_FALSE(kennel->HasBegun());
+    EventNotifier::Notify(Type::Scene_OnFinishedTitleLogo);
+    EXPECT_TRUE(kennel->HasBegun());
+
+    SceneManagement::setupAnimalMaterial();
+    EXPECT_EQ(renderer->materials()[0]->GetColor(AnimalUtils::ALBEDO_PROPERTY), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+
+    SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});
+    EXPECT_FALSE(SceneManagement::FirstKennelFlag());
+    ASSERT_TRUE(RunUntilReady<RoomController>());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_night");
+    EXPECT_FALSE(renderer->materials()[0]->HasProperty(AnimalUtils::ALBEDO_PROPERTY));  // the room removes it
+}
+
+TEST_F(SceneSwitchTest, RoomSceneFollowsTheActiveThemeAndPackagesAreReleased) {
+    SetHour(21);
+    SceneManagement::LoadRoomScene(std::any{});
+    ASSERT_TRUE(RunUntilReady<RoomController>());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_night");
+    EXPECT_TRUE(AssetBundles::AssetBundleManager::IsAssetBundleDownloaded("scene_room01a_night"));
+
+    user.GetActiveRoom()->roomDataId = 7;  // a theme change, then the room's reload
+    SceneManagement::LoadRoomScene(std::any{});
+    ASSERT_TRUE(RunUntilReady<RoomController>());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room02C_night");
+    EXPECT_FALSE(AssetBundles::AssetBundleManager::IsAssetBundleDownloaded("scene_room01a_night"));
+    EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_room02c_night");
+}
+
+TEST_F(SceneSwitchTest, AMissingTargetLeavesEmptyAndTheNextSwitchStillWorks) {
+    SetHour(8);  // no morning kennel in the content
+    engine::LogCapture log;
+    SceneManagement::LoadKennelScene(std::any{});
+    RunFrames(80);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "scene_kennel_morning"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "empty");
+    EXPECT_FALSE(engine::GameObject::Find("KennelController"));
+
+    SetHour(13);
+    SceneManagement::LoadFlyingDiskScene();
+    ASSERT_TRUE(RunUntilReady<FlyingDiskController>());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "discdockStage_noon");
+    // No controller of the failed switch turned up in "empty" or later: only the disc reported.
+    EXPECT_FALSE(engine::GameObject::Find("KennelController"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading), 1);
+}
+
+}  // namespace
