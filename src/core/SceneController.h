@@ -7,6 +7,7 @@
 // raised; the wait ends silently if the controller is destroyed first.
 #include <functional>
 
+#include "core/SceneManagement.h"
 #include "core/WaitingBehaviour.h"
 
 namespace Morvane {
@@ -26,6 +27,26 @@ protected:
 private:
     bool _ready = false;
     bool _begun = false;
+};
+
+// A controller whose switch carries an argument of type A: taken once when it starts (A's
+// defaults when the slot is empty or holds another type); an A with `_fromTitle` set makes the
+// controller wait for the title logo.
+template <class A>
+class SceneControllerWithArg : public SceneController {
+public:
+    const A& Arg() const { return _arg; }
+
+protected:
+    void Start() override {
+        _arg = SceneManagement::TakeSceneArg<A>();
+        bool fromTitle = false;
+        if constexpr (requires { _arg._fromTitle; }) fromTitle = _arg._fromTitle;
+        ReadyThenBegin(fromTitle);
+    }
+
+private:
+    A _arg;
 };
 
 }  // namespace Morvane

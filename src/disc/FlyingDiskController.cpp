@@ -7,9 +7,4 @@ namespace Morvane {
 void FlyingDiskController::Register() { engine::ComponentRegistry::Register<FlyingDiskController>(kName); }
 void FlyingDiskGameController::Register() { engine::ComponentRegistry::Register<FlyingDiskGameController>(kName); }
 
-void FlyingDiskGameController::Start() {
-    _arg = SceneManagement::TakeSceneArg<SceneManagement::DiscGameScenArg>();
-    ReadyThenBegin(false);
-}
-
 }  // namespace Morvane

@@ -17,17 +17,10 @@ protected:
     void Start() override { ReadyThenBegin(false); }
 };
 
-class FlyingDiskGameController : public SceneController {
+class FlyingDiskGameController : public SceneControllerWithArg<SceneManagement::DiscGameScenArg> {
 public:
     static constexpr const char* kName = "FlyingDiskGameController";
-    const SceneManagement::DiscGameScenArg& Arg() const { return _arg; }
     static void Register();
-
-protected:
-    void Start() override;
-
-private:
-    SceneManagement::DiscGameScenArg _arg;
 };
 
 }  // namespace Morvane

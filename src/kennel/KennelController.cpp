@@ -9,11 +9,6 @@ namespace Morvane {
 
 void KennelController::Register() { engine::ComponentRegistry::Register<KennelController>(kName); }
 
-void KennelController::Start() {
-    _arg = SceneManagement::TakeSceneArg<SceneArg>();
-    ReadyThenBegin(_arg._fromTitle);
-}
-
 void KennelFSM::PlayBGM() { Audio::PlayBGM(Audio::BGM().kennel, true); }
 
 }  // namespace Morvane

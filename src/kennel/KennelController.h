@@ -10,27 +10,22 @@
 
 namespace Morvane {
 
-class KennelController : public SceneController {
+struct KennelGachaItem {
+    Animal animal = Animal::Cat;
+    int typeInAnimal = 0;
+    int color = 0;
+};
+struct KennelSceneArg {
+    bool _fromTitle = false;
+    std::vector<KennelGachaItem> _gachaItems;
+};
+
+class KennelController : public SceneControllerWithArg<KennelSceneArg> {
 public:
     static constexpr const char* kName = "KennelController";
-    struct GachaItem {
-        Animal animal = Animal::Cat;
-        int typeInAnimal = 0;
-        int color = 0;
-    };
-    struct SceneArg {
-        bool _fromTitle = false;
-        std::vector<GachaItem> _gachaItems;
-    };
-
-    const SceneArg& Arg() const { return _arg; }
+    using GachaItem = KennelGachaItem;
+    using SceneArg = KennelSceneArg;
     static void Register();
-
-protected:
-    void Start() override;
-
-private:
-    SceneArg _arg;
 };
 
 class KennelFSM {

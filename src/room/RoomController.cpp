@@ -16,11 +16,6 @@ engine::AudioClipPtr& Remembered() {
 
 void RoomController::Register() { engine::ComponentRegistry::Register<RoomController>(kName); }
 
-void RoomController::Start() {
-    _arg = SceneManagement::TakeSceneArg<SceneArg>();
-    ReadyThenBegin(_arg._fromTitle);
-}
-
 void RoomFSM::PlayTitleBGM() {
     Remembered() = Audio::BGM().title;
     Audio::PlayBGM(Remembered(), true);

@@ -10,22 +10,16 @@
 
 namespace Morvane {
 
-class RoomController : public SceneController {
+struct RoomSceneArg {
+    bool _fromTitle = false;
+    bool _fromFirstKennel = false;
+};
+
+class RoomController : public SceneControllerWithArg<RoomSceneArg> {
 public:
     static constexpr const char* kName = "RoomController";
-    struct SceneArg {
-        bool _fromTitle = false;
-        bool _fromFirstKennel = false;
-    };
-
-    const SceneArg& Arg() const { return _arg; }
+    using SceneArg = RoomSceneArg;
     static void Register();
-
-protected:
-    void Start() override;
-
-private:
-    SceneArg _arg;
 };
 
 class RoomFSM {

@@ -6,9 +6,4 @@ namespace Morvane {
 
 void WalkwayController::Register() { engine::ComponentRegistry::Register<WalkwayController>(kName); }
 
-void WalkwayController::Start() {
-    _arg = SceneManagement::TakeSceneArg<SceneManagement::WalkWaySceneArg>();
-    ReadyThenBegin(false);
-}
-
 }  // namespace Morvane

@@ -7,17 +7,10 @@
 
 namespace Morvane {
 
-class WalkwayController : public SceneController {
+class WalkwayController : public SceneControllerWithArg<SceneManagement::WalkWaySceneArg> {
 public:
     static constexpr const char* kName = "WalkwayController";
-    const SceneManagement::WalkWaySceneArg& Arg() const { return _arg; }
     static void Register();
-
-protected:
-    void Start() override;
-
-private:
-    SceneManagement::WalkWaySceneArg _arg;
 };
 
 }  // namespace Morvane
