@@ -15,7 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/assets/AssetMemory.h"
 #include "pet/body/AnimalUtils.h"
-#include "save/UserDataAccessor.h"
+#include "save/UserData.h"
 
 namespace Morvane {
 namespace {
@@ -27,7 +27,6 @@ struct State {
     std::any _sceneArg;
     int initHandler = 0;     // the Scene_OnLoaded hook of Init
     int pendingHandler = 0;  // the one-shot handler of the switch under way
-    const UserDataAccessor* userRecord = nullptr;
 };
 
 State& S() {
@@ -58,8 +57,6 @@ std::any SceneManagement::GetSceneArg() {
 }
 
 bool SceneManagement::HasSceneArg() { return S()._sceneArg.has_value(); }
-
-void SceneManagement::UseUserRecord(const UserDataAccessor* record) { S().userRecord = record; }
 
 // ---- the switch kinds ---------------------------------------------------------------------------
 
@@ -139,8 +136,7 @@ std::string SceneManagement::TargetSceneName(Kind kind) {
     switch (kind) {
         case Kind::Room: {
             int theme = DEFAULT_ROOM_ID;
-            if (S().userRecord)
-                if (auto room = S().userRecord->GetActiveRoom()) theme = room->roomDataId;
+            if (auto room = UserData::GetUserData().GetActiveRoom()) theme = room->roomDataId;
             return RoomSceneName(theme) + nowTimeText();
         }
         case Kind::FirstKennel: return "kennel" + NoonTimeText();

@@ -16,8 +16,6 @@
 
 namespace Morvane {
 
-class UserDataAccessor;
-
 class SceneManagement {
 public:
     static constexpr int MorningTime = 5;
@@ -77,10 +75,6 @@ public:
     static bool IsMaterialChange();
     static const std::string& CurrentSceneBundleName();
     static bool HasSceneArg();
-
-    // The player record whose active room names the room scene (the user-data facade's; null:
-    // the default theme).
-    static void UseUserRecord(const UserDataAccessor* record);
 
     // Back to the state of a new process (hooks removed).
     static void Reset();

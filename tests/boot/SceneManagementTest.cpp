@@ -23,7 +23,7 @@
 #include "kennel/KennelController.h"
 #include "pet/body/AnimalUtils.h"
 #include "room/RoomController.h"
-#include "save/UserDataAccessor.h"
+#include "save/UserData.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
 #include "walk/WalkwayController.h"
@@ -45,8 +45,6 @@ std::string Lower(std::string s) {
 
 class SceneSwitchTest : public ::testing::Test {
 protected:
-    UserDataAccessor user;
-
     const void* previous = nullptr;
 
     void SetUp() override {
@@ -70,8 +68,7 @@ protected:
                                                      {{"id", 7}, {"name", "t7"}, {"roomId", 2}, {"grade", 2}}});
         ASSERT_TRUE(Master::RoomTheme::BuildFromJson(Language::en, rows,
                                                      nlohmann::json::array({{{"id", "t1"}}, {{"id", "t7"}}})));
-        user.GetRoomDatas().push_back(std::make_shared<RoomDataAccessor>());
-        SceneManagement::UseUserRecord(&user);
+        ASSERT_TRUE(UserData::AddAnimalData(-1));
         SetHour(12);
         for (auto ev : {Type::Scene_StartLoading, Type::Scene_OnLoaded, Type::Scene_OnFinishedLoading})
             EventNotifier::AddListener(ev, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(listenerOwner), [this, ev](const std::any& arg) {
@@ -251,7 +248,7 @@ TEST_F(SceneSwitchTest, RoomSceneFollowsTheActiveThemeAndPackagesAreReleased) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_night");
     EXPECT_TRUE(AssetBundles::AssetBundleManager::IsAssetBundleDownloaded("scene_room01a_night"));
 
-    user.GetActiveRoom()->roomDataId = 7;  // a theme change, then the room's reload
+    UserData::GetUserData().GetActiveRoom()->roomDataId = 7;  // a theme change, then the room's reload
     SceneManagement::LoadRoomScene(std::any{});
     ASSERT_TRUE(RunUntilReady<RoomController>());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room02C_night");
