@@ -1,5 +1,7 @@
 #include "save/VoiceData.h"
 
+#include <set>
+
 #include "engine/Log.h"
 #include "save/SaveData.h"
 #include "voice/CVoiceUtil.h"
@@ -12,9 +14,26 @@ std::map<EActions, VoiceSaveData>& Dictionary() {
     return table;
 }
 
+// Slots removed from the table whose files still hold a recording.
+std::set<EActions>& Removed() {
+    static std::set<EActions> removed;
+    return removed;
+}
+
+void SaveSlot(EActions action, const VoiceSaveData& record, const VoiceData::BoolCallback& on_saved) {
+    SaveData::StagingVoiceData()[action] = record.Clone();
+    SaveData::SaveVoiceDataAsync(action, [action, on_saved](bool ok) {
+        SaveData::StagingVoiceData().erase(action);
+        if (on_saved) on_saved(ok);
+    });
+}
+
 }  // namespace
 
-void VoiceData::Init() { Dictionary().clear(); }
+void VoiceData::Init() {
+    Dictionary().clear();
+    Removed().clear();
+}
 
 void VoiceData::LoadAsync(BoolCallback on_loaded) {
     for (int i = 0; i < static_cast<int>(EActions::Size); ++i) {
@@ -31,13 +50,17 @@ void VoiceData::LoadAsync(BoolCallback on_loaded) {
 }
 
 void VoiceData::SaveAsync(BoolCallback on_saved) {
-    for (const auto& [action, record] : Dictionary()) {
-        SaveData::StagingVoiceData()[action] = record.Clone();
-        SaveData::SaveVoiceDataAsync(action, [action, on_saved](bool ok) {
-            SaveData::StagingVoiceData().erase(action);
-            if (on_saved) on_saved(ok);
-        });
+    for (int i = 0; i < static_cast<int>(EActions::Size); ++i) {
+        auto action = static_cast<EActions>(i);
+        if (const VoiceSaveData* held = Find(action)) {
+            SaveSlot(action, *held, on_saved);
+        } else if (Removed().count(action) > 0) {
+            VoiceSaveData empty;
+            empty.SetDefault();
+            SaveSlot(action, empty, on_saved);
+        }
     }
+    Removed().clear();
 }
 
 bool VoiceData::TryGetVoiceData(EActions action, VoiceSaveData& out) {
@@ -56,12 +79,17 @@ bool VoiceData::AddVoiceData(EActions action, const VoiceSaveData& data) {
     FN_FAIL_COND_V(Dictionary().count(action) > 0, false,
                    "AddVoiceData: slot " + EActionsName(action) + " is already held");
     Dictionary().emplace(action, data.Clone());
+    Removed().erase(action);
     return true;
 }
 
 bool VoiceData::ContainsKeyInVoiceData(EActions action) { return Dictionary().count(action) > 0; }
 
-bool VoiceData::RemoveVoiceData(EActions action) { return Dictionary().erase(action) > 0; }
+bool VoiceData::RemoveVoiceData(EActions action) {
+    if (Dictionary().erase(action) == 0) return false;
+    Removed().insert(action);
+    return true;
+}
 
 bool VoiceData::ResetVoiceData(EActions action) {
     auto it = Dictionary().find(action);

@@ -1,7 +1,8 @@
 #pragma once
 // VoiceData: the live table of recorded voice samples, one record per action slot (0 to 35),
-// loaded from and saved to one voice file per slot through SaveData. The rule that matters: only
-// the slots the table holds are written; a slot removed from the table keeps its old file.
+// loaded from and saved to one voice file per slot through SaveData. The rule that matters: a
+// slot removed from the table is written as the empty record at the next save, so its old
+// recording does not come back at the next start.
 #include <functional>
 #include <map>
 
@@ -18,7 +19,8 @@ public:
     static void Init();
     // Queues the reads of the 36 voice files in slot order; on_loaded runs once per file.
     static void LoadAsync(BoolCallback on_loaded);
-    // Queues the write of every held slot in slot order; on_saved runs once per written file.
+    // Queues the write of every held slot, and of every slot removed since, in slot order;
+    // on_saved runs once per written file.
     static void SaveAsync(BoolCallback on_saved);
 
     static bool TryGetVoiceData(EActions action, VoiceSaveData& out);

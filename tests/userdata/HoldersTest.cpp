@@ -91,6 +91,29 @@ TEST(VoiceHolder, SavesHeldSlotsAndLoadsThemBack) {
     EXPECT_TRUE(SaveData::StagingVoiceData().empty());
 }
 
+TEST(VoiceHolder, ARemovedRecordingDoesNotComeBackAtTheNextStart) {
+    SaveData::Init();
+    VoiceData::AddVoiceData(EActions::Sit_Idle, Voice(3));
+    VoiceData::AddVoiceData(EActions::Sit_Beg, Voice(4));
+    VoiceData::SaveAsync(nullptr);
+    SaveData::WaitForJobs();
+    VoiceData::RemoveVoiceData(EActions::Sit_Beg);
+    int written = 0;
+    VoiceData::SaveAsync([&](bool ok) { written += ok ? 1 : 0; });
+    SaveData::WaitForJobs();
+    EXPECT_EQ(written, 2);  // the held slot and the removed one
+
+    VoiceData::Init();
+    VoiceData::LoadAsync(nullptr);
+    SaveData::WaitForJobs();
+    ASSERT_NE(VoiceData::Find(EActions::Sit_Idle), nullptr);
+    EXPECT_EQ(VoiceData::Find(EActions::Sit_Idle)->animalID, 3);
+    const VoiceSaveData* removed = VoiceData::Find(EActions::Sit_Beg);
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->sampleSize, 0);
+    EXPECT_EQ(removed->animalID, -1);
+}
+
 TEST(VoiceHolder, NameCallSlots) {
     EXPECT_EQ(CVoiceUtil::GetActionsFromAnimalID(0), EActions::Sit_Idle);  // slot 10
     VoiceData::AddVoiceData(EActions::Sit_Idle, Voice(5));    // 10
