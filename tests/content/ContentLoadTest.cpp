@@ -9,9 +9,12 @@
 #include "content/master/Master.h"
 #include "content/param/AnimalColorSetting.h"
 #include "content/param/GameParam.h"
+#include "dressup/CStencilsParameterManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "pet/mind/FreeActionTables.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 
@@ -152,3 +155,89 @@ TEST_F(PackedContent, AMissingKindStillReportsAndHasNoRows) {
     EXPECT_TRUE(Master::Food::GetIds().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "master table no_such_kind"));
 }
+
+namespace {
+// The ten pet-mind tables, each loaded with rows and prepared (its shares add up to 100).
+template <class Table>
+void ExpectPrepared(const std::shared_ptr<Table>& table, const char* name) {
+    ASSERT_NE(table, nullptr) << name;
+    ASSERT_FALSE(table->Params().empty()) << name;
+    float shares = 0;
+    for (const auto& row : table->Params()) shares += row.lottery;
+    EXPECT_NEAR(shares, 100.0f, 0.01f) << name;
+}
+void ExpectAllMindTables() {
+    ExpectPrepared(AnimalThinkBase::StanceStandParam(), "stance stand");
+    ExpectPrepared(AnimalThinkBase::StanceSitParam(), "stance sit");
+    ExpectPrepared(AnimalThinkBase::StanceLieParam(), "stance lie");
+    ExpectPrepared(AnimalThinkBase::StanceSleepParam(), "stance sleep");
+    ExpectPrepared(AnimalThinkBase::StanceInterorParam(), "stance interior");
+    ExpectPrepared(AnimalThinkBase::TableStandParam(), "action stand");
+    ExpectPrepared(AnimalThinkBase::TableSitParam(), "action sit");
+    ExpectPrepared(AnimalThinkBase::TableLieParam(), "action lie");
+    ExpectPrepared(AnimalThinkBase::TableSleepParam(), "action sleep");
+    ExpectPrepared(AnimalThinkBase::TableAngerParam(), "action anger");
+}
+}  // namespace
+
+TEST_F(PackedContent, MindTablesLoadBlockingAndLoadingAgainReplacesThem) {
+    int calls = 0;
+    AnimalThinkBase::LoadParams([&] { ++calls; }, false);
+    EXPECT_EQ(calls, 1);
+    ExpectAllMindTables();
+    auto first = AnimalThinkBase::TableAngerParam();
+    AnimalThinkBase::LoadParams([&] { ++calls; }, false);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NE(AnimalThinkBase::TableAngerParam(), first);
+    ExpectAllMindTables();
+    // The loaded tables draw: the anger table only names stand states.
+    int count = 0;
+    float param0 = 0;
+    auto state = AnimalThinkBase::TableAngerParam()->Lottery(count, param0);
+    EXPECT_TRUE(state == AnimalThinkStand::ThinkState::Anger_Threat || state == AnimalThinkStand::ThinkState::Anger_Shout ||
+                state == AnimalThinkStand::ThinkState::Stand_Idle);
+    EXPECT_GE(count, 1);
+}
+
+TEST_F(PackedContent, MindTablesLoadAsynchronouslyOnLaterFrames) {
+    int calls = 0;
+    bool allInFirst = false;
+    AnimalThinkBase::LoadParams(
+        [&] {
+            ++calls;
+            allInFirst = AnimalThinkBase::StanceStandParam() && AnimalThinkBase::TableAngerParam();
+        },
+        true);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(AnimalThinkBase::StanceStandParam(), nullptr);
+    EXPECT_GT(FramesUntil([&] { return calls > 0; }), 0);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(allInFirst);
+    ExpectAllMindTables();
+}
+
+TEST_F(PackedContent, AMissingMindPackageStillReportsOnceWithNoTables) {
+    engine::LogCapture log;
+    AnimalThinkBase::LoadParams([] {}, false);
+    ASSERT_NE(AnimalThinkBase::TableSitParam(), nullptr);
+    engine::Paths::SetStreamingAssetsPath(testsupport::TestFolder());  // nothing packed there
+    AssetBundleLoader::Reset();
+    AssetBundleLoader::Init();
+    int calls = 0;
+    AnimalThinkBase::LoadParams([&] { ++calls; }, false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(AnimalThinkBase::TableSitParam(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "pet-mind table freeaction/FreeActionTable_SitParam is missing"));
+}
+
+TEST_F(PackedContent, StencilParametersBuildFromTheLoadedGlobalTables) {
+    GameParam::LoadParams([] { CStencilsParameterManager::LoadParameters(); }, false);
+    EXPECT_EQ(CStencilsParameterManager::Params().size(), GameParam::StencilsParameterParam()->Params().size());
+    auto set = CStencilsParameterManager::GetParameters("Cat_Bengal", EStencilsShape::Star, EStencilsParts::BodyLeft,
+                                                        EStencilsShader::Base);
+    ASSERT_NE(set, nullptr);
+    EXPECT_GT(set->m_Scale, 0.0f);
+    EXPECT_LE(set->m_Alpha, 1.0f);
+}
+

@@ -13,6 +13,8 @@
 #include "content/param/AnimalColorSetting.h"
 #include "content/param/GameParam.h"
 #include "content/text/TextData.h"
+#include "dressup/CStencilsParameterManager.h"
+#include "pet/mind/FreeActionTables.h"
 #include "support/TestEnvironment.h"
 
 using namespace Morvane;
@@ -197,6 +199,10 @@ TEST(ContentSet, StoredRowsFollowTheRowLayouts) {
     ExpectStoredLayout<LoginBonusCMParam>("login_bonus_cm_param", "LoginBonusCMParam");
     ExpectStoredLayout<HideAndSeekInteriorParam>("cat/hide_and_seek_param", "HideAndSeekInteriorParam");
     ExpectStoredLayout<AnimalColorSetting>(COLOR_SETTING_PACKAGE, "MikeColorSetting");
+    for (const char* stance : {"Stand", "Sit", "Lie", "Sleep", "Interior"})
+        ExpectStoredLayout<FreeActionStanceParam>(AnimalThinkBase::FREEACTION_PACKAGE, std::string("FreeActionStance_") + stance + "Param");
+    for (const char* table : {"Stand", "Sit", "Lie", "Sleep", "Anger"})
+        ExpectStoredLayout<FreeActionTableParam>(AnimalThinkBase::FREEACTION_PACKAGE, std::string("FreeActionTable_") + table + "Param");
 }
 
 TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
@@ -314,3 +320,64 @@ TEST(ContentSet, AchievementTargetsOverTheRealTables) {
     for (const auto& [id, disc] : Master::Disc::Map()) collectableDiscs += disc->_.lv < 80;
     EXPECT_EQ(toys, static_cast<int>(Master::ThrowToy::GetIds().size() + Master::Feather::GetIds().size()) + collectableDiscs);
 }
+
+namespace {
+// Every row of a pet-mind table names a member of its enumeration (a misspelt row would
+// silently never be drawn), and each member named has a positive weight.
+template <class Table>
+void ExpectRowsNameMembers(const std::shared_ptr<Table>& table, std::span<const std::string_view> names, const char* what) {
+    ASSERT_NE(table, nullptr) << what;
+    for (const auto& row : table->Params()) {
+        EXPECT_GE(FreeActionDraw::MemberIndex(names, row.Name()), 0) << what << ": " << row.Name();
+        EXPECT_GT(row.weight, 0.0f) << what << ": " << row.Name();
+    }
+}
+template <class Table>
+void ExpectActionRows(const std::shared_ptr<Table>& table, std::span<const std::string_view> names, const char* what) {
+    ExpectRowsNameMembers(table, names, what);
+    for (const auto& row : table->Params()) {
+        EXPECT_GE(row.continueMin, 1) << what << ": " << row.type;
+        EXPECT_LE(row.continueMin, row.continueMax) << what << ": " << row.type;
+        EXPECT_GE(row.param0, 0.0f) << what << ": " << row.type;
+    }
+}
+}  // namespace
+
+TEST(ContentSet, MindTableRowsNameTheMembersOfTheirEnumerations) {
+    for (const auto& entry : AnimalThinkBase::LoadList())
+        ASSERT_TRUE(entry.store(ReadTable(AnimalThinkBase::FREEACTION_PACKAGE, entry.asset))) << entry.asset;
+    auto stances = ThinkStateNames<AnimalThinkBase::StanceType>();
+    ExpectRowsNameMembers(AnimalThinkBase::StanceStandParam(), stances, "stance stand");
+    ExpectRowsNameMembers(AnimalThinkBase::StanceSitParam(), stances, "stance sit");
+    ExpectRowsNameMembers(AnimalThinkBase::StanceLieParam(), stances, "stance lie");
+    ExpectRowsNameMembers(AnimalThinkBase::StanceSleepParam(), stances, "stance sleep");
+    ExpectRowsNameMembers(AnimalThinkBase::StanceInterorParam(), stances, "stance interior");
+    ExpectActionRows(AnimalThinkBase::TableStandParam(), ThinkStateNames<AnimalThinkStand::ThinkState>(), "action stand");
+    ExpectActionRows(AnimalThinkBase::TableSitParam(), ThinkStateNames<AnimalThinkSit::ThinkState>(), "action sit");
+    ExpectActionRows(AnimalThinkBase::TableLieParam(), ThinkStateNames<AnimalThinkLie::ThinkState>(), "action lie");
+    ExpectActionRows(AnimalThinkBase::TableSleepParam(), ThinkStateNames<AnimalThinkSleep::ThinkState>(), "action sleep");
+    ExpectActionRows(AnimalThinkBase::TableAngerParam(), ThinkStateNames<AnimalThinkStand::ThinkState>(), "action anger");
+}
+
+TEST(ContentSet, EveryCatModelHasAStencilPlacementForEveryChoice) {
+    BuildEverything();
+    engine::LogCapture log;
+    CStencilsParameterManager::LoadParameters();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "given twice"));
+    size_t expected = 0;
+    for (const char* breed : {"Mike", "ScottishFold", "AmericanShorthair", "Bengal", "Abyssinian", "RussianBlue",
+                              "BritishShorthair", "ExoticShorthair"})
+        for (int part = 1; part < static_cast<int>(EStencilsParts::Count); ++part)
+            for (auto shader : {EStencilsShader::Base, EStencilsShader::Fur})
+                for (int shape = 0; shape < static_cast<int>(EStencilsShape::Size); ++shape, ++expected) {
+                    auto set = CStencilsParameterManager::GetParameters(std::string("Cat_") + breed, static_cast<EStencilsShape>(shape),
+                                                                        static_cast<EStencilsParts>(part), shader);
+                    ASSERT_NE(set, nullptr) << breed << " part " << part << " shape " << shape;
+                    EXPECT_GT(set->m_Scale, 0.0f);
+                    EXPECT_GT(set->m_Alpha, 0.0f);
+                    EXPECT_LE(set->m_Alpha, 1.0f);
+                }
+    // No row the game could never look up.
+    EXPECT_EQ(CStencilsParameterManager::Params().size(), expected);
+}
+

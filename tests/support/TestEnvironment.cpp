@@ -20,6 +20,8 @@
 #include "engine/AnalyticsService.h"
 #include "content/ContentTables.h"
 #include "content/text/TextData.h"
+#include "dressup/CStencilsParameterManager.h"
+#include "pet/mind/AnimalThinkBase.h"
 #include "engine/Clock.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
@@ -135,6 +137,8 @@ void ResetAll() {
     Morvane::AnalyticsDataFile::Reset();
     Morvane::RoomDataAccessor::ResetDefaultPatternSource();
     Morvane::ResetContentTables();
+    Morvane::AnimalThinkBase::Reset();
+    Morvane::CStencilsParameterManager::Reset();
     Morvane::UserData::Reset();
     Morvane::VoiceData::Reset();
     Morvane::SystemData::Reset();

@@ -1,0 +1,40 @@
+#pragma once
+// CStencilsParameterManager: the shader parameter sets of every stencil placement, built once at
+// start-up from the stencil parameter table of GameParam and looked up by pet model, shape, part
+// and layer. Keys are lower case, so letter case in the table does not matter; the table's
+// alpha (0..255) becomes an opacity 0..1. The sets are shared with callers and never changed.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dressup/CStencilsShaderParameters.h"
+#include "dressup/StencilsTypes.h"
+
+namespace Morvane {
+
+class CStencilsParameterManager {
+public:
+    using ParamMap = std::map<std::string, std::shared_ptr<const CStencilsShaderParameters>>;
+
+    // Rebuilds Params() from GameParam::StencilsParameterParam(); run after the global tables loaded.
+    static void LoadParameters();
+
+    // The set for a model name ("Cat_Mike"); null, with an error log, when the key is missing.
+    static std::shared_ptr<const CStencilsShaderParameters> GetParameters(const std::string& animalName,
+                                                                          EStencilsShape shape, EStencilsParts part,
+                                                                          EStencilsShader shader);
+
+    // "cat_mike_headleft_fur_heart": model, part, layer and shape member names, lower case.
+    static std::string ParameterKey(const std::string& animalName, EStencilsShape shape, EStencilsParts part,
+                                    EStencilsShader shader);
+
+    static const ParamMap& Params() { return _params; }
+
+    // Back to the empty dictionary.
+    static void Reset() { _params.clear(); }
+
+private:
+    static inline ParamMap _params;
+};
+
+}  // namespace Morvane
