@@ -5,11 +5,12 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Input.h"
 
 namespace Morvane {
 
-class PinchInOut {
+class PinchInOut : public engine::Behaviour {
 public:
     std::function<void()> OnStart, OnEnd;
 
@@ -19,7 +20,7 @@ public:
 
     // The per-frame step, over this frame's touches in touch order.
     void Step(const std::vector<engine::Touch>& touches);
-    void Update() { Step(engine::Input::Touches()); }
+    void Update() override { Step(engine::Input::Touches()); }
 
 private:
     bool _isInputing = false;

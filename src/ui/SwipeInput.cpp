@@ -1,5 +1,7 @@
 #include "ui/SwipeInput.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace Morvane {
 
 glm::vec2 SwipeInput::Normalised(glm::vec2 p) const {
@@ -8,20 +10,24 @@ glm::vec2 SwipeInput::Normalised(glm::vec2 p) const {
     return (p - _pivot) * 2.0f / size;
 }
 
-void SwipeInput::OnPointerDown(const PointerEventData& e) {
+void SwipeInput::Start() {
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) SetRect(rt->WorldRect(), rt->PivotPosition());
+}
+
+void SwipeInput::OnPointerDown(PointerEventData& e) {
     _isHolding = true;
     _start = _current = Normalised(e.position);
     _realStart = _realCurrent = e.position;
     if (OnTapDown) OnTapDown(e);
 }
 
-void SwipeInput::OnDrag(const PointerEventData& e) {
+void SwipeInput::OnDrag(PointerEventData& e) {
     _current = Normalised(e.position);
     _realCurrent = e.position;
     if (OnSwipe) OnSwipe(e);
 }
 
-void SwipeInput::OnPointerUp(const PointerEventData& e) {
+void SwipeInput::OnPointerUp(PointerEventData& e) {
     _isHolding = false;
     if (OnTapUp) OnTapUp(e);
     _start = _current = _prevPos = _realStart = _realCurrent = glm::vec2(0.0f);

@@ -1,9 +1,14 @@
 #include "ui/SwitchingButton.h"
 
+#include "engine/GameObject.h"
+
 namespace Morvane {
 
 void SwitchingButton::Start() {
-    if (!setLabel) return;
+    _button = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+    if (_button) _button->onClick.AddListener(engine::Delegate<>::Bind(this, &SwitchingButton::OnClick));
+    _buttonText = engine::Ref<engine::Text>(GetComponentInChildren<engine::Text>(true));
+    if (!_buttonText) return;
     _isOn = firstOn;
     UpdateLabel();
 }
@@ -21,7 +26,7 @@ void SwitchingButton::changeSwitchActive(bool isOn) {
 }
 
 void SwitchingButton::UpdateLabel() {
-    if (setLabel) setLabel(_isOn ? onText : offText);
+    if (_buttonText) _buttonText->text(_isOn ? onText : offText);
 }
 
 }  // namespace Morvane

@@ -2,6 +2,7 @@
 
 #include "core/ScreenUtil.h"
 #include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Morvane {
 
@@ -27,6 +28,10 @@ void UITouchEffectManager::Step(const std::vector<engine::Touch>& touches) {
 
 float UIAdaptiveScreen::GetSafeTop() { return ScreenUtil::safeTop(); }
 float UIAdaptiveScreen::GetSafeBottom() { return ScreenUtil::safeBottom(); }
+
+void UIAdaptiveScreen::Awake() {
+    if (auto* root = dynamic_cast<engine::RectTransform*>(transform())) Fit(root->layout());
+}
 
 void UIAdaptiveScreen::Fit(engine::RectLayout& root) {
     root.SetOffsetMin({0.0f, GetSafeBottom()});

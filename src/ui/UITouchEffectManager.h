@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/ui/Rect.h"
 
@@ -38,13 +39,17 @@ private:
     std::vector<std::shared_ptr<UITouchEffect>> _touchEffectPool;
 };
 
-// Fits a screen's root rectangle between the unsafe bands at the top and bottom.
-class UIAdaptiveScreen {
+// Fits a screen's root rectangle (its own) between the unsafe bands at the top and bottom when
+// its object is created.
+class UIAdaptiveScreen : public engine::Behaviour {
 public:
     static float GetSafeTop();
     static float GetSafeBottom();
     // The root's offsets: lower-left (0, safe bottom), upper-right (0, -safe top).
     static void Fit(engine::RectLayout& root);
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Morvane

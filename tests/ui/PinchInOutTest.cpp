@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "ui/PinchInOut.h"
 
@@ -7,7 +8,7 @@ using namespace Morvane;
 using engine::Input;
 
 TEST(PinchInOut, ScaleFollowsTheFingerDistance) {
-    PinchInOut pinch;
+    PinchInOut& pinch = *engine::GameObject::Create("pinch")->AddComponent<PinchInOut>();
     int starts = 0, ends = 0;
     pinch.OnStart = [&] { ++starts; };
     pinch.OnEnd = [&] { ++ends; };
@@ -59,7 +60,7 @@ TEST(PinchInOut, ScaleFollowsTheFingerDistance) {
 }
 
 TEST(PinchInOut, FingersStartingOnOnePointNeverDivideByZero) {
-    PinchInOut pinch;
+    PinchInOut& pinch = *engine::GameObject::Create("pinch")->AddComponent<PinchInOut>();
     Input::QueueTouchBegan(0, {50, 50});
     Input::QueueTouchBegan(1, {50, 50});
     Input::NewFrame();

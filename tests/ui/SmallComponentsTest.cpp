@@ -2,6 +2,8 @@
 
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UITouchEffectManager.h"
 
 using namespace Morvane;
@@ -54,4 +56,14 @@ TEST(UIAdaptiveScreen, RootStaysClearOfTheUnsafeBands) {
     EXPECT_FLOAT_EQ(root.offsetMax().y, -80.0f);
     EXPECT_FLOAT_EQ(root.offsetMin().x, 0.0f);
     EXPECT_FLOAT_EQ(root.offsetMax().x, 0.0f);
+
+    // As a component: its own rectangle is fitted when the object is created.
+    engine::GameObject* canvas = engine::GameObject::Create("Room");
+    canvas->AddComponent<engine::RectTransform>()->Stretch();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* screen = engine::GameObject::Create("Root", canvas);
+    screen->AddComponent<engine::RectTransform>()->Stretch();
+    screen->AddComponent<UIAdaptiveScreen>();
+    auto* rt = dynamic_cast<engine::RectTransform*>(screen->transform());
+    EXPECT_EQ(rt->WorldRect(), (engine::Rect{0, 60, 1080, 2400 - 60 - 80}));
 }
