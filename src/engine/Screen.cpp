@@ -7,6 +7,7 @@ namespace {
 struct ScreenState {
     int width = 1080, height = 1920;
     Rect safe{0, 0, 1080, 1920};
+    bool fullScreen = true;
 };
 ScreenState& State() {
     static ScreenState s;
@@ -24,6 +25,13 @@ void Screen::SetSize(int w, int h) {
     State().height = h;
     State().safe = Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
 }
+
+void Screen::SetResolution(int w, int h, bool fullScreen) {
+    SetSize(w, h);
+    if (w > 0 && h > 0) State().fullScreen = fullScreen;
+}
+
+bool Screen::fullScreen() { return State().fullScreen; }
 
 void Screen::SetSafeArea(const Rect& area) { State().safe = area; }
 

@@ -13,6 +13,9 @@ public:
     static Rect safeArea();
 
     static void SetSize(int width, int height);  // also resets the safe area to the full screen
+    // The resolution asked for by the game: the screen takes that size; full screen is recorded.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool fullScreen();
     static void SetSafeArea(const Rect& area);
     static void Reset();
 };

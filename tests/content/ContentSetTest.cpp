@@ -292,8 +292,12 @@ TEST(ContentSet, IdsGivenForAnotherTableExistThere) {
     for (const auto& row : GameParam::TrainingActionParam()->Params()) tricks.push_back(row.ItemId);
     for (const auto& row : GameParam::StencilsShapeData()->Params()) shapes.push_back(row.ItemId);
     for (const auto& row : GameParam::DefaultItemsParam()->Params()) {
-        if (row.Category == DefaultItemCategory::Trick) EXPECT_TRUE(HasId(tricks, row.ItemId)) << row.UniqueId;
-        if (row.Category == DefaultItemCategory::CharmPoint) EXPECT_TRUE(HasId(shapes, row.ItemId)) << row.UniqueId;
+        if (row.Category == DefaultItemCategory::Trick) {
+            EXPECT_TRUE(HasId(tricks, row.ItemId)) << row.UniqueId;
+        }
+        if (row.Category == DefaultItemCategory::CharmPoint) {
+            EXPECT_TRUE(HasId(shapes, row.ItemId)) << row.UniqueId;
+        }
     }
 
     std::set<int> designs;
@@ -313,7 +317,9 @@ TEST(ContentSet, AchievementTargetsOverTheRealTables) {
     for (const auto& [id, row] : Master::Achievement::Map()) {
         if (row->_.type == AchievementType::GetDress) clothes = row->_.Count();
         if (row->_.type == AchievementType::GetToy) toys = row->_.Count();
-        if (row->_.id >= 0) EXPECT_GT(row->_.Count(), 0) << "achievement " << id << " can never be cleared";
+        if (row->_.id >= 0) {
+            EXPECT_GT(row->_.Count(), 0) << "achievement " << id << " can never be cleared";
+        }
     }
     EXPECT_EQ(clothes, 8 + 4 + 8 + 6 + 8 + 4);
     int collectableDiscs = 0;

@@ -14,6 +14,7 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+enum class RenderingPath { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredLighting = 2, DeferredShading = 3 };
 
 class Camera : public Behaviour {
 public:
@@ -26,6 +27,7 @@ public:
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     bool allowHDR = true;
     bool allowMSAA = true;
+    RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
     RenderTexturePtr targetTexture;
 
     static Camera* main();

@@ -10,6 +10,12 @@ struct State {
     int level = -1;  // -1: the default from the settings, read on first use
     float shadowDistance = 150.0f;
     ShadowmaskMode shadowmask = ShadowmaskMode::DistanceShadowmask;
+    int vSyncCount = 1;
+    int antiAliasing = 0;
+    int shadowCascades = 1;
+    ShadowResolution shadowResolution = ShadowResolution::Medium;
+    ShadowQuality shadows = ShadowQuality::All;
+    int pixelLightCount = 4;
 };
 
 State& S() {
@@ -53,6 +59,18 @@ float QualitySettings::shadowDistance() { return S().shadowDistance; }
 void QualitySettings::shadowDistance(float value) { S().shadowDistance = value; }
 ShadowmaskMode QualitySettings::shadowmaskMode() { return S().shadowmask; }
 void QualitySettings::shadowmaskMode(ShadowmaskMode mode) { S().shadowmask = mode; }
+int QualitySettings::vSyncCount() { return S().vSyncCount; }
+void QualitySettings::vSyncCount(int count) { S().vSyncCount = count; }
+int QualitySettings::antiAliasing() { return S().antiAliasing; }
+void QualitySettings::antiAliasing(int samples) { S().antiAliasing = samples; }
+int QualitySettings::shadowCascades() { return S().shadowCascades; }
+void QualitySettings::shadowCascades(int cascades) { S().shadowCascades = cascades; }
+ShadowResolution QualitySettings::shadowResolution() { return S().shadowResolution; }
+void QualitySettings::shadowResolution(ShadowResolution resolution) { S().shadowResolution = resolution; }
+ShadowQuality QualitySettings::shadows() { return S().shadows; }
+void QualitySettings::shadows(ShadowQuality quality) { S().shadows = quality; }
+int QualitySettings::pixelLightCount() { return S().pixelLightCount; }
+void QualitySettings::pixelLightCount(int count) { S().pixelLightCount = count; }
 void QualitySettings::Reset() { S() = State(); }
 
 }  // namespace engine
