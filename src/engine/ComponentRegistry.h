@@ -143,13 +143,26 @@ public:
         _type.fields.push_back(std::move(f));
         return *this;
     }
+    // A reference field inside a record member of the component: `at` (T& -> Ref<X>& or
+    // std::vector<Ref<X>>&) reaches it, e.g. [](Screen& s) -> auto& { return s._dialog._root; }.
+    template <typename At>
+    ComponentTypeBuilder& FieldAt(const std::string& name, At at) {
+        using V = std::remove_reference_t<decltype(at(std::declval<T&>()))>;
+        static_assert(detail::RefField<V>::value, "FieldAt reaches a Ref<T> or a list of them");
+        _type.fields.push_back(ObjectRefFieldAt<V>(name, at));
+        return *this;
+    }
     // Inherit the fields registered for a base type.
     template <typename Base>
     ComponentTypeBuilder& Extends();
 
 private:
     template <typename V>
-    static ComponentField ObjectRefField(const std::string& name, V T::*member);
+    static ComponentField ObjectRefField(const std::string& name, V T::*member) {
+        return ObjectRefFieldAt<V>(name, [member](T& t) -> V& { return t.*member; });
+    }
+    template <typename V, typename At>
+    static ComponentField ObjectRefFieldAt(const std::string& name, At at);
     template <typename V>
     static ComponentField AssetRefField(const std::string& name, V T::*member);
 
@@ -203,8 +216,8 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(const std::string& name) {
 }
 
 template <typename T>
-template <typename V>
-ComponentField ComponentTypeBuilder<T>::ObjectRefField(const std::string& name, V T::*member) {
+template <typename V, typename At>
+ComponentField ComponentTypeBuilder<T>::ObjectRefFieldAt(const std::string& name, At at) {
     using X = typename detail::RefField<V>::Target;
     ComponentField f;
     f.name = name;
@@ -216,8 +229,8 @@ ComponentField ComponentTypeBuilder<T>::ObjectRefField(const std::string& name, 
         f.pick = [](GameObject& o) -> Object* { return o.GetComponent<X>(); };
     }
     f.accepts = [](Object& o) { return dynamic_cast<X*>(&o) != nullptr; };
-    f.setObjects = [member](Component& c, const std::vector<Object*>& targets) {
-        auto& value = static_cast<T&>(c).*member;
+    f.setObjects = [at](Component& c, const std::vector<Object*>& targets) {
+        auto& value = at(static_cast<T&>(c));
         if constexpr (detail::RefField<V>::list) {
             value.clear();
             for (Object* o : targets) value.emplace_back(dynamic_cast<X*>(o));
@@ -225,8 +238,8 @@ ComponentField ComponentTypeBuilder<T>::ObjectRefField(const std::string& name, 
             value = Ref<X>(targets.empty() ? nullptr : dynamic_cast<X*>(targets.front()));
         }
     };
-    f.getObjects = [member](const Component& c) {
-        const auto& value = static_cast<const T&>(c).*member;
+    f.getObjects = [at](const Component& c) {
+        const auto& value = at(const_cast<T&>(static_cast<const T&>(c)));
         std::vector<Object*> out;
         if constexpr (detail::RefField<V>::list) {
             for (const auto& r : value) out.push_back(r.get());

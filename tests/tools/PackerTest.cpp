@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/Paths.h"
 #include "engine/assets/AssetBundleManifest.h"
@@ -26,6 +27,10 @@ public:
         fs::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
+    void WriteServer(const std::string& file, const std::string& text) {
+        fs::create_directories(fs::path(root) / "server");
+        std::ofstream(fs::path(root) / "server" / file) << text;
+    }
     void AddPackage(const std::string& name, const std::string& json = R"({"dependencies": []})") {
         Write(name + "/package.json", json);
     }
@@ -47,6 +52,7 @@ TEST_F(PackerTest, PacksBuiltInAndDownloadablePackagesWithTheirManifest) {
     AddPackage("ui_common", R"({"dependencies": ["icon_tex"]})");
     Write("ui_common/UICommon.template.json", R"({"name":"UICommon"})");
     AddPackage("icon_tex", R"({"dependencies": ["font"], "downloadable": true})");
+    WriteServer("asset_version.save", "b1\n2.0\n");
     Write("icon_tex/acc.sprite.json", R"({"width":4,"height":4})");
     AddPackage("cat/color_setting");
     Write("cat/color_setting/MikeColorSetting.table.json", "[]");
@@ -58,7 +64,7 @@ TEST_F(PackerTest, PacksBuiltInAndDownloadablePackagesWithTheirManifest) {
     EXPECT_TRUE(fs::exists(builtIn + "/ui_common"));
     EXPECT_TRUE(fs::exists(builtIn + "/cat/color_setting"));
     EXPECT_FALSE(fs::exists(builtIn + "/icon_tex"));
-    EXPECT_TRUE(fs::exists(server + "/icon_tex"));
+    EXPECT_TRUE(fs::exists(server + "/b1/MorvaneSPClientCat/Android/AssetBundle/2.0/icon_tex"));
 
     auto manifest = Manifest();
     ASSERT_TRUE(manifest);
@@ -161,4 +167,51 @@ TEST(PackedContent, TheBuildPackedTheContentFolder) {
     for (const char* v : {"base.de", "base.en", "base.fr", "base.jp"}) {
         EXPECT_NE(std::find(variants.begin(), variants.end(), v), variants.end()) << v;
     }
+}
+
+TEST_F(PackerTest, LaysOutTheContentServerWithCatalogTermsAndParameters) {
+    AddPackage("ui_main");
+    AddPackage("cat/bengal", R"({"downloadable": true, "terms": [{"timing": "Kennel", "category": "OpenAnimal", "name": "Bengal"},
+                                                                   {"timing": "Boot", "category": "OpenAnimalColor", "name": "Bengal", "id": 2}]})");
+    Write("cat/bengal/coat.txt", "striped");
+    AddPackage("toys", R"({"downloadable": true})");
+    WriteServer("asset_version.save", "build7\r\n1.4.0\r\n");
+    WriteServer("parameters.csv", "REQUIRED_VERSION,1.2.10\n");
+    std::string versionOut = testsupport::TestFolder() + "/out/asset_version.save";
+    std::string command = std::string(FENNIGO_PACKER) + " '" + root + "' '" + builtIn + "' '" + server + "' ProjectCat '" +
+                          versionOut + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string platform = server + "/build7/ProjectCat/Android";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(versionOut), "build7\n1.4.0\n");
+    EXPECT_EQ(read(platform + "/RemoteParameters/parameters.csv"), "REQUIRED_VERSION,1.2.10\n");
+    auto catalog = nlohmann::json::parse(read(platform + "/Catalog/1.4.0/catalog.json"));
+    EXPECT_EQ(catalog["_version"], "1.4.0");
+    ASSERT_EQ(catalog["_records"].size(), 2u);
+    const auto& bengal = catalog["_records"][0];
+    EXPECT_EQ(bengal["_path"], "cat/bengal");
+    EXPECT_EQ(bengal["_version"], "1.4.0");
+    const std::string file = read(platform + "/AssetBundle/1.4.0/cat/bengal");
+    EXPECT_EQ(bengal["_size"].get<size_t>(), file.size());
+    EXPECT_EQ(bengal["_hash"].size(), 16u);
+    EXPECT_TRUE(Package::OpenFromBytes(file));
+    EXPECT_FALSE(fs::exists(builtIn + "/cat/bengal"));
+
+    auto terms = nlohmann::json::parse(read(platform + "/Catalog/1.4.0/terms.json"))["_terms"];
+    ASSERT_EQ(terms.size(), 2u);
+    EXPECT_EQ(terms[0], nlohmann::json({{"termCategory", 5}, {"termName", "Bengal"}, {"termId", 0}, {"timing", 2},
+                                        {"assetBundleName", "cat/bengal"}}));
+    EXPECT_EQ(terms[1]["termId"], 2);
+    EXPECT_EQ(terms[1]["timing"], 1);
+
+    // Terms that name no timing, or a downloadable package without a version configuration, fail the pack.
+    AddPackage("toys", R"({"downloadable": true, "terms": [{"timing": "Someday", "category": "Always"}]})");
+    EXPECT_NE(Run(), 0);
+    AddPackage("toys", R"({"downloadable": true})");
+    fs::remove(fs::path(root) / "server" / "asset_version.save");
+    EXPECT_NE(Run(), 0);
 }

@@ -45,22 +45,39 @@ std::pair<std::string, std::string> SplitVariant(const std::string& name) {
 
 }  // namespace
 
-ContentPacker::ContentPacker(fs::path contentRoot, fs::path builtInOut, fs::path serverOut)
-    : _root(std::move(contentRoot)), _builtIn(std::move(builtInOut)), _server(std::move(serverOut)) {}
+ContentPacker::ContentPacker(fs::path contentRoot, fs::path builtInOut, fs::path serverOut, std::string project,
+                             fs::path versionOut)
+    : _root(std::move(contentRoot)),
+      _builtIn(std::move(builtInOut)),
+      _server(std::move(serverOut)),
+      _versionOut(std::move(versionOut)),
+      _project(std::move(project)) {}
 
 bool ContentPacker::Run() {
     if (!Scan() || !ResolveDependencies()) return false;
     // Everything is encoded before the old output is touched, so a failed pack leaves it alone.
     std::map<fs::path, std::string> files;
+    std::map<std::string, ServerPackage> server;
     bool ok = true;
     for (const auto& [name, package] : _packages) {
         auto bytes = EncodePackage(package);
-        if (bytes) files[(package.downloadable ? _server : _builtIn) / name] = std::move(*bytes);
+        if (bytes && package.downloadable) server[name] = {std::move(*bytes), package.terms};
+        else if (bytes) files[_builtIn / name] = std::move(*bytes);
         ok = ok && bytes.has_value();
     }
     auto manifest = EncodeManifest();
     if (!ok || !manifest) return false;
     files[_builtIn / kManifestPackage] = std::move(*manifest);
+    // The content server's folder: built whenever a version configuration exists (it must
+    // when anything is downloadable).
+    std::error_code exists;
+    if (!server.empty() || fs::exists(_root / "server" / "asset_version.save", exists)) {
+        auto version = ContentServer::ReadVersion(_root);
+        if (!version) return false;
+        for (auto& [path, bytes] : ContentServer::Layout(_root, version->first, version->second, _project, server))
+            files[_server / path] = std::move(bytes);
+        if (!_versionOut.empty()) files[_versionOut] = version->first + "\n" + version->second + "\n";
+    }
 
     std::error_code ec;
     fs::remove_all(_builtIn, ec);
@@ -133,6 +150,13 @@ bool ContentPacker::ReadPackage(const fs::path& folder) {
             return false;
         }
         package.downloadable = downloadable->get<bool>();
+    }
+    if (auto terms = json.find("terms"); terms != json.end()) {
+        if (!terms->is_array() || !package.downloadable) {
+            Log::Error("packer: terms of " + package.name + " must be a list, on a downloadable package");
+            return false;
+        }
+        if (!ContentServer::ParseTerms(package.name, terms->dump(), package.terms)) return false;
     }
     bool ok = true;
     for (const auto& entry : fs::directory_iterator(folder)) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ContentServer.h"
+
 namespace packer {
 
 struct SourcePackage {
@@ -17,12 +19,16 @@ struct SourcePackage {
     std::filesystem::path folder;
     std::vector<std::string> dependencies;  // as written in package.json
     bool downloadable = false;
+    std::vector<SourceTerm> terms;  // download terms of a downloadable package
     std::vector<std::filesystem::path> files;  // sorted
 };
 
 class ContentPacker {
 public:
-    ContentPacker(std::filesystem::path contentRoot, std::filesystem::path builtInOut, std::filesystem::path serverOut);
+    // serverOut: the bucket folder of the content server; versionOut (optional): where the app's
+    // version configuration goes (the streaming-assets folder's "asset_version.save").
+    ContentPacker(std::filesystem::path contentRoot, std::filesystem::path builtInOut, std::filesystem::path serverOut,
+                  std::string project = "MorvaneSPClientCat", std::filesystem::path versionOut = {});
 
     // Scans, checks and writes everything; false when any error was logged.
     bool Run();
@@ -42,7 +48,8 @@ private:
     bool HasAsset(const std::string& package, const std::string& asset, const std::string& kindName) const;
     bool Known(const std::string& dependency) const;
 
-    std::filesystem::path _root, _builtIn, _server;
+    std::filesystem::path _root, _builtIn, _server, _versionOut;
+    std::string _project;
     std::map<std::string, SourcePackage> _packages;
     std::map<std::string, std::vector<std::string>> _allDependencies;
 };

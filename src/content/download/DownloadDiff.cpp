@@ -14,8 +14,8 @@ public:
     std::optional<std::vector<AnimalColorSaveData>> FirstAnimalColorLotteryResult() const override { return std::nullopt; }
 };
 
-std::shared_ptr<const DownloadUserData>& CurrentSource() {
-    static std::shared_ptr<const DownloadUserData> source;
+std::shared_ptr<DownloadUserData>& CurrentSource() {
+    static std::shared_ptr<DownloadUserData> source;
     return source;
 }
 
@@ -41,10 +41,10 @@ bool ParameterMatches(const AssetBundleDownloadTermParam& term,
 
 }  // namespace
 
-void DownloadUserData::SetSource(std::shared_ptr<const DownloadUserData> source) { CurrentSource() = std::move(source); }
+void DownloadUserData::SetSource(std::shared_ptr<DownloadUserData> source) { CurrentSource() = std::move(source); }
 
-const DownloadUserData& DownloadUserData::Source() {
-    static const NoUserData none;
+DownloadUserData& DownloadUserData::Source() {
+    static NoUserData none;
     return CurrentSource() ? *CurrentSource() : none;
 }
 

@@ -25,9 +25,12 @@ public:
     virtual std::vector<Morvane::AnimalColorSaveData> GetAnimalColorDataList() const = 0;
     // None until the first coat-colour lottery has been drawn.
     virtual std::optional<std::vector<Morvane::AnimalColorSaveData>> FirstAnimalColorLotteryResult() const = 0;
+    // Whether a user save file exists, and the first coat-colour lottery of a new player.
+    virtual bool ExistsUserData() const { return true; }
+    virtual void LotteryAnimalColorFirst() {}
 
-    static void SetSource(std::shared_ptr<const DownloadUserData> source);
-    static const DownloadUserData& Source();
+    static void SetSource(std::shared_ptr<DownloadUserData> source);
+    static DownloadUserData& Source();
     static void Reset();
 };
 

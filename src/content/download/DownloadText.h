@@ -1,0 +1,14 @@
+#pragma once
+// The download's texts: a text-table lookup with its "{0}" / "{1}" placeholders filled, numbers
+// written the shortest way that reads back exactly ("3", "0.1", "12.5").
+#include <string>
+#include <vector>
+
+namespace DownloadText {
+
+std::string Number(float value);
+std::string Fill(std::string format, const std::vector<std::string>& values);
+// TextData lookup, filled.
+std::string Get(const std::string& key, const std::vector<std::string>& values = {});
+
+}  // namespace DownloadText
