@@ -8,6 +8,7 @@
 #include "content/master/Master.h"
 #include "content/download/DownloadAssetBundleUtils.h"
 #include "content/download/DownloadDiff.h"
+#include "content/download/AssetBundleDLController.h"
 #include "pet/body/AnimalEffect.h"
 #include "engine/assets/AssetMemory.h"
 #include "core/AndroidBackKey.h"
@@ -132,6 +133,7 @@ void ResetAll() {
     Master::ResetAllKinds();
     Morvane::DownloadAssetBundleUtils::Reset();
     DownloadUserData::Reset();
+    AssetBundleDLController::Reset();
     Morvane::AnimalEffect::Reset();
     engine::AssetMemory::Reset();
     Morvane::AnalyticsDataFile::Reset();

@@ -325,12 +325,18 @@ engine::Routine AssetBundleDLFSM::OpenErrorDialogCoroutine(engine::Ref<AssetBund
     if (ui == nullptr) {
         // Nobody can close a dialog that cannot be shown: wait a moment, then retry.
         engine::Log::Error("download: error " + code + " with no download screen to show it");
-        co_await engine::WaitRealSeconds(1.0);
+        {
+        auto awaited1 = engine::WaitRealSeconds(1.0);
+        co_await awaited1;
+    }
         co_return;
     }
     auto closed = std::make_shared<bool>(false);
     ui->OpenMessageDialog(DownloadText::Get("AssetBundle_Error", {code}), DownloadText::Get("OK"), [closed] { *closed = true; });
-    co_await engine::WaitUntil([closed] { return *closed; });
+    {
+        auto awaited2 = engine::WaitUntil([closed] { return *closed; });
+        co_await awaited2;
+    }
 }
 
 void AssetBundleDLFSM::OpenStorePage() const {
@@ -351,12 +357,18 @@ engine::Routine AssetBundleDLFSM::OpenUpdateRequiredDialogCoroutine(engine::Ref<
         auto* ui = screen.get();
         if (ui == nullptr) {
             engine::Log::Error("download: the app must be updated, and there is no download screen to say so");
-            co_await engine::WaitRealSeconds(1.0);
+            {
+        auto awaited3 = engine::WaitRealSeconds(1.0);
+        co_await awaited3;
+    }
             continue;
         }
         auto closed = std::make_shared<bool>(false);
         ui->OpenMessageDialog(DownloadText::Get("UpdateRequired"), DownloadText::Get("OK"), [closed] { *closed = true; });
-        co_await engine::WaitUntil([closed] { return *closed; });
+        {
+        auto awaited4 = engine::WaitUntil([closed] { return *closed; });
+        co_await awaited4;
+    }
         if (auto* controller = AssetBundleDLController::Instance()) controller->Machine()->OpenStorePage();
         co_await engine::NextFrame();
     }
@@ -375,25 +387,37 @@ engine::Routine AssetBundleDLFSM::DownloadConfigFileCoroutine(std::string url, s
         ErrorCode::RequestFailure failure{url, request->result() == engine::WebRequest::Result::ProtocolError,
                                           request->responseCode(), request->error()};
         request.reset();
-        co_await OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_NetworkHttpError(failure));
+        {
+        auto awaited5 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_NetworkHttpError(failure));
+        co_await awaited5;
+    }
     }
 }
 
 engine::Routine AssetBundleDLFSM::DownloadRemoteParametersCoroutine(std::string url, std::function<void(std::string)> onDownload) {
-    co_await DownloadConfigFileCoroutine(std::move(url), std::move(onDownload));
+    {
+        auto awaited6 = DownloadConfigFileCoroutine(std::move(url), std::move(onDownload));
+        co_await awaited6;
+    }
 }
 
 engine::Routine AssetBundleDLFSM::DownloadCatalogCoroutine() {
     const std::string url = DownloadAssetBundleUtils::GenerateAssetCatalogUrl(_assetTargetRomVersion.value_or(""));
     for (;;) {
         std::string text;
-        co_await DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
+        {
+        auto awaited7 = DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
+        co_await awaited7;
+    }
         if (auto catalog = Catalog::CreateFromJson(text)) {
             _latestCatalog = std::move(catalog);
             _latestCatalogJson = std::move(text);
             co_return;
         }
-        co_await OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
+        {
+        auto awaited8 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
+        co_await awaited8;
+    }
     }
 }
 
@@ -401,39 +425,66 @@ engine::Routine AssetBundleDLFSM::DownloadTermsCoroutine() {
     const std::string url = DownloadAssetBundleUtils::GenerateAssetDownloadTermsUrl(_assetTargetRomVersion.value_or(""));
     for (;;) {
         std::string text;
-        co_await DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
+        {
+        auto awaited9 = DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
+        co_await awaited9;
+    }
         if (auto terms = AssetBundleDownloadTerms::FromJson(text)) {
             _downloadTerms = DownloadTermsData::Create(terms->_terms);
             co_return;
         }
-        co_await OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
+        {
+        auto awaited10 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
+        co_await awaited10;
+    }
     }
 }
 
 engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<void()> onComplete) {
-    co_await DownloadRemoteParametersCoroutine(DownloadAssetBundleUtils::GenerateRemoteParametersUrl(), [](std::string bytes) {
+    {
+        auto awaited11 = DownloadRemoteParametersCoroutine(DownloadAssetBundleUtils::GenerateRemoteParametersUrl(), [](std::string bytes) {
         Morvane::RemoteParametersUtility::Setup(bytes);
         Morvane::CloudStorageUtils::Setup();
     });
-    if (IsRequireApplicationUpdate()) co_await OpenUpdateRequiredDialogCoroutine(_uiController);  // never ends
+        co_await awaited11;
+    }
+    if (IsRequireApplicationUpdate()) {
+        auto awaited12 = OpenUpdateRequiredDialogCoroutine(_uiController);
+        co_await awaited12;
+    }  // never ends
 
-    co_await DownloadCatalogCoroutine();
+    {
+        auto awaited13 = DownloadCatalogCoroutine();
+        co_await awaited13;
+    }
 
     std::optional<std::string> text;
-    co_await DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetAssetCatalogPath(),
+    {
+        auto awaited14 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetAssetCatalogPath(),
                                                         [&text](auto t) { text = std::move(t); });
+        co_await awaited14;
+    }
     std::optional<Catalog> local = text ? Catalog::CreateFromJson(*text) : std::nullopt;
     _localCatalog = local ? std::move(*local) : Catalog::Empty();
 
-    co_await DownloadTermsCoroutine();
+    {
+        auto awaited15 = DownloadTermsCoroutine();
+        co_await awaited15;
+    }
 
-    co_await DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetDownloadedAssetListPath(),
+    {
+        auto awaited16 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetDownloadedAssetListPath(),
                                                         [&text](auto t) { text = std::move(t); });
+        co_await awaited16;
+    }
     std::optional<DownloadedAssetSet> downloaded = text ? DownloadedAssetSet::CreateFromJson(*text) : std::nullopt;
     _downloadedAssetSet = downloaded ? std::move(*downloaded) : DownloadedAssetSet::Empty();
 
-    co_await DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetRestartDataPath(),
+    {
+        auto awaited17 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetRestartDataPath(),
                                                         [&text](auto t) { text = std::move(t); });
+        co_await awaited17;
+    }
     _downloadRestartData = DownloadRestartData::Empty();
     if (text) {
         if (auto restart = DownloadRestartData::CreateFromJson(*text)) _downloadRestartData = std::move(*restart);
@@ -442,7 +493,10 @@ engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<vo
 
     _operationTarget = DownloadDiff::CreateDownloadableDiff(_reserveDownloadTiming, nullptr, _localCatalog, &*_latestCatalog,
                                                             _downloadRestartData, _downloadedAssetSet, _downloadTerms);
-    if (_operationTarget->HasDownloadFile()) co_await BootStorageCoroutine();
+    if (_operationTarget->HasDownloadFile()) {
+        auto awaited18 = BootStorageCoroutine();
+        co_await awaited18;
+    }
     if (onComplete) onComplete();
 }
 
@@ -461,8 +515,14 @@ engine::Routine AssetBundleDLFSM::BootStorageCoroutine() {
     while (!CheckStorageSize(true)) {  // the failed check has raised the message the listener shows
         auto closed = std::make_shared<bool>(false);
         EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutDialog, [closed](const std::any&) { *closed = true; });
-        co_await engine::WaitUntil([closed] { return *closed; });
-        co_await engine::WaitSeconds(0.1);
+        {
+        auto awaited19 = engine::WaitUntil([closed] { return *closed; });
+        co_await awaited19;
+    }
+        {
+        auto awaited20 = engine::WaitSeconds(0.1);
+        co_await awaited20;
+    }
     }
     EventNotifier::RemoveListener(EventNotifier::Type::UI_DispPopUpDialog, listener);
 }

@@ -106,8 +106,11 @@ engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> w
         co_return;
     }
     bool written = false;
-    co_await DownloadAssetBundleUtils::WriteAssetBundleCache(record._path, std::move(body), record._size,
+    {
+        auto awaited1 = DownloadAssetBundleUtils::WriteAssetBundleCache(record._path, std::move(body), record._size,
                                                             [&written](bool ok) { written = ok; });
+        co_await awaited1;
+    }
     if (!written) error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
 }
 
@@ -122,7 +125,10 @@ engine::Routine AssetDownloadSubCoroutine(std::shared_ptr<TransferRun> run, std:
         }
         for (;;) {
             std::optional<std::string> error;
-            co_await DownloadAndWriteCoroutine(diff, worker, error);
+            {
+        auto awaited2 = DownloadAndWriteCoroutine(diff, worker, error);
+        co_await awaited2;
+    }
             if (!error) break;
             worker->_wait_error_dialog = true;
             run->Error(*error, worker);
@@ -138,10 +144,16 @@ engine::Routine AssetDownloadSubCoroutine(std::shared_ptr<TransferRun> run, std:
 engine::Routine AssetBundleDLFSM::WriteListCoroutine(std::string path, std::string text, bool cloudBackup) {
     for (;;) {
         bool written = false;
-        co_await DownloadAssetBundleUtils::WriteLocalFile(path, text, text.size(), cloudBackup,
+        {
+        auto awaited3 = DownloadAssetBundleUtils::WriteLocalFile(path, text, text.size(), cloudBackup,
                                                          [&written](bool ok) { written = ok; });
+        co_await awaited3;
+    }
         if (written) co_return;
-        co_await OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kWriteFailed));
+        {
+        auto awaited4 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kWriteFailed));
+        co_await awaited4;
+    }
     }
 }
 
@@ -185,14 +197,20 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
             lastSaveCount = _downloadRestartData.AssetCount();
             const std::string json = _downloadRestartData.ToJson();
             // Losing a restart save only costs fetching those files again; it is logged by the write.
-            co_await DownloadAssetBundleUtils::WriteLocalFile(DownloadAssetBundleUtils::GetRestartDataPath(), json, json.size(), false);
+            {
+        auto awaited5 = DownloadAssetBundleUtils::WriteLocalFile(DownloadAssetBundleUtils::GetRestartDataPath(), json, json.size(), false);
+        co_await awaited5;
+    }
         }
 
         if (!run->waitingErrors.empty()) {
             std::vector<std::string> codes;
             for (const auto& [code, list] : run->waitingErrors) codes.push_back(code);
             for (const auto& code : codes) {
-                co_await OpenErrorDialogCoroutine(_uiController, code);
+                {
+        auto awaited6 = OpenErrorDialogCoroutine(_uiController, code);
+        co_await awaited6;
+    }
                 auto it = std::find_if(run->waitingErrors.begin(), run->waitingErrors.end(),
                                        [&](const auto& entry) { return entry.first == code; });
                 if (it == run->waitingErrors.end()) continue;
@@ -206,15 +224,24 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
         ui->UpdateProgressUI(1.0f, downloadText + "\n" +
                                        DownloadText::Fill(progressFormat, {DownloadText::Number(totalMB), DownloadText::Number(totalMB)}));
     co_await engine::NextFrame();
-    co_await FinalPhaseCoroutine(progressShown);
+    {
+        auto awaited7 = FinalPhaseCoroutine(progressShown);
+        co_await awaited7;
+    }
     if (onComplete) onComplete();
 }
 
 engine::Routine AssetBundleDLFSM::FinalPhaseCoroutine(bool progressShown) {
     const double began = engine::Time::realtimeSinceStartup();
     _downloadedAssetSet.RegisterDownloaded(*_operationTarget);
-    if (_latestCatalog) co_await WriteListCoroutine(DownloadAssetBundleUtils::GetAssetCatalogPath(), _latestCatalogJson, false);
-    co_await WriteListCoroutine(DownloadAssetBundleUtils::GetDownloadedAssetListPath(), _downloadedAssetSet.ToJson(), true);
+    if (_latestCatalog) {
+        auto awaited8 = WriteListCoroutine(DownloadAssetBundleUtils::GetAssetCatalogPath(), _latestCatalogJson, false);
+        co_await awaited8;
+    }
+    {
+        auto awaited9 = WriteListCoroutine(DownloadAssetBundleUtils::GetDownloadedAssetListPath(), _downloadedAssetSet.ToJson(), true);
+        co_await awaited9;
+    }
     DownloadAssetBundleUtils::DeleteLocalFile(DownloadAssetBundleUtils::GetRestartDataPath());
     _downloadRestartData = DownloadRestartData::Empty();
     if (_latestCatalog) {
@@ -224,5 +251,8 @@ engine::Routine AssetBundleDLFSM::FinalPhaseCoroutine(bool progressShown) {
     }
     const float minimum = UI() ? UI()->Config().downloadMinimumShowSec : 0.0f;
     const double rest = minimum - (engine::Time::realtimeSinceStartup() - began);
-    if (progressShown && rest > 0) co_await engine::WaitRealSeconds(rest);
+    if (progressShown && rest > 0) {
+        auto awaited10 = engine::WaitRealSeconds(rest);
+        co_await awaited10;
+    }
 }

@@ -151,7 +151,10 @@ engine::Routine DownloadAssetBundleUtils::WriteAssetBundleCache(std::string path
         std::error_code ec;
         fs::create_directories(fs::path(*target).parent_path(), ec);
         if (ec) engine::Log::Error("download: cannot create the folder of " + *target + ": " + ec.message());
-        else co_await WriteLocalFile(*target, std::move(data), size, false, [&ok](bool written) { ok = written; });
+        else {
+        auto awaited1 = WriteLocalFile(*target, std::move(data), size, false, [&ok](bool written) { ok = written; });
+        co_await awaited1;
+    }
     }
     if (onComplete) onComplete(ok);
 }
