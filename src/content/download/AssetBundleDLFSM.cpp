@@ -37,7 +37,8 @@ constexpr std::int64_t kRequiredFreeBytes = 1024LL * 1024 * 1024;
 // message is raised for whichever dialog listens.
 bool CheckStorageSize(bool showDialog) {
     if (engine::Storage::AvailableBytes(engine::Paths::PersistentDataPath()) >= kRequiredFreeBytes) return true;
-    if (showDialog) EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, DownloadText::Get("StorageOverDialog", {"1GB"}));
+    if (showDialog)
+        EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, DownloadText::Get("StorageOverDialog", {"1GB"}));
     return false;
 }
 
@@ -51,14 +52,20 @@ AssetBundleDLFSM::~AssetBundleDLFSM() = default;
 
 const std::vector<Morvane::FSMHandler<AssetBundleDLFSM>>& AssetBundleDLFSM::FSMHandlers() {
     using F = AssetBundleDLFSM;
-    static const std::vector<Morvane::FSMHandler<F>> handlers{
-        FSM_HANDLER(F, InitLoading),           FSM_HANDLER(F, ExecLoading),
-        FSM_HANDLER(F, ExecIdle),              FSM_HANDLER(F, InitCatalogDownload),
-        FSM_HANDLER(F, ExecCatalogDownload),   FSM_HANDLER(F, InitDownloadSizeInform),
-        FSM_HANDLER(F, ExecDownloadSizeInform), FSM_HANDLER(F, InitAssetBundleUpdate),
-        FSM_HANDLER(F, ExecAssetBundleUpdate), FSM_HANDLER(F, FinAssetBundleUpdate),
-        FSM_HANDLER(F, InitSetupAssets),       FSM_HANDLER(F, ExecSetupAssets),
-        FSM_HANDLER(F, InitCleanup),           FSM_HANDLER(F, ExecCleanup)};
+    static const std::vector<Morvane::FSMHandler<F>> handlers{FSM_HANDLER(F, InitLoading),
+                                                              FSM_HANDLER(F, ExecLoading),
+                                                              FSM_HANDLER(F, ExecIdle),
+                                                              FSM_HANDLER(F, InitCatalogDownload),
+                                                              FSM_HANDLER(F, ExecCatalogDownload),
+                                                              FSM_HANDLER(F, InitDownloadSizeInform),
+                                                              FSM_HANDLER(F, ExecDownloadSizeInform),
+                                                              FSM_HANDLER(F, InitAssetBundleUpdate),
+                                                              FSM_HANDLER(F, ExecAssetBundleUpdate),
+                                                              FSM_HANDLER(F, FinAssetBundleUpdate),
+                                                              FSM_HANDLER(F, InitSetupAssets),
+                                                              FSM_HANDLER(F, ExecSetupAssets),
+                                                              FSM_HANDLER(F, InitCleanup),
+                                                              FSM_HANDLER(F, ExecCleanup)};
     return handlers;
 }
 
@@ -68,9 +75,12 @@ AssetBundleDLUIController* AssetBundleDLFSM::UI() const { return _uiController.g
 
 // ---- Version configuration and the required version -------------------------------------------
 
-std::string AssetBundleDLFSM::AssetVersionConfigPath() { return engine::Paths::StreamingAssetsPath() + "/asset_version.save"; }
+std::string AssetBundleDLFSM::AssetVersionConfigPath() {
+    return engine::Paths::StreamingAssetsPath() + "/asset_version.save";
+}
 
-bool AssetBundleDLFSM::LoadAssetVersionConfig(std::optional<std::string>& targetVersion, std::optional<std::string>& buildName) {
+bool AssetBundleDLFSM::LoadAssetVersionConfig(std::optional<std::string>& targetVersion,
+                                              std::optional<std::string>& buildName) {
     targetVersion.reset();
     buildName.reset();
     std::ifstream in(AssetVersionConfigPath(), std::ios::binary);
@@ -130,12 +140,16 @@ bool AssetBundleDLFSM::IsRequireApplicationUpdate() const {
     if (!Morvane::RemoteParametersUtility::TryGetString("REQUIRED_VERSION", required)) return false;
     const std::string own = engine::Settings::GetString("app.version", "1.0.0");
     std::int64_t ownValue = 0, requiredValue = 0;
-    FN_FAIL_COND_V(!TryConvertVersionLongValue(own, ownValue), false, "ERROR ローカルバージョン番号が想定外です " + own);
-    FN_FAIL_COND_V(!TryConvertVersionLongValue(required, requiredValue), false, "ERROR 必須バージョン番号が想定外です " + required);
+    FN_FAIL_COND_V(!TryConvertVersionLongValue(own, ownValue), false,
+                   "ERROR ローカルバージョン番号が想定外です " + own);
+    FN_FAIL_COND_V(!TryConvertVersionLongValue(required, requiredValue), false,
+                   "ERROR 必須バージョン番号が想定外です " + required);
     return ownValue < requiredValue;
 }
 
-void AssetBundleDLFSM::DeleteAssetBundleDownloadedAssetList() { DownloadedAssetSet::DeleteAssetBundleDownloadedAssetList(); }
+void AssetBundleDLFSM::DeleteAssetBundleDownloadedAssetList() {
+    DownloadedAssetSet::DeleteAssetBundleDownloadedAssetList();
+}
 
 // ---- Requests --------------------------------------------------------------------------------
 
@@ -152,7 +166,8 @@ AssetBundleDownloadUIResult AssetBundleDLFSM::SimulateCheckStartInGameDownload(A
     auto target = DownloadDiff::CreateDownloadableDiff(timing, parameters, _localCatalog, nullptr, _downloadRestartData,
                                                        _downloadedAssetSet, _downloadTerms);
     if (!target.HasTargetFile()) return AssetBundleDownloadUIResult::Unnecessary;
-    if (!ignoreStorageOver && target.HasDownloadFile() && !CheckStorageSize(true)) return AssetBundleDownloadUIResult::StorageError;
+    if (!ignoreStorageOver && target.HasDownloadFile() && !CheckStorageSize(true))
+        return AssetBundleDownloadUIResult::StorageError;
     return AssetBundleDownloadUIResult::BeganDownload;
 }
 
@@ -165,7 +180,8 @@ AssetBundleDownloadUIResult AssetBundleDLFSM::CheckStartInGameDownload(AssetBund
         auto result = SimulateCheckStartInGameDownload(timing, parameters, ignoreStorageOver);
         if (result == AssetBundleDownloadUIResult::StorageError) return result;
         engine::Log::Warning("download: a request for " + TimingName(timing) + " waits for the running job");
-        _queued.push_back({timing, parameters ? std::optional<Parameters>(*parameters) : std::nullopt, std::move(onFinish)});
+        _queued.push_back(
+            {timing, parameters ? std::optional<Parameters>(*parameters) : std::nullopt, std::move(onFinish)});
         return AssetBundleDownloadUIResult::BeganDownload;
     }
     auto target = DownloadDiff::CreateDownloadableDiff(timing, parameters, _localCatalog, nullptr, _downloadRestartData,
@@ -174,7 +190,8 @@ AssetBundleDownloadUIResult AssetBundleDLFSM::CheckStartInGameDownload(AssetBund
         if (onFinish) onFinish();
         return AssetBundleDownloadUIResult::Unnecessary;
     }
-    if (!ignoreStorageOver && target.HasDownloadFile() && !CheckStorageSize(true)) return AssetBundleDownloadUIResult::StorageError;
+    if (!ignoreStorageOver && target.HasDownloadFile() && !CheckStorageSize(true))
+        return AssetBundleDownloadUIResult::StorageError;
     _reserveDownloadTiming = timing;
     _operationTarget = std::move(target);
     _onFinishDownload = std::move(onFinish);
@@ -227,10 +244,13 @@ void AssetBundleDLFSM::ExecIdle() {
         QueuedRequest next = std::move(_queued.front());
         _queued.erase(_queued.begin());
         // Storage was checked when the request was made.
-        CheckStartInGameDownload(next.timing, next.parameters ? &*next.parameters : nullptr, std::move(next.onFinish), true);
+        CheckStartInGameDownload(next.timing, next.parameters ? &*next.parameters : nullptr, std::move(next.onFinish),
+                                 true);
     }
-    if (_reserveDownloadTiming == AssetBundleDownloadTiming::Boot) NextStateInt(static_cast<int>(State::CatalogDownload));
-    else if (_reserveDownloadTiming != AssetBundleDownloadTiming::Never) NextStateInt(static_cast<int>(State::DownloadSizeInform));
+    if (_reserveDownloadTiming == AssetBundleDownloadTiming::Boot)
+        NextStateInt(static_cast<int>(State::CatalogDownload));
+    else if (_reserveDownloadTiming != AssetBundleDownloadTiming::Never)
+        NextStateInt(static_cast<int>(State::DownloadSizeInform));
 }
 
 void AssetBundleDLFSM::InitCatalogDownload() {
@@ -251,8 +271,8 @@ void AssetBundleDLFSM::InitDownloadSizeInform() {
         NextStateInt(static_cast<int>(State::AssetBundleUpdate));
         return;
     }
-    const std::string message =
-        DownloadText::Get("AssetBundle_Check_Confirm", {DownloadText::Number(_operationTarget->CalcTotalDownloadSizeMB())});
+    const std::string message = DownloadText::Get("AssetBundle_Check_Confirm",
+                                                  {DownloadText::Number(_operationTarget->CalcTotalDownloadSizeMB())});
     if (auto* ui = UI()) {
         ui->OpenDownloadSizeInformDialog(message, DownloadText::Get("AssetBundle_WiFi_Alert"), DownloadText::Get("OK"),
                                          [this] { _sizeDialogClosed = true; });
@@ -275,16 +295,20 @@ void AssetBundleDLFSM::InitAssetBundleUpdate() {
 void AssetBundleDLFSM::ExecAssetBundleUpdate() {
     DevText("AssetBundleUpdate");
     if (!_routineDone) return;
-    NextStateInt(static_cast<int>(_reserveDownloadTiming == AssetBundleDownloadTiming::Boot ? State::SetupAssets : State::Cleanup));
+    NextStateInt(static_cast<int>(_reserveDownloadTiming == AssetBundleDownloadTiming::Boot ? State::SetupAssets
+                                                                                            : State::Cleanup));
 }
 
-void AssetBundleDLFSM::FinAssetBundleUpdate() { Morvane::AssetBundleLoader::RegisterDownloadAssetCatalog(_localCatalog.AssetPaths()); }
+void AssetBundleDLFSM::FinAssetBundleUpdate() {
+    Morvane::AssetBundleLoader::RegisterDownloadAssetCatalog(_localCatalog.AssetPaths());
+}
 
 void AssetBundleDLFSM::InitSetupAssets() {
     _setupDone = false;
     Morvane::MultiLoader loader;
-    loader.Load<engine::ShaderVariantCollection>("preload_shaders", "sv_preload",
-                                                 [this](std::shared_ptr<engine::ShaderVariantCollection> c) { AddCollection(c); });
+    loader.Load<engine::ShaderVariantCollection>(
+        "preload_shaders", "sv_preload",
+        [this](std::shared_ptr<engine::ShaderVariantCollection> c) { AddCollection(c); });
     loader.Load<engine::TableAsset>("text_param", "TextParam", [](std::shared_ptr<engine::TableAsset> table) {
         if (!table) return;
         Morvane::TextParamSO texts;
@@ -320,19 +344,21 @@ void AssetBundleDLFSM::ExecCleanup() { DevText("Cleanup"); }
 
 // ---- Boot pass -------------------------------------------------------------------------------
 
-engine::Routine AssetBundleDLFSM::OpenErrorDialogCoroutine(engine::Ref<AssetBundleDLUIController> screen, std::string code) {
+engine::Routine AssetBundleDLFSM::OpenErrorDialogCoroutine(engine::Ref<AssetBundleDLUIController> screen,
+                                                           std::string code) {
     auto* ui = screen.get();
     if (ui == nullptr) {
         // Nobody can close a dialog that cannot be shown: wait a moment, then retry.
         engine::Log::Error("download: error " + code + " with no download screen to show it");
         {
-        auto awaited1 = engine::WaitRealSeconds(1.0);
-        co_await awaited1;
-    }
+            auto awaited1 = engine::WaitRealSeconds(1.0);
+            co_await awaited1;
+        }
         co_return;
     }
     auto closed = std::make_shared<bool>(false);
-    ui->OpenMessageDialog(DownloadText::Get("AssetBundle_Error", {code}), DownloadText::Get("OK"), [closed] { *closed = true; });
+    ui->OpenMessageDialog(DownloadText::Get("AssetBundle_Error", {code}), DownloadText::Get("OK"),
+                          [closed] { *closed = true; });
     {
         auto awaited2 = engine::WaitUntil([closed] { return *closed; });
         co_await awaited2;
@@ -343,7 +369,8 @@ void AssetBundleDLFSM::OpenStorePage() const {
     const std::string id = engine::PermissionService::PackageName();
     try {
         engine::PermissionService::StartActivity(
-            {"android.intent.action.VIEW", engine::Settings::GetString("store.app_link", "market://details?id=") + id, ""});
+            {"android.intent.action.VIEW", engine::Settings::GetString("store.app_link", "market://details?id=") + id,
+             ""});
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("StorePage OpenURL Exception:") + e.what());
         engine::PermissionService::StartActivity(
@@ -358,23 +385,25 @@ engine::Routine AssetBundleDLFSM::OpenUpdateRequiredDialogCoroutine(engine::Ref<
         if (ui == nullptr) {
             engine::Log::Error("download: the app must be updated, and there is no download screen to say so");
             {
-        auto awaited3 = engine::WaitRealSeconds(1.0);
-        co_await awaited3;
-    }
+                auto awaited3 = engine::WaitRealSeconds(1.0);
+                co_await awaited3;
+            }
             continue;
         }
         auto closed = std::make_shared<bool>(false);
-        ui->OpenMessageDialog(DownloadText::Get("UpdateRequired"), DownloadText::Get("OK"), [closed] { *closed = true; });
+        ui->OpenMessageDialog(DownloadText::Get("UpdateRequired"), DownloadText::Get("OK"),
+                              [closed] { *closed = true; });
         {
-        auto awaited4 = engine::WaitUntil([closed] { return *closed; });
-        co_await awaited4;
-    }
+            auto awaited4 = engine::WaitUntil([closed] { return *closed; });
+            co_await awaited4;
+        }
         if (auto* controller = AssetBundleDLController::Instance()) controller->Machine()->OpenStorePage();
         co_await engine::NextFrame();
     }
 }
 
-engine::Routine AssetBundleDLFSM::DownloadConfigFileCoroutine(std::string url, std::function<void(std::string)> onDownload) {
+engine::Routine AssetBundleDLFSM::DownloadConfigFileCoroutine(std::string url,
+                                                              std::function<void(std::string)> onDownload) {
     for (;;) {
         auto request = engine::WebRequest::Get(url);
         request->Send();
@@ -388,64 +417,65 @@ engine::Routine AssetBundleDLFSM::DownloadConfigFileCoroutine(std::string url, s
                                           request->responseCode(), request->error()};
         request.reset();
         {
-        auto awaited5 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_NetworkHttpError(failure));
-        co_await awaited5;
-    }
+            auto awaited5 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_NetworkHttpError(failure));
+            co_await awaited5;
+        }
     }
 }
 
-engine::Routine AssetBundleDLFSM::DownloadRemoteParametersCoroutine(std::string url, std::function<void(std::string)> onDownload) {
+engine::Routine AssetBundleDLFSM::DownloadRemoteParametersCoroutine(std::string url,
+                                                                    std::function<void(std::string)> onDownload) {
     {
         auto awaited6 = DownloadConfigFileCoroutine(std::move(url), std::move(onDownload));
         co_await awaited6;
     }
 }
 
-engine::Routine AssetBundleDLFSM::DownloadCatalogCoroutine() {
-    const std::string url = DownloadAssetBundleUtils::GenerateAssetCatalogUrl(_assetTargetRomVersion.value_or(""));
+engine::Routine AssetBundleDLFSM::DownloadReadableCoroutine(std::string url, std::function<bool(std::string&)> accept) {
     for (;;) {
         std::string text;
         {
-        auto awaited7 = DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
-        co_await awaited7;
-    }
-        if (auto catalog = Catalog::CreateFromJson(text)) {
-            _latestCatalog = std::move(catalog);
-            _latestCatalogJson = std::move(text);
-            co_return;
+            auto fetch = DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
+            co_await fetch;
         }
+        if (accept(text)) co_return;
         {
-        auto awaited8 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
-        co_await awaited8;
-    }
+            auto dialog =
+                OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
+            co_await dialog;
+        }
     }
 }
 
+engine::Routine AssetBundleDLFSM::DownloadCatalogCoroutine() {
+    return DownloadReadableCoroutine(
+        DownloadAssetBundleUtils::GenerateAssetCatalogUrl(_assetTargetRomVersion.value_or("")),
+        [this](std::string& text) {
+            auto catalog = Catalog::CreateFromJson(text);
+            if (!catalog) return false;
+            _latestCatalog = std::move(catalog);
+            _latestCatalogJson = std::move(text);
+            return true;
+        });
+}
+
 engine::Routine AssetBundleDLFSM::DownloadTermsCoroutine() {
-    const std::string url = DownloadAssetBundleUtils::GenerateAssetDownloadTermsUrl(_assetTargetRomVersion.value_or(""));
-    for (;;) {
-        std::string text;
-        {
-        auto awaited9 = DownloadConfigFileCoroutine(url, [&text](std::string body) { text = std::move(body); });
-        co_await awaited9;
-    }
-        if (auto terms = AssetBundleDownloadTerms::FromJson(text)) {
-            _downloadTerms = DownloadTermsData::Create(terms->_terms);
-            co_return;
-        }
-        {
-        auto awaited10 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kMalformedConfig));
-        co_await awaited10;
-    }
-    }
+    return DownloadReadableCoroutine(
+        DownloadAssetBundleUtils::GenerateAssetDownloadTermsUrl(_assetTargetRomVersion.value_or("")),
+        [this](std::string& text) {
+            auto terms = AssetBundleDownloadTerms::FromJson(text);
+            if (terms) _downloadTerms = DownloadTermsData::Create(terms->_terms);
+            return terms.has_value();
+        });
 }
 
 engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<void()> onComplete) {
     {
-        auto awaited11 = DownloadRemoteParametersCoroutine(DownloadAssetBundleUtils::GenerateRemoteParametersUrl(), [](std::string bytes) {
-        Morvane::RemoteParametersUtility::Setup(bytes);
-        Morvane::CloudStorageUtils::Setup();
-    });
+        auto awaited11 = DownloadRemoteParametersCoroutine(DownloadAssetBundleUtils::GenerateRemoteParametersUrl(),
+                                                           [](std::string bytes) {
+                                                               Morvane::RemoteParametersUtility::Setup(bytes);
+                                                               Morvane::CloudStorageUtils::Setup();
+                                                           });
         co_await awaited11;
     }
     if (IsRequireApplicationUpdate()) {
@@ -461,7 +491,7 @@ engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<vo
     std::optional<std::string> text;
     {
         auto awaited14 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetAssetCatalogPath(),
-                                                        [&text](auto t) { text = std::move(t); });
+                                                                     [&text](auto t) { text = std::move(t); });
         co_await awaited14;
     }
     std::optional<Catalog> local = text ? Catalog::CreateFromJson(*text) : std::nullopt;
@@ -473,8 +503,8 @@ engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<vo
     }
 
     {
-        auto awaited16 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetDownloadedAssetListPath(),
-                                                        [&text](auto t) { text = std::move(t); });
+        auto awaited16 = DownloadAssetBundleUtils::ReadLocalTextFile(
+            DownloadAssetBundleUtils::GetDownloadedAssetListPath(), [&text](auto t) { text = std::move(t); });
         co_await awaited16;
     }
     std::optional<DownloadedAssetSet> downloaded = text ? DownloadedAssetSet::CreateFromJson(*text) : std::nullopt;
@@ -482,17 +512,20 @@ engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<vo
 
     {
         auto awaited17 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetRestartDataPath(),
-                                                        [&text](auto t) { text = std::move(t); });
+                                                                     [&text](auto t) { text = std::move(t); });
         co_await awaited17;
     }
     _downloadRestartData = DownloadRestartData::Empty();
     if (text) {
-        if (auto restart = DownloadRestartData::CreateFromJson(*text)) _downloadRestartData = std::move(*restart);
-        else engine::Log::Warning("ダウンロード中情報が破損しています...ファイルを無視します");
+        if (auto restart = DownloadRestartData::CreateFromJson(*text))
+            _downloadRestartData = std::move(*restart);
+        else
+            engine::Log::Warning("ダウンロード中情報が破損しています...ファイルを無視します");
     }
 
-    _operationTarget = DownloadDiff::CreateDownloadableDiff(_reserveDownloadTiming, nullptr, _localCatalog, &*_latestCatalog,
-                                                            _downloadRestartData, _downloadedAssetSet, _downloadTerms);
+    _operationTarget =
+        DownloadDiff::CreateDownloadableDiff(_reserveDownloadTiming, nullptr, _localCatalog, &*_latestCatalog,
+                                             _downloadRestartData, _downloadedAssetSet, _downloadTerms);
     if (_operationTarget->HasDownloadFile()) {
         auto awaited18 = BootStorageCoroutine();
         co_await awaited18;
@@ -505,24 +538,26 @@ void AssetBundleDLFSM::DispBootDLStorageOverDialog(const std::any& text) {
     if (ui == nullptr) return;
     std::string message;
     if (const auto* s = std::any_cast<std::string>(&text)) message = *s;
-    ui->OpenMessageDialog(message, DownloadText::Get("OK"), [] { EventNotifier::Notify(EventNotifier::Type::UI_OnOutDialog); });
+    ui->OpenMessageDialog(message, DownloadText::Get("OK"),
+                          [] { EventNotifier::Notify(EventNotifier::Type::UI_OnOutDialog); });
 }
 
 engine::Routine AssetBundleDLFSM::BootStorageCoroutine() {
-    auto listener = EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(_listenerToken),
-                                                      [this](const std::any& text) { DispBootDLStorageOverDialog(text); });
+    auto listener = EventNotifier::WeakDelegate::Bind(
+        std::weak_ptr<int>(_listenerToken), [this](const std::any& text) { DispBootDLStorageOverDialog(text); });
     EventNotifier::AddListener(EventNotifier::Type::UI_DispPopUpDialog, listener);
     while (!CheckStorageSize(true)) {  // the failed check has raised the message the listener shows
         auto closed = std::make_shared<bool>(false);
-        EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutDialog, [closed](const std::any&) { *closed = true; });
+        EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutDialog,
+                                      [closed](const std::any&) { *closed = true; });
         {
-        auto awaited19 = engine::WaitUntil([closed] { return *closed; });
-        co_await awaited19;
-    }
+            auto awaited19 = engine::WaitUntil([closed] { return *closed; });
+            co_await awaited19;
+        }
         {
-        auto awaited20 = engine::WaitSeconds(0.1);
-        co_await awaited20;
-    }
+            auto awaited20 = engine::WaitSeconds(0.1);
+            co_await awaited20;
+        }
     }
     EventNotifier::RemoveListener(EventNotifier::Type::UI_DispPopUpDialog, listener);
 }

@@ -118,6 +118,7 @@ private:
     engine::Routine DownloadConfigFileCoroutine(std::string url, std::function<void(std::string)> onDownload);
     // The latest catalog and the terms, each fetched again after the error dialog while its text
     // cannot be read.
+    engine::Routine DownloadReadableCoroutine(std::string url, std::function<bool(std::string&)> accept);
     engine::Routine DownloadCatalogCoroutine();
     engine::Routine DownloadTermsCoroutine();
     engine::Routine BootStorageCoroutine();

@@ -75,7 +75,8 @@ struct TransferRun {
 };
 
 // Fetch, check and write one file; `error` is set to the code of a failure.
-engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> worker, std::optional<std::string>& error) {
+engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> worker,
+                                          std::optional<std::string>& error) {
     const auto& record = diff._record;
     const std::string url = DownloadAssetBundleUtils::GenerateAssetBundleUrl(record._version, record._path);
     auto request = engine::WebRequest::Get(url);
@@ -90,7 +91,8 @@ engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> w
         co_return;
     }
     if (request->result() != engine::WebRequest::Result::Success) {
-        error = ErrorCode::AssetBundle_NetworkHttpError({url, request->result() == engine::WebRequest::Result::ProtocolError,
+        error = ErrorCode::AssetBundle_NetworkHttpError({url,
+                                                         request->result() == engine::WebRequest::Result::ProtocolError,
                                                          request->responseCode(), request->error()});
         co_return;
     }
@@ -108,7 +110,7 @@ engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> w
     bool written = false;
     {
         auto awaited1 = DownloadAssetBundleUtils::WriteAssetBundleCache(record._path, std::move(body), record._size,
-                                                            [&written](bool ok) { written = ok; });
+                                                                        [&written](bool ok) { written = ok; });
         co_await awaited1;
     }
     if (!written) error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
@@ -126,9 +128,9 @@ engine::Routine AssetDownloadSubCoroutine(std::shared_ptr<TransferRun> run, std:
         for (;;) {
             std::optional<std::string> error;
             {
-        auto awaited2 = DownloadAndWriteCoroutine(diff, worker, error);
-        co_await awaited2;
-    }
+                auto awaited2 = DownloadAndWriteCoroutine(diff, worker, error);
+                co_await awaited2;
+            }
             if (!error) break;
             worker->_wait_error_dialog = true;
             run->Error(*error, worker);
@@ -145,15 +147,16 @@ engine::Routine AssetBundleDLFSM::WriteListCoroutine(std::string path, std::stri
     for (;;) {
         bool written = false;
         {
-        auto awaited3 = DownloadAssetBundleUtils::WriteLocalFile(path, text, text.size(), cloudBackup,
-                                                         [&written](bool ok) { written = ok; });
-        co_await awaited3;
-    }
+            auto awaited3 = DownloadAssetBundleUtils::WriteLocalFile(path, text, text.size(), cloudBackup,
+                                                                     [&written](bool ok) { written = ok; });
+            co_await awaited3;
+        }
         if (written) co_return;
         {
-        auto awaited4 = OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kWriteFailed));
-        co_await awaited4;
-    }
+            auto awaited4 =
+                OpenErrorDialogCoroutine(_uiController, ErrorCode::AssetBundle_ApplicationError(kWriteFailed));
+            co_await awaited4;
+        }
     }
 }
 
@@ -186,9 +189,10 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
         for (const auto& w : workers) received += static_cast<float>(w->DownloadedSizeByte());
         const float ratio = totalBytes == 0 ? 0.0f : std::clamp(received / static_cast<float>(totalBytes), 0.0f, 1.0f);
         if (auto* ui = UI())
-            ui->UpdateProgressUI(ratio, downloadText + "\n" +
-                                            DownloadText::Fill(progressFormat, {DownloadText::Number(received / 1024 / 1024),
-                                                                                DownloadText::Number(totalMB)}));
+            ui->UpdateProgressUI(ratio,
+                                 downloadText + "\n" +
+                                     DownloadText::Fill(progressFormat, {DownloadText::Number(received / 1024 / 1024),
+                                                                         DownloadText::Number(totalMB)}));
         co_await engine::NextFrame();
 
         const double now = engine::Time::realtimeSinceStartup();
@@ -198,9 +202,10 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
             const std::string json = _downloadRestartData.ToJson();
             // Losing a restart save only costs fetching those files again; it is logged by the write.
             {
-        auto awaited5 = DownloadAssetBundleUtils::WriteLocalFile(DownloadAssetBundleUtils::GetRestartDataPath(), json, json.size(), false);
-        co_await awaited5;
-    }
+                auto awaited5 = DownloadAssetBundleUtils::WriteLocalFile(DownloadAssetBundleUtils::GetRestartDataPath(),
+                                                                         json, json.size(), false);
+                co_await awaited5;
+            }
         }
 
         if (!run->waitingErrors.empty()) {
@@ -208,9 +213,9 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
             for (const auto& [code, list] : run->waitingErrors) codes.push_back(code);
             for (const auto& code : codes) {
                 {
-        auto awaited6 = OpenErrorDialogCoroutine(_uiController, code);
-        co_await awaited6;
-    }
+                    auto awaited6 = OpenErrorDialogCoroutine(_uiController, code);
+                    co_await awaited6;
+                }
                 auto it = std::find_if(run->waitingErrors.begin(), run->waitingErrors.end(),
                                        [&](const auto& entry) { return entry.first == code; });
                 if (it == run->waitingErrors.end()) continue;
@@ -222,7 +227,8 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
 
     if (auto* ui = UI())
         ui->UpdateProgressUI(1.0f, downloadText + "\n" +
-                                       DownloadText::Fill(progressFormat, {DownloadText::Number(totalMB), DownloadText::Number(totalMB)}));
+                                       DownloadText::Fill(progressFormat, {DownloadText::Number(totalMB),
+                                                                           DownloadText::Number(totalMB)}));
     co_await engine::NextFrame();
     {
         auto awaited7 = FinalPhaseCoroutine(progressShown);
@@ -239,7 +245,8 @@ engine::Routine AssetBundleDLFSM::FinalPhaseCoroutine(bool progressShown) {
         co_await awaited8;
     }
     {
-        auto awaited9 = WriteListCoroutine(DownloadAssetBundleUtils::GetDownloadedAssetListPath(), _downloadedAssetSet.ToJson(), true);
+        auto awaited9 = WriteListCoroutine(DownloadAssetBundleUtils::GetDownloadedAssetListPath(),
+                                           _downloadedAssetSet.ToJson(), true);
         co_await awaited9;
     }
     DownloadAssetBundleUtils::DeleteLocalFile(DownloadAssetBundleUtils::GetRestartDataPath());

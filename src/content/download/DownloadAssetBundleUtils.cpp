@@ -73,15 +73,18 @@ std::string DownloadAssetBundleUtils::GenerateRemoteParametersUrl() {
 }
 
 std::string DownloadAssetBundleUtils::GenerateAssetCatalogUrl(const std::string& version) {
-    return CloudStorageUtils::GenerateGcsUrl(GCS_BUCKET_NAME(), GenerateObjectPath(GetDownloadCatalogObjectPath(version)));
+    return CloudStorageUtils::GenerateGcsUrl(GCS_BUCKET_NAME(),
+                                             GenerateObjectPath(GetDownloadCatalogObjectPath(version)));
 }
 
 std::string DownloadAssetBundleUtils::GenerateAssetDownloadTermsUrl(const std::string& version) {
-    return CloudStorageUtils::GenerateGcsUrl(GCS_BUCKET_NAME(), GenerateObjectPath(GetDownloadTermsObjectPath(version)));
+    return CloudStorageUtils::GenerateGcsUrl(GCS_BUCKET_NAME(),
+                                             GenerateObjectPath(GetDownloadTermsObjectPath(version)));
 }
 
 std::string DownloadAssetBundleUtils::GenerateAssetBundleUrl(const std::string& version, const std::string& path) {
-    return CloudStorageUtils::GenerateGcsUrl(GCS_BUCKET_NAME(), GenerateObjectPath(GetAssetBundleObjectPath(version, path)));
+    return CloudStorageUtils::GenerateGcsUrl(GCS_BUCKET_NAME(),
+                                             GenerateObjectPath(GetAssetBundleObjectPath(version, path)));
 }
 
 std::string DownloadAssetBundleUtils::GenerateSoundUrl(const std::string& version, const std::string& path) {
@@ -120,8 +123,8 @@ bool DownloadAssetBundleUtils::CompareAssetBundleHash(const std::vector<std::uin
     return first.size() == second.size() && first == second;
 }
 
-engine::Routine DownloadAssetBundleUtils::ReadLocalTextFile(std::string path,
-                                                            std::function<void(std::optional<std::string>)> onComplete) {
+engine::Routine DownloadAssetBundleUtils::ReadLocalTextFile(
+    std::string path, std::function<void(std::optional<std::string>)> onComplete) {
     std::optional<std::string> text;
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) {
@@ -150,11 +153,13 @@ engine::Routine DownloadAssetBundleUtils::WriteAssetBundleCache(std::string path
     if (target) {
         std::error_code ec;
         fs::create_directories(fs::path(*target).parent_path(), ec);
-        if (ec) engine::Log::Error("download: cannot create the folder of " + *target + ": " + ec.message());
+        if (ec)
+            engine::Log::Error("download: cannot create the folder of " + *target + ": " + ec.message());
         else {
-        auto awaited1 = WriteLocalFile(*target, std::move(data), size, false, [&ok](bool written) { ok = written; });
-        co_await awaited1;
-    }
+            auto awaited1 =
+                WriteLocalFile(*target, std::move(data), size, false, [&ok](bool written) { ok = written; });
+            co_await awaited1;
+        }
     }
     if (onComplete) onComplete(ok);
 }
