@@ -263,7 +263,8 @@ void AnimalDataAccessor::CalcTimeParam(int64_t minutes, bool atStart) {
 
 // Mood over time. Bad, Normal and Good only move here while moodVal lies below the mood's
 // minimum (a value AddMoodValue never leaves, so this pulls an out-of-range value back); every
-// round must consume time, so a reduction setting that cannot (0 or negative) ends the loop.
+// round must consume time and change the mood, so a reduction setting that cannot (0 or
+// negative) or a mood table that refuses the change ends the loop.
 void AnimalDataAccessor::CalcMoodTime(double minutes, bool atStart) {
     const auto& control = Control();
     double a = minutes;
@@ -311,8 +312,11 @@ void AnimalDataAccessor::CalcMoodTime(double minutes, bool atStart) {
                     a = 0;
                     break;
                 }
+                AnimalMood before = _data.mood;
+                float beforeVal = _data.moodVal;
                 AddMoodValue(static_cast<float>(rate * t));
-                a -= t;
+                // A mood table that refuses the change would repeat the same round.
+                a = before == _data.mood && beforeVal == _data.moodVal ? 0 : a - t;
                 break;
             }
         }

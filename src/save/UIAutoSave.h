@@ -2,7 +2,8 @@
 // UIAutoSave: the on-screen save indicator. It shows its view when a save starts and hides it
 // once the save has finished, at least one second later and only at the next 0.8 point of the
 // indicator animation's loop. The rule that matters: the view ends in the state of the latest
-// event (_sw), so it stays shown when another save started in the meantime.
+// event (_sw), so it stays shown when another save started in the meantime. The view is a child
+// object: hiding the component's own object would end its wait.
 #include <any>
 
 #include "engine/GameObject.h"

@@ -297,6 +297,12 @@ TEST_F(CareRules, MoodOverTimeEndsWithUnusableReductionSettings) {
         EXPECT_EQ(d().mood, AnimalMood::Normal) << extra.dump();
         EXPECT_FLOAT_EQ(d().moodVal, -80) << extra.dump();
     }
+    // A table without the mood's maximum refuses every change: the rounds end at once however
+    // small a step the remaining minutes would take.
+    StoreTable("AnimalControlParam", ControlTable({{"moodMaxValues", Json::array()}}));
+    d().mood = AnimalMood::Normal, d().moodVal = -50.00001f;
+    pet->CalcTimeParam(int64_t{1} << 40, false);
+    EXPECT_EQ(d().mood, AnimalMood::Normal);
 }
 
 TEST_F(CareRules, EatFoodFavouritesAndCorrections) {
