@@ -1,20 +1,24 @@
 #pragma once
-// CStencilsShaderParameters: the placement of a stencil on one shader layer (base or fur).
+// CStencilsShaderParameters: the placement of a stencil on one shader layer (base or fur). A new
+// set shows a half-size, opaque, unrotated pattern in the middle of the texture.
+#include <sstream>
 #include <string>
 
 namespace Morvane {
 
 struct CStencilsShaderParameters {
-    float m_TransformX = 0;
-    float m_TransformY = 0;
-    float m_Scale = 0;
-    float m_Rotator = 0;
-    float m_Alpha = 0;
+    float m_TransformX = 0.5f;
+    float m_TransformY = 0.5f;
+    float m_Scale = 0.5f;  // 0 hides the pattern
+    float m_Rotator = 0.0f;
+    float m_Alpha = 1.0f;  // opacity 0..1
 
+    // "[Alpha : (1) / Scale : (0.5) / Rotator : (0) / Coord : (0.5,0.5)]"
     std::string ToString() const {
-        return "X:" + std::to_string(m_TransformX) + " Y:" + std::to_string(m_TransformY) +
-               " Scale:" + std::to_string(m_Scale) + " Rot:" + std::to_string(m_Rotator) +
-               " Alpha:" + std::to_string(m_Alpha);
+        std::ostringstream out;
+        out << "[Alpha : (" << m_Alpha << ") / Scale : (" << m_Scale << ") / Rotator : (" << m_Rotator
+            << ") / Coord : (" << m_TransformX << "," << m_TransformY << ")]";
+        return out.str();
     }
     bool operator==(const CStencilsShaderParameters&) const = default;
 };

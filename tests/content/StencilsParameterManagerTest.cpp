@@ -122,3 +122,12 @@ TEST(StencilsParameterManager, MemberNamesSpellTheKeyWords) {
     EXPECT_EQ(StencilsShapeName(EStencilsShape::Fur_default), "Fur_default");
     EXPECT_EQ(StencilsShapeName(static_cast<EStencilsShape>(35)), "");
 }
+
+TEST(StencilsParameterManager, ANewSetIsAHalfSizeOpaquePatternInTheMiddle) {
+    CStencilsShaderParameters set;
+    EXPECT_EQ(set.ToString(), "[Alpha : (1) / Scale : (0.5) / Rotator : (0) / Coord : (0.5,0.5)]");
+    set.m_TransformX = 0.25f;
+    set.m_Rotator = -15.0f;
+    set.m_Alpha = 0.2f;
+    EXPECT_EQ(set.ToString(), "[Alpha : (0.2) / Scale : (0.5) / Rotator : (-15) / Coord : (0.25,0.5)]");
+}
