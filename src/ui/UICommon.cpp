@@ -1,6 +1,15 @@
 #include "ui/UICommon.h"
 
+#include "ui/ButtonSelector.h"
+#include "ui/DropdownEx.h"
+#include "ui/LongTapButton.h"
 #include "ui/NotationController.h"
+#include "ui/PinchInOut.h"
+#include "ui/SmallComponents.h"
+#include "ui/SwipeInput.h"
+#include "ui/SwipeScrollView.h"
+#include "ui/SwitchingButton.h"
+#include "ui/UITouchEffectManager.h"
 
 #include <algorithm>
 
@@ -202,6 +211,41 @@ void UICommon::RegisterTypes() {
         .Field("_scrollView", &NotationController::_scrollView)
         .Field("_colseButton", &NotationController::_colseButton);
     engine::ComponentRegistry::Register<CurtainBehaviour>("CurtainBehaviour").Field("kind", &CurtainBehaviour::kind);
+    // The kit's widgets and small components, so templates can carry them.
+    engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Selectable>();
+    engine::ComponentRegistry::Register<DropdownEx>("DropdownEx").Extends<engine::Dropdown>();
+    engine::ComponentRegistry::Register<SwipeScrollItem>("SwipeScrollItem");
+    engine::ComponentRegistry::Register<SwipeScrollView>("SwipeScrollView")
+        .Field("SwipeSpeed", &SwipeScrollView::SwipeSpeed)
+        .Field("_scrollRect", &SwipeScrollView::_scrollRect)
+        .Field("_mode", [](SwipeScrollView& v, const nlohmann::json& j) {
+            v._mode = j.get<std::string>() == "VERTICAL" ? SwipeScrollView::ScrollMode::VERTICAL
+                                                         : SwipeScrollView::ScrollMode::HORIZONTAL;
+        });
+    engine::ComponentRegistry::Register<SwipeInput>("SwipeInput");
+    engine::ComponentRegistry::Register<PinchInOut>("PinchInOut");
+    engine::ComponentRegistry::Register<SwitchingButton>("SwitchingButton")
+        .Field("firstOn", &SwitchingButton::firstOn)
+        .Field("onText", &SwitchingButton::onText)
+        .Field("offText", &SwitchingButton::offText);
+    engine::ComponentRegistry::Register<ButtonSelector>("ButtonSelector")
+        .Field("_index", &ButtonSelector::_index)
+        .Field("_buttonParent", &ButtonSelector::_buttonParent)
+        .Field("_listener", &ButtonSelector::_listener)
+        .Field("_listenTypeFullName", &ButtonSelector::_listenTypeFullName)
+        .Field("_listenFieldName", &ButtonSelector::_listenFieldName);
+    engine::ComponentRegistry::Register<UIAdaptiveScreen>("UIAdaptiveScreen");
+    engine::ComponentRegistry::Register<OutlineSetting>("OutlineSetting")
+        .Field("_color", &OutlineSetting::_color)
+        .Field("_strength", &OutlineSetting::_strength)
+        .Field("_mat", &OutlineSetting::_mat);
+    engine::ComponentRegistry::Register<ParticleSelfDestruct>("ParticleSelfDestruct");
+    engine::ComponentRegistry::Register<OffBehaviour>("OffBehaviour");
+    engine::ComponentRegistry::Register<SpriteManager>("SpriteManager");  // filled by code
+    engine::ComponentRegistry::Register<UIOperationGuide>("UIOperationGuide").Field("Descript", &UIOperationGuide::Descript);
+    engine::ComponentRegistry::Register<Baloon>("Baloon").Field("_text", &Baloon::_text);
+    engine::ComponentRegistry::Register<ChangeFont>("ChangeFont").Field("_text", &ChangeFont::_text);
+    engine::ComponentRegistry::Register<CalibrationParam>("CalibrationParam");  // its record is filled by code
 }
 
 engine::GameObject* UICommon::InstantiateKept(const engine::TemplateAsset& tree, const std::string& name) {

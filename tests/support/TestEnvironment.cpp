@@ -28,6 +28,7 @@
 #include "engine/animation/Animator.h"
 #include "ui/Loading.h"
 #include "ui/ButtonSelector.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/Input.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -112,6 +113,7 @@ void ResetAll() {
     Morvane::Revision::Reset();
     Morvane::Loading::Reset();
     Morvane::ButtonSelector::Reset();
+    engine::SpriteAtlas::Reset();
     Morvane::ShortLoading::Reset();
     Morvane::EventNotifier::Reset();
     Morvane::CAdService::Reset();

@@ -7,7 +7,11 @@
 #include "engine/ui/UIScreen.h"
 #include "UITexts.h"
 #include "ui/UICommon.h"
+#include "engine/assets/ObjectTree.h"
+#include "ui/LongTapButton.h"
 #include "ui/Loading.h"
+#include "ui/SwipeScrollView.h"
+#include "ui/SwitchingButton.h"
 #include "ui/UIConsole.h"
 
 #include <sstream>
@@ -162,4 +166,32 @@ TEST(UICommon, CurtainAndWipeFromTheLoadingTemplateCoverBeforeTheyReport) {
     auto* wipe = engine::GameObject::Find("UILoading/ShortLoading")->GetComponent<engine::Animator>();
     driver.Seconds(1.0f);
     EXPECT_TRUE(wipe->GetCurrentAnimatorStateInfo(0).IsName("wipe_open"));  // opened again by itself
+}
+
+TEST(UICommon, KitComponentsBuildFromTemplateData) {
+    UICommon::RegisterTypes();
+    engine::TemplateAsset tree("menu", nlohmann::json::parse(R"({
+      "name": "Menu",
+      "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                     {"type": "Canvas", "fields": {"sortingOrder": 7}}],
+      "children": [
+        {"name": "Feed", "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}}, {"type": "Image"},
+            {"type": "LongTapButton", "fields": {"interactable": false}},
+            {"type": "SwitchingButton", "fields": {"firstOn": true, "onText": "ON", "offText": "OFF"}}],
+         "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "?"}}]}]},
+        {"name": "Cards", "components": [{"type": "RectTransform"}, {"type": "ScrollRect"},
+            {"type": "SwipeScrollView", "fields": {"_mode": "VERTICAL", "SwipeSpeed": 8, "_scrollRect": {"$ref": "Cards"}}}]}
+      ]})"));
+    engine::GameObject* menu = engine::ObjectTree::Instantiate(tree);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetComponent<engine::Canvas>()->sortingOrder(), 7);
+    auto* feed = menu->transform()->Find("Feed")->gameObject();
+    EXPECT_FALSE(feed->GetComponent<LongTapButton>()->interactable());
+    engine::Engine::Tick();
+    EXPECT_EQ(feed->GetComponentInChildren<engine::Text>()->text(), "ON");
+    auto* cards = menu->transform()->Find("Cards")->gameObject()->GetComponent<SwipeScrollView>();
+    EXPECT_EQ(cards->_mode, SwipeScrollView::ScrollMode::VERTICAL);
+    EXPECT_FLOAT_EQ(cards->SwipeSpeed, 8.0f);
+    EXPECT_EQ(cards->GetScrollRect(), menu->transform()->Find("Cards")->gameObject()->GetComponent<engine::ScrollRect>());
 }
