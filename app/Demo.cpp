@@ -1,65 +1,56 @@
 #include "Demo.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "debug/BootPlayer.h"
 #include "engine/Engine.h"
+#include "engine/Paths.h"
+#include "save/SaveData.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/UIScreen.h"
 
 namespace app {
 namespace {
 
-constexpr int kFrames = 120;
-
-// A cat that paces along x while a routine counts its steps: enough to show objects updating
-// and routines stepping under the frame loop.
-class PacingCat : public engine::Behaviour {
-public:
-    int updates = 0;
-    int routineSteps = 0;
-
-protected:
-    void Start() override { StartRoutine(Pace()); }
-    void Update() override {
-        ++updates;
-        transform()->Translate({engine::Time::deltaTime(), 0, 0});
-    }
-
-private:
-    engine::Routine Pace() {
-        for (;;) {
-            ++routineSteps;
-            co_await engine::WaitSeconds(0.5);
-        }
-    }
-};
+void PrintScreen(const char* heading) {
+    std::printf("---- %s\n%s", heading, engine::UIScreen::Render().c_str());
+}
 
 }  // namespace
 
+// The start of the game as a player sees it: start-up, the title with its logos, save guides,
+// screen settings and terms, and the scene the title hands over to.
 int RunDemo() {
+    // A device of its own, so every run starts as a new player.
+    const auto device = std::filesystem::temp_directory_path() / "fennigo-demo";
+    std::filesystem::remove_all(device);
+    std::filesystem::create_directories(device);
+    engine::Paths::SetPersistentDataPath(device.string());
     engine::Engine::Reset();
-    if (!engine::SceneManager::LoadScene("empty")) {
-        std::fprintf(stderr, "fennigo demo: the \"empty\" scene could not be loaded\n");
-        return 1;
-    }
-    auto* cat = engine::GameObject::Create("Cat")->AddComponent<PacingCat>();
-    engine::Ref<PacingCat> ref(cat);
-    for (int i = 0; i < kFrames && !engine::Engine::QuitRequested(); ++i) engine::Engine::Tick();
-
-    std::printf("fennigo demo: scene \"%s\", %d frames, %.2f s of game time\n",
-                engine::SceneManager::GetActiveScene().name().c_str(), engine::Time::frameCount(),
-                engine::Time::time());
-    if (ref) {
-        glm::vec3 p = ref->transform()->position();
-        std::printf("  Cat: %d updates, %d routine steps, walked to x = %.2f\n", ref->updates, ref->routineSteps, p.x);
-    }
-    std::printf("  %d objects, %d behaviours alive\n", engine::Engine::LiveObjectCount(),
-                engine::Engine::LiveBehaviourCount());
+    Morvane::BootPlayer player;
+    player.onStep = [](const std::string& step) {
+        std::printf("title: %s\n", step.c_str());
+        if (step == "Logo" || step == "Guide" || step == "ScreenSetting" || step == "TermsOfService" ||
+            step == "TitleLogo")
+            PrintScreen(step.c_str());
+    };
+    Morvane::BootPlayer::Boot();
+    const bool finished = player.PlayToTitleFinish();
+    std::printf("fennigo demo: %s after %d frames (%.1f s of game time); scene \"%s\"\n",
+                finished ? "title finished" : "title did NOT finish", player.Frames(), engine::Time::time(),
+                engine::SceneManager::GetActiveScene().name().c_str());
+    for (const char* controller : {"KennelController", "RoomController"})
+        if (engine::GameObject::Find(controller)) std::printf("  %s runs the scene\n", controller);
+    PrintScreen("final screen");
+    Morvane::SaveData::WaitForJobs();
+    Morvane::SaveData::Reset();  // the save thread ends before the process does
     engine::Engine::Shutdown();
-    return 0;
+    std::filesystem::remove_all(device);
+    return finished ? 0 : 1;
 }
 
 }  // namespace app

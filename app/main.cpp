@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "Demo.h"
 #include "ui/UIConsole.h"
 
 namespace {
@@ -13,7 +14,7 @@ void PrintHelp() {
         "usage: fennigo COMMAND\n"
         "\n"
         "commands:\n"
-        "  demo         play a scripted first session and print what the player sees\n"
+        "  demo         boot the game as a new player to the end of the title; print what the player sees\n"
         "  run SCRIPT   play an action script against the UI (see docs/engine.md, action scripts)\n"
         "  play         drive the UI from the terminal: one action per line, redrawn after each\n"
         "  --help       show this text");
@@ -27,10 +28,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     std::string command = argv[1];
-    if (command == "demo") {
-        std::puts("fennigo demo: the platform layer is starting up.");
-        return 0;
-    }
+    if (command == "demo") return app::RunDemo();
     if (command == "run" && argc == 3) {
         Morvane::UIConsole console(std::cout);
         return console.RunFile(argv[2], std::cerr);

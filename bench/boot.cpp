@@ -1,0 +1,124 @@
+// The start of the game for a returning player, from the before-first-scene hook to the end of
+// the title (all static data, the save files, the room scene), next to merely reading and
+// decrypting the same save files and opening the same content packages.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManager.h"
+#include "content/ContentTables.h"
+#include "core/AppSystem.h"
+#include "core/EventNotifier.h"
+#include "core/GameRegistration.h"
+#include "core/SceneManagement.h"
+#include "debug/BootPlayer.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Paths.h"
+#include "engine/assets/Package.h"
+#include "save/SaveData.h"
+#include "save/SystemData.h"
+#include "save/UserData.h"
+#include "ui/Loading.h"
+
+using namespace Morvane;
+
+namespace {
+
+// The static state a boot leaves behind, dropped between runs.
+void ResetGame() {
+    SaveData::Reset();
+    engine::Engine::Reset();
+    engine::MainThread::Clear();
+    EventNotifier::Reset();
+    AssetBundles::AssetBundleManager::Reset();
+    AssetBundleLoader::Reset();
+    Loading::Reset();
+    ShortLoading::Reset();
+    SceneManagement::Reset();
+    ResetContentTables();
+    UserData::Reset();
+    SystemData::Reset();
+}
+
+struct ReturningPlayer {
+    ReturningPlayer() {
+        engine::Log::SetEchoLevel(engine::LogLevel::Error);
+        path = (std::filesystem::temp_directory_path() / "fennigo-bench-boot").string();
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        engine::Paths::SetPersistentDataPath(path);
+        RegisterGameTypes();
+        AppSystem::Initialize();
+        UserData::Init();
+        UserData::AddAnimalData(-1);
+        SaveData::Init();
+        UserData::SaveAsync(nullptr);
+        SystemData::GetSystemSaveData().Data()._termsOfServiceVersion = 1000000;
+        SystemData::GetSystemSaveData().Data()._privacyPolicyVersion = 1000000;
+        SystemData::SaveAsync(nullptr);
+        SaveData::WaitForJobs();
+        ResetGame();
+    }
+    ~ReturningPlayer() {
+        ResetGame();
+        std::filesystem::remove_all(path);
+    }
+    std::string path;
+};
+
+ReturningPlayer& Player() {
+    static ReturningPlayer player;
+    return player;
+}
+
+void BM_BootToTitleFinish(benchmark::State& state) {
+    Player();
+    for (auto _ : state) {
+        BootPlayer player;
+        BootPlayer::Boot();
+        if (!player.PlayToTitleFinish()) state.SkipWithError("the title did not finish");
+        state.PauseTiming();
+        ResetGame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BootToTitleFinish)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAndDecryptSaveFiles(benchmark::State& state) {
+    Player();
+    SaveData::Init();
+    for (auto _ : state) {
+        bool system = false, user = false;
+        SystemData::LoadAsync([&](bool ok) { system = ok; });
+        UserData::Init();
+        UserData::LoadAsync([](SaveData::UserDataLoadSource) { return true; }, [&](bool ok, SaveData::UserDataLoadSource) { user = ok; });
+        SaveData::WaitForJobs();
+        if (!system || !user) state.SkipWithError("the save files did not load");
+    }
+    ResetGame();
+}
+BENCHMARK(BM_ReadAndDecryptSaveFiles)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTheBootPackages(benchmark::State& state) {
+    const std::string folder = engine::Paths::StreamingAssetsPath() + AssetBundleLoader::kSourceDirectory;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    for (auto _ : state) {
+        size_t opened = 0;
+        for (const auto& file : files)
+            if (auto package = engine::Package::OpenFromFile(file)) {
+                ++opened;
+                package->Unload();
+            }
+        benchmark::DoNotOptimize(opened);
+    }
+    state.counters["packages"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_OpenTheBootPackages)->Unit(benchmark::kMillisecond);
+
+}  // namespace

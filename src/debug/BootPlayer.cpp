@@ -1,0 +1,77 @@
+#include "debug/BootPlayer.h"
+
+#include <memory>
+
+#include "content/AssetBundleLoader.h"
+#include "core/AppSystem.h"
+#include "core/EventNotifier.h"
+#include "core/FSM.h"
+#include "core/GameRegistration.h"
+#include "core/title/TitleController.h"
+#include "core/title/TitleLogoController.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "progress/ScreenSettings.h"
+#include "transfer/SaveDataMigrationController.h"
+
+namespace Morvane {
+namespace {
+
+TitleFSM* Title() {
+    auto* object = engine::GameObject::Find(TitleController::kName);
+    auto* controller = object ? object->GetComponent<TitleController>() : nullptr;
+    return controller ? controller->Fsm() : nullptr;
+}
+
+// The last button of a code-built panel (the "no" of a question, the only button otherwise).
+std::string LastButtonPath(engine::GameObject* panel) {
+    std::string path;
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (panel->GetChild(i)->GetComponent<engine::Button>()) path = panel->name() + "/" + panel->GetChild(i)->name();
+    return path;
+}
+
+}  // namespace
+
+void BootPlayer::Boot() {
+    RegisterGameTypes();
+    AppSystem::Initialize();
+    AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
+}
+
+void BootPlayer::Frame() {
+    engine::Engine::Tick(frameSeconds);
+    ++_frames;
+    if (TitleFSM* fsm = Title(); fsm && fsm->StateInt() != _lastState && fsm->StateInt() >= 0) {
+        _lastState = fsm->StateInt();
+        if (onStep) onStep(std::string(FSMStates<TitleState>::Members[static_cast<size_t>(_lastState)].name));
+    }
+}
+
+void BootPlayer::Answer() {
+    for (const char* name : {SaveDataMigrationController::kObjectName, ScreenSettings::kPanelName})
+        if (auto* panel = engine::GameObject::Find(name)) {
+            _driver.Press(LastButtonPath(panel));
+            return;
+        }
+    if (auto* notation = engine::GameObject::Find("UINotation(Clone)")) {
+        _driver.Press(notation->name() + "/Window/CloseButton");
+        return;
+    }
+    TitleFSM* fsm = Title();
+    if (fsm && fsm->View() && fsm->View()->SkipEnable() && _frames % 3 == 0) _driver.Press("InputButton");
+}
+
+bool BootPlayer::PlayToTitleFinish(int maxFrames) {
+    _driver.frame = [this] { Frame(); };
+    auto finished = std::make_shared<bool>(false);
+    EventNotifier::AddOneListener(EventNotifier::Type::Scene_OnFinishedTitleLogo, [finished](const std::any&) { *finished = true; });
+    while (!*finished && _frames < maxFrames) {
+        Answer();
+        if (!*finished) Frame();
+    }
+    if (*finished && onStep) onStep("finished");
+    return *finished;
+}
+
+}  // namespace Morvane

@@ -1,0 +1,32 @@
+#pragma once
+// SaveDataMigrationController (so far): the entry points of the save-transfer screens that the
+// start-up chain and the title use. The screens open behind a full-screen mask and call the
+// caller's onFinish once when they close. So far they are one panel each: the question whether to
+// restore a save from another device, or the note that an interrupted transfer is waiting; the
+// transfer itself builds on them. The rule: the work files decide, "migration_download_work" for
+// an interrupted download and "migration_upload_work" for an upload.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Morvane {
+
+class SaveDataMigrationController {
+public:
+    static constexpr const char* DOWNLOAD_WORK_FILE = "migration_download_work";
+    static constexpr const char* UPLOAD_WORK_FILE = "migration_upload_work";
+    static constexpr const char* kObjectName = "SaveDataMigration";
+
+    // True (screens opened) when the download work file exists.
+    static bool CheckStartAsDownloadRestart(std::function<void()> onFinish);
+    static void StartAsFirstMigrationConfirm(std::function<void()> onFinish);
+    // The upload work file when it exists and reads; otherwise as CheckStartAsDownloadRestart.
+    static bool CheckStartAsRestart(std::function<void()> onFinish);
+
+    static std::string WorkFilePath(const char* name);
+
+private:
+    static void Open(const std::string& message, std::vector<std::string> labels, std::function<void()> onFinish);
+};
+
+}  // namespace Morvane

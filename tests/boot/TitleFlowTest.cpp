@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <iostream>
+#include <iostream>
+
+#include "content/AssetBundleLoader.h"
+#include "content/text/TextData.h"
+#include "core/AppSystem.h"
+#include "core/EventNotifier.h"
+#include "core/GameRegistration.h"
+#include "core/SceneManagement.h"
+#include "core/sound/BGMSettingSO.h"
+#include "core/title/TitleController.h"
+#include "core/title/TitleLogoController.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SystemInfo.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIScreen.h"
+#include "kennel/KennelController.h"
+#include "room/RoomController.h"
+#include "save/SaveData.h"
+#include "save/SystemData.h"
+#include "save/UserData.h"
+#include "support/TestEnvironment.h"
+#include "transfer/SaveDataMigrationController.h"
+
+using namespace Morvane;
+using Source = SaveData::UserDataLoadSource;
+using State = TitleFSM::State;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The game from the before-first-scene hook to the title's end, on the built content set.
+class TitleFlowTest : public ::testing::Test {
+protected:
+    engine::UIDriver driver;
+    std::vector<State> states;
+    bool titleFinished = false;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+
+    void SetUp() override {
+        engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::English);
+        engine::Clock::SetLocalOffset(std::chrono::minutes(0));
+        SetHour(20);
+        driver.frame = [this] { Frame(); };
+        EventNotifier::AddListener(EventNotifier::Type::Scene_OnFinishedTitleLogo,
+                                   EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner),
+                                                                     [this](const std::any&) {
+                                                                         titleFinished = true;
+                                                                         states.push_back(State::Finish);  // its object goes this frame
+                                                                     }));
+    }
+    static void SetHour(int hour) { engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1, hour, 0, 0, 0, 1})); }
+
+    // Ten frames a second keep the logo and guide times short in frames.
+    void Frame() {
+        engine::Engine::Tick(0.1f);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (TitleFSM* fsm = Fsm(); fsm && (states.empty() || states.back() != fsm->CurrentState()) && fsm->StateInt() >= 0)
+            states.push_back(fsm->CurrentState());
+    }
+    template <class Done>
+    bool FramesUntil(Done done, int max = 3000) {
+        for (int i = 0; i < max && !done(); ++i) Frame();
+        return done();
+    }
+    static TitleFSM* Fsm() {
+        auto* object = engine::GameObject::Find("TitleController");
+        auto* controller = object ? object->GetComponent<TitleController>() : nullptr;
+        return controller ? controller->Fsm() : nullptr;
+    }
+    bool InState(State s) { return Fsm() && Fsm()->CurrentState() == s; }
+
+    // Process start: the hook, then the first built-in scene.
+    void Boot() {
+        RegisterGameTypes();
+        AppSystem::Initialize();
+        AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
+    }
+    // Taps the title's tap area until the flow leaves `state`.
+    bool TapThrough(State state) {
+        return FramesUntil([&] {
+            if (!InState(state)) return true;
+            driver.Press("InputButton");
+            return !InState(state);
+        });
+    }
+    // Logos and guides, tapped through, to the state after the save guides.
+    bool ToSaveResult() {
+        bool ok = FramesUntil([&] { return InState(State::Logo); }) && TapThrough(State::Logo) && TapThrough(State::Guide);
+        if (!ok) ADD_FAILURE() << "title at " << (Fsm() ? Fsm()->StateInt() : -2) << " after " << states.size() << " states";
+        return ok;
+    }
+    // Presses `path` whenever it is shown until the flow leaves `state` (a window still sliding in
+    // takes no press).
+    bool PressUntilLeft(const std::string& path, State state) {
+        return FramesUntil([&] { return InState(state); }) && FramesUntil([&] {
+                   if (!InState(state)) return true;
+                   if (engine::UIScreen::Find(path)) driver.Press(path);
+                   return !InState(state);
+               });
+    }
+    bool PressWhenShown(const std::string& path, int max = 600) {
+        // A press that closes its own panel may not find it again to let go; it counts.
+        if (!FramesUntil([&] { return engine::UIScreen::Find(path) != nullptr; }, max)) return false;
+        driver.Press(path);
+        return true;
+    }
+    // Title logo tapped away; true when the title has finished.
+    bool FinishTitle() {
+        return FramesUntil([&] { return InState(State::TitleLogo); }) && TapThrough(State::TitleLogo) &&
+               FramesUntil([&] { return titleFinished; });
+    }
+
+    // A returning player's files: one pet and room, terms and privacy accepted at `accepted`.
+    void WriteReturningPlayer(int acceptedVersion) {
+        RegisterGameTypes();
+        AppSystem::Initialize();
+        UserData::Init();
+        ASSERT_TRUE(UserData::AddAnimalData(-1));
+        ASSERT_FALSE(UserData::GetUserData().GetRoomDatas().empty());
+        SaveData::Init();
+        bool saved = false;
+        UserData::SaveAsync([&](bool ok) { saved = ok; });
+        SystemData::GetSystemSaveData().Data()._termsOfServiceVersion = acceptedVersion;
+        SystemData::GetSystemSaveData().Data()._privacyPolicyVersion = acceptedVersion;
+        SystemData::SaveAsync(nullptr);
+        SaveData::WaitForJobs();
+        ASSERT_TRUE(saved);
+        ASSERT_TRUE(std::filesystem::exists(SaveData::GetUserDataMirrorFilePath()));
+        UserData::Init();
+        engine::Engine::Reset();
+        engine::Animator::Reset();
+        AssetBundleLoader::Reset();
+    }
+
+    // A new process on the same device: every static facade back to its start, the files kept.
+    void Restart() {
+        using PathOf = std::string (*)();
+        const PathOf paths[] = {&SaveData::GetUserDataFilePath, &SaveData::GetUserDataMirrorFilePath,
+                                &SaveData::GetUserDataBackupFilePath, &SaveData::GetSystemDataFilePath};
+        std::vector<std::pair<PathOf, Bytes>> kept;
+        for (PathOf path : paths)
+            if (std::filesystem::exists(path())) kept.emplace_back(path, ReadFile(path()));
+        testsupport::ResetAll();
+        states.clear();
+        titleFinished = false;
+        SetUp();
+        for (const auto& [path, bytes] : kept) {
+            std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+            WriteFile(path(), bytes);
+        }
+    }
+    static int TextVersion(const char* key) { return std::stoi(TextData::GetText(key)); }
+
+    // The title's own dialog is up (faded in) with this message.
+    bool DialogShows(const std::string& message) {
+        bool shown = FramesUntil([&] { return InState(State::WaitSaveDataLoading) && engine::UIScreen::HasText(message); });
+        if (!shown) {
+            auto* d = Fsm() && Fsm()->View() ? Fsm()->View()->LoadFailedDialog() : nullptr;
+            ADD_FAILURE() << "state " << (Fsm() ? Fsm()->StateInt() : -2) << " stat " << (Fsm() ? int(Fsm()->SaveStat()) : -1)
+                          << " dialog " << (d ? d->activeInHierarchy() : -1) << " alpha "
+                          << (d ? d->GetComponent<engine::CanvasGroup>()->alpha : -1.0f) << " text '"
+                          << Fsm()->View()->LoadFailedDialogMainText()->text() << "' fadein "
+                          << d->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("FadeIn") << " init "
+                          << d->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Init") << " idle "
+                          << d->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ui_menu_group_idle") << "\n" << engine::UIScreen::Render();
+        }
+        return shown;
+    }
+    bool Answer(const char* yesOrNo) { return PressWhenShown(std::string("LoadFailedDialog/") + yesOrNo); }
+    template <class Controller>
+    Controller* WaitForController() {
+        Controller* found = nullptr;
+        FramesUntil([&] {
+            auto* o = engine::GameObject::Find(Controller::kName);
+            found = o ? o->template GetComponent<Controller>() : nullptr;
+            return found != nullptr;
+        });
+        return found;
+    }
+    int Entries(State s) const { return static_cast<int>(std::count(states.begin(), states.end(), s)); }
+};
+
+// Damaged copies of a good save file: cut short, one bit flipped, or empty.
+std::vector<std::pair<std::string, Bytes>> Damaged(const Bytes& good) {
+    Bytes flipped = good;
+    flipped[flipped.size() / 2] ^= 0x04;
+    return {{"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 3))},
+            {"bit flip", flipped},
+            {"empty", {}}};
+}
+
+TEST_F(TitleFlowTest, NewPlayerGoesThroughTheFirstKennelAtNoonWithTermsAndALockedSave) {
+    Boot();
+    // No user file: the restore question comes first, then the title.
+    ASSERT_TRUE(PressWhenShown("No"));
+    ASSERT_TRUE(ToSaveResult());
+    ASSERT_TRUE(PressWhenShown("OK"));  // the screen settings of a new player
+    KennelController* kennel = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        auto* o = engine::GameObject::Find("KennelController");
+        kennel = o ? o->GetComponent<KennelController>() : nullptr;
+        return kennel != nullptr;
+    }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel_noon");  // 20:00, first kennel
+    EXPECT_TRUE(kennel->Arg()._fromTitle);
+    ASSERT_EQ(kennel->Arg()._gachaItems.size(), 1u);  // the first lottery's colour
+    EXPECT_EQ(UserData::GetAnimalColorDataList().size(), 1u);
+
+    // Terms, then privacy policy, each stored at the text table's version.
+    ASSERT_TRUE(PressUntilLeft("CloseButton", State::TermsOfService));
+    ASSERT_TRUE(PressUntilLeft("CloseButton", State::PrivacyPolicy));
+    EXPECT_FALSE(kennel->HasBegun());
+    ASSERT_TRUE(FinishTitle());
+    EXPECT_TRUE(kennel->HasBegun());
+    EXPECT_FALSE(engine::GameObject::Find("TitleController"));
+    EXPECT_EQ(SystemData::GetSystemSaveData().Data()._termsOfServiceVersion, TextVersion("TermsOfServiceVersion"));
+    EXPECT_EQ(SystemData::GetSystemSaveData().Data()._privacyPolicyVersion, TextVersion("PrivacyPolicyVersion"));
+    EXPECT_TRUE(UserData::IsLockSave());
+
+    const std::vector<State> expected = {State::Loading,        State::RequestStaticDataLoad, State::Logo,
+                                         State::Guide,          State::WaitSaveDataLoading,  State::RestartSaveDataMigration,
+                                         State::ScreenSetting,  State::WaitSceneLoading,     State::TermsOfService,
+                                         State::PrivacyPolicy,  State::TitleLogo,            State::Finish};
+    EXPECT_EQ(states, expected);
+}
+
+TEST_F(TitleFlowTest, ReturningPlayerGoesToTheRoomOfTheHourWithoutScreenSettingsOrTerms) {
+    WriteReturningPlayer(1000000);
+    SetHour(7);
+    Boot();
+    ASSERT_TRUE(ToSaveResult());
+    RoomController* room = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        auto* o = engine::GameObject::Find("RoomController");
+        room = o ? o->GetComponent<RoomController>() : nullptr;
+        return room != nullptr;
+    }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_morning");
+    EXPECT_TRUE(room->Arg()._fromTitle);
+    EXPECT_FALSE(room->Arg()._fromFirstKennel);
+    ASSERT_TRUE(FinishTitle());
+    EXPECT_TRUE(room->HasBegun());
+    EXPECT_FALSE(engine::GameObject::Find("SaveDataMigration"));
+    EXPECT_EQ(std::count(states.begin(), states.end(), State::ScreenSetting), 1);
+    EXPECT_FALSE(UserData::IsLockSave());
+    // Loaded from the main file, which was copied over the backup.
+    EXPECT_EQ(ReadFile(SaveData::GetUserDataBackupFilePath()), ReadFile(SaveData::GetUserDataFilePath()));
+}
+
+TEST_F(TitleFlowTest, MirrorStandsInForADamagedMainFileAndBecomesTheBackup) {
+    WriteReturningPlayer(1000000);
+    const Bytes good = ReadFile(SaveData::GetUserDataFilePath());
+    for (const auto& [name, bad] : Damaged(good)) {
+        SCOPED_TRACE(name);
+        Restart();
+        WriteFile(SaveData::GetUserDataFilePath(), bad);
+        std::filesystem::remove(SaveData::GetUserDataBackupFilePath());
+        Boot();
+        ASSERT_TRUE(ToSaveResult());
+        ASSERT_TRUE(WaitForController<RoomController>());
+        EXPECT_FALSE(engine::GameObject::Find("TitleController")->GetComponentInChildren<TitleLogoController>()->LoadFailedDialog()->GetComponent<engine::CanvasGroup>()->alpha > 0);
+        EXPECT_EQ(ReadFile(SaveData::GetUserDataBackupFilePath()), good);  // the mirror's bytes
+        ASSERT_TRUE(FinishTitle());
+    }
+}
+
+TEST_F(TitleFlowTest, OnlyTheBackupReadsTheBackupQuestionUsesItOrRetries) {
+    WriteReturningPlayer(1000000);
+    const Bytes good = ReadFile(SaveData::GetUserDataFilePath());
+    const Bytes bad = Damaged(good)[1].second;
+    WriteFile(SaveData::GetUserDataBackupFilePath(), good);
+    WriteFile(SaveData::GetUserDataFilePath(), bad);
+    WriteFile(SaveData::GetUserDataMirrorFilePath(), bad);
+    Boot();
+    ASSERT_TRUE(ToSaveResult());
+    const std::string question = TextData::GetText("Title_LoadFailed_TryBackup_Message");
+    ASSERT_TRUE(DialogShows(question));
+    // "No": the files are read again, with the logos and guides again.
+    ASSERT_TRUE(Answer("No"));
+    ASSERT_TRUE(FramesUntil([&] { return Entries(State::Logo) == 2; }));
+    ASSERT_TRUE(TapThrough(State::Logo) && TapThrough(State::Guide));
+    ASSERT_TRUE(DialogShows(question));
+    ASSERT_TRUE(Answer("Yes"));
+    RoomController* room = WaitForController<RoomController>();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(room->Arg()._fromTitle);
+    ASSERT_TRUE(FinishTitle());
+    // The backup is used as it is: the main file is not repaired from it, saving stays open.
+    EXPECT_EQ(ReadFile(SaveData::GetUserDataFilePath()), bad);
+    EXPECT_FALSE(UserData::IsLockSave());
+    EXPECT_EQ(Entries(State::ScreenSetting), 1);
+    EXPECT_FALSE(UserData::GetUserData().GetRoomDatas().empty());
+}
+
+TEST_F(TitleFlowTest, NoReadableFileOffersANewGameOrARetry) {
+    WriteReturningPlayer(1000000);
+    const Bytes good = ReadFile(SaveData::GetUserDataFilePath());
+    const Bytes bad = Damaged(good)[0].second;
+    for (const auto& path : {SaveData::GetUserDataFilePath(), SaveData::GetUserDataMirrorFilePath(),
+                             SaveData::GetUserDataBackupFilePath()})
+        WriteFile(path, bad);
+    Boot();
+    ASSERT_TRUE(ToSaveResult());
+    const std::string failed = TextData::GetText("Title_LoadFailed_Message");
+    ASSERT_TRUE(DialogShows(failed));
+    // Retry while the files are still damaged: the question again.
+    ASSERT_TRUE(Answer("No"));
+    ASSERT_TRUE(FramesUntil([&] { return Entries(State::Logo) == 2; }));
+    ASSERT_TRUE(TapThrough(State::Logo) && TapThrough(State::Guide));
+    ASSERT_TRUE(DialogShows(failed));
+    // New game: a fresh lottery, the screen settings, the first kennel, saving locked.
+    ASSERT_TRUE(Answer("Yes"));
+    ASSERT_TRUE(PressWhenShown("OK"));
+    KennelController* kennel = WaitForController<KennelController>();
+    ASSERT_TRUE(kennel);
+    EXPECT_EQ(kennel->Arg()._gachaItems.size(), 1u);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel_noon");
+    ASSERT_TRUE(PressUntilLeft("CloseButton", State::TermsOfService));
+    ASSERT_TRUE(PressUntilLeft("CloseButton", State::PrivacyPolicy));
+    ASSERT_TRUE(FinishTitle());
+    EXPECT_TRUE(UserData::IsLockSave());
+}
+
+TEST_F(TitleFlowTest, AFileWithoutARoomCountsAsUnreadable) {
+    RegisterGameTypes();
+    AppSystem::Initialize();
+    UserData::Init();
+    SaveData::Init();
+    bool saved = false;
+    UserData::SaveAsync([&](bool ok) { saved = ok; });
+    SaveData::WaitForJobs();
+    ASSERT_TRUE(saved);
+    UserData::Init();
+    engine::Engine::Reset();
+    engine::Animator::Reset();
+    AssetBundleLoader::Reset();
+    Boot();
+    ASSERT_TRUE(ToSaveResult());
+    EXPECT_TRUE(DialogShows(TextData::GetText("Title_LoadFailed_Message")));
+    EXPECT_EQ(Fsm()->SaveStat(), TitleFSM::SaveDataStat::Failed);
+}
+
+// The terms and the privacy policy open exactly when their accepted version is older than the
+// text table's, each on its own.
+TEST_F(TitleFlowTest, TermsOpenExactlyWhenTheirAcceptedVersionIsOlder) {
+    WriteReturningPlayer(0);
+    const int current = 1;  // the content's "TermsOfServiceVersion" and "PrivacyPolicyVersion"
+    struct Case {
+        int terms, privacy;
+        bool termsShown, privacyShown;
+    };
+    const Case cases[] = {{current, current, false, false}, {current - 1, current, true, false},
+                          {current, current - 1, false, true}, {current + 1, current + 5, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.terms) + "/" + std::to_string(c.privacy));
+        Restart();
+        SaveData::Init();
+        SystemData::GetSystemSaveData().Data()._termsOfServiceVersion = c.terms;
+        SystemData::GetSystemSaveData().Data()._privacyPolicyVersion = c.privacy;
+        SystemData::SaveAsync(nullptr);
+        SaveData::WaitForJobs();
+        SaveData::Reset();
+        SystemData::Reset();
+        Boot();
+        ASSERT_TRUE(ToSaveResult());
+        ASSERT_TRUE(FramesUntil([&] { return InState(State::TermsOfService); }));
+        ASSERT_EQ(TextVersion("TermsOfServiceVersion"), current);
+        EXPECT_EQ(Fsm()->OpensTermsOfService(), c.termsShown);
+        EXPECT_EQ(Fsm()->OpensPrivacyPolicy(), c.privacyShown);
+        int windows = 0;
+        ASSERT_TRUE(FramesUntil([&] {
+            if (engine::GameObject::Find("UINotation(Clone)") && engine::UIScreen::Find("CloseButton")) {
+                ++windows;
+                PressUntilLeft("CloseButton", Fsm()->CurrentState());
+            }
+            return InState(State::TitleLogo);
+        }));
+        EXPECT_EQ(windows, int(c.termsShown) + int(c.privacyShown));
+        ASSERT_TRUE(FinishTitle());
+        // Accepting stores the current version; an already newer one is left alone.
+        EXPECT_EQ(SystemData::GetSystemSaveData().Data()._termsOfServiceVersion, c.termsShown ? current : c.terms);
+        EXPECT_EQ(SystemData::GetSystemSaveData().Data()._privacyPolicyVersion, c.privacyShown ? current : c.privacy);
+    }
+}
+
+}  // namespace
