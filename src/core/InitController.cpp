@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
+#include "dressup/CStencilsParameterManager.h"
+#include "pet/mind/AnimalThinkBase.h"
 #include "save/SaveData.h"
 #include "save/UserData.h"
 #include "transfer/SaveDataMigrationController.h"
@@ -136,6 +138,7 @@ void InitController::LoadStaticData(std::function<void()> on_initialized) {
     join.LoadAnywhere([lang, async](std::function<void()> done) {
         GameParam::LoadParams([lang, done] {
             if (auto tutorial = GameParam::TutorialParam()) tutorial->Init(lang);
+            CStencilsParameterManager::LoadParameters();
             done();
         }, async);
     }, nullptr);
@@ -156,6 +159,7 @@ void InitController::LoadStaticData(std::function<void()> on_initialized) {
     QueueMaster<Master::Achievement>(join, lang, "achievement", async);
     QueueMaster<Master::DiscGameDogs>(join, lang, "disc_game_dogs", async);
     QueueMaster<Master::LoginBonus>(join, lang, "login_bonus", async, [lang] { LoginBonusTextParam::SwitchLanguage(lang); });
+    join.LoadAnywhere([async](std::function<void()> done) { AnimalThinkBase::LoadParams(done, async); }, nullptr);
     QueueResident<engine::Font>(join, "font", "FOT-NewCinemaAStd-D", async);
     QueueResident<engine::Asset>(join, "icon_tex", "acc_body_float", async);
     join.LoadAnywhere([async](std::function<void()> done) {

@@ -64,6 +64,8 @@
 #include "engine/SystemInfo.h"
 #include "pet/body/AnimalUtils.h"
 #include "room/RoomController.h"
+#include "core/AppSystem.h"
+#include "core/BootDownload.h"
 
 namespace testsupport {
 namespace {
@@ -151,6 +153,8 @@ void ResetAll() {
     engine::SystemInfo::Reset();
     Morvane::AnimalUtils::Reset();
     Morvane::RoomFSM::Reset();
+    Morvane::AppSystem::Reset();
+    Morvane::BootDownload::Reset();
 }
 
 void LoadEnglishTexts(const std::vector<std::pair<std::string, std::string>>& rows) {
