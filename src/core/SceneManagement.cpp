@@ -1,7 +1,5 @@
 #include "core/SceneManagement.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "content/AssetBundleLoader.h"
 #include "content/master/Master.h"
@@ -32,11 +30,6 @@ struct State {
 State& S() {
     static State state;
     return state;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 }  // namespace
