@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "content/AssetBundleManager.h"
+#include "content/master/Master.h"
+#include "content/param/GameParam.h"
 #include "core/AppSystem.h"
 #include "core/GameRegistration.h"
 #include "core/InitController.h"
@@ -94,6 +97,45 @@ TEST_F(NextControllerTest, WithoutAUserFileTheTransferScreensComeFirst) {
     driver.Press(engine::UIScreen::PathOf(*panel->GetChild(1)));
     engine::Engine::Tick();
     EXPECT_TRUE(DownloadController());
+}
+
+}  // namespace
+
+namespace {
+
+// Without a callback every step blocks: all is in place when the call returns.
+TEST(StaticData, WithoutACallbackEverythingIsInPlaceOnReturn) {
+    RegisterGameTypes();
+    AppSystem::Initialize();
+    InitController::LoadStaticData(nullptr);
+    EXPECT_FALSE(Master::Food::Map().empty());
+    EXPECT_FALSE(Master::RoomTheme::Map().empty());
+    EXPECT_TRUE(GameParam::TutorialParam());
+    EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));
+    EXPECT_TRUE(engine::GameObject::Find("UILoading(Clone)"));
+    EXPECT_TRUE(engine::GameObject::Find("EventSystem"));
+}
+
+// With one, the join completes on later frames and the callback runs once.
+TEST(StaticData, WithACallbackItCompletesOnALaterFrame) {
+    RegisterGameTypes();
+    AppSystem::Initialize();
+    int calls = 0;
+    bool residentAtCallback = true;
+    InitController::LoadStaticData([&] {
+        ++calls;
+        residentAtCallback = engine::GameObject::Find("UICommon(Clone)") != nullptr;
+    });
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(engine::GameObject::Find("EventSystem"));  // right after the join starts
+    for (int i = 0; i < 400 && calls == 0; ++i) {
+        engine::Engine::Tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(residentAtCallback);  // the resident objects come after the callback
+    EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));
+    EXPECT_FALSE(Master::LoginBonus::Map().empty());
 }
 
 }  // namespace
