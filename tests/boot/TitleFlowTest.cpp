@@ -27,6 +27,7 @@
 #include "engine/ui/UIScreen.h"
 #include "kennel/KennelController.h"
 #include "room/RoomController.h"
+#include "save/AndroidTime.h"
 #include "save/SaveData.h"
 #include "save/SystemData.h"
 #include "save/UserData.h"
@@ -139,6 +140,7 @@ protected:
         UserData::Init();
         ASSERT_TRUE(UserData::AddAnimalData(-1));
         ASSERT_FALSE(UserData::GetUserData().GetRoomDatas().empty());
+        Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);  // this play's end
         SaveData::Init();
         bool saved = false;
         UserData::SaveAsync([&](bool ok) { saved = ok; });
@@ -403,6 +405,18 @@ TEST_F(TitleFlowTest, TermsOpenExactlyWhenTheirAcceptedVersionIsOlder) {
         EXPECT_EQ(SystemData::GetSystemSaveData().Data()._termsOfServiceVersion, c.termsShown ? current : c.terms);
         EXPECT_EQ(SystemData::GetSystemSaveData().Data()._privacyPolicyVersion, c.privacyShown ? current : c.privacy);
     }
+}
+
+// The pets are brought up to date for the time since the saved play.
+TEST_F(TitleFlowTest, PetsCatchUpOnTheTimeAwayAfterTheLoad) {
+    WriteReturningPlayer(1000000);
+    engine::Clock::Advance(std::chrono::hours(10));
+    engine::LogCapture log;
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    Boot();
+    ASSERT_TRUE(ToSaveResult());
+    ASSERT_TRUE(WaitForController<RoomController>());
+    EXPECT_TRUE(log.Contains("Time passes 600 minutes."));
 }
 
 }  // namespace
