@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 #include <iostream>
+#include <map>
 #include <iostream>
 
 #include "content/AssetBundleLoader.h"
@@ -21,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
+#include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
@@ -417,6 +419,26 @@ TEST_F(TitleFlowTest, PetsCatchUpOnTheTimeAwayAfterTheLoad) {
     ASSERT_TRUE(ToSaveResult());
     ASSERT_TRUE(WaitForController<RoomController>());
     EXPECT_TRUE(log.Contains("Time passes 600 minutes."));
+}
+
+// Untouched, the three logos share 3 s and each of the three guide pages stays 7 s.
+TEST_F(TitleFlowTest, LogosAndGuidePagesKeepTheirTimesUntouched) {
+    Boot();
+    ASSERT_TRUE(PressWhenShown("No"));
+    std::map<State, double> entered;
+    double staticData = -1;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (TitleFSM* fsm = Fsm()) {
+            entered.try_emplace(fsm->CurrentState(), engine::Time::time());
+            if (staticData < 0 && fsm->StaticDataLoaded()) staticData = engine::Time::time();
+        }
+        return InState(State::ScreenSetting);
+    }));
+    ASSERT_TRUE(entered.count(State::Logo) && entered.count(State::Guide) && entered.count(State::WaitSaveDataLoading));
+    // The first logo stays at least its second and until the static data is in; the others 1 s.
+    const double firstLogoEnds = std::max(entered[State::Logo] + 1.0, staticData);
+    EXPECT_NEAR(entered[State::Guide] - firstLogoEnds, 2.0, 0.35);
+    EXPECT_NEAR(entered[State::WaitSaveDataLoading] - entered[State::Guide], 21.0, 0.45);
 }
 
 }  // namespace
