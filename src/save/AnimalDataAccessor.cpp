@@ -99,8 +99,9 @@ void AnimalDataAccessor::AddExp(int add) {
     const auto& table = LevelExp();
     int levels = 0;
     for (;;) {
-        if (_data.lv - 1 >= static_cast<int>(table.size())) {
-            _data.exp = 0;  // the top of the table
+        // Past the top of the table (or a level below 1, which no table row describes).
+        if (_data.lv < 1 || _data.lv - 1 >= static_cast<int>(table.size())) {
+            _data.exp = 0;
             if (levels == 0) return;
             break;
         }

@@ -88,6 +88,7 @@ TEST_F(CareRules, ExpAndLevelUps) {
         {"limit over", 1, 0, 100, 5, 1, 0, 100, 0, {}},
         {"negative gain", 1, 3, 0, -5, 1, 3, 0, 0, {}},
         {"top of the table", 4, 0, 0, 5, 4, 0, 5, 0, {}},
+        {"a record not yet filled (level 0)", 0, 0, 0, 5, 0, 0, 5, 0, {}},
     };
     for (const Case& c : cases) {
         Effects fx;
