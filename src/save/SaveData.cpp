@@ -9,6 +9,7 @@
 #include "save/AESClass.h"
 #include "save/AtomicFile.h"
 #include "save/SaveFileFormat.h"
+#include "save/VoiceData.h"
 
 namespace Morvane {
 namespace {
@@ -118,6 +119,7 @@ void CopyInner(const std::string& source, SaveData::BoolCallback on_copied) {
 
 void SaveData::Init() {
     auto& s = State();
+    VoiceData::Init();
     s.voiceData.clear();
     std::error_code ec;
     std::filesystem::create_directories(GetDataDirectoryPath(), ec);

@@ -114,6 +114,13 @@ TEST(VoiceHolder, ARemovedRecordingDoesNotComeBackAtTheNextStart) {
     EXPECT_EQ(removed->animalID, -1);
 }
 
+TEST(VoiceHolder, SaveDataInitStartsAnEmptyVoiceTable) {
+    ASSERT_TRUE(VoiceData::AddVoiceData(EActions::Sit_Idle, Voice(3)));
+    SaveData::Init();
+    EXPECT_TRUE(VoiceData::Table().empty());
+    EXPECT_TRUE(SaveData::StagingVoiceData().empty());
+}
+
 TEST(VoiceHolder, NameCallSlots) {
     EXPECT_EQ(CVoiceUtil::GetActionsFromAnimalID(0), EActions::Sit_Idle);  // slot 10
     VoiceData::AddVoiceData(EActions::Sit_Idle, Voice(5));    // 10
