@@ -1,5 +1,7 @@
 #include "pet/mind/FreeActionTables.h"
 
+#include <limits>
+
 namespace Morvane {
 
 const FieldList<FreeActionStanceParam>& FreeActionStanceParam::Fields() {

@@ -5,8 +5,6 @@
 // into percent shares (a row whose name is not exactly a member gets weight 0 and never wins),
 // and Lottery walks the shares with a draw in [0, 100]. When no row wins, a stance table gives
 // NUM and an action table its enumeration's last member with count 0 and parameter 0.
-#include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
