@@ -272,8 +272,11 @@ private:
 
     Object* Map(Object* target) const {
         if (!target) return nullptr;
-        auto it = _objects.find(target);
-        return it != _objects.end() ? it->second : target;  // outside the tree: the same object
+        if (auto it = _objects.find(target); it != _objects.end()) return it->second;
+        // A component of the tree that was not copied (unregistered) has no counterpart.
+        auto* component = dynamic_cast<Component*>(target);
+        if (component && _objects.count(component->gameObject())) return nullptr;
+        return target;  // outside the tree: the same object
     }
 
     void CopyReferences(Component& from, Component& to) {
