@@ -210,6 +210,15 @@ TEST_F(ObjectTreeTest, InstantiateCopiesALiveTreeAndRemapsItsReferences) {
     EXPECT_TRUE(copied->target);
     EXPECT_EQ(copied->slots[3].get(), outside);
     EXPECT_FALSE(Instantiate(static_cast<GameObject*>(nullptr)));
+
+    // A component as the original: its object is copied, the copy's component comes back.
+    GameObject* holder = GameObject::Create("Holder");
+    Bowl* again = Instantiate(head->GetComponent<Bowl>(), holder);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->gameObject()->name(), "Head(Clone)");
+    EXPECT_EQ(again->gameObject()->parent(), holder);
+    EXPECT_EQ(again->label, "head");
+    EXPECT_FALSE(Instantiate(static_cast<Bowl*>(nullptr)));
 }
 
 TEST_F(ObjectTreeTest, TreesLoadedFromPackagesBringTheirAssets) {

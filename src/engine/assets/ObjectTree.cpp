@@ -223,6 +223,12 @@ public:
         return root;
     }
 
+    // The copy of a part of the original (null when it has none).
+    Object* Counterpart(Object* part) const {
+        auto it = _objects.find(part);
+        return it == _objects.end() ? nullptr : it->second;
+    }
+
 private:
     void Mirror(GameObject& from, GameObject& to) {
         _objects[&from] = &to;
@@ -495,6 +501,13 @@ GameObject* ObjectTree::Instantiate(const TemplateAsset& tree, GameObject* paren
 GameObject* ObjectTree::Instantiate(GameObject& original, GameObject* parent) {
     FN_FAIL_COND_V(!original.IsAlive(), nullptr, "Instantiate: the original is destroyed");
     return TreeCopier().Copy(original, parent);
+}
+
+Component* ObjectTree::Instantiate(Component& original, GameObject* parent) {
+    FN_FAIL_COND_V(!original.IsAlive(), nullptr, "Instantiate: the original is destroyed");
+    TreeCopier copier;
+    copier.Copy(*original.gameObject(), parent);
+    return dynamic_cast<Component*>(copier.Counterpart(&original));
 }
 
 bool ObjectTree::BuildScene(const SceneAsset& scene) {
