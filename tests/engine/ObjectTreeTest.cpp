@@ -18,8 +18,11 @@ namespace {
 
 // A behaviour with tuning values (code defaults), and references of every kind. Awake records
 // what it saw, so a test can tell that the data was in place before the object woke.
+class Secret;
+
 class Bowl : public Behaviour {
 public:
+    Ref<Component> anything;
     int capacity = 3;
     std::string label = "bowl";
     glm::vec3 offset{0.0f};
@@ -58,7 +61,8 @@ void RegisterTypes() {
         .Field("partner", &Bowl::partner)
         .Field("slots", &Bowl::slots)
         .Field("note", &Bowl::note)
-        .Field("extras", &Bowl::extras);
+        .Field("extras", &Bowl::extras)
+        .Field("anything", &Bowl::anything);
     ComponentRegistry::Register<Lamp>("Lamp").Field("brightness", [](Lamp& l, const json& j) { l.brightness = j.get<float>(); });
 }
 
@@ -168,7 +172,7 @@ TEST_F(ObjectTreeTest, InstantiateCopiesALiveTreeAndRemapsItsReferences) {
     bowl->note = std::make_shared<TextAsset>("n", AssetKind::Text, "hi");
     auto* lamp = original->GetChild(0)->AddComponent<Lamp>();
     lamp->brightness = 5;
-    original->GetChild(0)->AddComponent<Secret>();
+    bowl->anything = original->GetChild(0)->AddComponent<Secret>();
 
     LogCapture log;
     GameObject* copy = Instantiate(original);
@@ -197,6 +201,7 @@ TEST_F(ObjectTreeTest, InstantiateCopiesALiveTreeAndRemapsItsReferences) {
     ASSERT_TRUE(body->GetComponent<Lamp>());
     EXPECT_EQ(body->GetComponent<Lamp>()->brightness, 1.0f);
     EXPECT_FALSE(body->GetComponent<Secret>());
+    EXPECT_FALSE(copied->anything);  // a part of the original without a copy is not referred to
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "unregistered type"));
 
     // The copy is independent of the original.
@@ -205,6 +210,15 @@ TEST_F(ObjectTreeTest, InstantiateCopiesALiveTreeAndRemapsItsReferences) {
     EXPECT_TRUE(copied->target);
     EXPECT_EQ(copied->slots[3].get(), outside);
     EXPECT_FALSE(Instantiate(static_cast<GameObject*>(nullptr)));
+
+    // A component as the original: its object is copied, the copy's component comes back.
+    GameObject* holder = GameObject::Create("Holder");
+    Bowl* again = Instantiate(head->GetComponent<Bowl>(), holder);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->gameObject()->name(), "Head(Clone)");
+    EXPECT_EQ(again->gameObject()->parent(), holder);
+    EXPECT_EQ(again->label, "head");
+    EXPECT_FALSE(Instantiate(static_cast<Bowl*>(nullptr)));
 }
 
 TEST_F(ObjectTreeTest, TreesLoadedFromPackagesBringTheirAssets) {

@@ -223,6 +223,12 @@ public:
         return root;
     }
 
+    // The copy of a part of the original (null when it has none).
+    Object* Counterpart(Object* part) const {
+        auto it = _objects.find(part);
+        return it == _objects.end() ? nullptr : it->second;
+    }
+
 private:
     void Mirror(GameObject& from, GameObject& to) {
         _objects[&from] = &to;
@@ -272,8 +278,11 @@ private:
 
     Object* Map(Object* target) const {
         if (!target) return nullptr;
-        auto it = _objects.find(target);
-        return it != _objects.end() ? it->second : target;  // outside the tree: the same object
+        if (auto it = _objects.find(target); it != _objects.end()) return it->second;
+        // A component of the tree that was not copied (unregistered) has no counterpart.
+        auto* component = dynamic_cast<Component*>(target);
+        if (component && _objects.count(component->gameObject())) return nullptr;
+        return target;  // outside the tree: the same object
     }
 
     void CopyReferences(Component& from, Component& to) {
@@ -492,6 +501,13 @@ GameObject* ObjectTree::Instantiate(const TemplateAsset& tree, GameObject* paren
 GameObject* ObjectTree::Instantiate(GameObject& original, GameObject* parent) {
     FN_FAIL_COND_V(!original.IsAlive(), nullptr, "Instantiate: the original is destroyed");
     return TreeCopier().Copy(original, parent);
+}
+
+Component* ObjectTree::Instantiate(Component& original, GameObject* parent) {
+    FN_FAIL_COND_V(!original.IsAlive(), nullptr, "Instantiate: the original is destroyed");
+    TreeCopier copier;
+    copier.Copy(*original.gameObject(), parent);
+    return dynamic_cast<Component*>(copier.Counterpart(&original));
 }
 
 bool ObjectTree::BuildScene(const SceneAsset& scene) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/assets/Asset.h"
 
 namespace engine {
@@ -49,6 +51,9 @@ public:
     // fields (value fields that have a getter, and every reference field), references into the
     // original remapped to the copy. Unregistered components are left out (logged).
     static GameObject* Instantiate(GameObject& original, GameObject* parent = nullptr);
+    // A copy of the component's whole object; returns the copy's matching component (null when
+    // the component's type is not registered, so it was not copied).
+    static Component* Instantiate(Component& original, GameObject* parent = nullptr);
     // The scene's root objects, created into the scene being built.
     static bool BuildScene(const SceneAsset& scene);
 
@@ -61,5 +66,12 @@ public:
 // Instantiate(template[, parent]) and Instantiate(object[, parent]); null (logged) for null.
 GameObject* Instantiate(const std::shared_ptr<TemplateAsset>& tree, GameObject* parent = nullptr);
 GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+// Instantiate(component[, parent]): copies the component's object, returns the copy's component.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* Instantiate(T* original, GameObject* parent = nullptr) {
+    FN_FAIL_COND_V(!original, nullptr, "Instantiate: no component");
+    return dynamic_cast<T*>(ObjectTree::Instantiate(*original, parent));
+}
 
 }  // namespace engine
