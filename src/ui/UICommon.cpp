@@ -235,6 +235,9 @@ void UICommon::RegisterTypes() {
         .Field("_listenTypeFullName", &ButtonSelector::_listenTypeFullName)
         .Field("_listenFieldName", &ButtonSelector::_listenFieldName);
     engine::ComponentRegistry::Register<UIAdaptiveScreen>("UIAdaptiveScreen");
+    engine::ComponentRegistry::Register<UITouchEffect>("UITouchEffect").Field("_touchParticle", &UITouchEffect::_touchParticle);
+    engine::ComponentRegistry::Register<UITouchEffectManager>("UITouchEffectManager")
+        .Field("_touchEffectPrefab", &UITouchEffectManager::_touchEffectPrefab);
     engine::ComponentRegistry::Register<OutlineSetting>("OutlineSetting")
         .Field("_color", &OutlineSetting::_color)
         .Field("_strength", &OutlineSetting::_strength)

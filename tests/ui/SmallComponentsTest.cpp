@@ -4,47 +4,53 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/Engine.h"
+#include "engine/render/RenderTypes.h"
+#include "ui/UICommon.h"
 #include "ui/UITouchEffectManager.h"
 
 using namespace Morvane;
 using engine::Input;
 
-namespace {
-struct FakeRipple : UITouchEffect {
-    bool playing = false;
-    glm::vec3 pos{0, 0, -5};
-    int plays = 0;
-    bool IsStopped() const override { return !playing; }
-    void Play() override { playing = true; ++plays; }
-    glm::vec3 position() const override { return pos; }
-    void position(glm::vec3 p) override { pos = p; }
-};
-}  // namespace
-
 TEST(UITouchEffectManager, OneRipplePerNewTouchPooled) {
-    std::vector<std::shared_ptr<FakeRipple>> made;
-    UITouchEffectManager manager([&] { made.push_back(std::make_shared<FakeRipple>()); return made.back(); });
+    engine::RegisterRenderTypes();
+    UICommon::RegisterTypes();
+    auto* manager = engine::GameObject::Create("TouchEffect")->AddComponent<UITouchEffectManager>();
+    engine::GameObject* prefab = engine::GameObject::Create("ripple");
+    prefab->transform()->position({0, 0, -5});
+    auto* particle = prefab->AddComponent<engine::ParticleSystem>();
+    particle->loop = false;
+    particle->playOnAwake = false;
+    particle->duration = particle->startLifetime = 0.1f;
+    manager->_touchEffectPrefab = engine::Ref<UITouchEffect>(prefab->AddComponent<UITouchEffect>());
+    prefab->SetActive(false);
+
     Input::QueueTouchBegan(0, {10, 20});
     Input::QueueTouchBegan(1, {30, 40});
     Input::QueueTouchBegan(2, {50, 60});
-    Input::NewFrame();
-    manager.Update();
-    ASSERT_EQ(made.size(), 3u);
-    EXPECT_EQ(made[1]->pos, glm::vec3(30, 40, -5));  // its own z kept
+    engine::Engine::Tick();
+    ASSERT_EQ(manager->PoolSize(), 3u);
+    const auto& pool = manager->Pool();
+    EXPECT_EQ(pool[1]->transform()->position(), glm::vec3(30, 40, -5));  // its own z kept
+    EXPECT_EQ(pool[1]->transform()->parent(), manager->transform());
+    EXPECT_FALSE(pool[1]->IsStopped());
 
     Input::QueueTouchMoved(0, {15, 20});
-    Input::NewFrame();
-    manager.Update();  // moving touches make no ripple
-    EXPECT_EQ(manager.PoolSize(), 3u);
+    engine::Engine::Tick();  // moving touches make no ripple
+    EXPECT_EQ(manager->PoolSize(), 3u);
 
-    made[1]->playing = false;  // finished
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick();  // every ripple has played out
+    EXPECT_TRUE(pool[0]->IsStopped());
     Input::QueueTouchEnded(0, {15, 20});
     Input::QueueTouchBegan(3, {70, 80});
-    Input::NewFrame();
-    manager.Update();
-    EXPECT_EQ(manager.PoolSize(), 3u);  // reused the stopped one
-    EXPECT_EQ(made[1]->pos, glm::vec3(70, 80, -5));
-    EXPECT_EQ(made[1]->plays, 2);
+    engine::Engine::Tick();
+    EXPECT_EQ(manager->PoolSize(), 3u);  // reused the first stopped one
+    EXPECT_EQ(pool[0]->transform()->position(), glm::vec3(70, 80, -5));
+    EXPECT_FALSE(pool[0]->IsStopped());
+    Input::QueueTouchBegan(4, {90, 90});
+    engine::Engine::Tick();
+    EXPECT_EQ(manager->PoolSize(), 3u);  // the second was stopped too
+    EXPECT_EQ(pool[1]->transform()->position(), glm::vec3(90, 90, -5));
 }
 
 TEST(UIAdaptiveScreen, RootStaysClearOfTheUnsafeBands) {
