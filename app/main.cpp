@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Demo.h"
+#include "DownloadDemo.h"
 #include "ui/UIConsole.h"
 
 namespace {
@@ -28,7 +29,10 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     std::string command = argv[1];
-    if (command == "demo") return app::RunDemo();
+    if (command == "demo") {
+        const int rc = app::RunDemo();
+        return rc != 0 ? rc : app::RunDownloadDemo();
+    }
     if (command == "run" && argc == 3) {
         Morvane::UIConsole console(std::cout);
         return console.RunFile(argv[2], std::cerr);

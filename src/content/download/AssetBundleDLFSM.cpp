@@ -13,6 +13,7 @@
 #include "content/remote/RemoteParametersUtility.h"
 #include "content/text/TextData.h"
 #include "core/ErrorCode.h"
+#include "core/NativeUtility.h"
 #include "core/EventNotifier.h"
 #include "debug/DevelopmentInfo.h"
 #include "engine/Log.h"
@@ -30,17 +31,6 @@ using Morvane::ErrorCode;
 using Morvane::EventNotifier;
 
 namespace {
-
-constexpr std::int64_t kRequiredFreeBytes = 1024LL * 1024 * 1024;
-
-// Free storage for a download: at least 1 GiB; when it is short and asked to, the storage
-// message is raised for whichever dialog listens.
-bool CheckStorageSize(bool showDialog) {
-    if (engine::Storage::AvailableBytes(engine::Paths::PersistentDataPath()) >= kRequiredFreeBytes) return true;
-    if (showDialog)
-        EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, DownloadText::Get("StorageOverDialog", {"1GB"}));
-    return false;
-}
 
 void DevText(const char* state) { Morvane::DevelopmentInfo::DispText(state, "AssetBundleDL"); }
 
@@ -166,7 +156,7 @@ AssetBundleDownloadUIResult AssetBundleDLFSM::SimulateCheckStartInGameDownload(A
     auto target = DownloadDiff::CreateDownloadableDiff(timing, parameters, _localCatalog, nullptr, _downloadRestartData,
                                                        _downloadedAssetSet, _downloadTerms);
     if (!target.HasTargetFile()) return AssetBundleDownloadUIResult::Unnecessary;
-    if (!ignoreStorageOver && target.HasDownloadFile() && !CheckStorageSize(true))
+    if (!ignoreStorageOver && target.HasDownloadFile() && !Morvane::NativeUtility::CheckStorageSize(true))
         return AssetBundleDownloadUIResult::StorageError;
     return AssetBundleDownloadUIResult::BeganDownload;
 }
@@ -190,7 +180,7 @@ AssetBundleDownloadUIResult AssetBundleDLFSM::CheckStartInGameDownload(AssetBund
         if (onFinish) onFinish();
         return AssetBundleDownloadUIResult::Unnecessary;
     }
-    if (!ignoreStorageOver && target.HasDownloadFile() && !CheckStorageSize(true))
+    if (!ignoreStorageOver && target.HasDownloadFile() && !Morvane::NativeUtility::CheckStorageSize(true))
         return AssetBundleDownloadUIResult::StorageError;
     _reserveDownloadTiming = timing;
     _operationTarget = std::move(target);
@@ -546,7 +536,7 @@ engine::Routine AssetBundleDLFSM::BootStorageCoroutine() {
     auto listener = EventNotifier::WeakDelegate::Bind(
         std::weak_ptr<int>(_listenerToken), [this](const std::any& text) { DispBootDLStorageOverDialog(text); });
     EventNotifier::AddListener(EventNotifier::Type::UI_DispPopUpDialog, listener);
-    while (!CheckStorageSize(true)) {  // the failed check has raised the message the listener shows
+    while (!Morvane::NativeUtility::CheckStorageSize(true)) {  // the failed check has raised the message the listener shows
         auto closed = std::make_shared<bool>(false);
         EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutDialog,
                                       [closed](const std::any&) { *closed = true; });

@@ -7,13 +7,6 @@ namespace {
 
 using Morvane::AnimalColorSaveData;
 
-class NoUserData : public DownloadUserData {
-public:
-    std::optional<std::vector<int>> GetOwnedItemIds(const std::string&) const override { return std::vector<int>{}; }
-    std::vector<AnimalColorSaveData> GetAnimalColorDataList() const override { return {}; }
-    std::optional<std::vector<AnimalColorSaveData>> FirstAnimalColorLotteryResult() const override { return std::nullopt; }
-};
-
 std::shared_ptr<DownloadUserData>& CurrentSource() {
     static std::shared_ptr<DownloadUserData> source;
     return source;
@@ -44,8 +37,8 @@ bool ParameterMatches(const AssetBundleDownloadTermParam& term,
 void DownloadUserData::SetSource(std::shared_ptr<DownloadUserData> source) { CurrentSource() = std::move(source); }
 
 DownloadUserData& DownloadUserData::Source() {
-    static NoUserData none;
-    return CurrentSource() ? *CurrentSource() : none;
+    static UserDataDownloadSource userData;
+    return CurrentSource() ? *CurrentSource() : userData;
 }
 
 void DownloadUserData::Reset() { CurrentSource().reset(); }

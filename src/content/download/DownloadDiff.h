@@ -14,8 +14,8 @@
 #include "content/download/DownloadedAssetSet.h"
 #include "save/ItemSaveData.h"
 
-// What the difference reads of the player's data. The user-data facade provides it through
-// SetSource; with no source every list is empty and no lottery has been drawn.
+// What the difference reads of the player's data: by default the user-data facade's
+// (UserDataDownloadSource); tests set their own with SetSource.
 class DownloadUserData {
 public:
     virtual ~DownloadUserData() = default;
@@ -32,6 +32,16 @@ public:
     static void SetSource(std::shared_ptr<DownloadUserData> source);
     static DownloadUserData& Source();
     static void Reset();
+};
+
+// The user-data facade's lists, lottery and save file: the source when none is set.
+class UserDataDownloadSource : public DownloadUserData {
+public:
+    std::optional<std::vector<int>> GetOwnedItemIds(const std::string& contentKind) const override;
+    std::vector<Morvane::AnimalColorSaveData> GetAnimalColorDataList() const override;
+    std::optional<std::vector<Morvane::AnimalColorSaveData>> FirstAnimalColorLotteryResult() const override;
+    bool ExistsUserData() const override;
+    void LotteryAnimalColorFirst() override;
 };
 
 // Whether an owned-item list holds an item id.

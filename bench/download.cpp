@@ -1,0 +1,149 @@
+// Content download throughput: a boot pass fetching 50 packages (1-5 MB each, 150 MB in all) from
+// a loopback server through the game's transfer (five workers, size and MD5 checks, writes),
+// next to curl fetching the same files with --parallel (at most 5 at once). The files are made
+// at start in a temporary folder; the ratio game / curl is printed.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "content/AssetBundleLoader.h"
+#include "content/download/AssetBundleDLController.h"
+#include "content/download/AssetBundleDLUIController.h"
+#include "content/text/TextData.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
+#include "engine/Storage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPackages = 50;
+const char* kPlatform = "bucket/build/Proj/Android";
+
+struct Content {
+    fs::path root;
+    std::vector<std::string> urls;
+    std::uint64_t totalBytes = 0;
+};
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The server folder: 50 packages with their catalog and terms.
+Content MakeContent(const fs::path& root) {
+    Content c{root, {}, 0};
+    std::mt19937_64 random(7);
+    nlohmann::json records = nlohmann::json::array(), terms = nlohmann::json::array();
+    for (int i = 0; i < kPackages; ++i) {
+        const std::string path = "bench/p" + std::to_string(100 + i);
+        std::string bytes(1'000'000 + random() % 4'000'000, '\0');
+        for (size_t k = 0; k + 8 <= bytes.size(); k += 8) {
+            const std::uint64_t v = random();
+            std::memcpy(&bytes[k], &v, 8);
+        }
+        unsigned char digest[16];
+        unsigned int length = 0;
+        EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+        records.push_back({{"_version", "1"}, {"_path", path}, {"_size", bytes.size()},
+                           {"_hash", std::vector<int>(digest, digest + length)}});
+        terms.push_back({{"termCategory", 1}, {"termName", ""}, {"termId", 0}, {"timing", 1}, {"assetBundleName", path}});
+        Write(root / kPlatform / "AssetBundle" / "1" / path, bytes);
+        c.urls.push_back(std::string(kPlatform) + "/AssetBundle/1/" + path);
+        c.totalBytes += bytes.size();
+    }
+    Write(root / kPlatform / "Catalog/1/catalog.json", nlohmann::json{{"_version", "1"}, {"_records", records}}.dump());
+    Write(root / kPlatform / "Catalog/1/terms.json", nlohmann::json{{"_terms", terms}}.dump());
+    Write(root / kPlatform / "RemoteParameters/parameters.csv", "ASSET_CDN_ENABLE,false\n");
+    return c;
+}
+
+// Seconds the game's boot pass takes to fetch, check and write everything.
+double GameDownload(const fs::path& work, const std::string& endpoint) {
+    const std::string builtIn = engine::Paths::StreamingAssetsPath();
+    fs::create_directories(work / "streaming");
+    fs::create_directories(work / "persistent");
+    fs::create_directory_symlink(fs::path(builtIn) / "AssetBundles", work / "streaming" / "AssetBundles");
+    Write(work / "streaming" / "asset_version.save", "build\n1\n");
+    engine::Paths::SetStreamingAssetsPath((work / "streaming").string());
+    engine::Paths::SetPersistentDataPath((work / "persistent").string());
+    engine::Settings::Set("content_server.endpoint", endpoint);
+    engine::Settings::Set("content_server.bucket", "bucket");
+    engine::Settings::Set("content_server.project", "Proj");
+    engine::Storage::SetAvailableBytes(std::int64_t(64) << 30);
+    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    Morvane::AssetBundleLoader::Init();
+    if (auto table = Morvane::AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param_builtin", "TextParam")) {
+        Morvane::TextParamSO texts;
+        texts.ReadJson(table->data());
+        Morvane::TextData::Init(Morvane::Language::en, texts);
+    }
+    auto start = std::chrono::steady_clock::now();
+    auto* controller = AssetBundleDLController::Create();
+    while (engine::GameObject::Find("TitleController") == nullptr) {
+        if (auto* fsm = controller->Machine()) {
+            if (auto* ui = fsm->UI(); ui && ui->IsDownloadSizeInformDialogOpen())
+                ui->_downloadSizeInformDialog.Button()->onClick.Invoke();
+        }
+        engine::Engine::Tick();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double CurlDownload(const Content& c, const fs::path& out, const std::string& endpoint) {
+    std::string command = "curl --parallel --parallel-max 5 -s --no-progress-meter -f";
+    for (size_t i = 0; i < c.urls.size(); ++i)
+        command += " -o '" + (out / ("f" + std::to_string(i))).string() + "' '" + endpoint + c.urls[i] + "'";
+    auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return status == 0 ? seconds : -1;
+}
+
+void BM_Download50Packages(benchmark::State& state) {
+    const fs::path work = fs::temp_directory_path() / ("fennigo-bench-download-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    const Content content = MakeContent(work / "server");
+    httplib::Server server;
+    server.set_mount_point("/", (work / "server").string());
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string endpoint = "http://127.0.0.1:" + std::to_string(port) + "/";
+
+    double game = 0, curl = 0;
+    for (auto _ : state) {
+        game = GameDownload(work / "game", endpoint);
+        fs::create_directories(work / "curl");
+        curl = CurlDownload(content, work / "curl", endpoint);
+        state.SetIterationTime(game);
+    }
+    const double mb = static_cast<double>(content.totalBytes) / 1024 / 1024;
+    state.counters["game_MBps"] = mb / game;
+    state.counters["curl_MBps"] = curl > 0 ? mb / curl : 0;
+    std::printf("download of %d packages (%.0f MB): game %.2f s (%.0f MB/s), curl --parallel %.2f s (%.0f MB/s), "
+                "game / curl time ratio %.2f\n",
+                kPackages, mb, game, mb / game, curl, curl > 0 ? mb / curl : 0, curl > 0 ? game / curl : 0);
+    server.stop();
+    listener.join();
+    engine::Engine::Reset();
+    fs::remove_all(work);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Download50Packages)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
