@@ -2,17 +2,20 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/MultiLoader.h"
+#include "content/download/AssetBundleDLController.h"
 #include "content/master/Master.h"
 #include "content/param/GameParam.h"
 #include "content/param/ParamSO.h"
 #include "content/text/TextData.h"
 #include "core/AppSystem.h"
+#include "core/UserDataDownloadSource.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/BGMSettingSO.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/ui/EventSystem.h"
 #include "dressup/CStencilsParameterManager.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "save/SaveData.h"
@@ -90,26 +93,9 @@ void InitController::CreateNextController() {
 
 void InitController::CreateAssetBundleDLController() {
     if (engine::GameObject::Find(kDownloadControllerName)) return;  // one per process
-    engine::GameObject* object = engine::GameObject::Create(kDownloadControllerName);
-    engine::Object::DontDestroyOnLoad(object);
-    if (engine::ComponentRegistry::Find(kDownloadControllerName)) {
-        object->AddComponent(kDownloadControllerName);
-        return;
-    }
-    // Without the content download in this build: what its boot pass ends with when nothing is
-    // to be fetched (the first colour lottery, the text table, the title).
-    engine::Log::Warning("No content download controller registered: going to the title without a download");
-    if (!SaveData::ExistsUserDataFile()) UserData::LotteryAnimalColorFirst(1);
-    if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam"))
-        if (auto texts = ReadTableAsset<TextParamSO>(table->data(), "TextParam")) TextData::Init(AppSystem::Language(), *texts);
-    CreateTitleController();
-}
-
-void InitController::CreateTitleController() {
-    if (engine::GameObject::Find(kTitleControllerName)) return;
-    engine::GameObject* object = engine::GameObject::Create(kTitleControllerName);
-    engine::Object::DontDestroyOnLoad(object);
-    object->AddComponent(kTitleControllerName);
+    DownloadUserData::SetSource(std::make_shared<UserDataDownloadSource>());
+    AssetBundleDLController::SetLanguage(AppSystem::Language());
+    AssetBundleDLController::Create();
 }
 
 void InitController::LoadStaticData(std::function<void()> on_initialized) {
@@ -170,7 +156,10 @@ void InitController::LoadStaticData(std::function<void()> on_initialized) {
         done();
     }, nullptr);
     join.Start();
-    if (!engine::GameObject::Find("EventSystem")) UICommon::CreateEventSystem();
+    // The first scene's own event system served its screens until now; the kept one replaces it
+    // (two would take every touch twice).
+    while (engine::EventSystem* sceneSystem = engine::EventSystem::current()) sceneSystem->enabled(false);
+    UICommon::CreateEventSystem();
 }
 
 }  // namespace Morvane

@@ -18,7 +18,6 @@ class InitController : public WaitingBehaviour {
 public:
     static constexpr const char* kName = "InitController";
     static constexpr const char* kDownloadControllerName = "AssetBundleDLController";
-    static constexpr const char* kTitleControllerName = "TitleController";
 
     // Scene data.
     std::shared_ptr<engine::TableAsset> textParamSO;
@@ -30,8 +29,6 @@ public:
     static void LoadBuiltInStaticData();
     // on_initialized empty: every load blocks and the call completes before it returns.
     static void LoadStaticData(std::function<void()> on_initialized);
-    // The persistent object "TitleController" (what the content download creates at its end).
-    static void CreateTitleController();
 
     static void Register();
 

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/AssetBundleLoader.h"
+#include "content/download/AssetBundleDLController.h"
+#include "content/download/AssetBundleDLUIController.h"
 #include "core/AppSystem.h"
 #include "core/EventNotifier.h"
 #include "core/FSM.h"
@@ -48,7 +50,20 @@ void BootPlayer::Frame() {
     }
 }
 
+bool BootPlayer::AnswerDownload(engine::UIDriver& driver) {
+    auto* controller = AssetBundleDLController::Instance();
+    auto* ui = controller && controller->Machine() ? controller->Machine()->UI() : nullptr;
+    if (!ui) return false;
+    engine::Button* button = nullptr;
+    if (ui->IsDownloadSizeInformDialogOpen()) button = ui->_downloadSizeInformDialog.Button();
+    else if (ui->IsMessageDialogOpen()) button = ui->_messageDialog.Button();
+    if (!button || !engine::UIScreen::Find(engine::UIScreen::PathOf(*button->gameObject()))) return false;
+    driver.Press(engine::UIScreen::PathOf(*button->gameObject()));
+    return true;
+}
+
 void BootPlayer::Answer() {
+    if (AnswerDownload(_driver)) return;
     for (const char* name : {SaveDataMigrationController::kObjectName, ScreenSettings::kPanelName})
         if (auto* panel = engine::GameObject::Find(name)) {
             _driver.Press(LastButtonPath(panel));

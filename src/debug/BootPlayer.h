@@ -1,6 +1,7 @@
 #pragma once
 // BootPlayer: plays the start of the game headless, as a player would, from the before-first-
-// scene hook to the end of the title: it answers the restore question with "no", finishes the
+// scene hook to the end of the title: it answers the restore question with "no", accepts the
+// boot download, finishes the
 // screen settings, accepts the terms and privacy policy, and taps the title screen, all through
 // real presses. The demo and the benchmarks use it. The rule: it only presses what is visible.
 #include <functional>
@@ -21,6 +22,9 @@ public:
     // Frames until the title has raised Scene_OnFinishedTitleLogo; false at the limit.
     bool PlayToTitleFinish(int maxFrames = 5000);
     int Frames() const { return _frames; }
+    // Accepts the content download's size question and closes its message dialogs, through
+    // real presses; true when it pressed something.
+    static bool AnswerDownload(engine::UIDriver& driver);
 
 private:
     void Frame();

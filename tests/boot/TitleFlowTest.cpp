@@ -17,6 +17,7 @@
 #include "core/sound/BGMSettingSO.h"
 #include "core/title/TitleController.h"
 #include "core/title/TitleLogoController.h"
+#include "debug/BootPlayer.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -59,6 +60,7 @@ protected:
     engine::UIDriver driver;
     std::vector<State> states;
     bool titleFinished = false;
+    bool answering = false;
     std::shared_ptr<int> owner = std::make_shared<int>(0);
 
     void SetUp() override {
@@ -77,6 +79,11 @@ protected:
 
     // Ten frames a second keep the logo and guide times short in frames.
     void Frame() {
+        if (!answering) {  // the content download's questions, answered as a player would
+            answering = true;
+            BootPlayer::AnswerDownload(driver);
+            answering = false;
+        }
         engine::Engine::Tick(0.1f);
         std::this_thread::sleep_for(std::chrono::microseconds(100));
         if (TitleFSM* fsm = Fsm(); fsm && (states.empty() || states.back() != fsm->CurrentState()) && fsm->StateInt() >= 0)

@@ -65,7 +65,6 @@
 #include "pet/body/AnimalUtils.h"
 #include "room/RoomController.h"
 #include "core/AppSystem.h"
-#include "core/BootDownload.h"
 
 namespace testsupport {
 namespace {
@@ -154,7 +153,6 @@ void ResetAll() {
     Morvane::AnimalUtils::Reset();
     Morvane::RoomFSM::Reset();
     Morvane::AppSystem::Reset();
-    Morvane::BootDownload::Reset();
 }
 
 void LoadEnglishTexts(const std::vector<std::pair<std::string, std::string>>& rows) {

@@ -4,7 +4,7 @@
 #include "content/text/TextData.h"
 #include "core/AnimationUtil.h"
 #include "core/AppSystem.h"
-#include "core/BootDownload.h"
+#include "content/download/AssetBundleDLController.h"
 #include "core/EventNotifier.h"
 #include "core/InitController.h"
 #include "core/SceneManagement.h"
@@ -322,7 +322,7 @@ void TitleFSM::OnUserDataReady() {
 void TitleFSM::StartNewGame() {
     UserData::LotteryAnimalColorFirst(1);
     std::weak_ptr<int> life = _life;
-    BootDownload::Start(BOOT_DOWNLOAD_SORT, [this, life] {
+    auto afterDownload = [this, life] {
         if (life.expired()) return;
         isOpenTermsOfService = isOpenPrivacyPolicy = true;
         _titleLogo->SkipEnable(true);
@@ -331,7 +331,13 @@ void TitleFSM::StartNewGame() {
         _saveDataStat = SaveDataStat::Finished;
         FinishCurtain();
         UserData::LockSave();
-    });
+    };
+    if (AssetBundleDLController::Instance()) {
+        AssetBundleDLController::StartBootAssetBundleDownloadUI(BOOT_DOWNLOAD_SORT, afterDownload);
+    } else {
+        engine::Log::Warning("No content download controller: the new game goes on without a download pass");
+        afterDownload();
+    }
 }
 
 void TitleFSM::Retry() {
