@@ -30,7 +30,9 @@ TEST(AppSystem, RequestReviewAsksThenOpensTheStoreOnlyOnYesAndFinishesEitherWay)
         EXPECT_EQ(finished, 1);
         auto opened = engine::PermissionService::StartedActivities();
         ASSERT_EQ(opened.size(), answer ? 1u : 0u);
-        if (answer) EXPECT_EQ(opened[0].data, "https://store.example/review/fennigo");
+        if (answer) {
+            EXPECT_EQ(opened[0].data, "https://store.example/review/fennigo");
+        }
         EventNotifier::Reset();
     }
     AppSystem::RequestReview(nullptr);  // no callback: still asks and takes the answer
