@@ -8,7 +8,6 @@
 #include "content/param/ParamSO.h"
 #include "content/text/TextData.h"
 #include "core/AppSystem.h"
-#include "core/UserDataDownloadSource.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/BGMSettingSO.h"
 #include "engine/ComponentRegistry.h"
@@ -93,7 +92,6 @@ void InitController::CreateNextController() {
 
 void InitController::CreateAssetBundleDLController() {
     if (engine::GameObject::Find(kDownloadControllerName)) return;  // one per process
-    DownloadUserData::SetSource(std::make_shared<UserDataDownloadSource>());
     AssetBundleDLController::SetLanguage(AppSystem::Language());
     AssetBundleDLController::Create();
 }
