@@ -11,6 +11,7 @@
 using namespace engine;
 
 TEST(Storage, ReportsTheFileSystemUnlessAFigureIsGiven) {
+    Storage::SetAvailableBytes(std::nullopt);  // the test environment's own figure off
     EXPECT_GT(Storage::AvailableBytes(Paths::TemporaryCachePath()), 0);
     Settings::Set("device.free_storage_bytes", 5368709120.0);  // 5 GiB, beyond 32 bits
     EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), 5368709120LL);

@@ -105,6 +105,9 @@ void ResetAll() {
     engine::Input::Reset();
     engine::Screen::Reset();
     engine::Storage::Reset();
+    // Tests see a roomy device whatever the disk of the machine running them holds; the
+    // low-storage paths set their own figure.
+    engine::Storage::SetAvailableBytes(std::int64_t{64} << 30);
     engine::Preferences::Reset();
     engine::AnalyticsService::Reset();
     engine::AdvertService::Reset();
