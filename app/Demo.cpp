@@ -29,7 +29,8 @@ int RunDemo() {
     const auto device = std::filesystem::temp_directory_path() / "fennigo-demo";
     std::filesystem::remove_all(device);
     std::filesystem::create_directories(device);
-    engine::Paths::SetPersistentDataPath(device.string());
+    engine::Paths::SetPersistentDataPath((device / "persistent").string());
+    engine::Paths::SetTemporaryCachePath((device / "cache").string());
     engine::Engine::Reset();
     Morvane::BootPlayer player;
     player.onStep = [](const std::string& step) {

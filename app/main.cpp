@@ -1,18 +1,24 @@
 // fennigo: the game's executable.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "Demo.h"
 #include "DownloadDemo.h"
+#include "engine/Paths.h"
+#include "engine/Settings.h"
 #include "ui/UIConsole.h"
 
 namespace {
 
 void PrintHelp() {
     std::puts(
-        "usage: fennigo COMMAND\n"
+        "usage: fennigo [--settings FILE] COMMAND\n"
+        "\n"
+        "  --settings FILE  the deployment settings (JSON); by default \"fennigo.settings.json\"\n"
+        "                   beside the persistent data folder, when it exists\n"
         "\n"
         "commands:\n"
         "  demo         boot the game as a new player to the end of the title; print what the player sees\n"
@@ -21,9 +27,25 @@ void PrintHelp() {
         "  --help       show this text");
 }
 
+// The deployment settings are read before anything asks for one.
+bool LoadSettings(int& argc, char**& argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--settings") == 0) {
+        const bool loaded = engine::Settings::Load(argv[2]);
+        if (!loaded) std::fprintf(stderr, "fennigo: the settings file '%s' cannot be read\n", argv[2]);
+        argv += 2;
+        argc -= 2;
+        return loaded;
+    }
+    const std::string beside = engine::Paths::DefaultSettingsFile();
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec)) engine::Settings::Load(beside);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!LoadSettings(argc, argv)) return 2;
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintHelp();
         return argc < 2 ? 2 : 0;

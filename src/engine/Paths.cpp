@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -31,6 +32,21 @@ std::string Get(std::optional<std::string> PathState::*member, const std::string
     return value ? *value : fallback;
 }
 
+// The data and cache folders exist whenever they are asked for, as on a device: a new
+// player's first run has none yet. Each folder is made once per process.
+std::string GetFolder(std::optional<std::string> PathState::*member, const std::string& fallback) {
+    std::string path = Get(member, fallback);
+    static std::mutex made_mutex;
+    static std::set<std::string> made;
+    std::lock_guard lock(made_mutex);
+    if (made.insert(path).second) {
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (ec) made.erase(path);  // reported by whoever uses the folder; tried again next time
+    }
+    return path;
+}
+
 void Set(std::optional<std::string> PathState::*member, const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -39,9 +55,11 @@ void Set(std::optional<std::string> PathState::*member, const std::string& path)
 
 }  // namespace
 
-std::string Paths::PersistentDataPath() { return Get(&PathState::persistent, UserDataRoot() + "/persistent"); }
+std::string Paths::PersistentDataPath() { return GetFolder(&PathState::persistent, UserDataRoot() + "/persistent"); }
 std::string Paths::StreamingAssetsPath() { return Get(&PathState::streaming, FENNIGO_DEFAULT_STREAMING_ASSETS); }
-std::string Paths::TemporaryCachePath() { return Get(&PathState::cache, UserDataRoot() + "/cache"); }
+std::string Paths::TemporaryCachePath() { return GetFolder(&PathState::cache, UserDataRoot() + "/cache"); }
+
+std::string Paths::DefaultSettingsFile() { return UserDataRoot() + "/fennigo.settings.json"; }
 
 void Paths::SetPersistentDataPath(const std::string& path) { Set(&PathState::persistent, path); }
 void Paths::SetStreamingAssetsPath(const std::string& path) { Set(&PathState::streaming, path); }

@@ -2,7 +2,7 @@
 // The device folders: persistent data (save files, downloads), streaming assets (built-in
 // content packages) and the temporary cache. Set from the command line or the settings file;
 // the defaults lie under the user's data folder, and the built-in content under the build's
-// streaming-assets folder.
+// streaming-assets folder. The persistent and cache folders are created when first asked for.
 #include <filesystem>
 #include <string>
 
@@ -18,6 +18,9 @@ public:
     static void SetStreamingAssetsPath(const std::string& path);
     static void SetTemporaryCachePath(const std::string& path);
     static void Reset();  // back to the defaults
+
+    // "fennigo.settings.json" in the user's data folder, beside the default persistent folder.
+    static std::string DefaultSettingsFile();
 
     // True when `name` is a plain relative name that stays inside its folder: no "..",
     // no absolute path, no backslash, no empty segment. Names from outside are checked with it.

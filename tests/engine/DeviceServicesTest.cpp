@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/AnalyticsService.h"
@@ -7,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "support/TestEnvironment.h"
 
 using namespace engine;
 
@@ -19,6 +21,20 @@ TEST(Storage, ReportsTheFileSystemUnlessAFigureIsGiven) {
     EXPECT_EQ(Storage::AvailableBytes("/anywhere"), 1073741823);
     Storage::Reset();
     EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), 5368709120LL);
+}
+
+// A new player's first run: neither device folder exists yet, and the free-storage check must
+// not read a folder that is not there as a full disk.
+TEST(Storage, ANewDeviceHasItsFoldersAndRoomInThem) {
+    namespace fs = std::filesystem;
+    Storage::SetAvailableBytes(std::nullopt);
+    const fs::path device = fs::path(testsupport::TestFolder()) / "new-device";
+    EXPECT_GT(Storage::AvailableBytes((device / "not" / "made").string()), 0);
+    Paths::SetPersistentDataPath((device / "persistent").string());
+    Paths::SetTemporaryCachePath((device / "cache").string());
+    EXPECT_TRUE(fs::is_directory(Paths::PersistentDataPath()));
+    EXPECT_TRUE(fs::is_directory(Paths::TemporaryCachePath()));
+    EXPECT_GT(Storage::AvailableBytes(Paths::TemporaryCachePath()), 0);
 }
 
 TEST(Preferences, PersistAcrossRunsAndSurviveABadFile) {
