@@ -10,6 +10,7 @@
 #include "engine/assets/ObjectTree.h"
 #include "engine/Paths.h"
 #include "pet/body/AnimalEffect.h"
+#include "ui/UICommon.h"
 
 namespace Morvane {
 namespace {
@@ -160,7 +161,12 @@ void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool as
         const auto& f = S().fixed;
         for (const auto* tree : {&f.uiCommon, &f.uiLoading, &f.pushNotification, &f.settingsPrefab, &f.voiceRecognition}) {
             if (!*tree) continue;  // a template that failed to load was logged by its load
-            engine::Object::DontDestroyOnLoad(engine::Instantiate(*tree));
+            engine::GameObject* copy = engine::Instantiate(*tree);
+            engine::Object::DontDestroyOnLoad(copy);
+            // The scene-switch curtain listens from its creation on, not from its first frame.
+            if (tree == &f.uiLoading && copy)
+                for (auto* curtain : copy->GetComponentsInChildren<CurtainBehaviour>(true))
+                    if (curtain->loading()) curtain->InitCurtain();
         }
     };
     join.Start();

@@ -53,6 +53,17 @@ void QueueResident(MultiLoader& join, const char* bundle, const char* asset, boo
     }, nullptr);
 }
 
+// The music settings arrive as a table naming clips of their own package; loading the table
+// enables them.
+void EnableBGMSetting(std::shared_ptr<engine::TableAsset> table) {
+    if (!table) return;  // the failed load has been logged
+    auto fromPackage = [](const std::string& name) -> engine::AudioClipPtr {
+        auto clip = AssetBundleLoader::LoadAsset<engine::AudioClipAsset>("bgm_setting", name);
+        return clip ? clip->clip() : nullptr;
+    };
+    if (auto so = BGMSettingSO::FromJson(table->data(), fromPackage)) so->OnEnable();
+}
+
 }  // namespace
 
 void InitController::Register() {
@@ -148,8 +159,8 @@ void InitController::LoadStaticData(std::function<void()> on_initialized) {
     QueueResident<engine::Asset>(join, "icon_tex", "acc_body_float", async);
     join.LoadAnywhere([async](std::function<void()> done) {
         engine::Log::Info("--- start Load");
-        if (async) AssetBundleLoader::LoadAssetAsync<engine::TableAsset>("bgm_setting", "BGMSetting", nullptr, true);
-        else AssetBundleLoader::LoadAsset<engine::TableAsset>("bgm_setting", "BGMSetting");
+        if (async) AssetBundleLoader::LoadAssetAsync<engine::TableAsset>("bgm_setting", "BGMSetting", &EnableBGMSetting, true);
+        else EnableBGMSetting(AssetBundleLoader::LoadAsset<engine::TableAsset>("bgm_setting", "BGMSetting"));
         engine::Log::Info("--- end   Load");
         done();
     }, nullptr);

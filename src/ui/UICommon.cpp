@@ -172,10 +172,14 @@ void CurtainBehaviour::Awake() {
     else engine::Log::Error("CurtainBehaviour: unknown kind '" + kind + "'");
 }
 
-void CurtainBehaviour::Start() {
+void CurtainBehaviour::InitCurtain() {
+    if (_inited) return;
+    _inited = true;
     if (_loading) _loading->Init();
     if (_wipe) _wipe->Init();
 }
+
+void CurtainBehaviour::Start() { InitCurtain(); }
 
 void CurtainBehaviour::Update() {
     if (_loading) _loading->Update();

@@ -94,6 +94,12 @@ class CurtainBehaviour : public engine::Behaviour {
 public:
     std::string kind;
 
+    // The curtain starts listening (Loading / ShortLoading Init); its start does it otherwise.
+    // A second call does nothing.
+    void InitCurtain();
+    // The scene-switch curtain's logic, when this is one.
+    const std::shared_ptr<Loading>& loading() const { return _loading; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -104,6 +110,7 @@ private:
     ObjectFadeView _view;
     std::shared_ptr<Loading> _loading;
     std::shared_ptr<ShortLoading> _wipe;
+    bool _inited = false;
 };
 
 class UICommon {

@@ -9,7 +9,13 @@
 #include "content/param/GameParam.h"
 #include "core/AppSystem.h"
 #include "core/GameRegistration.h"
+#include "core/EventNotifier.h"
 #include "core/InitController.h"
+#include "core/sound/Audio.h"
+#include "core/sound/AudioSettingSO.h"
+#include "core/sound/BGMSettingSO.h"
+#include "core/sound/VoiceSettingSO.h"
+#include "ui/Loading.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SystemInfo.h"
@@ -103,6 +109,41 @@ TEST_F(NextControllerTest, WithoutAUserFileTheTransferScreensComeFirst) {
 
 namespace {
 
+template <class T>
+void ExpectEveryClip(const ClipFields<T>& fields, const T& record, const char* what) {
+    for (const auto& [name, member] : fields.single) EXPECT_TRUE(record.*member) << what << "." << name;
+    for (const auto& [name, member] : fields.lists) {
+        EXPECT_FALSE((record.*member).empty()) << what << "." << name;
+        for (const auto& clip : record.*member) EXPECT_TRUE(clip) << what << "." << name;
+    }
+}
+
+// The content set names a clip for every sound the game asks for, and start-up enables it all:
+// music from its own package, sounds, mixer groups and voices from the resident settings object.
+void ExpectSoundSettingsEnabled() {
+    ASSERT_TRUE(BGMSettingSO::Current());
+    ExpectEveryClip(BGMSettingSO::BgmFields(), Audio::BGM(), "bgm");
+    ASSERT_TRUE(AudioSettingSO::Current());
+    ExpectEveryClip(AudioSettingSO::SystemSeFields(), Audio::SystemSE(), "systemSE");
+    ExpectEveryClip(AudioSettingSO::GameSeFields(), Audio::GameSE(), "gameSE");
+    ExpectEveryClip(AudioSettingSO::EnvironmentFields(), Audio::Environment(), "environment");
+    ExpectEveryClip(AudioSettingSO::JingleFields(), Audio::Jingle(), "jingle");
+    ExpectEveryClip(AudioSettingSO::AnimalSeFields(), Audio::AnimalSE(), "animalSE");
+    const auto& mixer = Audio::Mixer();
+    for (const auto& group : {mixer.master, mixer.bgm, mixer.se, mixer.animal}) {
+        ASSERT_TRUE(group);
+        EXPECT_TRUE(group->audioMixer());
+    }
+    auto voices = VoiceSettingSO::impl();
+    ASSERT_TRUE(voices);
+    ASSERT_FALSE(voices->catVoiceList.empty());
+    for (const auto& v : voices->catVoiceList) {
+        for (const auto& clip : {v->shout[0], v->shout[1], v->shout[2], v->down, v->sneese, v->stamp, v->threat, v->tiltHead})
+            EXPECT_TRUE(clip);
+    }
+    EXPECT_TRUE(voices->catCommon.drink && voices->catCommon.lick && !voices->catCommon.sleep.empty());
+}
+
 // Without a callback every step blocks: all is in place when the call returns.
 TEST(StaticData, WithoutACallbackEverythingIsInPlaceOnReturn) {
     RegisterGameTypes();
@@ -113,7 +154,31 @@ TEST(StaticData, WithoutACallbackEverythingIsInPlaceOnReturn) {
     EXPECT_TRUE(GameParam::TutorialParam());
     EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));
     EXPECT_TRUE(engine::GameObject::Find("UILoading(Clone)"));
+    for (const char* resident : {"PushNotification(Clone)", "SettingsPrefab(Clone)", "VoiceRecognitionStatic(Clone)"})
+        EXPECT_TRUE(engine::GameObject::Find(resident)) << resident;
     EXPECT_TRUE(engine::GameObject::Find("EventSystem"));
+    ExpectSoundSettingsEnabled();
+}
+
+// The scene-switch curtain listens from its creation: a switch asked for in the frame the
+// resident objects appear still covers the screen.
+TEST(StaticData, TheLoadingCurtainAnswersASwitchAskedInItsFirstFrame) {
+    RegisterGameTypes();
+    AppSystem::Initialize();
+    bool covered = false, initialized = false;
+    auto owner = std::make_shared<int>(0);
+    EventNotifier::AddListener(EventNotifier::Type::UI_OnFadeInLoading,
+                               EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [&](const std::any&) { covered = true; }));
+    InitController::LoadStaticData([&] { initialized = true; });
+    for (int i = 0; i < 400 && !engine::GameObject::Find("UILoading(Clone)"); ++i) {
+        engine::Engine::Tick(0.05f);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(initialized);
+    ASSERT_TRUE(Loading::Instance());
+    EventNotifier::Notify(EventNotifier::Type::Scene_StartLoading);
+    for (int i = 0; i < 200 && !covered; ++i) engine::Engine::Tick(0.05f);
+    EXPECT_TRUE(covered);
 }
 
 // With one, the join completes on later frames and the callback runs once.
@@ -136,6 +201,7 @@ TEST(StaticData, WithACallbackItCompletesOnALaterFrame) {
     EXPECT_FALSE(residentAtCallback);  // the resident objects come after the callback
     EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));
     EXPECT_FALSE(Master::LoginBonus::Map().empty());
+    ExpectSoundSettingsEnabled();
 }
 
 }  // namespace

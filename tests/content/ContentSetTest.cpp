@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "content/master/Master.h"
+#include "core/GameRegistration.h"
+#include "engine/ComponentRegistry.h"
 #include "content/param/AnimalColorSetting.h"
 #include "content/param/GameParam.h"
 #include "content/text/TextData.h"
@@ -387,3 +390,44 @@ TEST(ContentSet, EveryCatModelHasAStencilPlacementForEveryChoice) {
     EXPECT_EQ(CStencilsParameterManager::Params().size(), expected);
 }
 
+
+// Every component an object tree of the content set names is one the game registers, with the
+// fields the data sets: an unknown name is only a logged error when the tree is built.
+TEST(ContentSet, ObjectTreesNameOnlyRegisteredComponentsAndFields) {
+    namespace fs = std::filesystem;
+    Morvane::RegisterGameTypes();
+    auto known = [](const engine::ComponentType* type, const std::string& field) {
+        for (; type; type = type->Base())
+            for (const auto& f : type->fields)
+                if (f.name == field) return true;
+        return false;
+    };
+    int components = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> visit = [&](const nlohmann::json& tree,
+                                                                              const std::string& where) {
+        for (const auto& c : tree.value("components", nlohmann::json::array())) {
+            ++components;
+            const std::string name = c.value("type", "");
+            const auto* type = engine::ComponentRegistry::Find(name);
+            if (!type) {
+                ADD_FAILURE() << where << ": unregistered component " << name;
+                continue;
+            }
+            const nlohmann::json fields = c.value("fields", nlohmann::json::object());
+            for (const auto& [field, value] : fields.items())
+                EXPECT_TRUE(known(type, field)) << where << ": " << name << " has no field " << field;
+        }
+        for (const auto& child : tree.value("children", nlohmann::json::array())) visit(child, where);
+    };
+    for (const auto& f : fs::recursive_directory_iterator(testsupport::SourceDir() + "/content/packages")) {
+        const std::string file = f.path().filename().string();
+        const bool isTemplate = file.ends_with(".template.json"), isScene = file.ends_with(".scene.json");
+        if (!isTemplate && !isScene) continue;
+        std::ifstream in(f.path());
+        const auto json = nlohmann::json::parse(in);
+        if (isTemplate) visit(json, f.path().string());
+        const nlohmann::json roots = isScene ? json.value("objects", nlohmann::json::array()) : nlohmann::json::array();
+        for (const auto& root : roots) visit(root, f.path().string());
+    }
+    EXPECT_GT(components, 100);
+}

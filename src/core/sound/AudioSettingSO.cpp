@@ -173,6 +173,7 @@ std::shared_ptr<AudioSettingSO> AudioSettingSO::FromJson(const nlohmann::json& r
             return g;
         };
         so->_mixer = {group("master"), group("bgm"), group("se"), group("animal")};
+        so->_mixerAsset = mixer;
     }
     return so;
 }

@@ -84,6 +84,7 @@ public:
     Mixer _mixer;
 
 private:
+    engine::AudioMixerPtr _mixerAsset;  // the groups' mixer lives as long as the settings do
     static inline std::shared_ptr<AudioSettingSO> _so;
 };
 

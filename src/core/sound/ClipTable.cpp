@@ -1,5 +1,7 @@
 #include "core/sound/ClipTable.h"
 
+#include <unordered_map>
+
 #include "engine/Log.h"
 
 namespace Morvane {
@@ -15,6 +17,16 @@ engine::AudioClipPtr Resolve(const nlohmann::json& value, const std::string& key
 }
 
 }  // namespace
+
+ClipResolver ClipsByName(const std::vector<std::shared_ptr<engine::AudioClipAsset>>& clips) {
+    auto byName = std::make_shared<std::unordered_map<std::string, engine::AudioClipPtr>>();
+    for (const auto& asset : clips)
+        if (asset) byName->emplace(asset->name(), asset->clip());
+    return [byName](const std::string& name) -> engine::AudioClipPtr {
+        auto found = byName->find(name);
+        return found == byName->end() ? nullptr : found->second;
+    };
+}
 
 engine::AudioClipPtr ReadClip(const nlohmann::json& row, const std::string& key, const ClipResolver& resolve) {
     if (!row.is_object() || !row.contains(key)) return nullptr;

@@ -9,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/DataAssets.h"
 #include "engine/audio/AudioClip.h"
 
 namespace Morvane {
 
 using ClipResolver = std::function<engine::AudioClipPtr(const std::string& name)>;
 using ClipList = std::vector<engine::AudioClipPtr>;
+
+// A resolver over clips already loaded (a settings object's clip list): by asset name.
+ClipResolver ClipsByName(const std::vector<std::shared_ptr<engine::AudioClipAsset>>& clips);
 
 engine::AudioClipPtr ReadClip(const nlohmann::json& row, const std::string& key, const ClipResolver& resolve);
 ClipList ReadClipList(const nlohmann::json& row, const std::string& key, const ClipResolver& resolve);
