@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/master/RoomParams.h"
 #include "save/DataStream.h"
 
 namespace Morvane {
@@ -18,7 +19,8 @@ constexpr int SAVE_INTERIOR_CNT = 4;
 constexpr int SAVE_ROOM_PATTERN_CNT = 3;
 constexpr int DEFAULT_ROOM_ID = 1;
 
-enum class RoomPatternType : int32_t { Carpet = 0, Floor = 1, Wallpaper = 2 };
+// The pattern slots are the pattern rows' kinds (rug, floor, wallpaper).
+using RoomPatternType = ::RoomPatternType;
 
 struct SmallInteriorParam {
     int32_t type = 0;   // 0 on the room, 1 on an interior
