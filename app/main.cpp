@@ -9,6 +9,7 @@
 #include "DownloadDemo.h"
 #include "engine/Paths.h"
 #include "engine/Settings.h"
+#include "save/SaveData.h"
 #include "ui/UIConsole.h"
 
 namespace {
@@ -45,6 +46,10 @@ bool LoadSettings(int& argc, char**& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Saves asked for until the end are written before the process goes.
+    struct FlushSaves {
+        ~FlushSaves() { Morvane::SaveData::Reset(); }
+    } flushSaves;
     if (!LoadSettings(argc, argv)) return 2;
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintHelp();

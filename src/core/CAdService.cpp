@@ -34,7 +34,7 @@ void CAdService::Initialize() {
 }
 
 void CAdService::ShowVideoAd(std::function<void()> endAction) {
-    if (!AdvertService::IsReady(m_VideoPlacementId)) {
+    if (!AdvertService::IsReady()) {  // the service's default placement speaks for all
         if (endAction) endAction();
         return;
     }
@@ -44,7 +44,7 @@ void CAdService::ShowVideoAd(std::function<void()> endAction) {
 }
 
 void CAdService::ShowRewardedVideoAd(std::function<void(bool)> endAction) {
-    if (!AdvertService::IsReady(m_RewardedVideoPlacementId)) {
+    if (!AdvertService::IsReady()) {
         if (endAction) endAction(false);
         return;
     }

@@ -1,6 +1,8 @@
 #include "core/ScreenUtil.h"
 
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace Morvane {
 
@@ -25,5 +27,13 @@ float ScreenUtil::ReferenceScale() {
 
 float ScreenUtil::safeTop() { return safeTop_native() * ReferenceScale(); }
 float ScreenUtil::safeBottom() { return safeBottom_native() * ReferenceScale(); }
+
+engine::Canvas* ScreenUtil::getParentCanvas(const engine::GameObject* object) {
+    constexpr int kMaxLevels = 15;
+    engine::GameObject* level = object ? object->parent() : nullptr;
+    for (int i = 0; i < kMaxLevels && level; ++i, level = level->parent())
+        if (auto* canvas = level->GetComponent<engine::Canvas>()) return canvas;
+    return nullptr;
+}
 
 }  // namespace Morvane

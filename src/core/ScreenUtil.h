@@ -2,6 +2,11 @@
 // Safe-area insets for UI layout. The platform's safe area is in screen pixels, y up from the
 // bottom; the insets in reference units follow the 1080 x 1920 portrait layout: a screen at
 // least as tall as 9:16 scales by its width, a wider one by its height.
+namespace engine {
+class Canvas;
+class GameObject;
+}  // namespace engine
+
 namespace Morvane {
 
 class ScreenUtil {
@@ -23,6 +28,10 @@ public:
 
     static int getStatusBarSize() { return 0; }
     static int getNavigationBarSize() { return 0; }
+
+    // The first canvas on the object's parent or an ancestor, at most 15 levels up; none past
+    // the root or beyond that depth.
+    static engine::Canvas* getParentCanvas(const engine::GameObject* object);
 
     // Reference units per screen pixel.
     static float ReferenceScale();

@@ -8,6 +8,7 @@
 #include "core/AppSystem.h"
 #include "core/EventNotifier.h"
 #include "core/FSM.h"
+#include "core/analytics/AnalyticsUtility.h"
 #include "core/GameRegistration.h"
 #include "core/title/TitleController.h"
 #include "core/title/TitleLogoController.h"
@@ -37,6 +38,8 @@ std::string LastButtonPath(engine::GameObject* panel) {
 
 void BootPlayer::Boot() {
     RegisterGameTypes();
+    // The before-first-scene hooks: analytics held back until start-up switches it on.
+    AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();
     AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
 }

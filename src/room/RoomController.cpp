@@ -5,6 +5,7 @@
 #include "core/sound/BGMSettingSO.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
+#include "save/UserData.h"
 
 namespace Morvane {
 namespace {
@@ -15,6 +16,8 @@ engine::AudioClipPtr& Remembered() {
 }  // namespace
 
 void RoomController::Register() { engine::ComponentRegistry::Register<RoomController>(kName); }
+
+void RoomController::Begin() { UserData::UnlockSave(); }
 
 void RoomFSM::PlayTitleBGM() {
     Remembered() = Audio::BGM().title;

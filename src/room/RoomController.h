@@ -1,7 +1,7 @@
 #pragma once
 // RoomController (so far): the home room's controller, added by the room switch to the object
 // "RoomController". It takes its SceneArg once when it starts and reports the room ready; the
-// room's state machine and menus build on it. RoomFSM holds the room's music choice. The rule:
+// room's state machine and menus build on it; its first idle unlocks saving. RoomFSM holds the room's music choice. The rule:
 // a room entered from the title begins only after the title logo has finished.
 #include <memory>
 
@@ -20,6 +20,10 @@ public:
     static constexpr const char* kName = "RoomController";
     using SceneArg = RoomSceneArg;
     static void Register();
+
+protected:
+    // The room's idle state, first entered: saving is free again (a new game locked it).
+    void Begin() override;
 };
 
 class RoomFSM {

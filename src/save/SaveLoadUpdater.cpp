@@ -19,11 +19,12 @@ std::string Stamp(std::chrono::steady_clock::time_point since) {
 
 SaveLoadUpdater::SaveLoadUpdater() : _started(std::chrono::steady_clock::now()), _thread([this] { Run(); }) {}
 
+// A save queued before the end is still written: the thread finishes every queued job, then
+// stops. Their callbacks are posted as usual (nothing may be left to run them).
 SaveLoadUpdater::~SaveLoadUpdater() {
     {
         std::lock_guard lock(_mutex);
         _stop = true;
-        _threadList.clear();
     }
     _wake.notify_all();
     _thread.join();
@@ -53,7 +54,7 @@ void SaveLoadUpdater::Run() {
         {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [this] { return _stop || !_threadList.empty(); });
-            if (_stop) break;
+            if (_threadList.empty()) break;  // stopping with nothing left to write
             job = std::move(_threadList.front());
             _threadList.pop_front();
             _running = true;

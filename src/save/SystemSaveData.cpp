@@ -1,9 +1,9 @@
 #include "save/SystemSaveData.h"
 
 #include "core/sound/Audio.h"
+#include "core/sound/Decibel.h"
 #include "engine/render/QualitySettings.h"
 
-#include <cmath>
 
 namespace Morvane {
 
@@ -27,9 +27,9 @@ bool SystemSaveData::SetBytes(int, std::span<const uint8_t> buf, int size, int o
     return true;
 }
 
+// One rule for every volume: a level of 0 or below (a damaged file) is silence, never NaN.
 float SystemSaveDataAccessor::Linear2Decibel(int linear, float defaultVolume) {
-    if (linear == 0) return -144.0f;
-    return 20.0f * std::log10(static_cast<float>(linear) * defaultVolume / 10.0f);
+    return Morvane::Linear2Decibel(linear, defaultVolume);
 }
 
 }  // namespace Morvane

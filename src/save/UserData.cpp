@@ -180,8 +180,8 @@ AnimalDataAccessorPtr UserData::GetAnimalData(int id) {
     return nullptr;
 }
 
-// The largest id + 1, so that the id of a pet given away is never handed out again while a
-// later pet still holds a larger one, and never when it was the last one.
+// The largest id + 1: never the id of a pet still kept, whatever order the list is in. The id
+// of a pet given away comes back only when no kept pet has a larger one.
 int UserData::GetNextAnimalDataId() {
     int next = 0;
     for (const auto& pet : PlayerRecord().animalDatas)
@@ -219,6 +219,8 @@ AnimalDataAccessorPtr UserData::AddAnimalData(int roomKey) {
 void UserData::AddRoomData(int animalId) {
     auto& rooms = PlayerRecord().roomDatas;
     int n = static_cast<int>(rooms.size());
+    // A record with more rooms than the file may hold would be refused when read back.
+    FN_FAIL_COND(n >= ROOM_MAX, "AddRoomData ERROR : the player already has " + std::to_string(n) + " rooms");
     rooms.push_back(std::make_shared<RoomDataAccessor>(n, n, animalId));
 }
 

@@ -17,6 +17,10 @@ int AddCapped(int32_t& value, int add, int cap) {
     return value - old;
 }
 
+// The gain as the analytics counters take it: a spend or a value already above the cap counts
+// as no gain rather than wrapping round to a huge unsigned number.
+uint32_t Reported(int gain) { return static_cast<uint32_t>(std::max(gain, 0)); }
+
 }  // namespace
 
 RoomDataAccessorPtr UserDataAccessor::GetActiveRoom() const {
@@ -31,21 +35,17 @@ int UserDataAccessor::AddPoint(int add) {
     EventNotifier::Notify(EventNotifier::Type::UI_DispAddPoint, CreateAddMoney::PointInfo(add, false, -1));
     UserData::ReserveAutoSave();
     UserData::AddAchievementCount(AchievementType::Point, gain);
-    if (gain > 0) {
-        AnalyticsUtility::EventUserInfoPointObtain(static_cast<uint32_t>(gain));
-        UserData::AnalyticsUserData().AddPointGet(static_cast<uint32_t>(gain));
-    }
+    AnalyticsUtility::EventUserInfoPointObtain(Reported(gain));  // the real gain, 0 at the cap
+    UserData::AnalyticsUserData().AddPointGet(Reported(gain));
     return gain;
 }
 
 int UserDataAccessor::AddTicket(int ticketIndex, int add) {
     if (ticketIndex < 0 || ticketIndex >= static_cast<int>(_data.tickets.size())) return 0;
     int gain = AddCapped(_data.tickets[static_cast<size_t>(ticketIndex)], add, TICKET_MAX_CNT);
-    if (gain > 0) {
-        auto type = static_cast<TicketType>(ticketIndex);
-        AnalyticsUtility::EventUserInfoTicketObtain(type, static_cast<uint32_t>(gain));
-        UserData::AnalyticsUserData().AddTicketGet(type, static_cast<uint32_t>(gain));
-    }
+    const auto type = static_cast<TicketType>(ticketIndex);
+    AnalyticsUtility::EventUserInfoTicketObtain(type, Reported(gain));
+    UserData::AnalyticsUserData().AddTicketGet(type, Reported(gain));
     UserData::ReserveAutoSave();
     EventNotifier::Notify(EventNotifier::Type::UI_DispAddPoint, CreateAddMoney::PointInfo(add, true, ticketIndex));
     return gain;
@@ -53,10 +53,8 @@ int UserDataAccessor::AddTicket(int ticketIndex, int add) {
 
 int UserDataAccessor::AddCatPowder(int add) {
     int gain = AddCapped(_data.catPowder, add, CAT_POWDER_MAX_CNT);
-    if (gain > 0) {
-        AnalyticsUtility::EventUserInfoCatPowderObtain(static_cast<uint32_t>(gain));
-        UserData::AnalyticsUserData().AddCatPowderGet(static_cast<uint32_t>(gain));
-    }
+    AnalyticsUtility::EventUserInfoCatPowderObtain(Reported(gain));
+    UserData::AnalyticsUserData().AddCatPowderGet(Reported(gain));
     UserData::ReserveAutoSave();
     return gain;
 }

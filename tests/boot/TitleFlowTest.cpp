@@ -18,6 +18,7 @@
 #include "core/title/TitleController.h"
 #include "core/title/TitleLogoController.h"
 #include "debug/BootPlayer.h"
+#include "engine/AnalyticsService.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -102,11 +103,7 @@ protected:
     bool InState(State s) { return Fsm() && Fsm()->CurrentState() == s; }
 
     // Process start: the hook, then the first built-in scene.
-    void Boot() {
-        RegisterGameTypes();
-        AppSystem::Initialize();
-        AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
-    }
+    void Boot() { BootPlayer::Boot(); }
     // Taps the title's tap area until the flow leaves `state`.
     bool TapThrough(State state) {
         return FramesUntil([&] {
@@ -224,9 +221,11 @@ std::vector<std::pair<std::string, Bytes>> Damaged(const Bytes& good) {
 
 TEST_F(TitleFlowTest, NewPlayerGoesThroughTheFirstKennelAtNoonWithTermsAndALockedSave) {
     Boot();
+    EXPECT_FALSE(engine::AnalyticsService::Enabled());  // held back until start-up switches it on
     // No user file: the restore question comes first, then the title.
     ASSERT_TRUE(PressWhenShown("No"));
     ASSERT_TRUE(ToSaveResult());
+    EXPECT_TRUE(engine::AnalyticsService::Enabled());
     ASSERT_TRUE(PressWhenShown("OK"));  // the screen settings of a new player
     KennelController* kennel = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
@@ -271,6 +270,7 @@ TEST_F(TitleFlowTest, ReturningPlayerGoesToTheRoomOfTheHourWithoutScreenSettings
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_morning");
     EXPECT_TRUE(room->Arg()._fromTitle);
     EXPECT_FALSE(room->Arg()._fromFirstKennel);
+    UserData::LockSave();  // as a first kennel visit leaves it: the room's first idle frees it
     ASSERT_TRUE(FinishTitle());
     EXPECT_TRUE(room->HasBegun());
     EXPECT_FALSE(engine::GameObject::Find("SaveDataMigration"));

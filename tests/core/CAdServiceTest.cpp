@@ -94,12 +94,17 @@ TEST_F(CAdServiceTest, VideoCallbackRunsWhateverTheResultAndOtherPlacementsCallN
     EXPECT_TRUE(CAdService::HasPendingRewardedVideo());
 }
 
-TEST_F(CAdServiceTest, ReadinessIsAskedOfTheShownPlacement) {
+// Readiness is the default placement's: with it ready the show is tried even when the shown
+// placement is not, and the failed show ends the wait as not watched.
+TEST_F(CAdServiceTest, ReadinessIsTheDefaultPlacementsAndAFailedShowEndsTheWait) {
     Bring();
     AdvertService::SetReady("rewardedVideo", false);  // the default placement stays ready
     CAdService::ShowRewardedVideoAd(Rewarded());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(AdvertService::ShownPlacements(), std::vector<std::string>{"rewardedVideo"});
+    Frames(1);
     EXPECT_EQ(calls, std::vector<std::string>{"not watched"});
-    EXPECT_TRUE(AdvertService::ShownPlacements().empty());
+    EXPECT_FALSE(CAdService::HasPendingRewardedVideo());
 }
 
 TEST_F(CAdServiceTest, WaitsEndWhenTheServiceNeverAnswersOrTheObjectGoes) {

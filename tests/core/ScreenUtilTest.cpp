@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/ScreenUtil.h"
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+
+#include <string>
+#include <vector>
 
 using namespace Morvane;
 
@@ -28,4 +33,23 @@ TEST(ScreenUtil, InsetsInReferenceUnitsFollowTheScreenShape) {
         EXPECT_FLOAT_EQ(ScreenUtil::safeBottom(), c.bottom) << c.width;
         EXPECT_FLOAT_EQ(ScreenUtil::safeArea_H(), c.safe.height);
     }
+}
+
+// The canvas search starts at the parent, climbs at most 15 levels and ends at the root.
+TEST(ScreenUtil, ParentCanvasIsTheNearestWithinFifteenLevelsAbove) {
+    auto* root = engine::GameObject::Create("root");
+    auto* rootCanvas = root->AddComponent<engine::Canvas>();
+    std::vector<engine::GameObject*> chain{root};
+    for (int i = 1; i <= 20; ++i) {
+        auto* child = engine::GameObject::Create("level" + std::to_string(i));
+        child->transform()->SetParent(chain.back()->transform());
+        chain.push_back(child);
+    }
+    EXPECT_EQ(ScreenUtil::getParentCanvas(chain[15]), rootCanvas);  // 15 levels up: found
+    EXPECT_EQ(ScreenUtil::getParentCanvas(chain[16]), nullptr);     // 16 levels up: too far
+    EXPECT_EQ(ScreenUtil::getParentCanvas(root), nullptr);          // its own canvas does not count
+    auto* near = chain[10]->AddComponent<engine::Canvas>();
+    EXPECT_EQ(ScreenUtil::getParentCanvas(chain[16]), near);
+    EXPECT_EQ(ScreenUtil::getParentCanvas(chain[10]), rootCanvas);
+    EXPECT_EQ(ScreenUtil::getParentCanvas(nullptr), nullptr);
 }

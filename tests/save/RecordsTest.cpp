@@ -279,6 +279,7 @@ TEST(SystemSaveData, DefaultsSizeAndDecibels) {
     EXPECT_NEAR(SystemSaveDataAccessor::Linear2Decibel(10, 0.6f), -4.437f, 1e-3);
     EXPECT_NEAR(SystemSaveDataAccessor::Linear2Decibel(5, 1.0f), -6.021f, 1e-3);
     EXPECT_EQ(SystemSaveDataAccessor::Linear2Decibel(0, 0.3f), -144.0f);
+    EXPECT_EQ(SystemSaveDataAccessor::Linear2Decibel(-3, 1.0f), -144.0f);  // a damaged file: silence, not NaN
 }
 
 TEST(VoiceSaveData, SamplesAreCappedZeroFilledAndClonedDeeply) {

@@ -250,6 +250,19 @@ TEST(SaveData, SavesQueueInOrderAndAFailedMainLeavesTheMirror) {
     EXPECT_EQ(ReadFile(SaveData::GetUserDataMirrorFilePath()), mirrorBefore);
 }
 
+// Leaving the game right after asking for saves still writes them all.
+TEST(SaveData, SavesQueuedAtTheEndAreWrittenBeforeTheThreadStops) {
+    SaveData::Init();
+    for (int n = 1; n <= 5; ++n) {
+        UserFileRecords r;
+        MakeRecord(r, n);
+        SaveData::SaveUserDataAsync(r, nullptr);
+    }
+    SaveData::Reset();  // the end of the process: the save thread goes
+    SaveData::Init();
+    EXPECT_EQ(Load().point, 5);
+}
+
 TEST(SaveData, SystemAndVoiceFilesRoundTrip) {
     SaveData::Init();
     SaveData::StagingSystemSaveData().Data()._bgmVolume = 3;

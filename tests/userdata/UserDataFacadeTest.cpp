@@ -166,13 +166,26 @@ TEST_F(Facade, PetsInRoomsAndRefusals) {
     EXPECT_EQ(UserData::GetEmptyRoomCount(), 1);
 }
 
+// The player file holds at most three rooms: a fourth is refused rather than written into a file
+// that reading would reject as damaged.
+TEST_F(Facade, NoMoreRoomsThanTheFileHolds) {
+    FirstPet();
+    UserData::AddRoomData(-1);
+    UserData::AddRoomData(-1);
+    ASSERT_EQ(Player().roomDatas.size(), 3u);
+    engine::LogCapture log;
+    UserData::AddRoomData(-1);
+    EXPECT_EQ(Player().roomDatas.size(), 3u);
+    EXPECT_TRUE(log.Contains("AddRoomData ERROR"));
+}
+
 TEST_F(Facade, EmptyRoomCountCountsRoomsNotYetCreated) {
     FirstPet();
     Player().roomExpandCount = 2;
     EXPECT_EQ(UserData::GetEmptyRoomCount(), 2);
 }
 
-TEST_F(Facade, ANewPetNeverTakesTheIdOfOneGivenAway) {
+TEST_F(Facade, ANewPetTakesAnIdAboveEveryPetStillKept) {
     FirstPet();
     UserData::AddRoomData(-1);
     UserData::AddRoomData(-1);
@@ -184,7 +197,7 @@ TEST_F(Facade, ANewPetNeverTakesTheIdOfOneGivenAway) {
     std::swap(Player().animalDatas[0], Player().animalDatas[2]);
     ASSERT_TRUE(UserData::loseRoomAnimal(1));  // gives away pet 1
     EXPECT_EQ(UserData::GetNextAnimalDataId(), 3);
-    ASSERT_TRUE(UserData::loseRoomAnimal(2));  // and the one with the largest id
+    ASSERT_TRUE(UserData::loseRoomAnimal(2));  // and the one with the largest id: its id is free again
     EXPECT_EQ(UserData::GetNextAnimalDataId(), 1);
     EXPECT_EQ(UserData::AddAnimalData(1)->Id(), 1);
 }

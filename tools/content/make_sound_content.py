@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the sound settings of the sample content set.
+"""Writes the sound settings and the resident settings object of the sample content set.
 
   content/packages/bgm_setting/      BGMSetting (music per place) and its clips
-  content/packages/settings_prefab/  SettingsPrefab (the resident settings object), AudioSetting
+  content/packages/settings_prefab/  SettingsPrefab (the resident settings object, also carrying
+                                     the advert service and the permission utility), AudioSetting
                                      (system, game, environment, jingle and animal sounds, mixer
                                      groups), VoiceSetting (pet voices) and their clips
 
@@ -119,6 +120,10 @@ def settings_prefab():
                 "clips": [asset(name, "audioclip") for name in clips],
             },
         }],
+        "children": [
+            {"name": "AdService", "components": [{"type": "CAdService"}]},
+            {"name": "PermissionUtility", "components": [{"type": "PermissionUtility"}]},
+        ],
     })
 
 

@@ -5,7 +5,9 @@
 
 namespace Morvane {
 
-void SetMixer::RegisterType() { engine::ComponentRegistry::Register<SetMixer>("SetMixer"); }
+void SetMixer::RegisterType() {
+    engine::ComponentRegistry::Register<SetMixer>("SetMixer").Field("_targetSources", &SetMixer::_targetSources);
+}
 
 void SetMixer::Start() {
     for (const auto& s : _targetSources)
