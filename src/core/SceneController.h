@@ -2,7 +2,7 @@
 // SceneController: what the controllers of the switchable scenes share. The scene switch adds
 // one (by its registered name) to a new object of that name once the scene has loaded. When it
 // starts it takes the one-shot scene argument (each controller knows its own argument type),
-// and when its scene is ready it raises Scene_OnFinishedLoading, which opens the curtain. The
+// prepares what its scene builds, and when its scene is ready it raises Scene_OnFinishedLoading, which opens the curtain. The
 // rule: a controller entered from the title begins only once Scene_OnFinishedTitleLogo has been
 // raised; the wait ends silently if the controller is destroyed first.
 #include <functional>
@@ -22,6 +22,8 @@ public:
 protected:
     // Raises Scene_OnFinishedLoading, then begins at once or after the title logo.
     void ReadyThenBegin(bool fromTitle);
+    // What the scene builds before it is ready; `done` when it is in place (at once by default).
+    virtual void Prepare(std::function<void()> done) { done(); }
     virtual void Begin() {}
 
 private:
@@ -42,7 +44,10 @@ protected:
         _arg = SceneManagement::TakeSceneArg<A>();
         bool fromTitle = false;
         if constexpr (requires { _arg._fromTitle; }) fromTitle = _arg._fromTitle;
-        ReadyThenBegin(fromTitle);
+        engine::Ref<SceneControllerWithArg> self(this);
+        Prepare([self, fromTitle] {
+            if (self) self->ReadyThenBegin(fromTitle);
+        });
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
 #include "save/UserData.h"
+#include "ui/UICommon.h"
 
 namespace Morvane {
 namespace {
@@ -18,6 +19,19 @@ engine::AudioClipPtr& Remembered() {
 void RoomController::Register() { engine::ComponentRegistry::Register<RoomController>(kName); }
 
 void RoomController::Begin() { UserData::UnlockSave(); }
+
+// A wipe that failed to load has been logged; the room goes on without one. One that arrives
+// after the room has gone would land in the next scene: it is dropped.
+void RoomController::Prepare(std::function<void()> done) {
+    engine::Ref<RoomController> self(this);
+    UICommon::CreateShortLoading([self, done = std::move(done)](engine::GameObject* wipe) {
+        if (!self) {
+            if (wipe) engine::Object::Destroy(wipe);
+            return;
+        }
+        done();
+    });
+}
 
 void RoomFSM::PlayTitleBGM() {
     Remembered() = Audio::BGM().title;

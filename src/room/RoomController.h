@@ -1,8 +1,10 @@
 #pragma once
 // RoomController (so far): the home room's controller, added by the room switch to the object
-// "RoomController". It takes its SceneArg once when it starts and reports the room ready; the
-// room's state machine and menus build on it; its first idle unlocks saving. RoomFSM holds the room's music choice. The rule:
-// a room entered from the title begins only after the title logo has finished.
+// "RoomController". It takes its SceneArg once when it starts, makes the room's in-scene wipe
+// (the template "ui_short_loading"/"UIShortLoading", gone with the scene) and then reports the
+// room ready; the room's state machine and menus build on it; its first idle unlocks saving.
+// RoomFSM holds the room's music choice. The rule: a room entered from the title begins only
+// after the title logo has finished.
 #include <memory>
 
 #include "core/SceneController.h"
@@ -24,6 +26,7 @@ public:
 protected:
     // The room's idle state, first entered: saving is free again (a new game locked it).
     void Begin() override;
+    void Prepare(std::function<void()> done) override;
 };
 
 class RoomFSM {

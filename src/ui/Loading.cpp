@@ -72,6 +72,8 @@ void ShortLoading::CloseWipe(std::function<void()> on_completed) {
 }
 
 void LoadingAnim::Hide() {
+    if (_hiding) return;
+    _hiding = true;
     _view.ChangeFadeAnim(FadeAnimState::FadeOut);
     _waits.WaitForDesignatedAnim(OUT_STATE, [this] { if (_destroySelf) _destroySelf(); });
 }

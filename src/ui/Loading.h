@@ -2,7 +2,8 @@
 // The screen covers. `Loading` is the scene-switch curtain: 70 covers the screen and raises 75
 // once covered, 71 uncovers it and raises 76 once uncovered. `ShortLoading` is the in-room wipe:
 // a feature asks for a wipe, is called back when the screen is covered, and the wipe opens again
-// by itself. `LoadingAnim` is the title's loading animation. The rule that matters: each cover
+// by itself. `LoadingAnim` is the start-up loading animation, shown until the title hides it
+// (fade-out, then its object goes). The rule that matters: each cover
 // reports only after its animation, never in the frame it was asked for; a wipe requested with no
 // wipe object calls back at once instead of never.
 #include <functional>
@@ -63,12 +64,15 @@ public:
     void Update() { _waits.Update(); }
     void ReStart() { _view.ChangeFadeAnim(FadeAnimState::FadeIn); }
     void Pause() { _view.ChangeFadeAnim(FadeAnimState::FadeOut); }
+    // A second call while hiding does nothing: the object goes once.
     void Hide();
+    bool Hiding() const { return _hiding; }
 
 private:
     FadeView& _view;
     FadeWaits _waits;
     std::function<void()> _destroySelf;
+    bool _hiding = false;
 };
 
 }  // namespace Morvane

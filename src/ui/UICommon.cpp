@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 
 namespace Morvane {
@@ -167,9 +168,24 @@ void DialogBehaviour::Update() {
 
 void CurtainBehaviour::Awake() {
     _view.fade = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
-    if (kind == "Loading") _loading = std::make_shared<Loading>(_view);
-    else if (kind == "ShortLoading") _wipe = std::make_shared<ShortLoading>(_view);
-    else engine::Log::Error("CurtainBehaviour: unknown kind '" + kind + "'");
+    if (kind == "Loading") {
+        _loading = std::make_shared<Loading>(_view);
+    } else if (kind == "ShortLoading") {
+        _wipe = std::make_shared<ShortLoading>(_view);
+    } else if (kind == "LoadingAnim") {
+        engine::Ref<engine::GameObject> self(gameObject());
+        _loadingAnim = std::make_unique<LoadingAnim>(_view, [self] {
+            if (self) engine::Object::Destroy(self.get());
+        });
+    } else {
+        engine::Log::Error("CurtainBehaviour: unknown kind '" + kind + "'");
+    }
+}
+
+LoadingAnim* CurtainBehaviour::FindLoadingAnim() {
+    for (CurtainBehaviour* c : engine::Object::FindObjectsOfType<CurtainBehaviour>())
+        if (c->_loadingAnim) return c->_loadingAnim.get();
+    return nullptr;
 }
 
 void CurtainBehaviour::InitCurtain() {
@@ -184,11 +200,13 @@ void CurtainBehaviour::Start() { InitCurtain(); }
 void CurtainBehaviour::Update() {
     if (_loading) _loading->Update();
     if (_wipe) _wipe->Update();
+    if (_loadingAnim) _loadingAnim->Update();
 }
 
 void CurtainBehaviour::OnDestroy() {
     _loading.reset();
     _wipe.reset();
+    _loadingAnim.reset();
 }
 
 // ---- UICommon
@@ -197,6 +215,7 @@ std::string UICommon::GetText(const std::string& key) { return TextData::GetText
 
 void UICommon::RegisterTypes() {
     engine::RegisterUITypes();
+    engine::RegisterRenderTypes();  // the touch ripple's particle system
     engine::ComponentRegistry::Register<UIFadeGroup>("UIFadeGroup");
     engine::ComponentRegistry::Register<DialogBehaviour>("DialogBehaviour")
         .Field("kind", &DialogBehaviour::kind)
@@ -282,6 +301,13 @@ void LoadKept(const std::string& package, const std::string& asset, UICommon::Cr
 
 void UICommon::Create(Created done) { LoadKept("ui_common", "UICommon", std::move(done)); }
 void UICommon::CreateLoading(Created done) { LoadKept("uiloading", "UILoading", std::move(done)); }
+void UICommon::CreateShortLoading(Created done) {
+    LoadKept("ui_short_loading", "UIShortLoading", [done = std::move(done)](engine::GameObject* root) {
+        if (root)
+            for (CurtainBehaviour* c : root->GetComponentsInChildren<CurtainBehaviour>(true)) c->InitCurtain();
+        if (done) done(root);
+    }, false);
+}
 void UICommon::CreateNotation(Created done) { LoadKept("ui_notation", "UINotation", std::move(done), false); }
 
 engine::GameObject* UICommon::CreateEventSystem() {

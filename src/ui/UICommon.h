@@ -1,8 +1,9 @@
 #pragma once
 // The persistent common UI, instantiated from the content templates: "UICommon" (the canvas of
 // order 100 carrying the six dialogs, each a full-screen object with a fade animator whose state
-// drives the object's canvas group) and "UILoading" (the scene curtain and the in-room wipe),
-// plus the "EventSystem" object (event system + back-key dispatcher). The dialogs' logic
+// drives the object's canvas group) and "UILoading" (the scene curtain), plus the "EventSystem"
+// object (event system + back-key dispatcher); the in-room wipe "UIShortLoading" is made by the room,
+// in its scene. The dialogs' logic
 // (Dialog.h) runs over ObjectDialogView, which reads and writes the real labels, buttons and
 // animator, so a press on "Yes" arrives through the event system like a finger's. The rule: a
 // cover is visible and takes pointers only while its animator is not in a hidden state.
@@ -88,8 +89,9 @@ private:
     std::shared_ptr<Dialog> _dialog;
 };
 
-// Runs a screen cover on its object: `kind` "Loading" (the scene curtain) or "ShortLoading"
-// (the in-room wipe).
+// Runs a screen cover on its object: `kind` "Loading" (the scene curtain), "ShortLoading" (the
+// in-room wipe) or "LoadingAnim" (the start-up loading animation, which destroys its object
+// once hidden).
 class CurtainBehaviour : public engine::Behaviour {
 public:
     std::string kind;
@@ -99,6 +101,10 @@ public:
     void InitCurtain();
     // The scene-switch curtain's logic, when this is one.
     const std::shared_ptr<Loading>& loading() const { return _loading; }
+    // The loading animation's logic, when this is one.
+    LoadingAnim* loadingAnim() const { return _loadingAnim.get(); }
+    // The first live loading animation; null when there is none.
+    static LoadingAnim* FindLoadingAnim();
 
 protected:
     void Awake() override;
@@ -110,6 +116,7 @@ private:
     ObjectFadeView _view;
     std::shared_ptr<Loading> _loading;
     std::shared_ptr<ShortLoading> _wipe;
+    std::unique_ptr<LoadingAnim> _loadingAnim;
     bool _inited = false;
 };
 
@@ -123,8 +130,11 @@ public:
     // the kept object "UICommon" (the six dialogs on a canvas of order 100); `done` gets it (null
     // when it failed) from the loader's delivery on a later frame. Needs AssetBundleLoader::Init.
     static void Create(Created done);
-    // The same for "uiloading"/"UILoading" (the scene curtain and the in-room wipe).
+    // The same for "uiloading"/"UILoading" (the scene curtain).
     static void CreateLoading(Created done);
+    // Loads "ui_short_loading"/"UIShortLoading" and gives the in-room wipe as an object of the
+    // current scene (it goes with the scene), already listening; null when it failed.
+    static void CreateShortLoading(Created done);
     // Loads "ui_notation"/"UINotation" and gives a new notation window (not kept: it removes
     // itself once closed); null when it failed.
     static void CreateNotation(Created done);

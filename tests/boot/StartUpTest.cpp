@@ -15,7 +15,14 @@
 #include "core/sound/AudioSettingSO.h"
 #include "core/sound/BGMSettingSO.h"
 #include "core/sound/VoiceSettingSO.h"
+#include "core/title/TitleLogoController.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "content/AssetBundleLoader.h"
 #include "ui/Loading.h"
+#include "ui/UICommon.h"
+#include "ui/UITouchEffectManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SystemInfo.h"
@@ -202,6 +209,46 @@ TEST(StaticData, WithACallbackItCompletesOnALaterFrame) {
     EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));
     EXPECT_FALSE(Master::LoginBonus::Map().empty());
     ExpectSoundSettingsEnabled();
+}
+
+// The first scene keeps one loading animation and one touch-ripple manager for the run; the
+// title's skip hides the animation, whose object goes once its fade-out has played.
+TEST(FirstScene, KeepsTheLoadingAnimationUntilTheTitleSkipsAndTheRippleForTheRun) {
+    RegisterGameTypes();
+    AppSystem::Initialize();
+    AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
+    for (int i = 0; i < 20 && !engine::GameObject::Find("UILoadingAnim(Clone)"); ++i) engine::Engine::Tick(0.1f);
+    engine::Engine::Tick(0.1f);
+    EXPECT_FALSE(engine::GameObject::Find("InitController"));
+    engine::SceneManager::LoadScene("empty");
+    engine::Engine::Tick(0.1f);
+    ASSERT_EQ(engine::Object::FindObjectsOfType<UITouchEffectManager>().size(), 1u);
+    ASSERT_TRUE(CurtainBehaviour::FindLoadingAnim());
+    auto* anim = engine::GameObject::Find("UILoadingAnim(Clone)");
+    ASSERT_TRUE(anim);
+    EXPECT_GT(anim->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);  // shown from the start
+
+    engine::Input::QueueTouchBegan(0, {120, 340});
+    engine::Engine::Tick(0.1f);
+    auto* ripples = engine::Object::FindObjectOfType<UITouchEffectManager>();
+    ASSERT_EQ(ripples->PoolSize(), 1u);
+    EXPECT_FALSE(ripples->Pool()[0]->IsStopped());
+    EXPECT_EQ(glm::vec2(ripples->Pool()[0]->transform()->position()), glm::vec2(120, 340));
+
+    auto* title = engine::GameObject::Create("Title")->AddComponent<TitleLogoController>();
+    title->SkipEnable(false);  // only clears the flag
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick(0.1f);
+    ASSERT_TRUE(engine::GameObject::Find("UILoadingAnim(Clone)"));
+    title->SkipEnable(true);
+    engine::Engine::Tick(0.1f);
+    EXPECT_TRUE(engine::GameObject::Find("UILoadingAnim(Clone)"));  // fading out
+    title->SkipEnable(true);  // again while it fades: still one fade-out
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick(0.1f);
+    EXPECT_FALSE(engine::GameObject::Find("UILoadingAnim(Clone)"));
+    EXPECT_FALSE(CurtainBehaviour::FindLoadingAnim());
+    title->SkipEnable(true);  // nothing left to hide
+    EXPECT_TRUE(title->SkipEnable());
+    EXPECT_EQ(engine::Object::FindObjectsOfType<UITouchEffectManager>().size(), 1u);
 }
 
 }  // namespace

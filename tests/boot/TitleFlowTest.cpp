@@ -22,6 +22,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
 #include "engine/Time.h"
@@ -37,6 +38,8 @@
 #include "save/UserData.h"
 #include "support/TestEnvironment.h"
 #include "transfer/SaveDataMigrationController.h"
+#include "ui/Loading.h"
+#include "ui/UITouchEffectManager.h"
 
 using namespace Morvane;
 using Source = SaveData::UserDataLoadSource;
@@ -256,6 +259,52 @@ TEST_F(TitleFlowTest, NewPlayerGoesThroughTheFirstKennelAtNoonWithTermsAndALocke
     EXPECT_EQ(states, expected);
 }
 
+// Start-up keeps the loading animation and the touch ripple: the animation shows over the logos
+// until the save files have an outcome, then fades and its object goes; the ripple stays for the
+// run and marks every new touch. The wipe belongs to the room: none in the title or the kennel.
+TEST_F(TitleFlowTest, StartUpLoadingAnimationShowsUntilTheSaveOutcomeAndTheRippleStays) {
+    Boot();
+    auto loadingAnim = [] { return engine::GameObject::Find("UILoadingAnim(Clone)"); };
+    auto ripples = [] {
+        auto* o = engine::GameObject::Find("UITouchEffectManager(Clone)");
+        auto* m = o ? o->GetComponent<UITouchEffectManager>() : nullptr;
+        return m ? static_cast<int>(m->PoolSize()) : -1;
+    };
+    ASSERT_TRUE(PressWhenShown("No"));
+    ASSERT_TRUE(FramesUntil([&] { return InState(State::Logo); }));
+    EXPECT_FALSE(engine::GameObject::Find("Init"));  // the first scene's controller is gone, they stay
+    ASSERT_TRUE(loadingAnim());
+    EXPECT_TRUE(loadingAnim()->activeInHierarchy());  // on screen
+    EXPECT_GT(loadingAnim()->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+    ASSERT_GE(ripples(), 0);
+    EXPECT_FALSE(ShortLoading::Instance());
+
+    ASSERT_TRUE(TapThrough(State::Logo) && TapThrough(State::Guide));
+    ASSERT_TRUE(Fsm()->View()->SkipEnable());
+    ASSERT_TRUE(FramesUntil([&] { return loadingAnim() == nullptr; }, 20));  // its fade-out, then gone
+    ASSERT_TRUE(PressWhenShown("OK"));
+    ASSERT_TRUE(WaitForController<KennelController>());
+    EXPECT_FALSE(loadingAnim());
+    EXPECT_FALSE(ShortLoading::Instance());
+    EventNotifier::Notify(EventNotifier::Type::UI_StartWipe);  // reaches nobody
+    EXPECT_EQ(EventNotifier::PersistentCount(EventNotifier::Type::UI_StartWipe), 0u);
+
+    // Across the scene switch the ripple manager is still there and a new touch plays a ripple.
+    int before = ripples();
+    ASSERT_GE(before, 1);  // the taps so far made ripples
+    engine::Input::QueueTouchBegan(7, {300, 400});
+    engine::Input::QueueTouchBegan(8, {500, 600});
+    Frame();
+    auto* manager = engine::GameObject::Find("UITouchEffectManager(Clone)")->GetComponent<UITouchEffectManager>();
+    ASSERT_GE(ripples(), 2);
+    int playing = 0;
+    for (const auto& ripple : manager->Pool()) {
+        glm::vec3 p = ripple->transform()->position();
+        if (!ripple->IsStopped() && ((p.x == 300 && p.y == 400) || (p.x == 500 && p.y == 600))) ++playing;
+    }
+    EXPECT_EQ(playing, 2);
+}
+
 TEST_F(TitleFlowTest, ReturningPlayerGoesToTheRoomOfTheHourWithoutScreenSettingsOrTerms) {
     WriteReturningPlayer(1000000);
     SetHour(7);
@@ -271,13 +320,51 @@ TEST_F(TitleFlowTest, ReturningPlayerGoesToTheRoomOfTheHourWithoutScreenSettings
     EXPECT_TRUE(room->Arg()._fromTitle);
     EXPECT_FALSE(room->Arg()._fromFirstKennel);
     UserData::LockSave();  // as a first kennel visit leaves it: the room's first idle frees it
+    ASSERT_TRUE(FramesUntil([&] { return room->IsReady(); }));
+    EXPECT_TRUE(ShortLoading::Instance());  // the room's wipe is in place once the room is ready
     ASSERT_TRUE(FinishTitle());
     EXPECT_TRUE(room->HasBegun());
+    EXPECT_FALSE(engine::GameObject::Find("UILoadingAnim(Clone)"));
     EXPECT_FALSE(engine::GameObject::Find("SaveDataMigration"));
     EXPECT_EQ(std::count(states.begin(), states.end(), State::ScreenSetting), 1);
     EXPECT_FALSE(UserData::IsLockSave());
     // Loaded from the main file, which was copied over the backup.
     EXPECT_EQ(ReadFile(SaveData::GetUserDataBackupFilePath()), ReadFile(SaveData::GetUserDataFilePath()));
+}
+
+// The in-room wipe lives with the room scene: it covers the screen before the caller goes on,
+// opens again by itself, and goes with the room.
+TEST_F(TitleFlowTest, TheRoomsWipeCoversOpensAndGoesWithTheRoom) {
+    WriteReturningPlayer(1000000);
+    Boot();
+    ASSERT_TRUE(ToSaveResult());
+    ASSERT_TRUE(FinishTitle());
+    ASSERT_TRUE(ShortLoading::Instance());
+    auto* wipe = engine::GameObject::Find("UIShortLoading(Clone)/ShortLoading");
+    ASSERT_TRUE(wipe);
+    EXPECT_EQ(wipe->scene(), engine::SceneManager::GetActiveScene());
+    auto* group = wipe->GetComponent<engine::CanvasGroup>();
+    float alphaWhenCovered = -1;
+    int calls = 0;
+    ShortLoading::StartWipe([&] {
+        ++calls;
+        alphaWhenCovered = group->alpha;
+    });
+    Frame();
+    EXPECT_EQ(calls, 0);  // never in the frame it was asked for
+    ASSERT_TRUE(FramesUntil([&] { return calls > 0; }, 20));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(alphaWhenCovered, 1.0f);
+    ASSERT_TRUE(FramesUntil([&] { return wipe->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("wipe_open"); }, 20));
+    Frame();
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+
+    SceneManagement::LoadKennelScene(std::any{});
+    ASSERT_TRUE(WaitForController<KennelController>());
+    EXPECT_FALSE(ShortLoading::Instance());
+    EXPECT_FALSE(engine::GameObject::Find("UIShortLoading(Clone)"));
+    EXPECT_EQ(EventNotifier::PersistentCount(EventNotifier::Type::UI_StartWipe), 0u);
+    EXPECT_TRUE(engine::GameObject::Find("UITouchEffectManager(Clone)"));  // kept across the switches
 }
 
 TEST_F(TitleFlowTest, MirrorStandsInForADamagedMainFileAndBecomesTheBackup) {

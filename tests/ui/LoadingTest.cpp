@@ -58,7 +58,7 @@ TEST(Loading, QuickSuccessionRaisesBoth) {
 }
 
 TEST(ShortLoading, WipeCoversCallsBackAndOpensByItself) {
-    uitest::AnimatorView view("uiloading/ui_wipe.controller.json");
+    uitest::AnimatorView view("ui_short_loading/ui_wipe.controller.json");
     auto wipe = std::make_shared<ShortLoading>(view);
     wipe->Init();
     int first = 0, second = 0;
@@ -80,7 +80,7 @@ TEST(ShortLoading, WipeCoversCallsBackAndOpensByItself) {
 
 TEST(ShortLoading, NoWipeObjectCallsBackAtOnce) {
     {
-        uitest::AnimatorView view("uiloading/ui_wipe.controller.json");
+        uitest::AnimatorView view("ui_short_loading/ui_wipe.controller.json");
         auto wipe = std::make_shared<ShortLoading>(view);
         wipe->Init();
     }  // destroyed with its scene
@@ -94,13 +94,17 @@ TEST(ShortLoading, NoWipeObjectCallsBackAtOnce) {
 
 TEST(LoadingAnim, HideDestroysAfterTheFadeOut) {
     uitest::AnimatorView view;
-    bool destroyed = false;
-    LoadingAnim anim(view, [&] { destroyed = true; });
+    int destroyed = 0;
+    LoadingAnim anim(view, [&] { ++destroyed; });
     anim.ReStart();
     for (int i = 0; i < 15; ++i) { view.Step(); anim.Update(); }
     EXPECT_TRUE(view.IsInState("ui_menu_group_idle"));
     anim.Hide();
-    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(destroyed, 0);
+    view.Step();
+    anim.Update();
+    anim.Hide();  // asked again while fading: one fade-out, one removal
     for (int i = 0; i < 15; ++i) { view.Step(); anim.Update(); }
-    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(anim.Hiding());
 }

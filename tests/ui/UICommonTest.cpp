@@ -3,6 +3,8 @@
 #include "content/AssetBundleLoader.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
 #include "UITexts.h"
@@ -128,7 +130,7 @@ TEST(UIConsole, RunReportsTheFirstFailingLine) {
     EXPECT_EQ(console.RunFile("/nonexistent/script.txt", err), 2);
 }
 
-TEST(UICommon, CurtainAndWipeFromTheLoadingTemplateCoverBeforeTheyReport) {
+TEST(UICommon, CurtainFromTheLoadingTemplateCoversBeforeItReports) {
     AssetBundleLoader::Init();
     UICommon::CreateEventSystem();
     engine::GameObject* loading = nullptr;
@@ -156,16 +158,49 @@ TEST(UICommon, CurtainAndWipeFromTheLoadingTemplateCoverBeforeTheyReport) {
     driver.Seconds(0.5f);
     EXPECT_EQ(events, (std::vector<std::string>{"covered", "uncovered"}));
     EXPECT_FALSE(engine::UIScreen::HasText("Loading..."));
+    EXPECT_FALSE(ShortLoading::Instance());  // the kept curtain brings no wipe with it
+    EXPECT_EQ(EventNotifier::PersistentCount(Type::UI_StartWipe), 0u);
+}
 
+// The wipe is made in the current scene, listening at once; it covers before the caller goes on,
+// opens again by itself and goes with its scene.
+TEST(UICommon, WipeFromItsTemplateCoversOpensAndGoesWithItsScene) {
+    AssetBundleLoader::Init();
+    UICommon::CreateEventSystem();
+    engine::SceneManager::LoadScene("empty");
+    engine::Engine::Tick();
+    engine::GameObject* root = nullptr;
+    UICommon::CreateShortLoading([&](engine::GameObject* made) {
+        root = made;
+        EXPECT_TRUE(ShortLoading::Instance());  // already listening when handed over
+    });
+    for (int i = 0; i < 30 && !root; ++i) engine::Engine::Tick();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->scene(), engine::SceneManager::GetActiveScene());
+    auto* wipe = root->transform()->Find("ShortLoading")->gameObject();
+    auto* group = wipe->GetComponent<engine::CanvasGroup>();
+    engine::UIDriver driver;
+
+    float coveredAlpha = -1;
     int wiped = 0;
-    ShortLoading::StartWipe([&] { ++wiped; });
+    ShortLoading::StartWipe([&] { ++wiped; coveredAlpha = group->alpha; });
     driver.Frames(1);
     EXPECT_EQ(wiped, 0);
     driver.Seconds(0.5f);
     EXPECT_EQ(wiped, 1);
-    auto* wipe = engine::GameObject::Find("UILoading/ShortLoading")->GetComponent<engine::Animator>();
+    EXPECT_FLOAT_EQ(coveredAlpha, 1.0f);
     driver.Seconds(1.0f);
-    EXPECT_TRUE(wipe->GetCurrentAnimatorStateInfo(0).IsName("wipe_open"));  // opened again by itself
+    EXPECT_TRUE(wipe->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("wipe_open"));  // opened again by itself
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+
+    engine::SceneManager::LoadScene("empty");  // the scene goes, and the wipe with it
+    engine::Engine::Tick();
+    EXPECT_FALSE(engine::GameObject::Find("UIShortLoading(Clone)"));
+    EXPECT_FALSE(ShortLoading::Instance());
+    EXPECT_EQ(EventNotifier::PersistentCount(Type::UI_StartWipe), 0u);
+    bool called = false;
+    ShortLoading::StartWipe([&] { called = true; });  // no wipe: the caller goes on at once
+    EXPECT_TRUE(called);
 }
 
 TEST(UICommon, KitComponentsBuildFromTemplateData) {

@@ -5,6 +5,7 @@
 #include "core/ObjectSort.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/assets/ObjectTree.h"
+#include "ui/UICommon.h"
 
 namespace Morvane {
 namespace {
@@ -89,7 +90,8 @@ engine::Animator* TitleLogoController::LoadFailedDialogAnimator() const {
 
 void TitleLogoController::SkipEnable(bool value) {
     _skipEnable = value;
-    // The start-up loading animation has no object of its own yet; nothing to hide then.
+    if (!value) return;
+    if (LoadingAnim* anim = CurtainBehaviour::FindLoadingAnim()) anim->Hide();
 }
 
 bool TitleLogoController::IsSkip() {
