@@ -7,7 +7,6 @@
 #include "debug/BootPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
-#include "save/SaveData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -47,9 +46,7 @@ int RunDemo() {
     for (const char* controller : {"KennelController", "RoomController"})
         if (engine::GameObject::Find(controller)) std::printf("  %s runs the scene\n", controller);
     PrintScreen("final screen");
-    Morvane::SaveData::WaitForJobs();
-    Morvane::SaveData::Reset();  // the save thread ends before the process does
-    engine::Engine::Shutdown();
+    Morvane::BootPlayer::Shutdown();
     std::filesystem::remove_all(device);
     return finished ? 0 : 1;
 }

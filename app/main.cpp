@@ -7,6 +7,7 @@
 
 #include "Demo.h"
 #include "DownloadDemo.h"
+#include "debug/BootPlayer.h"
 #include "engine/Paths.h"
 #include "engine/Settings.h"
 #include "save/SaveData.h"
@@ -23,8 +24,8 @@ void PrintHelp() {
         "\n"
         "commands:\n"
         "  demo         boot the game as a new player to the end of the title; print what the player sees\n"
-        "  run SCRIPT   play an action script against the UI (see docs/engine.md, action scripts)\n"
-        "  play         drive the UI from the terminal: one action per line, redrawn after each\n"
+        "  run SCRIPT   play an action script against the common dialogs (see docs/engine.md, action scripts)\n"
+        "  play         boot the game and drive it from the terminal: one action per line, redrawn after each\n"
         "  --help       show this text");
 }
 
@@ -41,6 +42,17 @@ bool LoadSettings(int& argc, char**& argv) {
     std::error_code ec;
     if (std::filesystem::exists(beside, ec)) engine::Settings::Load(beside);
     return true;
+}
+
+// The game booted as on the device, on its own folders (the default persistent folder, so the
+// next run finds this run's save files), driven by the console at ten frames a second.
+int PlayBootedGame() {
+    Morvane::BootPlayer player;
+    Morvane::BootPlayer::Boot();
+    Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
+    const int rc = console.Play(std::cin);
+    Morvane::BootPlayer::Shutdown();
+    return rc;
 }
 
 }  // namespace
@@ -64,10 +76,7 @@ int main(int argc, char** argv) {
         Morvane::UIConsole console(std::cout);
         return console.RunFile(argv[2], std::cerr);
     }
-    if (command == "play" && argc == 2) {
-        Morvane::UIConsole console(std::cout);
-        return console.Play(std::cin);
-    }
+    if (command == "play" && argc == 2) return PlayBootedGame();
     std::fprintf(stderr, "fennigo: unknown command or arguments '%s'\n", command.c_str());
     PrintHelp();
     return 2;

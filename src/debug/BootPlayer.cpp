@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "progress/ScreenSettings.h"
+#include "save/SaveData.h"
 #include "transfer/SaveDataMigrationController.h"
 
 namespace Morvane {
@@ -42,6 +43,12 @@ void BootPlayer::Boot() {
     AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();
     AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
+}
+
+void BootPlayer::Shutdown() {
+    SaveData::WaitForJobs();
+    SaveData::Reset();  // the save thread ends before the process does
+    engine::Engine::Shutdown();
 }
 
 void BootPlayer::Frame() {

@@ -3,7 +3,9 @@
 // scene hook to the end of the title: it answers the restore question with "no", accepts the
 // boot download, finishes the
 // screen settings, accepts the terms and privacy policy, and taps the title screen, all through
-// real presses. The demo and the benchmarks use it. The rule: it only presses what is visible.
+// real presses. The demo, the benchmarks and the terminal front end (`fennigo run` / `play`,
+// which boot through it and leave the pressing to the player) use it. The rule: it only
+// presses what is visible.
 #include <functional>
 #include <string>
 
@@ -19,6 +21,10 @@ public:
 
     // Registers the game's types, runs the start-up hook and loads the first built-in scene.
     static void Boot();
+    // Waits for the save thread's jobs and ends it, then shuts the engine down.
+    static void Shutdown();
+    // One frame of `frameSeconds`; reports the title's new state through `onStep`.
+    void Frame();
     // Frames until the title has raised Scene_OnFinishedTitleLogo; false at the limit.
     bool PlayToTitleFinish(int maxFrames = 5000);
     int Frames() const { return _frames; }
@@ -27,7 +33,6 @@ public:
     static bool AnswerDownload(engine::UIDriver& driver);
 
 private:
-    void Frame();
     void Answer();
     engine::UIDriver _driver;
     int _frames = 0;

@@ -31,6 +31,8 @@ struct WebRequest::State {
 
 namespace {
 
+std::atomic<int> g_inFlight{0};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* state = static_cast<WebRequest::State*>(user);
     const size_t n = size * count;
@@ -112,6 +114,7 @@ private:
         curl_multi_remove_handle(_multi, easy);
         curl_easy_cleanup(easy);
         state.done.store(true);
+        --g_inFlight;
     }
 
     void Loop() {
@@ -176,8 +179,11 @@ void WebRequest::Send() {
     _state->connectTimeout = Settings::GetInt("http.connect_timeout_seconds", 10);
     _state->lowSpeedBytes = Settings::GetInt("http.low_speed_bytes_per_second", 1);
     _state->lowSpeedSeconds = Settings::GetInt("http.low_speed_seconds", 30);
+    ++g_inFlight;
     TransferThread::Get().Add(_state);
 }
+
+int WebRequest::InFlight() { return g_inFlight.load(); }
 
 bool WebRequest::isDone() const { return _state->done.load(); }
 

@@ -18,6 +18,8 @@ public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError };
 
     static std::shared_ptr<WebRequest> Get(std::string url);
+    // Requests sent whose transfer has not ended yet (for waiting until the network is quiet).
+    static int InFlight();
     ~WebRequest();  // aborts a transfer still running
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;

@@ -1,13 +1,18 @@
 #include "ui/UIConsole.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
 #include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
+#include "engine/MainThread.h"
+#include "engine/Scene.h"
+#include "engine/WebRequest.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/UICommon.h"
 
@@ -17,15 +22,16 @@ namespace {
 
 using Type = EventNotifier::Type;
 
-engine::UIDriver MakeDriver(std::ostream& out) {
-    engine::UIDriver d;
-    d.out = &out;
-    return d;
+// Actions after which the game is given frames to answer (waits, checks and `show` take none).
+bool Acts(const engine::UIScriptCommand& c) {
+    using K = engine::UIScriptCommand::Kind;
+    return c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type || c.kind == K::Back || c.kind == K::Host;
 }
 
 }  // namespace
 
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
+    _driver.out = &out;
     AssetBundleLoader::Init();
     // The text table, in English.
     if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam"))
@@ -35,6 +41,17 @@ UIConsole::UIConsole(std::ostream& out) : _out(out) {
     UICommon::Create([&](engine::GameObject*) { created = true; });
     for (int frame = 0; frame < 600 && !created; ++frame) engine::Engine::Tick();
     engine::Engine::Tick();  // the dialogs start listening
+    Listen();
+}
+
+UIConsole::UIConsole(std::ostream& out, std::function<void()> frame) : _out(out) {
+    _driver.out = &out;
+    _driver.frame = std::move(frame);
+    Listen();
+}
+
+void UIConsole::Listen() {
+    _driver.host = [this](const engine::UIScriptCommand& c, std::string* e) { return Host(c, e); };
     EventNotifier::AddListener(Type::UI_OnOutYesNoDialog,
                                EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(_owner), [this](const std::any& a) {
                                    if (const bool* b = std::any_cast<bool>(&a)) {
@@ -69,6 +86,28 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     return false;
 }
 
+bool UIConsole::Settle() {
+    std::string last = engine::UIScreen::Render();
+    int still = 0;
+    for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
+        _driver.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // worker threads get on with their loads
+        std::string now = engine::UIScreen::Render();
+        const bool waiting = engine::MainThread::Pending() > 0 || engine::WebRequest::InFlight() > 0;
+        if (now != last && still >= kShownFrames) _out << last;  // a screen the player saw go by
+        still = now == last && !waiting ? still + 1 : now == last ? still : 0;
+        last = std::move(now);
+    }
+    if (still < kQuietFrames) _out << "(the screen is still changing after " << kSettleBudget << " frames)\n";
+    return still >= kQuietFrames;
+}
+
+bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
+    if (!_driver.Execute(c, error)) return false;
+    if (Acts(c)) Settle();
+    return true;
+}
+
 int UIConsole::RunText(const std::string& script, std::ostream& err) {
     std::string error;
     auto commands = engine::UIScript::Parse(script, &error);
@@ -76,12 +115,12 @@ int UIConsole::RunText(const std::string& script, std::ostream& err) {
         err << "fennigo run: " << error << "\n";
         return 1;
     }
-    engine::UIDriver driver = MakeDriver(_out);
-    driver.host = [this](const engine::UIScriptCommand& c, std::string* e) { return Host(c, e); };
-    if (!driver.Run(*commands, &error)) {
-        err << "fennigo run: " << error << "\n";
-        return 1;
-    }
+    Settle();
+    for (const auto& c : *commands)
+        if (!Execute(c, &error)) {
+            err << "fennigo run: line " << c.line << ": " << error << "\n";
+            return 1;
+        }
     _out << "script passed (" << commands->size() << " actions)\n";
     return 0;
 }
@@ -101,19 +140,19 @@ bool UIConsole::PressNumber(int n, std::string* error) {
     int i = 0;
     for (const auto& item : engine::UIScreen::Items()) {
         if (item.kind == engine::UIScreenItem::Kind::Text) continue;
-        if (++i == n) {
-            engine::UIDriver driver;
-            return driver.Press(item.path, error);
-        }
+        if (++i != n) continue;
+        if (!_driver.Press(item.path, error)) return false;
+        Settle();
+        return true;
     }
     *error = "there is no control " + std::to_string(n);
     return false;
 }
 
 int UIConsole::Play(std::istream& in) {
-    engine::UIDriver driver = MakeDriver(_out);
-    driver.host = [this](const engine::UIScriptCommand& c, std::string* e) { return Host(c, e); };
     auto redraw = [&] {
+        if (const std::string scene = engine::SceneManager::GetActiveScene().name(); !scene.empty())
+            _out << "scene " << scene << "\n";
         int i = 0;
         for (const auto& item : engine::UIScreen::Items())
             if (item.kind != engine::UIScreenItem::Kind::Text)
@@ -123,6 +162,7 @@ int UIConsole::Play(std::istream& in) {
     };
     _out << "fennigo play: type an action (press PATH, drag PATH DX DY, type TEXT, back, wait N, dialog yesno TEXT),\n"
             "a control's number, or quit.\n";
+    Settle();
     redraw();
     std::string line;
     int number = 0;
@@ -133,13 +173,9 @@ int UIConsole::Play(std::istream& in) {
         std::istringstream asNumber(line);
         if (asNumber >> number && asNumber.eof()) {
             ok = PressNumber(number, &error);
-            if (ok) driver.Seconds(0.5f);
         } else if (auto c = engine::UIScript::ParseLine(line, lineNo, &error)) {
             if (c->name.empty()) continue;  // blank line or comment
-            ok = driver.Execute(*c, &error);
-            if (ok && c->kind != engine::UIScriptCommand::Kind::WaitFrames &&
-                c->kind != engine::UIScriptCommand::Kind::WaitSeconds)
-                driver.Seconds(0.5f);  // let fades play out before the redraw
+            ok = Execute(*c, &error);
         } else {
             ok = false;
         }

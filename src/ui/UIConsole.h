@@ -1,23 +1,37 @@
 #pragma once
 // The terminal side of the game's UI: `fennigo run SCRIPT` plays an action script (UIScript)
 // against the live UI and `fennigo play` takes the same actions typed line by line, redrawing
-// the screen after each. Both set up the event system and the common dialogs, and add the host
-// commands `dialog yesno|popup|info TEXT` (raise a dialog through the event bus) and
-// `expect-answer yes|no` (the last yes/no answer). The rule: every action goes through queued
-// input and real frames, never by calling a handler directly.
+// the screen after each. After every action (and before the first) the console runs frames
+// until the screen settles: the same screen for a quiet spell with no hand-back work waiting,
+// or the frame budget spent; screens that last a moment on the way (logos) are printed as they
+// go. It works either on a game its caller has booted (the executable)
+// or on the common dialogs alone, which it then sets up itself (the text table, the event
+// system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
+// the event bus) and `expect-answer yes|no` (the last yes/no answer). The rule: every action
+// goes through queued input and real frames, never by calling a handler directly.
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "engine/ui/UIScript.h"
+#include "engine/ui/UIScreen.h"
 
 namespace Morvane {
 
 class UIConsole {
 public:
-    UIConsole(std::ostream& out);
+    // Frames a screen must stay the same to count as settled (five seconds of the booted game),
+    // the most run after one action, and how long a passing screen must last to be printed.
+    static constexpr int kQuietFrames = 50;
+    static constexpr int kShownFrames = 5;
+    static constexpr int kSettleBudget = 3000;
+
+    // On the common dialogs alone, one Engine::Tick() a frame.
+    explicit UIConsole(std::ostream& out);
+    // On a game already booted; `frame` runs one of its frames.
+    UIConsole(std::ostream& out, std::function<void()> frame);
     ~UIConsole();
 
     // Exit code: 0 when every line ran, 1 on a failed line, 2 when the script cannot be read.
@@ -28,10 +42,16 @@ public:
     int Play(std::istream& in);
 
 private:
+    void Listen();
     bool Host(const engine::UIScriptCommand& c, std::string* error);
     bool PressNumber(int n, std::string* error);
+    // Runs frames until the screen settles; false (and a note) when the budget ran out first.
+    bool Settle();
+    // One command, then the frames that let it play out.
+    bool Execute(const engine::UIScriptCommand& c, std::string* error);
 
     std::ostream& _out;
+    engine::UIDriver _driver;
     std::optional<bool> _lastAnswer;
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
 };
