@@ -445,6 +445,7 @@ TEST_F(TitleFlowTest, AFileWithoutARoomCountsAsUnreadable) {
     RegisterGameTypes();
     AppSystem::Initialize();
     UserData::Init();
+    UserData::GetUserData().Data().point = 777;  // readable, but no room: rejected
     SaveData::Init();
     bool saved = false;
     UserData::SaveAsync([&](bool ok) { saved = ok; });
@@ -458,6 +459,29 @@ TEST_F(TitleFlowTest, AFileWithoutARoomCountsAsUnreadable) {
     ASSERT_TRUE(ToSaveResult());
     EXPECT_TRUE(DialogShows(TextData::GetText("Title_LoadFailed_Message")));
     EXPECT_EQ(Fsm()->SaveStat(), TitleFSM::SaveDataStat::Failed);
+    // The new game starts from nothing of the rejected file.
+    ASSERT_TRUE(Answer("Yes"));
+    ASSERT_TRUE(PressWhenShown("OK"));
+    ASSERT_TRUE(WaitForController<KennelController>());
+    UserFileRecords fresh;
+    fresh.Init();
+    EXPECT_EQ(UserData::GetUserData().Data().point, fresh.userData.Data().point);
+    EXPECT_NE(UserData::GetUserData().Data().point, 777);
+}
+
+// Without the loading curtain the title still waits for the save load's outcome and the next
+// scene before it goes on.
+TEST_F(TitleFlowTest, WithoutACurtainTheTitleStillWaitsForTheLoadAndTheScene) {
+    WriteReturningPlayer(1000000);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("UILoading(Clone)") != nullptr; }));
+    engine::Object::Destroy(engine::GameObject::Find("UILoading(Clone)"));
+    ASSERT_TRUE(ToSaveResult());
+    auto* room = WaitForController<RoomController>();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_night");
+    ASSERT_TRUE(FinishTitle());
+    EXPECT_TRUE(room->HasBegun());
 }
 
 // The terms and the privacy policy open exactly when their accepted version is older than the

@@ -192,9 +192,14 @@ void TitleFSM::RaiseCurtainUntilFadedOut(std::function<void()> after) {
     engine::Canvas* canvas = CurtainCanvas();
     auto loading = Loading::Instance();
     if (!canvas || !loading) {
-        // No curtain to wait for: go on as if it had faded out.
+        // No curtain to wait for: go on when it would have faded out, once the save load has
+        // its outcome or the next scene is ready, never before.
         engine::Log::Warning("The title found no loading curtain");
-        after();
+        _afterUncovered = std::move(after);
+        std::weak_ptr<int> life = _life;
+        EventNotifier::AddOneListener(EventNotifier::Type::Scene_OnFinishedLoading, [this, life](const std::any&) {
+            if (!life.expired()) GoOnUncovered();
+        });
         return;
     }
     _loadingSort = canvas->sortingOrder();
@@ -210,6 +215,13 @@ void TitleFSM::RaiseCurtainUntilFadedOut(std::function<void()> after) {
 
 void TitleFSM::FinishCurtain() {
     if (auto loading = Loading::Instance()) loading->FinishLoading({});
+    else GoOnUncovered();
+}
+
+void TitleFSM::GoOnUncovered() {
+    auto after = std::move(_afterUncovered);
+    _afterUncovered = nullptr;
+    if (after) after();
 }
 
 void TitleFSM::InitWaitSaveDataLoading() {
@@ -320,6 +332,9 @@ void TitleFSM::OnUserDataReady() {
 }
 
 void TitleFSM::StartNewGame() {
+    // A copy that was read but refused (no room) is still in the records: a new game starts
+    // from the new-game record, not from it.
+    UserData::Init();
     UserData::LotteryAnimalColorFirst(1);
     std::weak_ptr<int> life = _life;
     auto afterDownload = [this, life] {

@@ -110,6 +110,7 @@ private:
     engine::Routine LoadStaticData();
     void RaiseCurtainUntilFadedOut(std::function<void()> after);
     void FinishCurtain();
+    void GoOnUncovered();  // what waited for a curtain that does not exist
     void OnUserDataLoaded(bool result, SaveData::UserDataLoadSource source);
     void OnUserDataReady();
     void StartNewGame();
@@ -132,6 +133,7 @@ private:
     SaveData::UserDataLoadSource _userdataSource = SaveData::UserDataLoadSource::None;
     bool isOpenScreenSetting = false;
     int _loadingSort = 50;
+    std::function<void()> _afterUncovered;
     bool isLoaded = false;
     bool isOpenTermsOfService = false;
     NotationController* _termsOfService = nullptr;
