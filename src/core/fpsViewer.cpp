@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ScreenUtil.h"
+#include "debug/DebugManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -24,7 +25,10 @@ void fpsViewer::Start() {
     hitchStyle = {30, glm::vec4(1, 0, 0, 1), white};
     BackGroundColor = glm::vec4(0, 0, 0, 0.3f);
     StartRoutine(Measure());
-    // The hidden debug menu's "open FPS" entry is registered here once that menu exists.
+    if (DebugManager* menu = DebugManager::Instance()) {
+        engine::Ref<fpsViewer> self(this);
+        menu->addDebugEvent(debugAction([self] { if (self) self->changeShow(); }, debugType::openFPS));
+    }
 }
 
 engine::Routine fpsViewer::Measure() {

@@ -3,7 +3,8 @@
 // a second and keeps the last value (`fps`, 0 until the first window ends), which pet motion
 // reads. It raises a hitch warning when the rate drops by more than HITCH_DWON between windows
 // and keeps it for HITCH_TIME seconds of windows. Its development overlay draws nothing here;
-// its text and layout are observable while it is shown.
+// its text and layout are observable while it is shown. When it starts and the hidden debug
+// menu exists, it registers `changeShow` with the menu as the `openFPS` entry.
 // The rule: real time is measured, so the game's time scale does not change the rate.
 #include <glm/glm.hpp>
 #include <string>

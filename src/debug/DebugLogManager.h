@@ -45,6 +45,7 @@ private:
     void Remove(const std::string& tag);
 
     std::vector<Entry> _entries;
+    int _frameStep;
 };
 
 }  // namespace Morvane

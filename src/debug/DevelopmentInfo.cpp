@@ -1,7 +1,5 @@
 #include "debug/DevelopmentInfo.h"
 
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/Time.h"
 
@@ -9,28 +7,18 @@ namespace Morvane {
 
 namespace {
 DevelopmentInfo* g_instance = nullptr;
-
-// While an instance lives, the frame loop drives it early in every frame.
-std::shared_ptr<bool> g_stepOn;
-
-void PlugIntoFrames() {
-    if (g_stepOn && *g_stepOn) return;
-    g_stepOn = std::make_shared<bool>(true);
-    engine::Engine::AddStep(engine::FrameSlot::EarlyUpdate, [on = g_stepOn] {
-        if (*on && g_instance != nullptr) g_instance->BeginFrame();
-    });
-}
 }
 
-DevelopmentInfo::DevelopmentInfo() {
+// Each instance drives itself early in every frame through its own step, removed with it (a
+// step already dropped by Engine::Reset is not there to remove).
+DevelopmentInfo::DevelopmentInfo()
+    : _frameStep(engine::Engine::AddStep(engine::FrameSlot::EarlyUpdate, [this] { BeginFrame(); })) {
     g_instance = this;
-    PlugIntoFrames();
 }
 
 DevelopmentInfo::~DevelopmentInfo() {
-    if (g_instance != this) return;
-    g_instance = nullptr;
-    *g_stepOn = false;
+    engine::Engine::RemoveStep(_frameStep);
+    if (g_instance == this) g_instance = nullptr;
 }
 
 DevelopmentInfo* DevelopmentInfo::Instance() { return g_instance; }

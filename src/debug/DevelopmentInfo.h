@@ -32,6 +32,7 @@ private:
     void Append(const std::string& text, const std::string& category);
 
     std::vector<Category> _categories;
+    int _frameStep;
 };
 
 }  // namespace Morvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fpsViewer.h"
+#include "debug/DebugManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -105,4 +106,32 @@ TEST(fpsViewer, InstanceIsTheMeterOfTheLoadedScenes) {
     EXPECT_EQ(fpsViewer::Instance(), nullptr);
     fpsViewer* again = NewMeter();
     EXPECT_EQ(fpsViewer::Instance(), again);
+}
+
+TEST(fpsViewer, TheDebugMenusFpsEntryTogglesTheOverlay) {
+    auto* menu = engine::GameObject::Create("debug")->AddComponent<DebugManager>();
+    fpsViewer* meter = NewMeter();
+    Engine::Tick();
+    ASSERT_EQ(menu->debugActions().size(), 1u);
+    EXPECT_EQ(menu->debugActions()[0].type(), debugType::openFPS);
+    menu->Fire(debugType::openLog);
+    EXPECT_FALSE(meter->isShow);
+    menu->Fire(debugType::openFPS);
+    EXPECT_TRUE(meter->isShow);
+    EXPECT_FALSE(meter->OnGUI().label.empty());
+    menu->Fire(debugType::openFPS);
+    EXPECT_FALSE(meter->isShow);
+    // The entry outlives the meter harmlessly.
+    engine::Object::DestroyImmediate(meter->gameObject());
+    menu->Fire(debugType::openFPS);
+}
+
+TEST(fpsViewer, WithoutADebugMenuItRegistersNothing) {
+    fpsViewer* meter = NewMeter();
+    Engine::Tick();
+    // A menu placed later has no entry of the meter's.
+    auto* menu = engine::GameObject::Create("debug")->AddComponent<DebugManager>();
+    EXPECT_TRUE(menu->debugActions().empty());
+    menu->Fire(debugType::openFPS);
+    EXPECT_FALSE(meter->isShow);
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "debug/DebugLogManager.h"
+#include "debug/DebugManager.h"
 #include "debug/DevelopmentInfo.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 using namespace Morvane;
 using LogType = DebugLogManager::logType;
@@ -99,4 +104,57 @@ TEST(DevelopmentInfo, EachFrameStartsWithoutLines) {
     DevelopmentInfo::DispText("30.0", "fps");
     engine::Engine::Tick();
     EXPECT_TRUE(info.Categories().empty());
+}
+
+TEST(DebugServices, AnInstanceMadeAfterAnEngineResetIsDrivenByTheFrames) {
+    // Whether the earlier instance outlives the reset, goes before the new one or after it.
+    enum class Old { KeptAlive, GoneBeforeNew, GoneAfterNew };
+    for (Old old : {Old::KeptAlive, Old::GoneBeforeNew, Old::GoneAfterNew}) {
+        std::optional<DebugLogManager> oldLog(std::in_place);
+        std::optional<DevelopmentInfo> oldInfo(std::in_place);
+        engine::Engine::Reset();
+        if (old == Old::GoneBeforeNew) oldLog.reset(), oldInfo.reset();
+        DebugLogManager log;
+        DevelopmentInfo info;
+        if (old == Old::GoneAfterNew) oldLog.reset(), oldInfo.reset();
+        DebugLogManager::addLog("timed", "soon gone", 1.0f, LogType::def);
+        DevelopmentInfo::DispText("30.0", "fps");
+        engine::Engine::Tick(0.5f);
+        EXPECT_EQ(log.Entries().size(), 1u) << static_cast<int>(old);
+        EXPECT_TRUE(info.Categories().empty()) << static_cast<int>(old);
+        engine::Engine::Tick(0.5f);
+        EXPECT_TRUE(log.Entries().empty()) << static_cast<int>(old);
+    }
+}
+
+TEST(DebugManager, InstanceFindsTheMenuOfTheScenesUntilItIsDestroyed) {
+    EXPECT_EQ(DebugManager::Instance(), nullptr);
+    auto* menu = engine::GameObject::Create("debug")->AddComponent<DebugManager>();
+    EXPECT_EQ(DebugManager::Instance(), menu);
+    engine::Object::DestroyImmediate(menu->gameObject());
+    EXPECT_EQ(DebugManager::Instance(), nullptr);
+    // Scene data places it by name.
+    DebugManager::RegisterType();
+    auto* placed = engine::GameObject::Create("placed");
+    ASSERT_NE(engine::ComponentRegistry::Create("DebugManager", *placed), nullptr);
+    EXPECT_EQ(DebugManager::Instance(), placed->GetComponent<DebugManager>());
+}
+
+TEST(DebugManager, AnEntryRunsEveryHandlerOfItsTypeInRegistrationOrder) {
+    auto* menu = engine::GameObject::Create("debug")->AddComponent<DebugManager>();
+    std::vector<std::string> ran;
+    menu->addDebugEvent(debugAction([&] { ran.push_back("log 1"); }, debugType::openLog));
+    menu->addDebugEvent(debugAction([&] { ran.push_back("fps"); }, debugType::openFPS));
+    menu->addDebugEvent(debugAction([&] {
+        ran.push_back("log 2");
+        // Registered while running: runs from the next choice on.
+        menu->addDebugEvent(debugAction([&] { ran.push_back("log 3"); }, debugType::openLog));
+    }, debugType::openLog));
+    menu->Fire(debugType::openLog);
+    EXPECT_EQ(ran, (std::vector<std::string>{"log 1", "log 2"}));
+    ran.clear();
+    menu->Fire(debugType::toDeleteUI);  // no handler: nothing happens
+    menu->Fire(debugType::openFPS);
+    EXPECT_EQ(ran, (std::vector<std::string>{"fps"}));
+    EXPECT_EQ(menu->debugActions().size(), 4u);
 }

@@ -220,10 +220,15 @@ TEST_F(AnimatorStates, ConsumedTriggerAgainstOneLeftSet) {
     Step(0.1f);
     EXPECT_TRUE(In("Jump"));
     EXPECT_FALSE(m.GetTrigger("Jump"));
-    m.SetTrigger("Jump");  // an any-state transition never re-enters the state it leads to
+    // Asked again while it plays: an any-state transition never re-enters the state it leads
+    // to, and the request is met rather than kept to replay the state after it ends.
+    m.SetTrigger("Jump");
     Step(0.1f);
     EXPECT_TRUE(In("Jump"));
-    EXPECT_TRUE(m.GetTrigger("Jump"));
+    EXPECT_FALSE(m.GetTrigger("Jump"));
+    Step(0.5f);  // past the end of the 0.5 s jump
+    Step(0.1f);
+    EXPECT_TRUE(In("Idle"));
 }
 
 TEST_F(AnimatorStates, ConditionsOnBoolsFloatsAndIntegers) {
@@ -296,6 +301,24 @@ TEST_F(AnimatorStates, ClipEventsArriveOnceEachAlsoWhenAStepSkipsSeveral) {
     EXPECT_EQ(rec.Take(), (V{"Step2", "Start", "Step1", "Step2", "Start"}));
     for (int i = 0; i < 40; ++i) Step(0.05f);  // 4.0 s -> 6.0 s in small steps
     EXPECT_EQ(rec.Take(), (V{"Step1", "Step2", "Start"}));
+}
+
+TEST(AnimatorStateMachine, AnEventAtTheEndOfALoopFiresAsEachLoopEnds) {
+    auto controller = AnimatorController::Parse(R"({"layers": [{"name": "Base Layer", "states": [
+        {"name": "Spin", "length": 1.0, "loop": true, "clips": [{"name": "Spin", "events": [
+            {"time": 0.0, "function": "Begin"}, {"time": 1.0, "function": "End"}]}]}]}]})",
+                                                "spin");
+    ASSERT_NE(controller, nullptr);
+    // 2.5 s of a 1 s loop in steps of several sizes, one step jumping over every loop.
+    for (float dt : {0.05f, 0.25f, 0.5f, 2.5f}) {
+        AnimatorStateMachine m(controller);
+        Recorder rec;
+        rec.controller = controller.get();
+        m.Update(0.0f, &rec);
+        EXPECT_EQ(rec.Take(), (V{"enter Spin", "Begin"})) << dt;
+        for (int i = 0; i < static_cast<int>(2.5f / dt + 0.5f); ++i) m.Update(dt, &rec);
+        EXPECT_EQ(rec.Take(), (V{"End", "Begin", "End", "Begin"})) << dt;
+    }
 }
 
 TEST_F(AnimatorStates, EventsCarryTheirArguments) {

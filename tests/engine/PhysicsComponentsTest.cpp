@@ -275,3 +275,41 @@ TEST(PhysicsComponents, ACallbackMayDestroyTheOtherSideAtOnce) {
     Engine::Tick(0.02f);
     EXPECT_EQ(zoneLog->events.size(), 1u);
 }
+
+TEST(PhysicsComponents, ARestingBallWakesWhenDisturbed) {
+    struct Case {
+        const char* what;
+        void (*disturb)(GameObject* floor, GameObject* ball);
+        float below;  // the ball's height after a second is under this
+    };
+    const Case cases[] = {
+        {"floor disabled", [](GameObject* f, GameObject*) { f->GetComponent<BoxCollider>()->enabled(false); }, -1.0f},
+        {"floor object inactive", [](GameObject* f, GameObject*) { f->SetActive(false); }, -1.0f},
+        {"floor destroyed", [](GameObject* f, GameObject*) { Object::Destroy(f); }, -1.0f},
+        {"floor made a trigger", [](GameObject* f, GameObject*) { f->GetComponent<BoxCollider>()->isTrigger = true; }, -1.0f},
+        {"floor lowered", [](GameObject* f, GameObject*) { f->transform()->position({0, -1.5f, 0}); }, -0.8f},
+        {"ball lifted by code", [](GameObject*, GameObject* b) { b->transform()->position({0, 2, 0}); }, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Ref<GameObject> floor(Floor());
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->position({0, 0.3f, 0});
+        ball->AddComponent<SphereCollider>()->radius = 0.1f;
+        Ref<Rigidbody> body(ball->AddComponent<Rigidbody>());
+        for (int i = 0; i < 60; ++i) Engine::Tick();
+        ASSERT_TRUE(body->IsSleeping()) << c.what;
+        // At rest it stays asleep where it is.
+        for (int i = 0; i < 30; ++i) {
+            Engine::Tick();
+            ASSERT_TRUE(body->IsSleeping()) << c.what;
+        }
+        EXPECT_NEAR(ball->transform()->position().y, 0.1f, 1e-3f) << c.what;
+
+        c.disturb(floor.get(), ball);
+        for (int i = 0; i < 60; ++i) Engine::Tick();
+        EXPECT_LT(ball->transform()->position().y, c.below) << c.what;
+        Object::Destroy(ball);
+        if (floor) Object::Destroy(floor.get());
+        Engine::Tick();
+    }
+}

@@ -385,6 +385,25 @@ const AnimatorTransition* AnimatorStateMachine::PickTransition(int layer, float 
     return nullptr;
 }
 
+void AnimatorStateMachine::ConsumeTriggers(const AnimatorTransition& t) {
+    if (!t.consumesTrigger) return;
+    for (const AnimatorCondition& c : t.conditions)
+        if (_controller->Parameters()[c.parameter].type == AnimatorParameterType::Trigger) _values[c.parameter].b = false;
+}
+
+const AnimatorTransition* AnimatorStateMachine::TakeTransition(int layer, float prev, float now, bool fresh) {
+    const AnimatorTransition* taken = PickTransition(layer, prev, now, fresh);
+    // An any-state transition into the state already playing is not taken, but its request is
+    // met: its triggers are consumed so they cannot replay the state once it has moved on.
+    const AnimatorLayerData& data = _controller->Layers()[layer];
+    int current = _layers[layer].current.state;
+    const AnimatorStateData& s = data.states[current];
+    for (const AnimatorTransition& t : data.anyStateTransitions)
+        if (t.to == current && ExitTimeReached(t, s, prev, now, fresh) && ConditionsHold(t)) ConsumeTriggers(t);
+    if (taken) ConsumeTriggers(*taken);
+    return taken;
+}
+
 AnimatorStateMachine::Flow AnimatorStateMachine::Advance(int layer, Play_& play, float dt, float motionWeight,
                                                          RootMotionDelta* motion, AnimatorStateMachineObserver* observer,
                                                          float& prevOut) {
@@ -414,6 +433,7 @@ AnimatorStateMachine::Flow AnimatorStateMachine::Advance(int layer, Play_& play,
     struct DueEvent {
         float at;
         const AnimationEvent* event;
+        float loop = 0.0f;  // the loop it belongs to: one loop's end comes before the next's start
     };
     std::vector<DueEvent> due;  // stays unallocated in the many frames without an event
     BlendWeights(s, _weights);
@@ -426,7 +446,8 @@ AnimatorStateMachine::Flow AnimatorStateMachine::Advance(int layer, Play_& play,
                 if ((at > prev || (fresh && at >= prev)) && at <= now) due.push_back({at, &e});
                 continue;
             }
-            if (at >= 1.0f) at = 0.0f;  // the end of a loop is the start of the next
+            // An event at the clip's end fires as each loop ends (1, 2, ...), never on entry.
+            at = std::min(at, 1.0f);
             float first = std::ceil(prev - at);
             if (first + at == prev && !fresh) first += 1.0f;
             int loops = 0;
@@ -435,11 +456,13 @@ AnimatorStateMachine::Flow AnimatorStateMachine::Advance(int layer, Play_& play,
                     Log::Warning("Animator " + _controller->Name() + ": too many loops in one step; events skipped");
                     break;
                 }
-                due.push_back({k + at, &e});
+                due.push_back({k + at, &e, k});
             }
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) { return a.at < b.at; });
+    std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) {
+        return a.at != b.at ? a.at < b.at : a.loop < b.loop;
+    });
     Guard guard = MakeGuard(layer);
     int state = play.state;
     for (const DueEvent& d : due) {
@@ -497,11 +520,7 @@ AnimatorStateMachine::Flow AnimatorStateMachine::UpdateLayer(int layer, float dt
             if (observer && (flow = Check(guard, observer->StateExited(layer, left.state, Info(layer, left)))) != Flow::Continue)
                 return flow;
         }
-    } else if (const AnimatorTransition* t = PickTransition(layer, prev, L.current.time, fresh)) {
-        if (t->consumesTrigger)
-            for (const AnimatorCondition& c : t->conditions)
-                if (_controller->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
-                    _values[c.parameter].b = false;
+    } else if (const AnimatorTransition* t = TakeTransition(layer, prev, L.current.time, fresh)) {
         Play_ target{t->to, t->offset, true};
         if (t->duration > 0.0f) {
             L.next = target;

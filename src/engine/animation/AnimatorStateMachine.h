@@ -178,6 +178,10 @@ private:
                  AnimatorStateMachineObserver* observer, float& prevOut);
     Flow UpdateLayer(int layer, float dt, RootMotionDelta* motion, AnimatorStateMachineObserver* observer);
     const AnimatorTransition* PickTransition(int layer, float prev, float now, bool fresh) const;
+    void ConsumeTriggers(const AnimatorTransition& t);
+    // Picks the transition to start (or none) and consumes the triggers it takes, together with
+    // those of any-state transitions into the state already playing (their request is met).
+    const AnimatorTransition* TakeTransition(int layer, float prev, float now, bool fresh);
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;

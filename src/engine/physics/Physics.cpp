@@ -57,6 +57,30 @@ void Deliver(PhysicsEventType type, PhysicsCollider* a, PhysicsCollider* b, cons
 
 // The parts of a step that touch a body's own state.
 struct PhysicsStep {
+static bool SameBounds(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+
+// A sleeping body wakes when code moved it or when something it rests on went away (disabled,
+// destroyed, turned into a trigger) or moved.
+static bool Disturbed(const PhysicsBody* body) {
+    if (body->BodyPosition() != body->_restPosition) return true;
+    for (const PhysicsBody::Support& s : body->_supports) {
+        if (!W().registered.count(s.collider)) return true;
+        if (!s.collider->IsActive() || s.collider->isTrigger) return true;
+        if (!SameBounds(s.collider->bounds(), s.bounds)) return true;
+    }
+    return false;
+}
+
+static void WakeDisturbedBodies() {
+    for (PhysicsBody* body : W().bodies)
+        if (body->IsSleeping() && Disturbed(body)) body->WakeUp();
+}
+
+static void FallAsleep(PhysicsBody* body, const std::vector<PhysicsCollider*>& touched) {
+    body->Sleep();
+    for (PhysicsCollider* c : touched) body->_supports.push_back({c, c->bounds()});
+}
+
 static void IntegrateBodies(float dt) {
     for (PhysicsBody* body : W().bodies) {
         if (body->isKinematic || body->IsSleeping() || !body->BodyActive()) {
@@ -86,7 +110,7 @@ static std::map<Pair, PhysicsContact> ResolveContacts() {
                 others.push_back(c);
         }
         glm::vec3 before = body->_velocity;
-        bool touching = false;
+        std::vector<PhysicsCollider*> touched;
         // A few passes settle corners where two surfaces push at once.
         for (int pass = 0; pass < 3; ++pass) {
             for (PhysicsCollider* mine : own)
@@ -97,15 +121,20 @@ static std::map<Pair, PhysicsContact> ResolveContacts() {
                     if (!ba.Intersects(geometry::BoundsOf(b))) continue;
                     Contact c;
                     if (!geometry::ComputeContact(a, b, c) || c.depth <= -Physics::kContactOffset) continue;
-                    touching = true;
+                    if (std::find(touched.begin(), touched.end(), other) == touched.end()) touched.push_back(other);
                     if (!found.count({mine, other})) found[{mine, other}] = PhysicsContact{other, c.point, c.normal, before};
                     if (c.depth <= 0.0f) continue;
+                    // A body at rest sits within rounding of its contacts; only a real overlap
+                    // (something moved into it) wakes it and pushes it out.
+                    if (body->IsSleeping() && c.depth <= Physics::kContactOffset) continue;
+                    body->WakeUp();
                     body->SetBodyPosition(body->BodyPosition() + c.normal * c.depth);
                     float vn = glm::dot(body->_velocity, c.normal);
                     if (vn < 0.0f) body->_velocity -= c.normal * vn;
                 }
         }
-        if (touching && !body->IsSleeping() && glm::length(body->_velocity) < Physics::kSleepSpeed) body->Sleep();
+        if (!touched.empty() && !body->IsSleeping() && glm::length(body->_velocity) < Physics::kSleepSpeed)
+            FallAsleep(body, touched);
     }
     return found;
 }
@@ -157,7 +186,7 @@ std::map<Pair, bool> FindTriggers() {
 
 void PhysicsBody::velocity(const glm::vec3& v) {
     _velocity = v;
-    _sleeping = false;
+    WakeUp();
 }
 
 void PhysicsBody::AddForce(const glm::vec3& f, ForceMode mode) {
@@ -168,12 +197,19 @@ void PhysicsBody::AddForce(const glm::vec3& f, ForceMode mode) {
         case ForceMode::Impulse: _velocity += f / m; break;
         case ForceMode::VelocityChange: _velocity += f; break;
     }
-    _sleeping = false;
+    WakeUp();
 }
 
 void PhysicsBody::Sleep() {
     _sleeping = true;
     _velocity = glm::vec3(0.0f);
+    _restPosition = BodyPosition();
+    _supports.clear();
+}
+
+void PhysicsBody::WakeUp() {
+    _sleeping = false;
+    _supports.clear();
 }
 
 bool PhysicsCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
@@ -263,6 +299,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 void Physics::Simulate(float dt) {
     auto& w = W();
+    PhysicsStep::WakeDisturbedBodies();
     PhysicsStep::IntegrateBodies(dt);
     auto collisions = PhysicsStep::ResolveContacts();
     auto triggers = FindTriggers();

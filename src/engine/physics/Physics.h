@@ -2,7 +2,9 @@
 // The physics world: every registered collider and rigid body, scene ray casts, and the fixed
 // step (run by the frame loop once per fixed step of Time::fixedDeltaTime). A step integrates each awake, non-kinematic body (gravity, forces, drag), pushes it out
 // of the solid colliders it overlaps that do not move with it (static ones and kinematic
-// bodies'), then finds trigger overlaps; enter / stay / exit callbacks follow the step.
+// bodies'), then finds trigger overlaps; enter / stay / exit callbacks follow the step. A body
+// resting in contact falls asleep and wakes when moved by code or when what it rests on goes
+// away or moves.
 // The rules: a trigger pair needs a rigid body on at least one side; moving bodies do not push
 // each other; a collider that goes inactive or unregisters ends its pairs with an exit.
 #include <vector>

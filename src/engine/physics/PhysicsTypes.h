@@ -3,7 +3,10 @@
 // world shape, a layer, trigger and active flags, maybe a rigid body it moves with) and a rigid
 // body (position, velocity, mass, drag, gravity and kinematic switches, accumulated forces).
 // Components implement them; the world only calls these interfaces.
-// The rule: a collider whose IsActive() is false takes part in nothing (no ray, no contact).
+// The rules: a collider whose IsActive() is false takes part in nothing (no ray, no contact); a
+// sleeping body is skipped by the step until it is disturbed.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/physics/Geometry.h"
@@ -52,14 +55,23 @@ public:
     void velocity(const glm::vec3& v);
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const { return _sleeping; }
+    // Stops the body where it is; it stays asleep until woken by a push, a velocity change, its
+    // own position being set, or a change of what it rests on.
     void Sleep();
-    void WakeUp() { _sleeping = false; }
+    void WakeUp();
 
 private:
     friend struct PhysicsStep;
+    // A collider the body touched when it fell asleep, with its bounds at that moment.
+    struct Support {
+        PhysicsCollider* collider;
+        Bounds bounds;
+    };
     glm::vec3 _velocity{0.0f};
     glm::vec3 _acceleration{0.0f};  // accumulated for the next step
     bool _sleeping = false;
+    glm::vec3 _restPosition{0.0f};  // where it fell asleep
+    std::vector<Support> _supports;
 };
 
 class PhysicsCollider {
