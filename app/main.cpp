@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Demo.h"
 #include "DownloadDemo.h"
@@ -23,10 +25,11 @@ void PrintHelp() {
         "                   beside the persistent data folder, when it exists\n"
         "\n"
         "commands:\n"
-        "  demo         boot the game as a new player to the end of the title; print what the player sees\n"
-        "  run SCRIPT   play an action script against the common dialogs (see docs/engine.md, action scripts)\n"
-        "  play         boot the game and drive it from the terminal: one action per line, redrawn after each\n"
-        "  --help       show this text");
+        "  demo           boot the game as a new player to the end of the title; print what the player sees\n"
+        "  run SCRIPT...  boot the game and play action scripts against it, in order, as one (see\n"
+        "                 docs/engine.md, action scripts); stops at the first failing line\n"
+        "  play           boot the game and drive it from the terminal: one action per line, redrawn after each\n"
+        "  --help         show this text");
 }
 
 // The deployment settings are read before anything asks for one.
@@ -46,11 +49,11 @@ bool LoadSettings(int& argc, char**& argv) {
 
 // The game booted as on the device, on its own folders (the default persistent folder, so the
 // next run finds this run's save files), driven by the console at ten frames a second.
-int PlayBootedGame() {
+int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
     Morvane::BootPlayer player;
     Morvane::BootPlayer::Boot();
     Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
-    const int rc = console.Play(std::cin);
+    const int rc = use(console);
     Morvane::BootPlayer::Shutdown();
     return rc;
 }
@@ -72,11 +75,12 @@ int main(int argc, char** argv) {
         const int rc = app::RunDemo();
         return rc != 0 ? rc : app::RunDownloadDemo();
     }
-    if (command == "run" && argc == 3) {
-        Morvane::UIConsole console(std::cout);
-        return console.RunFile(argv[2], std::cerr);
+    if (command == "run" && argc >= 3) {
+        const std::vector<std::string> scripts(argv + 2, argv + argc);
+        return OnBootedGame([&](Morvane::UIConsole& console) { return console.RunFiles(scripts, std::cerr); });
     }
-    if (command == "play" && argc == 2) return PlayBootedGame();
+    if (command == "play" && argc == 2)
+        return OnBootedGame([](Morvane::UIConsole& console) { return console.Play(std::cin); });
     std::fprintf(stderr, "fennigo: unknown command or arguments '%s'\n", command.c_str());
     PrintHelp();
     return 2;

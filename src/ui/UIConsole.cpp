@@ -108,32 +108,46 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
     return true;
 }
 
-int UIConsole::RunText(const std::string& script, std::ostream& err) {
-    std::string error;
-    auto commands = engine::UIScript::Parse(script, &error);
-    if (!commands) {
-        err << "fennigo run: " << error << "\n";
-        return 1;
-    }
-    Settle();
-    for (const auto& c : *commands)
-        if (!Execute(c, &error)) {
-            err << "fennigo run: line " << c.line << ": " << error << "\n";
-            return 1;
+int UIConsole::RunText(const std::string& script, std::ostream& err) { return RunScripts({{"", script}}, err); }
+
+int UIConsole::RunFiles(const std::vector<std::string>& paths, std::ostream& err) {
+    std::vector<std::pair<std::string, std::string>> scripts;
+    for (const auto& path : paths) {
+        std::ifstream in(path);
+        if (!in) {
+            err << "fennigo run: cannot read " << path << "\n";
+            return 2;
         }
-    _out << "script passed (" << commands->size() << " actions)\n";
-    return 0;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        scripts.emplace_back(path + ": ", ss.str());
+    }
+    return RunScripts(scripts, err);
 }
 
-int UIConsole::RunFile(const std::string& path, std::ostream& err) {
-    std::ifstream in(path);
-    if (!in) {
-        err << "fennigo run: cannot read " << path << "\n";
-        return 2;
+int UIConsole::RunScripts(const std::vector<std::pair<std::string, std::string>>& scripts, std::ostream& err) {
+    std::vector<std::pair<const std::string*, std::vector<engine::UIScriptCommand>>> parsed;
+    std::string error;
+    for (const auto& [where, source] : scripts) {
+        auto commands = engine::UIScript::Parse(source, &error);
+        if (!commands) {
+            err << "fennigo run: " << where << error << "\n";
+            return 1;
+        }
+        parsed.emplace_back(&where, std::move(*commands));
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return RunText(ss.str(), err);
+    Settle();
+    size_t count = 0;
+    for (const auto& [where, commands] : parsed) {
+        for (const auto& c : commands)
+            if (!Execute(c, &error)) {
+                err << "fennigo run: " << *where << "line " << c.line << ": " << error << "\n";
+                return 1;
+            }
+        count += commands.size();
+    }
+    _out << "script passed (" << count << " actions)\n";
+    return 0;
 }
 
 bool UIConsole::PressNumber(int n, std::string* error) {

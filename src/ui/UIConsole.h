@@ -1,12 +1,12 @@
 #pragma once
-// The terminal side of the game's UI: `fennigo run SCRIPT` plays an action script (UIScript)
+// The terminal side of the game's UI: `fennigo run SCRIPT...` plays action scripts (UIScript)
 // against the live UI and `fennigo play` takes the same actions typed line by line, redrawing
 // the screen after each. After every action (and before the first) the console runs frames
-// until the screen settles: the same screen for a quiet spell with no hand-back work waiting,
-// or the frame budget spent; screens that last a moment on the way (logos) are printed as they
-// go. It works either on a game its caller has booted (the executable)
-// or on the common dialogs alone, which it then sets up itself (the text table, the event
-// system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
+// until the screen settles: the same screen for a quiet spell with no hand-back work or web
+// request waiting, or the frame budget spent; in play, screens that last a moment on the way
+// (logos) are printed as they go. It works either on a game its caller has booted (the
+// executable) or on the common dialogs alone, which it then sets up itself (the text table,
+// the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
 // the event bus) and `expect-answer yes|no` (the last yes/no answer). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
@@ -15,6 +15,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/UIScreen.h"
 
@@ -34,8 +36,10 @@ public:
     UIConsole(std::ostream& out, std::function<void()> frame);
     ~UIConsole();
 
-    // Exit code: 0 when every line ran, 1 on a failed line, 2 when the script cannot be read.
-    int RunFile(const std::string& path, std::ostream& err);
+    // The scripts in order, as one: exit code 0 when every line ran, 1 on a malformed or failed
+    // line ("FILE: line N: why"; nothing runs when a line is malformed), 2 when a file cannot
+    // be read.
+    int RunFiles(const std::vector<std::string>& paths, std::ostream& err);
     int RunText(const std::string& script, std::ostream& err);
     // Until "quit" or the end of the input. A bare number presses that control of the last
     // screen (1 = the first listed). Exit code 0.
@@ -43,6 +47,8 @@ public:
 
 private:
     void Listen();
+    // (where, source) pairs; `where` starts the error messages of its lines.
+    int RunScripts(const std::vector<std::pair<std::string, std::string>>& scripts, std::ostream& err);
     bool Host(const engine::UIScriptCommand& c, std::string* error);
     bool PressNumber(int n, std::string* error);
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.

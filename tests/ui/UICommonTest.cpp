@@ -16,7 +16,10 @@
 #include "ui/SwitchingButton.h"
 #include "ui/UIConsole.h"
 
+#include <fstream>
 #include <sstream>
+
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using Type = EventNotifier::Type;
@@ -127,7 +130,37 @@ TEST(UIConsole, RunReportsTheFirstFailingLine) {
     UIConsole console(out);
     EXPECT_EQ(console.RunText("dialog popup Saved.\nwait 0.5s\nexpect Saved.\nexpect-answer yes\n", err), 1);
     EXPECT_EQ(err.str(), "fennigo run: line 4: expected the answer yes, got none\n");
-    EXPECT_EQ(console.RunFile("/nonexistent/script.txt", err), 2);
+    EXPECT_EQ(console.RunFiles({"/nonexistent/script.txt"}, err), 2);
+}
+
+TEST(UIConsole, RunPlaysSeveralFilesAsOneAndNamesTheFileOfAFailingLine) {
+    struct Case {
+        std::vector<std::string> files;  // in the test folder
+        int code;
+        std::string error;  // its start; FOLDER stands for the test folder
+        bool answered;      // the question was raised and answered "no"
+    };
+    const Case cases[] = {
+        {{"raise.txt", "answer.txt"}, 1, "fennigo run: FOLDER/answer.txt: line 4: expected the answer yes, got no\n", true},
+        {{"raise.txt", "broken.txt"}, 1, "fennigo run: FOLDER/broken.txt: line 1: ", false},  // nothing runs
+        {{"raise.txt", "missing.txt"}, 2, "fennigo run: cannot read FOLDER/missing.txt\n", false},
+    };
+    for (const auto& c : cases) {
+        testsupport::ResetAll();
+        const std::string folder = testsupport::TestFolder();
+        std::ofstream(folder + "/raise.txt") << "dialog yesno \"Open the window?\"\n";
+        std::ofstream(folder + "/answer.txt") << "# the question of raise.txt\nexpect \"Open the window?\"\npress No\nexpect-answer yes\n";
+        std::ofstream(folder + "/broken.txt") << "press \"unterminated\n";
+        std::vector<std::string> paths;
+        for (const auto& f : c.files) paths.push_back(folder + "/" + f);
+        std::string error = c.error;
+        error.replace(error.find("FOLDER"), 6, folder);
+        std::ostringstream out, err;
+        UIConsole console(out);
+        EXPECT_EQ(console.RunFiles(paths, err), c.code) << c.files.back();
+        EXPECT_EQ(err.str().substr(0, error.size()), error);
+        EXPECT_EQ(out.str().find("answer: no") != std::string::npos, c.answered) << c.files.back();
+    }
 }
 
 TEST(UICommon, CurtainFromTheLoadingTemplateCoversBeforeItReports) {
