@@ -215,7 +215,6 @@ void AssetBundleManager::LoadDependencies(const std::string& assetBundleName) {
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName,
                                                                                  const std::string& assetName,
                                                                                  engine::Package::KindFilter type) {
-    Log(LogType::Info, "Loading " + assetName + " from " + assetBundleName + " bundle");
     std::string name = RemapVariantName(assetBundleName);
     LoadAssetBundle(name, false);
     auto operation = std::make_shared<AssetBundleLoadAssetOperationFull>(name, assetName, type);
@@ -230,18 +229,16 @@ engine::AssetPtr AssetBundleManager::LoadAsset(const std::string& assetBundleNam
     std::string name = isManifest ? assetBundleName : RemapVariantName(assetBundleName);
     FN_FAIL_COND_V(!engine::Paths::IsSafeRelative(name), nullptr, "[AssetBundleManager] Refused unsafe package name: " + name);
 
-    // The caller releases once at once: an already open package and its open dependencies get
-    // one reference more so that release leaves them as they were.
-    auto raiseOpenDependencies = [&] {
-        if (auto deps = s.m_Dependencies.find(name); deps != s.m_Dependencies.end()) {
-            for (const auto& dep : deps->second) {
-                if (auto open = s.m_LoadedAssetBundles.find(dep); open != s.m_LoadedAssetBundles.end()) ++open->second->m_ReferencedCount;
-            }
-        }
-    };
+    // The caller releases once at once, and that release lowers every dependency that is ready:
+    // each gets one reference more here so that the release leaves them as they were.
+    RaiseReadyDependencies(name);
+    if (std::string failure = RecordedFailure(name, isManifest); !failure.empty()) {
+        // A failed package stays failed for the run, even when its file has appeared since.
+        Log(LogType::Error, failure);
+        return nullptr;
+    }
     if (auto open = s.m_LoadedAssetBundles.find(name); open != s.m_LoadedAssetBundles.end()) {
         ++open->second->m_ReferencedCount;
-        raiseOpenDependencies();
         return open->second->m_AssetBundle->LoadAsset(assetName, type);
     }
     auto package = engine::Package::OpenFromFile(WithoutScheme(FilePath(name)));
@@ -249,13 +246,33 @@ engine::AssetPtr AssetBundleManager::LoadAsset(const std::string& assetBundleNam
     auto asset = package->LoadAsset(assetName, type);
     bool pending = std::find(s.m_DownloadingBundles.begin(), s.m_DownloadingBundles.end(), name) != s.m_DownloadingBundles.end();
     if (pending) {
-        // Its own open is still running: read from a private copy and leave the counts alone.
-        raiseOpenDependencies();
+        // Its own open is still running: read from a private copy and leave its count alone.
         package->Unload();
         return asset;
     }
     s.m_LoadedAssetBundles[name] = std::make_shared<LoadedAssetBundle>(std::move(package));
     return asset;
+}
+
+void AssetBundleManager::RaiseReadyDependencies(const std::string& assetBundleName) {
+    auto& s = S();
+    auto deps = s.m_Dependencies.find(assetBundleName);
+    if (deps == s.m_Dependencies.end()) return;
+    for (const auto& dependency : deps->second) {
+        std::string error;
+        // The same lookup the release makes, so exactly the dependencies it will lower.
+        if (auto bundle = GetLoadedAssetBundle(dependency, error)) ++bundle->m_ReferencedCount;
+    }
+}
+
+std::string AssetBundleManager::RecordedFailure(const std::string& assetBundleName, bool isManifest) {
+    const auto& errors = S().m_DownloadingErrors;
+    if (auto failed = errors.find(assetBundleName); failed != errors.end()) return failed->second;
+    if (isManifest || !S().m_AssetBundleManifest) return {};
+    for (const auto& dependency : S().m_AssetBundleManifest->GetAllDependencies(assetBundleName)) {
+        if (auto failed = errors.find(RemapVariantName(dependency)); failed != errors.end()) return failed->second;
+    }
+    return {};
 }
 
 std::shared_ptr<LoadedAssetBundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName,

@@ -59,6 +59,7 @@ public:
         return LoadAssetAsync(assetBundleName, assetName, &T::Accepts);
     }
     // Blocking: opens the package, registers it with count 1 and returns the asset (or null).
+    // A package (or a dependency) whose open failed gives null and registers nothing.
     static engine::AssetPtr LoadAsset(const std::string& assetBundleName, const std::string& assetName,
                                       engine::Package::KindFilter type);
     template <class T>
@@ -105,6 +106,9 @@ private:
     static void ProcessFinishedOperation(const std::shared_ptr<AssetBundleLoadOperation>& operation);
     static std::string GetAssetBundleBaseDownloadingURL(const std::string& assetBundleName);
     static std::shared_ptr<engine::AssetBundleManifest> LoadManifestBlocking();
+    static void RaiseReadyDependencies(const std::string& assetBundleName);
+    // The recorded failure text of the package or of one of its dependencies; empty when none.
+    static std::string RecordedFailure(const std::string& assetBundleName, bool isManifest);
 };
 
 }  // namespace AssetBundles

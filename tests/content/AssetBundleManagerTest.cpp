@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -334,4 +335,85 @@ TEST_F(ManagerTest, AsynchronousInitializeAndReload) {
     AssetBundleManager::ReloadAssetBundleManifest();
     ASSERT_TRUE(AssetBundleManager::IsLoadedManifest());
     EXPECT_TRUE(AssetBundleManager::Manifest()->Contains("second"));
+}
+
+TEST_F(ManagerTest, BlockingLoadHonoursARecordedFailure) {
+    Manifest({{"late", {"font"}}, {"ui", {"font", "icons"}}, {"font", {}}, {"icons", {}}});
+    BuiltIn("font");
+    BuiltIn("ui");
+    downloadedNames.insert("late");  // neither "late" nor "icons" has a file yet
+    struct Case {
+        std::string name, failed;
+        std::function<void()> fileAppears;
+    } cases[] = {{"late", "late", [&] { Downloaded("late"); }}, {"ui", "icons", [&] { BuiltIn("icons"); }}};
+    for (const auto& c : cases) {
+        auto op = AssetBundleManager::LoadAssetAsync<TextAsset>(c.name, "a");
+        ASSERT_TRUE(RunUntilDone(op)) << c.name;
+        EXPECT_EQ(op->GetAsset<TextAsset>(), nullptr) << c.name;
+        AssetBundleManager::UnloadAssetBundle(c.name);
+        c.fileAppears();  // which does not lift the failure
+        auto keep = AssetBundleManager::LoadAssetAsync<TextAsset>("font", "a");
+        ASSERT_TRUE(RunUntilDone(keep));
+        ASSERT_EQ(RefCount("font"), 1) << c.name;
+        bool wasOpen = AssetBundleManager::IsAssetBundleDownloaded(c.name);
+
+        LogCapture log;
+        EXPECT_EQ(AssetBundleManager::LoadAsset<TextAsset>(c.name, "a"), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "[AssetBundleManager] Failed downloading bundle " + c.failed)) << c.name;
+        EXPECT_EQ(AssetBundleManager::IsAssetBundleDownloaded(c.name), wasOpen) << c.name;
+        // The caller's release lowers nothing that the load did not raise.
+        AssetBundleManager::UnloadAssetBundle(c.name);
+        EXPECT_EQ(RefCount("font"), 1) << c.name;
+        EXPECT_EQ(AssetBundleManager::IsAssetBundleDownloaded(c.name), wasOpen) << c.name;
+        AssetBundleManager::UnloadAssetBundle("font");
+        EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("font")) << c.name;
+    }
+}
+
+TEST_F(ManagerTest, BlockingLoadOfAnOpenPackageBalancesItsDependencies) {
+    Manifest({{"ui", {"font"}}, {"font", {}}});
+    BuiltIn("ui");
+    BuiltIn("font");
+    auto op = AssetBundleManager::LoadAssetAsync<TextAsset>("ui", "a");
+    ASSERT_TRUE(RunUntilDone(op));
+    ASSERT_EQ(RefCount("ui"), 1);
+    ASSERT_EQ(RefCount("font"), 1);
+    EXPECT_EQ(AssetBundleManager::LoadAsset<TextAsset>("ui", "b")->text(), "built-in");
+    AssetBundleManager::UnloadAssetBundle("ui");
+    EXPECT_EQ(RefCount("ui"), 1);
+    EXPECT_EQ(RefCount("font"), 1);
+    AssetBundleManager::UnloadAssetBundle("ui");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("ui"));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("font"));
+}
+
+TEST_F(ManagerTest, ReloadAfterAFailedAsynchronousInitializeStaysWithoutAManifest) {
+    auto op = AssetBundleManager::Initialize();  // no manifest file in the built-in folder
+    for (int i = 0; i < 5 && !op->IsDone(); ++i) Frame();
+    ASSERT_TRUE(op->IsDone());
+    ASSERT_FALSE(AssetBundleManager::IsLoadedManifest());
+    // The catalog now sends the manifest to a downloaded copy that exists.
+    ASSERT_TRUE(testsupport::WriteTestManifest(downloaded, {{"second", {}}}));
+    downloadedNames.insert(AssetBundleManager::kPlatformName);
+    for (int reload = 0; reload < 2; ++reload) {
+        LogCapture log;
+        AssetBundleManager::ReloadAssetBundleManifest();
+        EXPECT_FALSE(AssetBundleManager::IsLoadedManifest()) << reload;
+        EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded(AssetBundleManager::kPlatformName)) << reload;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed downloading bundle Android")) << reload;
+    }
+}
+
+TEST_F(ManagerTest, OnlySceneLoadsWriteTheirLoadingLine) {
+    Manifest({{"food", {}}, {"scene_kennel", {}}});
+    BuiltIn("food");
+    AssetBundleManager::logMode(AssetBundleManager::LogMode::All);
+    LogCapture log;
+    auto asset = AssetBundleManager::LoadAssetAsync<TextAsset>("food", "a");
+    auto scene = AssetBundleManager::LoadLevelAsync("scene_kennel", "kennel", false);
+    EXPECT_FALSE(log.Contains("Loading a from food bundle"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "[AssetBundleManager] Loading kennel from scene_kennel bundle"));
+    ASSERT_TRUE(RunUntilDone(asset));
+    for (int i = 0; i < 2000 && !scene->IsDone(); ++i) Frame();
+    EXPECT_TRUE(scene->IsDone());
 }
