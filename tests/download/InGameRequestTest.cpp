@@ -129,3 +129,27 @@ TEST_F(InGameRequestTest, AfterTheCacheClearTheNextBootFetchesWhatTheTermsOpened
     EXPECT_EQ(Downloaded("dl/boot").size(), 2000u);
     EXPECT_FALSE(Exists(Persistent("AssetBundle/dl/walk")));  // never opened
 }
+
+TEST_F(InGameRequestTest, ABootPassAskedWhileAJobIsReservedOrRunningWaitsBehindIt) {
+    const std::function<bool()> askWhen[] = {
+        [] { return true; },  // still only reserved
+        [this] { return Machine()->StateInt() == static_cast<int>(AssetBundleDLFSMState::AssetBundleUpdate); },
+    };
+    const Timing timings[] = {Timing::ToyShop, Timing::Walkway};
+    for (size_t i = 0; i < std::size(askWhen); ++i) {
+        std::vector<std::string> order;
+        ASSERT_EQ(AssetBundleDLController::CheckStartAssetBundleDownloadUI(timings[i], [&] { order.push_back("job"); }),
+                  Result::BeganDownload);
+        ASSERT_TRUE(RunUntil(askWhen[i])) << i;
+        AssetBundleDLController::StartBootAssetBundleDownloadUI(2001, [&] { order.push_back("boot"); });
+        ASSERT_TRUE(RunUntil([&] { return order.size() == 2 && Idle(); })) << i;
+        for (int f = 0; f < 10; ++f) Frame();
+        EXPECT_EQ(order, (std::vector<std::string>{"job", "boot"})) << i;
+    }
+    // Both jobs' files were recorded as held.
+    auto held = DownloadedAssetSet::CreateFromJson(ReadFile(Persistent("downloaded.json")));
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->ContainsAsset("dl/shop"));
+    EXPECT_TRUE(held->ContainsAsset("dl/walk"));
+    EXPECT_EQ(Downloaded("dl/walk").size(), 4000u);
+}

@@ -5,7 +5,8 @@
 // machine through the static operations, valid once the controller has started.
 //
 // The one rule that matters: one job at a time. A request made while a job is reserved or
-// running waits behind it (its storage checked at once), so no caller's callback is dropped.
+// running, a boot pass too, waits behind it (an in-game one has its storage checked at once), so
+// no caller's callback is dropped.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -144,6 +144,12 @@ void AssetBundleDLFSM::DeleteAssetBundleDownloadedAssetList() {
 // ---- Requests --------------------------------------------------------------------------------
 
 void AssetBundleDLFSM::StartBootDownload(int overrideSortOrder, std::function<void()> onFinish) {
+    if (_reserveDownloadTiming != AssetBundleDownloadTiming::Never) {
+        // A job is reserved or running: the boot pass waits for it instead of replacing it.
+        engine::Log::Warning("download: a boot pass waits for the running job");
+        _queued.push_back({AssetBundleDownloadTiming::Boot, std::nullopt, std::move(onFinish), overrideSortOrder});
+        return;
+    }
     _operationTarget.reset();
     _overrideSortOrder = overrideSortOrder;
     _reserveDownloadTiming = AssetBundleDownloadTiming::Boot;
@@ -233,9 +239,13 @@ void AssetBundleDLFSM::ExecIdle() {
     if (_reserveDownloadTiming == AssetBundleDownloadTiming::Never && !_queued.empty()) {
         QueuedRequest next = std::move(_queued.front());
         _queued.erase(_queued.begin());
-        // Storage was checked when the request was made.
-        CheckStartInGameDownload(next.timing, next.parameters ? &*next.parameters : nullptr, std::move(next.onFinish),
-                                 true);
+        if (next.timing == AssetBundleDownloadTiming::Boot) {
+            StartBootDownload(next.overrideSortOrder, std::move(next.onFinish));
+        } else {
+            // Storage was checked when the request was made.
+            CheckStartInGameDownload(next.timing, next.parameters ? &*next.parameters : nullptr,
+                                     std::move(next.onFinish), true);
+        }
     }
     if (_reserveDownloadTiming == AssetBundleDownloadTiming::Boot)
         NextStateInt(static_cast<int>(State::CatalogDownload));
@@ -290,7 +300,7 @@ void AssetBundleDLFSM::ExecAssetBundleUpdate() {
 }
 
 void AssetBundleDLFSM::FinAssetBundleUpdate() {
-    Morvane::AssetBundleLoader::RegisterDownloadAssetCatalog(_localCatalog.AssetPaths());
+    Morvane::AssetBundleLoader::RegisterDownloadAssetCatalog(_localCatalog);
 }
 
 void AssetBundleDLFSM::InitSetupAssets() {

@@ -123,7 +123,7 @@ private:
     engine::Routine DownloadTermsCoroutine();
     engine::Routine BootStorageCoroutine();
     engine::Routine AssetDownloadCoroutine(std::function<void()> onComplete);
-    engine::Routine FinalPhaseCoroutine(bool progressShown);
+    engine::Routine FinalPhaseCoroutine(DownloadTargetData job, bool progressShown);
     engine::Routine WriteListCoroutine(std::string path, std::string text, bool cloudBackup);
     static engine::Routine OpenUpdateRequiredDialogCoroutine(engine::Ref<AssetBundleDLUIController> screen);
     static engine::Routine OpenErrorDialogCoroutine(engine::Ref<AssetBundleDLUIController> screen, std::string code);
@@ -150,6 +150,7 @@ private:
         AssetBundleDownloadTiming timing;
         std::optional<Parameters> parameters;
         std::function<void()> onFinish;
+        int overrideSortOrder = -1;  // for a boot pass
     };
     std::vector<QueuedRequest> _queued;  // requests made while a job was reserved or running
 

@@ -161,8 +161,8 @@ engine::Routine AssetBundleDLFSM::WriteListCoroutine(std::string path, std::stri
 }
 
 engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> onComplete) {
-    if (!_operationTarget) _operationTarget.emplace();
-    const DownloadTargetData& job = *_operationTarget;
+    // The job's own copy: the final phase registers exactly what this run fetched.
+    const DownloadTargetData job = _operationTarget.value_or(DownloadTargetData{});
     const std::string downloadText = DownloadText::Get("AssetBundle_Update");
     const std::string progressFormat = Morvane::TextData::GetText("AssetBundle_Progress");
     const bool progressShown = job.HasDownloadFile();
@@ -231,15 +231,15 @@ engine::Routine AssetBundleDLFSM::AssetDownloadCoroutine(std::function<void()> o
                                                                            DownloadText::Number(totalMB)}));
     co_await engine::NextFrame();
     {
-        auto awaited7 = FinalPhaseCoroutine(progressShown);
+        auto awaited7 = FinalPhaseCoroutine(job, progressShown);
         co_await awaited7;
     }
     if (onComplete) onComplete();
 }
 
-engine::Routine AssetBundleDLFSM::FinalPhaseCoroutine(bool progressShown) {
+engine::Routine AssetBundleDLFSM::FinalPhaseCoroutine(DownloadTargetData job, bool progressShown) {
     const double began = engine::Time::realtimeSinceStartup();
-    _downloadedAssetSet.RegisterDownloaded(*_operationTarget);
+    _downloadedAssetSet.RegisterDownloaded(job);
     if (_latestCatalog) {
         auto awaited8 = WriteListCoroutine(DownloadAssetBundleUtils::GetAssetCatalogPath(), _latestCatalogJson, false);
         co_await awaited8;
