@@ -20,7 +20,8 @@ using AssetBundles::AssetBundleManager;
 struct LoaderState {
     bool isLoadedManifest = false;
     std::vector<std::function<void()>> _onLoadActionList;  // finished, waiting for the next pass
-    std::shared_ptr<std::set<std::string>> _downloadAssetList;
+    std::optional<DownloadAssetBundleCatalog> _catalog;
+    std::shared_ptr<std::set<std::string>> _downloadAssetList;  // the safe record paths of _catalog
     int overrideId = 0;
     engine::Ref<AssetBundleLoader> _loader;
     AssetBundleLoader::FixedTemplates fixed;
@@ -116,9 +117,9 @@ std::optional<std::string> AssetBundleLoader::OverrideDownloadAssetBundleBaseURL
     return std::nullopt;
 }
 
-void AssetBundleLoader::RegisterDownloadAssetCatalog(const std::vector<std::string>& downloadAssetList) {
+void AssetBundleLoader::RegisterDownloadAssetCatalog(const DownloadAssetBundleCatalog& catalog) {
     auto list = std::make_shared<std::set<std::string>>();
-    for (const auto& path : downloadAssetList) {
+    for (const auto& path : catalog.CreateAssetList()) {
         // Record paths come from the server: a name that could leave the download root is not listed.
         if (!engine::Paths::IsSafeRelative(path)) {
             engine::Log::Error("Refused unsafe package path in the download catalog: " + path);
@@ -126,11 +127,14 @@ void AssetBundleLoader::RegisterDownloadAssetCatalog(const std::vector<std::stri
         }
         list->insert(path);
     }
+    S()._catalog = catalog;
     S()._downloadAssetList = std::move(list);
     // One override answers for every registration, so registering again adds no copy.
     if (S().overrideId == 0) S().overrideId = AssetBundleManager::AddOverrideBaseDownloadingURL(&OverrideDownloadAssetBundleBaseURL);
     AssetBundleManager::ReloadAssetBundleManifest();
 }
+
+const std::optional<DownloadAssetBundleCatalog>& AssetBundleLoader::RegisteredCatalog() { return S()._catalog; }
 
 void AssetBundleLoader::Update() {
     auto deliveries = std::move(S()._onLoadActionList);

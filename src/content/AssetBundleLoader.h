@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/AssetBundleManager.h"
+#include "content/download/DownloadAssetBundleCatalog.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/assets/DataAssets.h"
@@ -75,9 +76,11 @@ public:
     static void LoadFixedBundle(std::function<void()> on_loaded, bool async, std::function<void()>& instantiate);
     static const FixedTemplates& Fixed();
 
-    // Switches the listed packages (the download catalog's record paths) to the downloaded root
-    // and reloads the manifest from its current location.
-    static void RegisterDownloadAssetCatalog(const std::vector<std::string>& downloadAssetList);
+    // Keeps the catalog, switches its packages (the record paths) to the downloaded root and
+    // reloads the manifest from its current location.
+    static void RegisterDownloadAssetCatalog(const DownloadAssetBundleCatalog& catalog);
+    // The catalog last registered; none before the first registration.
+    static const std::optional<DownloadAssetBundleCatalog>& RegisteredCatalog();
     static std::optional<std::string> OverrideDownloadAssetBundleBaseURL(const std::string& bundleName);
 
     static bool IsLoadedManifest() { return _isLoadedManifest(); }

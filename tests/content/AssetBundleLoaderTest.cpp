@@ -62,6 +62,13 @@ protected:
     }
 };
 
+// A catalog listing the given record paths.
+DownloadAssetBundleCatalog CatalogOf(const std::vector<std::string>& paths, const std::string& version = "1") {
+    std::vector<DownloadAssetBundleCatalog::Record> records;
+    for (const auto& path : paths) records.push_back({version, path, 0, {}});
+    return *DownloadAssetBundleCatalog::Create(version, records);
+}
+
 struct Delivery {
     int frame = -1;
     std::string text = "<not delivered>";
@@ -72,7 +79,7 @@ struct Delivery {
 TEST_F(LoaderTest, ThreeLoadsFromOneDownloadedPackageDeliverLaterAndCloseIt) {
     Init({{"toys", {}}});
     Write(downloaded, "toys", "downloaded");
-    AssetBundleLoader::RegisterDownloadAssetCatalog({"toys"});
+    AssetBundleLoader::RegisterDownloadAssetCatalog(CatalogOf({"toys"}));
     Delivery results[3];
     const char* names[3] = {"a", "b", "c"};
     for (int i = 0; i < 3; ++i) {
@@ -93,7 +100,7 @@ TEST_F(LoaderTest, ThreeLoadsFromOneDownloadedPackageDeliverLaterAndCloseIt) {
 TEST_F(LoaderTest, CatalogPackageMissingOnDiskDeliversNoneForTheRun) {
     Init({{"gone", {}}});
     Write(builtIn, "gone", "built-in");
-    AssetBundleLoader::RegisterDownloadAssetCatalog({"gone"});
+    AssetBundleLoader::RegisterDownloadAssetCatalog(CatalogOf({"gone"}));
     engine::LogCapture log;
     for (int attempt = 0; attempt < 2; ++attempt) {
         Delivery result;
@@ -113,7 +120,8 @@ TEST_F(LoaderTest, BuiltInBeforeRegistrationDownloadedAfter) {
     Write(builtIn, "builtin_only", "built-in");
     EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("shared", "a")->text(), "built-in");
     EXPECT_FALSE(AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("shared"));
-    AssetBundleLoader::RegisterDownloadAssetCatalog({"shared", "../escape"});
+    EXPECT_FALSE(AssetBundleLoader::RegisteredCatalog());
+    AssetBundleLoader::RegisterDownloadAssetCatalog(CatalogOf({"shared", "../escape"}));
     EXPECT_EQ(AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("shared"), downloaded);
     EXPECT_FALSE(AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("../escape"));
     EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("shared", "a")->text(), "downloaded");
@@ -124,9 +132,12 @@ TEST_F(LoaderTest, BuiltInBeforeRegistrationDownloadedAfter) {
     });
     ASSERT_TRUE(FramesUntil([&] { return result.frame >= 0; }));
     EXPECT_EQ(result.text, "downloaded");
-    // Registering again keeps one override and the same answers.
-    AssetBundleLoader::RegisterDownloadAssetCatalog({"shared"});
+    // Registering again keeps one override and the same answers, and the last catalog.
+    AssetBundleLoader::RegisterDownloadAssetCatalog(CatalogOf({"shared"}, "2"));
     EXPECT_EQ(AssetBundleLoader::LoadAsset<TextAsset>("shared", "a")->text(), "downloaded");
+    ASSERT_TRUE(AssetBundleLoader::RegisteredCatalog());
+    EXPECT_EQ(AssetBundleLoader::RegisteredCatalog()->version(), "2");
+    EXPECT_EQ(AssetBundleLoader::RegisteredCatalog()->CreateAssetList(), (std::set<std::string>{"shared"}));
 }
 
 TEST_F(LoaderTest, KeptPackageStaysOpenAndTheAsyncFlagReleasesAllTheSame) {

@@ -42,6 +42,8 @@ TEST_F(InGameRequestTest, ARequestFetchesItsTimingsPackagesAndCallsBackOnceOnALa
     EXPECT_EQ(sizeDialogs.size(), 1u);
     EXPECT_EQ(Downloaded("dl/shop").size(), 3000u);
     EXPECT_TRUE(Morvane::AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("dl/shop"));
+    ASSERT_TRUE(Morvane::AssetBundleLoader::RegisteredCatalog());
+    EXPECT_TRUE(Morvane::AssetBundleLoader::RegisteredCatalog()->GetRecord("dl/shop"));
     auto held = DownloadedAssetSet::CreateFromJson(ReadFile(Persistent("downloaded.json")));
     ASSERT_TRUE(held);
     EXPECT_TRUE(held->ContainsAsset("dl/shop"));

@@ -68,12 +68,6 @@ std::set<std::string> DownloadAssetBundleCatalog::CreateAssetList() const {
     return paths;
 }
 
-std::vector<std::string> DownloadAssetBundleCatalog::AssetPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& r : _records) paths.push_back(r._path);
-    return paths;
-}
-
 const DownloadAssetBundleCatalog::Record* DownloadAssetBundleCatalog::GetRecord(const std::string& path) const {
     auto it = _record_dictionary.find(path);
     return it == _record_dictionary.end() ? nullptr : &_records[it->second];

@@ -40,9 +40,8 @@ public:
 
     const std::string& version() const { return _version; }
     const std::vector<Record>& records() const { return _records; }
+    // Every record path (what the package loader reads from the download folder).
     std::set<std::string> CreateAssetList() const;
-    // The record paths in record order (what the package loader is given).
-    std::vector<std::string> AssetPaths() const;
     const Record* GetRecord(const std::string& path) const;
 
     // local null: no local catalog.
