@@ -280,7 +280,8 @@ TEST(PhysicsComponents, ARestingBallWakesWhenDisturbed) {
     struct Case {
         const char* what;
         void (*disturb)(GameObject* floor, GameObject* ball);
-        float below;  // the ball's height after a second is under this
+        float below;       // the ball's height after a second is under this
+        bool box = false;  // a standing 0.2 x 1 x 0.2 box in place of the ball
     };
     const Case cases[] = {
         {"floor disabled", [](GameObject* f, GameObject*) { f->GetComponent<BoxCollider>()->enabled(false); }, -1.0f},
@@ -289,12 +290,20 @@ TEST(PhysicsComponents, ARestingBallWakesWhenDisturbed) {
         {"floor made a trigger", [](GameObject* f, GameObject*) { f->GetComponent<BoxCollider>()->isTrigger = true; }, -1.0f},
         {"floor lowered", [](GameObject* f, GameObject*) { f->transform()->position({0, -1.5f, 0}); }, -0.8f},
         {"ball lifted by code", [](GameObject*, GameObject* b) { b->transform()->position({0, 2, 0}); }, 1.0f},
+        {"its collider raised", [](GameObject*, GameObject* b) { b->GetComponent<SphereCollider>()->center = {0, 1, 0}; }, -0.5f},
+        {"its collider disabled", [](GameObject*, GameObject* b) { b->GetComponent<SphereCollider>()->enabled(false); }, -1.0f},
+        {"box laid down by code",
+         [](GameObject*, GameObject* b) { b->transform()->rotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))); },
+         0.3f, true},
     };
     for (const Case& c : cases) {
         Ref<GameObject> floor(Floor());
         GameObject* ball = GameObject::Create("Ball");
-        ball->transform()->position({0, 0.3f, 0});
-        ball->AddComponent<SphereCollider>()->radius = 0.1f;
+        ball->transform()->position({0, c.box ? 0.7f : 0.3f, 0});
+        if (c.box)
+            ball->AddComponent<BoxCollider>()->size = {0.2f, 1, 0.2f};
+        else
+            ball->AddComponent<SphereCollider>()->radius = 0.1f;
         Ref<Rigidbody> body(ball->AddComponent<Rigidbody>());
         for (int i = 0; i < 60; ++i) Engine::Tick();
         ASSERT_TRUE(body->IsSleeping()) << c.what;
@@ -303,7 +312,7 @@ TEST(PhysicsComponents, ARestingBallWakesWhenDisturbed) {
             Engine::Tick();
             ASSERT_TRUE(body->IsSleeping()) << c.what;
         }
-        EXPECT_NEAR(ball->transform()->position().y, 0.1f, 1e-3f) << c.what;
+        EXPECT_NEAR(ball->transform()->position().y, c.box ? 0.5f : 0.1f, 1e-3f) << c.what;
 
         c.disturb(floor.get(), ball);
         for (int i = 0; i < 60; ++i) Engine::Tick();

@@ -6,7 +6,8 @@
 // reports their clip events in time order, finishes a transition whose duration has elapsed,
 // otherwise starts at most one new transition (any-state transitions first), and last reports
 // the update of each playing state. The rule that matters: a layer changes state at most once
-// per Update, and a transition that takes a trigger clears it unless told not to.
+// per Update, and a transition that takes a trigger clears it unless told not to (so does an
+// any-state transition whose destination is already playing: the request is met).
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -59,8 +59,9 @@ void Deliver(PhysicsEventType type, PhysicsCollider* a, PhysicsCollider* b, cons
 struct PhysicsStep {
 static bool SameBounds(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
 
-// A sleeping body wakes when code moved it or when something it rests on went away (disabled,
-// destroyed, turned into a trigger) or moved.
+// A sleeping body wakes when code moved it, when one of its own colliders changed (turned,
+// resized, disabled), or when something it rests on went away (disabled, destroyed, turned into
+// a trigger) or moved.
 static bool Disturbed(const PhysicsBody* body) {
     if (body->BodyPosition() != body->_restPosition) return true;
     for (const PhysicsBody::Support& s : body->_supports) {
@@ -76,9 +77,11 @@ static void WakeDisturbedBodies() {
         if (body->IsSleeping() && Disturbed(body)) body->WakeUp();
 }
 
-static void FallAsleep(PhysicsBody* body, const std::vector<PhysicsCollider*>& touched) {
+static void FallAsleep(PhysicsBody* body, const std::vector<PhysicsCollider*>& own,
+                       const std::vector<PhysicsCollider*>& touched) {
     body->Sleep();
-    for (PhysicsCollider* c : touched) body->_supports.push_back({c, c->bounds()});
+    for (const auto* list : {&own, &touched})
+        for (PhysicsCollider* c : *list) body->_supports.push_back({c, c->bounds()});
 }
 
 static void IntegrateBodies(float dt) {
@@ -134,7 +137,7 @@ static std::map<Pair, PhysicsContact> ResolveContacts() {
                 }
         }
         if (!touched.empty() && !body->IsSleeping() && glm::length(body->_velocity) < Physics::kSleepSpeed)
-            FallAsleep(body, touched);
+            FallAsleep(body, own, touched);
     }
     return found;
 }

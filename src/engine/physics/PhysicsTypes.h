@@ -56,13 +56,13 @@ public:
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const { return _sleeping; }
     // Stops the body where it is; it stays asleep until woken by a push, a velocity change, its
-    // own position being set, or a change of what it rests on.
+    // own position or colliders being changed, or a change of what it rests on.
     void Sleep();
     void WakeUp();
 
 private:
     friend struct PhysicsStep;
-    // A collider the body touched when it fell asleep, with its bounds at that moment.
+    // A collider of its own or one it touched when it fell asleep, with its bounds then.
     struct Support {
         PhysicsCollider* collider;
         Bounds bounds;
