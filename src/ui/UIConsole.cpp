@@ -94,7 +94,7 @@ bool UIConsole::Settle() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // worker threads get on with their loads
         std::string now = engine::UIScreen::Render();
         const bool waiting = engine::MainThread::Pending() > 0 || engine::WebRequest::InFlight() > 0;
-        if (now != last && still >= kShownFrames) _out << last;  // a screen the player saw go by
+        if (_showPassing && now != last && still >= kShownFrames) _out << last;  // a screen the player saw go by
         still = now == last && !waiting ? still + 1 : now == last ? still : 0;
         last = std::move(now);
     }
@@ -174,6 +174,7 @@ int UIConsole::Play(std::istream& in) {
                      << "\n";
         _out << engine::UIScreen::Render() << "> " << std::flush;
     };
+    _showPassing = true;
     _out << "fennigo play: type an action (press PATH, drag PATH DX DY, type TEXT, back, wait N, dialog yesno TEXT),\n"
             "a control's number, or quit.\n";
     Settle();

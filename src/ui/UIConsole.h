@@ -59,6 +59,7 @@ private:
     std::ostream& _out;
     engine::UIDriver _driver;
     std::optional<bool> _lastAnswer;
+    bool _showPassing = false;  // play prints the screens that go by
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
 };
 
