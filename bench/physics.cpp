@@ -1,5 +1,5 @@
 // Physics hot paths: a burst of rays into a furnished room with a pet body built of capsules,
-// and one fixed step with twenty bodies falling onto that room.
+// and one fixed step with twenty bodies falling onto that room, and with them resting there.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,28 +87,51 @@ void BM_ThousandRaysIntoARoom(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandRaysIntoARoom)->Unit(benchmark::kMicrosecond);
 
+// Twenty balls of 0.1 m dropped from random heights over the room.
+struct Balls {
+    std::vector<std::unique_ptr<BenchBody>> bodies;
+    std::vector<std::unique_ptr<BenchCollider>> colliders;
+    Balls() {
+        for (int i = 0; i < 20; ++i) {
+            auto b = std::make_unique<BenchBody>();
+            b->position = {Random::Range(-4.0f, 4.0f), Random::Range(0.5f, 2.5f), Random::Range(-4.0f, 4.0f)};
+            b->drag = 0.5f;
+            Physics::Register(b.get());
+            colliders.push_back(std::make_unique<BenchCollider>(Sphere{{0, 0, 0}, 0.1f}, b.get()));
+            bodies.push_back(std::move(b));
+        }
+    }
+};
+
 void BM_OneStepWithTwentyBodies(benchmark::State& state) {
     Physics::Reset();
     auto room = BuildRoom();
-    std::vector<std::unique_ptr<BenchBody>> bodies;
-    std::vector<std::unique_ptr<BenchCollider>> balls;
-    for (int i = 0; i < 20; ++i) {
-        auto b = std::make_unique<BenchBody>();
-        b->position = {Random::Range(-4.0f, 4.0f), Random::Range(0.5f, 2.5f), Random::Range(-4.0f, 4.0f)};
-        b->drag = 0.5f;
-        Physics::Register(b.get());
-        balls.push_back(std::make_unique<BenchCollider>(Sphere{{0, 0, 0}, 0.1f}, b.get()));
-        bodies.push_back(std::move(b));
-    }
+    Balls balls;
     for (auto _ : state) {
         // Keep them moving so no body sleeps through the measurement.
-        for (auto& b : bodies) b->velocity({1.0f, -1.0f, 0.5f});
+        for (auto& b : balls.bodies) b->velocity({1.0f, -1.0f, 0.5f});
         Physics::Simulate(0.02f);
     }
-    balls.clear();
+    balls.colliders.clear();
     room.clear();
     Physics::Reset();
 }
 BENCHMARK(BM_OneStepWithTwentyBodies)->Unit(benchmark::kMicrosecond);
+
+// The same balls once they have come to rest: sleeping bodies only check what they rest on.
+void BM_OneStepWithTwentyRestingBodies(benchmark::State& state) {
+    Physics::Reset();
+    auto room = BuildRoom();
+    Balls balls;
+    for (int i = 0; i < 500; ++i) Physics::Simulate(0.02f);
+    int sleeping = 0;
+    for (auto& b : balls.bodies) sleeping += b->IsSleeping();
+    for (auto _ : state) Physics::Simulate(0.02f);
+    state.counters["sleeping"] = sleeping;
+    balls.colliders.clear();
+    room.clear();
+    Physics::Reset();
+}
+BENCHMARK(BM_OneStepWithTwentyRestingBodies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -114,8 +114,11 @@ static std::map<Pair, PhysicsContact> ResolveContacts() {
         }
         glm::vec3 before = body->_velocity;
         std::vector<PhysicsCollider*> touched;
-        // A few passes settle corners where two surfaces push at once.
-        for (int pass = 0; pass < 3; ++pass) {
+        // A few passes settle corners where two surfaces push at once; a pass that pushes
+        // nothing would be repeated unchanged (a resting body needs one).
+        bool pushed = true;
+        for (int pass = 0; pass < 3 && pushed; ++pass) {
+            pushed = false;
             for (PhysicsCollider* mine : own)
                 for (PhysicsCollider* other : others) {
                     geometry::Shape a = mine->WorldShape(), b = other->WorldShape();
@@ -131,6 +134,7 @@ static std::map<Pair, PhysicsContact> ResolveContacts() {
                     // (something moved into it) wakes it and pushes it out.
                     if (body->IsSleeping() && c.depth <= Physics::kContactOffset) continue;
                     body->WakeUp();
+                    pushed = true;
                     body->SetBodyPosition(body->BodyPosition() + c.normal * c.depth);
                     float vn = glm::dot(body->_velocity, c.normal);
                     if (vn < 0.0f) body->_velocity -= c.normal * vn;
