@@ -357,7 +357,11 @@ void AssetBundleManager::ProcessFinishedOperation(const std::shared_ptr<AssetBun
     auto& pending = s.m_DownloadingBundles;
     int count = static_cast<int>(std::count(pending.begin(), pending.end(), name));
     pending.erase(std::remove(pending.begin(), pending.end(), name), pending.end());
-    if (download->error.empty() && download->assetBundle) {
+    if (download->error.empty() && download->assetBundle && s.m_DownloadingErrors.count(name)) {
+        // A fresh open of a failed package: its loads finish with no result and no release
+        // would ever lower it, so it is closed again at once.
+        download->assetBundle->OnUnload();
+    } else if (download->error.empty() && download->assetBundle) {
         download->assetBundle->m_ReferencedCount = count;
         s.m_LoadedAssetBundles[name] = download->assetBundle;
     } else {

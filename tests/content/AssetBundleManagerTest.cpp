@@ -177,6 +177,15 @@ TEST_F(ManagerTest, MissingDownloadedFileFailsForTheWholeRun) {
     std::string error;
     AssetBundleManager::GetLoadedAssetBundle("absent", error);
     EXPECT_EQ(error, expected);
+    // The fresh open of the file is not kept: no release could ever close it.
+    for (int i = 0; i < 2000 && AssetBundleManager::PendingRequestCount("absent") > 0; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(AssetBundleManager::PendingRequestCount("absent"), 0);
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("absent"));
+    AssetBundleManager::UnloadAssetBundle("absent");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("absent"));
 }
 
 TEST_F(ManagerTest, BuiltInFileThatIsNotAPackage) {
