@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <iostream>
 #include <map>
@@ -39,6 +40,7 @@
 #include "support/TestEnvironment.h"
 #include "transfer/SaveDataMigrationController.h"
 #include "ui/Loading.h"
+#include "ui/UIConsole.h"
 #include "ui/UITouchEffectManager.h"
 
 using namespace Morvane;
@@ -557,6 +559,36 @@ TEST_F(TitleFlowTest, LogosAndGuidePagesKeepTheirTimesUntouched) {
     const double firstLogoEnds = std::max(entered[State::Logo] + 1.0, staticData);
     EXPECT_NEAR(entered[State::Guide] - firstLogoEnds, 2.0, 0.35);
     EXPECT_NEAR(entered[State::WaitSaveDataLoading] - entered[State::Guide], 21.0, 0.45);
+}
+
+// The terminal front end on the booted game, as `fennigo run` drives it: a returning player sees
+// neither the restore question nor the screen settings nor the terms, and taps through the title
+// into the room of the hour.
+TEST_F(TitleFlowTest, TheConsoleTakesAReturningPlayerThroughTheTitleIntoTheRoom) {
+    WriteReturningPlayer(1000000);
+    SetHour(7);
+    BootPlayer player;
+    BootPlayer::Boot();
+    std::ostringstream out, err;
+    UIConsole console(out, [&player] { player.Frame(); });
+    const char* script =
+        "expect-not \"restore\"\n"
+        "expect \"Download 0.1 MB of data?\"\n"
+        "press OK\n"
+        "expect \"The game saves automatically.\"\n"
+        "press InputButton\n"
+        "expect \"This game is free to play.\"\n"
+        "press InputButton\n"
+        "expect \"Take a break now and then while playing.\"\n"
+        "press InputButton\n"
+        "expect \"Tap to start\"\n"  // straight after the guides: no screen settings, no terms
+        "press InputButton\n"
+        "expect-not \"Tap to start\"\n";
+    ASSERT_EQ(console.RunText(script, err), 0) << err.str();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_morning");
+    auto* room = engine::GameObject::Find("RoomController");
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->GetComponent<RoomController>()->HasBegun());
 }
 
 }  // namespace
