@@ -14,6 +14,7 @@
 #include "core/sound/SoundSettingAssets.h"
 #include "core/title/TitleController.h"
 #include "core/title/TitleLogoController.h"
+#include "debug/DebugManager.h"
 #include "engine/ComponentRegistry.h"
 #include "save/SaveNode.h"
 #include "ui/LongTapButton.h"
@@ -30,6 +31,7 @@ void RegisterServiceTypes() {
     SetMixer::RegisterType();
     SoundSettingAssets::RegisterType();
     fpsViewer::RegisterType();
+    DebugManager::RegisterType();
     WaitBehaviour::Register();
     RegisterSaveComponents();
     ComponentRegistry::Register<CAdService>("CAdService");
