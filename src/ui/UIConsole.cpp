@@ -91,9 +91,11 @@ bool UIConsole::Settle() {
     int still = 0;
     for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
         _driver.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // worker threads get on with their loads
+        const bool transferring = engine::WebRequest::InFlight() > 0;
+        const bool waiting = transferring || engine::MainThread::Pending() > 0;
+        // Worker threads get on with their loads; a transfer in flight is given more real time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
         std::string now = engine::UIScreen::Render();
-        const bool waiting = engine::MainThread::Pending() > 0 || engine::WebRequest::InFlight() > 0;
         if (_showPassing && now != last && still >= kShownFrames) _out << last;  // a screen the player saw go by
         still = now == last && !waiting ? still + 1 : now == last ? still : 0;
         last = std::move(now);
@@ -126,7 +128,7 @@ int UIConsole::RunFiles(const std::vector<std::string>& paths, std::ostream& err
 }
 
 int UIConsole::RunScripts(const std::vector<std::pair<std::string, std::string>>& scripts, std::ostream& err) {
-    std::vector<std::pair<const std::string*, std::vector<engine::UIScriptCommand>>> parsed;
+    std::vector<std::pair<std::string, std::vector<engine::UIScriptCommand>>> parsed;
     std::string error;
     for (const auto& [where, source] : scripts) {
         auto commands = engine::UIScript::Parse(source, &error);
@@ -134,14 +136,14 @@ int UIConsole::RunScripts(const std::vector<std::pair<std::string, std::string>>
             err << "fennigo run: " << where << error << "\n";
             return 1;
         }
-        parsed.emplace_back(&where, std::move(*commands));
+        parsed.emplace_back(where, std::move(*commands));
     }
     Settle();
     size_t count = 0;
     for (const auto& [where, commands] : parsed) {
         for (const auto& c : commands)
             if (!Execute(c, &error)) {
-                err << "fennigo run: " << *where << "line " << c.line << ": " << error << "\n";
+                err << "fennigo run: " << where << "line " << c.line << ": " << error << "\n";
                 return 1;
             }
         count += commands.size();
@@ -176,7 +178,7 @@ int UIConsole::Play(std::istream& in) {
     };
     _showPassing = true;
     _out << "fennigo play: type an action (press PATH, drag PATH DX DY, type TEXT, back, wait N, dialog yesno TEXT),\n"
-            "a control's number, or quit.\n";
+            "a control's number, or quit. The title's tap area is InputButton.\n";
     Settle();
     redraw();
     std::string line;
