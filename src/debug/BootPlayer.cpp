@@ -1,12 +1,15 @@
 #include "debug/BootPlayer.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "content/AssetBundleLoader.h"
 #include "content/download/AssetBundleDLController.h"
 #include "content/download/AssetBundleDLUIController.h"
 #include "core/AppSystem.h"
 #include "core/EventNotifier.h"
+#include "core/BackgroundWork.h"
 #include "core/FSM.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/GameRegistration.h"
@@ -93,7 +96,11 @@ bool BootPlayer::PlayToTitleFinish(int maxFrames) {
     EventNotifier::AddOneListener(EventNotifier::Type::Scene_OnFinishedTitleLogo, [finished](const std::any&) { *finished = true; });
     while (!*finished && _frames < maxFrames) {
         Answer();
-        if (!*finished) Frame();
+        if (*finished) break;
+        Frame();
+        // Loads and transfers run on their own threads: a busy machine must not see the frame
+        // budget spent before they could finish.
+        if (BackgroundWorkPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (*finished && onStep) onStep("finished");
     return *finished;

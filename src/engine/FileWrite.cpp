@@ -1,5 +1,6 @@
 #include "engine/FileWrite.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,11 +32,20 @@ bool FileWrite::WriteNow(const std::string& path, const std::string& data, std::
     return true;
 }
 
+namespace {
+std::atomic<int> g_inFlight{0};
+}
+
+int FileWrite::InFlight() { return g_inFlight.load(); }
+
 std::shared_ptr<FileWrite> FileWrite::Start(std::string path, std::string data) {
     std::shared_ptr<FileWrite> op(new FileWrite(path));
+    ++g_inFlight;
     op->_result = std::async(std::launch::async, [path = std::move(path), data = std::move(data)] {
         std::string error;
-        return WriteNow(path, data, &error) ? std::string() : error;
+        const bool written = WriteNow(path, data, &error);
+        --g_inFlight;
+        return written ? std::string() : error;
     });
     return op;
 }

@@ -21,6 +21,9 @@ public:
     const std::string& error() const;  // valid once done; empty on success
     const std::string& path() const { return _path; }
 
+    // Writes started and not yet finished on their worker threads, across all operations.
+    static int InFlight();
+
     // Blocking form of the same write (temporary file and rename); false and `error` on failure.
     static bool WriteNow(const std::string& path, const std::string& data, std::string* error = nullptr);
 

@@ -137,6 +137,11 @@ void SaveData::Reset() {
 
 bool SaveData::IsInitialized() { return State().updater != nullptr; }
 
+bool SaveData::JobsIdle() {
+    const auto& updater = State().updater;
+    return !updater || updater->Idle();
+}
+
 void SaveData::WaitForJobs() {
     auto& updater = State().updater;
     do {

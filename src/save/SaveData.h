@@ -41,6 +41,8 @@ public:
     // Tests and shutdown: blocks until the queued jobs have run, then runs their callbacks,
     // repeating while callbacks queue more jobs.
     static void WaitForJobs();
+    // No save or load job is queued or running on the save thread.
+    static bool JobsIdle();
 
     static std::string GetDataDirectoryPath();
     static std::string GetUserDataFilePath();

@@ -7,12 +7,12 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
+#include "core/BackgroundWork.h"
 #include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
-#include "engine/WebRequest.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/UICommon.h"
 
@@ -91,7 +91,7 @@ bool UIConsole::Settle() {
     int still = 0;
     for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
         _driver.frame();
-        const bool transferring = engine::WebRequest::InFlight() > 0;
+        const bool transferring = TransfersInFlight();
         const bool waiting = transferring || engine::MainThread::Pending() > 0;
         // Worker threads get on with their loads; a transfer in flight is given more real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
@@ -105,6 +105,22 @@ bool UIConsole::Settle() {
 }
 
 bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
+    // A screen that is not there yet may still be on its way (a slow machine can make a quiet
+    // spell look settled): an expectation is checked frame by frame until it holds or the screen
+    // settles again without it.
+    if (c.name == "expect" && !_driver.Execute(c, error)) {
+        std::string last = engine::UIScreen::Render();
+        for (int frames = 0, still = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
+            _driver.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(TransfersInFlight() ? 10 : 1));
+            error->clear();
+            if (_driver.Execute(c, error)) return true;
+            std::string now = engine::UIScreen::Render();
+            still = now == last && !TransfersInFlight() && engine::MainThread::Pending() == 0 ? still + 1 : 0;
+            last = std::move(now);
+        }
+        return false;
+    }
     if (!_driver.Execute(c, error)) return false;
     if (Acts(c)) Settle();
     return true;
