@@ -86,7 +86,7 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     return false;
 }
 
-bool UIConsole::Settle() {
+bool UIConsole::Settle(const std::function<bool()>& until) {
     std::string last = engine::UIScreen::Render();
     int still = 0;
     for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
@@ -95,11 +95,13 @@ bool UIConsole::Settle() {
         const bool waiting = transferring || engine::MainThread::Pending() > 0;
         // Worker threads get on with their loads; a transfer in flight is given more real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
+        if (until && until()) return true;
         std::string now = engine::UIScreen::Render();
         if (_showPassing && now != last && still >= kShownFrames) _out << last;  // a screen the player saw go by
         still = now == last && !waiting ? still + 1 : now == last ? still : 0;
         last = std::move(now);
     }
+    if (until) return false;
     if (still < kQuietFrames) _out << "(the screen is still changing after " << kSettleBudget << " frames)\n";
     return still >= kQuietFrames;
 }
@@ -108,19 +110,11 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
     // A screen that is not there yet may still be on its way (a slow machine can make a quiet
     // spell look settled): an expectation is checked frame by frame until it holds or the screen
     // settles again without it.
-    if (c.name == "expect" && !_driver.Execute(c, error)) {
-        std::string last = engine::UIScreen::Render();
-        for (int frames = 0, still = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
-            _driver.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(TransfersInFlight() ? 10 : 1));
+    if (c.name == "expect" && !_driver.Execute(c, error))
+        return Settle([&] {
             error->clear();
-            if (_driver.Execute(c, error)) return true;
-            std::string now = engine::UIScreen::Render();
-            still = now == last && !TransfersInFlight() && engine::MainThread::Pending() == 0 ? still + 1 : 0;
-            last = std::move(now);
-        }
-        return false;
-    }
+            return _driver.Execute(c, error);
+        });
     if (!_driver.Execute(c, error)) return false;
     if (Acts(c)) Settle();
     return true;

@@ -52,7 +52,8 @@ private:
     bool Host(const engine::UIScriptCommand& c, std::string* error);
     bool PressNumber(int n, std::string* error);
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.
-    bool Settle();
+    // With `until`: stops as soon as it holds and answers whether it did before the screen settled.
+    bool Settle(const std::function<bool()>& until = nullptr);
     // One command, then the frames that let it play out.
     bool Execute(const engine::UIScriptCommand& c, std::string* error);
 
