@@ -83,18 +83,23 @@ std::string SourcePath(SaveData::UserDataLoadSource source) {
 void LoadUserCopy(UserFileRecords& records, SaveData::UserDataLoadSource source, SaveData::ValidateFunc validate,
                   SaveData::LoadedCallback on_loaded) {
     using Source = SaveData::UserDataLoadSource;
+    auto expanded = std::make_shared<bool>(true);
     SaveData::LoadAsyncCommon(
         SourcePath(source),
-        [&records, source, validate, on_loaded](bool ok) {
+        [&records, source, validate, on_loaded, expanded](bool ok) {
             if (ok && validate(source)) return on_loaded(true, source);
+            // A copy that decrypted but whose blocks were refused was read; it fails validation.
+            const bool read = ok || !*expanded;
             engine::Log::Warning(std::string("LoadUserDataAsync : ") + SourceName(source) +
-                                 (ok ? " VALIDATION ERROR" : " LOAD FAILED"));
+                                 (read ? " VALIDATION ERROR" : " LOAD FAILED"));
             if (source == Source::BackupFile) return on_loaded(false, Source::None);
             Source next = source == Source::MainFile ? Source::MirrorFile : Source::BackupFile;
             engine::Log::Warning(std::string("LoadUserDataAsync : load from ") + SourceName(next));
             LoadUserCopy(records, next, validate, on_loaded);
         },
-        [&records](std::span<const uint8_t> plain) { return SaveData::ExpandUserData(records, plain); });
+        [&records, expanded](std::span<const uint8_t> plain) {
+            return *expanded = SaveData::ExpandUserData(records, plain);
+        });
 }
 
 void CopyInner(const std::string& source, SaveData::BoolCallback on_copied) {
@@ -115,6 +120,16 @@ void CopyInner(const std::string& source, SaveData::BoolCallback on_copied) {
         });
 }
 
+void RemoveStaleTempFiles(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code fileEc;
+        if (entry.path().extension() != ".tmp" || !entry.is_regular_file(fileEc)) continue;
+        if (std::filesystem::remove(entry.path(), fileEc))
+            engine::Log::Info("removed " + entry.path().filename().string() + " of an unfinished save");
+    }
+}
+
 }  // namespace
 
 void SaveData::Init() {
@@ -124,7 +139,10 @@ void SaveData::Init() {
     std::error_code ec;
     std::filesystem::create_directories(GetDataDirectoryPath(), ec);
     if (ec) engine::Log::Error("cannot create " + GetDataDirectoryPath() + ": " + ec.message());
-    if (!s.updater) s.updater = std::make_unique<SaveLoadUpdater>();
+    if (s.updater) return;
+    // No write runs yet: a temporary file left here is from a write that was killed.
+    RemoveStaleTempFiles(GetDataDirectoryPath());
+    s.updater = std::make_unique<SaveLoadUpdater>();
 }
 
 void SaveData::Reset() {

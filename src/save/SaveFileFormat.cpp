@@ -95,7 +95,7 @@ bool SaveFileFormat::SplitBlocks(std::span<const uint8_t> plain, size_t expected
 
 std::optional<int32_t> SaveFileFormat::ReadVersion(std::span<const uint8_t> plain, const SaveBlock& block) {
     SaveHeader header;
-    if (block.size != 4 || !header.SetBytes(0, plain, block.size, block.offset)) return std::nullopt;
+    if (!header.SetBytes(0, plain, block.size, block.offset)) return std::nullopt;
     return header.version;
 }
 

@@ -55,7 +55,8 @@ public:
     static bool SplitBlocks(std::span<const uint8_t> plain, size_t expected, std::vector<SaveBlock>& out,
                             std::string& why);
 
-    // Reads the header block: nullopt when it is not a 4-byte header.
+    // Reads the header block: nullopt when it is shorter than the 4-byte version. A longer header
+    // is read for the fields it is known to hold; the rest is skipped.
     static std::optional<int32_t> ReadVersion(std::span<const uint8_t> plain, const SaveBlock& block);
 
     // "Invalid <kind> Version old:<hex> new:21030200".

@@ -10,6 +10,7 @@
 // DoAutoSave still raises GAME_FinishAutoSave so that nobody waits for a save that never comes.
 //
 // Main thread only.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -179,22 +180,16 @@ public:
     static void SetRoomThemeData(const RoomSaveData& data);
 
     // Stores `data` into `list` (replace the first record of the same id, else append). True
-    // when this is the item's first counted store: the record had a count above 0 and was not
-    // yet marked Counted (the mark is set on `data`).
+    // when this is the item's first counted store (the Counted mark is set on `data`): a record
+    // that replaces one had a count above 0 and was not yet marked Counted; a new record has a
+    // count above 0, whatever its marks.
     template <class T>
     static bool SetListData(std::vector<T>& list, T& data) {
-        bool first = false;
-        if (!data.IsCounted() && data.GetCount() > 0) {
-            data.FlagOn(ItemFlags::Counted);
-            first = true;
-        }
-        for (T& held : list) {
-            if (held.GetId() == data.GetId()) {
-                held = data;
-                return first;
-            }
-        }
-        list.push_back(data);
+        auto held = std::find_if(list.begin(), list.end(), [&](const T& t) { return t.GetId() == data.GetId(); });
+        const bool first = data.GetCount() > 0 && (held == list.end() || !data.IsCounted());
+        if (first) data.FlagOn(ItemFlags::Counted);
+        if (held != list.end()) *held = data;
+        else list.push_back(data);
         return first;
     }
 

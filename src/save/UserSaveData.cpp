@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
+#include "engine/Log.h"
 #include "save/SaveDataVersionDifference.h"
 #include "save/SaveFileFormat.h"
 
@@ -118,24 +120,39 @@ bool UserSaveData::ReadBytes(int load_version, DataStream& s) {
         *list = s.ReadArray<AccesorySaveData>();
     r.interiorDataList = s.ReadArray<InteriorSaveData>();
     r.tutorialFlags = s.ReadInt32(), r.recommendCount = s.ReadInt32();
-    if (s.Failed() || !r.CheckIds()) return false;
+    if (s.Failed()) return false;
+    r.DropMissingPetIds();
+    if (!r.CheckIds()) return false;
     *this = std::move(r);
     return true;
+}
+
+// A file written elsewhere can name a pet that has no record; the facade reads such ids as
+// absent anyway, so they are cleared here and the next save no longer carries them.
+void UserSaveData::DropMissingPetIds() {
+    std::set<int32_t> petIds;
+    for (const auto& pet : animalDatas) petIds.insert(pet->Id());
+    for (auto& room : roomDatas) {
+        if (room->inRoomAnimalID == -1 || petIds.count(room->inRoomAnimalID)) continue;
+        engine::Log::Warning("room " + std::to_string(room->id) + " names pet " +
+                             std::to_string(room->inRoomAnimalID) + " without a record; the room is empty");
+        room->inRoomAnimalID = -1;
+    }
+    const size_t before = hotelAnimals.size();
+    std::erase_if(hotelAnimals, [&](int32_t id) { return petIds.count(id) == 0; });
+    if (hotelAnimals.size() != before)
+        engine::Log::Warning(std::to_string(before - hotelAnimals.size()) +
+                             " hotel pet id(s) without a record dropped");
 }
 
 bool UserSaveData::CheckIds() const {
     std::set<int32_t> petIds;
     for (const auto& pet : animalDatas)
         if (!petIds.insert(pet->Id()).second) return false;
-    for (size_t i = 0; i < roomDatas.size(); ++i) {
-        const auto& room = *roomDatas[i];
-        if (room.id != static_cast<int32_t>(i)) return false;
-        if (room.inRoomAnimalID != -1 && !petIds.count(room.inRoomAnimalID)) return false;
-    }
-    if (roomDatas.empty() ? activeRoomId != 0
-                          : activeRoomId < 0 || activeRoomId >= static_cast<int32_t>(roomDatas.size()))
-        return false;
-    return std::all_of(hotelAnimals.begin(), hotelAnimals.end(), [&](int32_t id) { return petIds.count(id) > 0; });
+    for (size_t i = 0; i < roomDatas.size(); ++i)
+        if (roomDatas[i]->id != static_cast<int32_t>(i)) return false;
+    return roomDatas.empty() ? activeRoomId == 0
+                             : activeRoomId >= 0 && activeRoomId < static_cast<int32_t>(roomDatas.size());
 }
 
 Bytes UserSaveData::GetBytes(int) const {

@@ -3,8 +3,8 @@
 // lists, the rooms, the hotel and every pet (each a 308-byte block). A new game (Init) is 609
 // bytes. Reading checks everything a damaged or edited file could get wrong (fixed array sizes,
 // at most three rooms with ids equal to their index, the active room inside the room list, pet
-// ids unique, rooms and hotel naming existing pets, every count against the bytes present) and
-// reports false; the record is then left as it was.
+// ids unique, every count against the bytes present) and reports false; the record is then left
+// as it was. Room and hotel ids of pets without a record are read as absent and dropped.
 #include <array>
 #include <memory>
 #include <vector>
@@ -95,6 +95,7 @@ struct UserSaveData {
     static constexpr int NEW_GAME_SIZE = 609;
 
 private:
+    void DropMissingPetIds();
     bool CheckIds() const;
 };
 

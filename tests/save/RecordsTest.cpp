@@ -131,8 +131,6 @@ TEST(UserSaveData, DamagedRecordsAreRefusedAndLeaveTheRecord) {
         {"room id not its index", [](UserSaveData& r) { r.roomDatas[1]->id = 5; }},
         {"active room outside the list", [](UserSaveData& r) { r.activeRoomId = 2; }},
         {"negative active room", [](UserSaveData& r) { r.activeRoomId = -1; }},
-        {"room names a missing pet", [](UserSaveData& r) { r.roomDatas[0]->inRoomAnimalID = 7; }},
-        {"hotel names a missing pet", [](UserSaveData& r) { r.hotelAnimals.push_back(9); }},
         {"two pets with one id", [](UserSaveData& r) { r.animalDatas[1]->Data().id = 1; }},
         {"wrong ticket count", [](UserSaveData& r) { r.tickets.push_back(0); }},
         {"short achievement table", [](UserSaveData& r) { r.achievementCounters.pop_back(); }},
@@ -145,6 +143,21 @@ TEST(UserSaveData, DamagedRecordsAreRefusedAndLeaveTheRecord) {
         EXPECT_FALSE(ReadBack(bad.GetBytes(), target)) << c.name;
         EXPECT_EQ(target.point, 77) << c.name;
     }
+}
+
+TEST(UserSaveData, PetIdsWithoutARecordReadAsAbsentAndAreNotWrittenBack) {
+    UserSaveData edited = FilledRecord().Clone();
+    edited.roomDatas[0]->inRoomAnimalID = 7;
+    edited.hotelAnimals = {9, 2, 11};
+    UserSaveData back;
+    ASSERT_TRUE(ReadBack(edited.GetBytes(), back));
+    EXPECT_EQ(back.roomDatas[0]->inRoomAnimalID, -1);
+    EXPECT_EQ(back.hotelAnimals, std::vector<int32_t>{2});
+    EXPECT_EQ(back.GetBytes(), [] {
+        UserSaveData clean = FilledRecord().Clone();
+        clean.roomDatas[0]->inRoomAnimalID = -1;
+        return clean.GetBytes();
+    }());
 }
 
 TEST(UserSaveData, RefusesEveryTruncationAndAPetNameWithoutAZeroByte) {

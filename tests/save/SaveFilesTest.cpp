@@ -139,6 +139,57 @@ TEST(SaveData, FilesWithoutTheIntegrityBlockStillLoad) {
     EXPECT_EQ(result.point, 42);
 }
 
+TEST(SaveData, AHeaderLongerThanTheVersionIsReadAndSkipped) {
+    SaveData::Init();
+    UserFileRecords r;
+    MakeRecord(r, 42);
+    std::vector<Bytes> blocks = r.GetBlocks();
+    Bytes header = SaveHeader{}.GetBytes();
+    header.insert(header.end(), {1, 2, 3, 4, 5, 6, 7, 8});
+    blocks.insert(blocks.begin(), header);
+    WriteRaw(SaveData::GetUserDataFilePath(), Encrypt(SaveFileFormat::JoinBlocks(blocks)));
+    auto result = Load();
+    EXPECT_EQ(result.source, Source::MainFile);
+    EXPECT_EQ(result.point, 42);
+
+    blocks[0] = Bytes{0x00, 0x02, 0x03};  // too short to hold the version
+    WriteRaw(SaveData::GetUserDataFilePath(), Encrypt(SaveFileFormat::JoinBlocks(blocks)));
+    EXPECT_EQ(Load().source, Source::None);
+}
+
+TEST(SaveData, ACopyThatDecryptsButIsRefusedFailsValidationAndOneThatDoesNotIsALoadFailure) {
+    SaveData::Init();
+    UserFileRecords r;
+    MakeRecord(r, 3);
+    std::vector<Bytes> blocks = r.GetBlocks();
+    SaveHeader old;
+    old.version = 0x21040200;
+    blocks.insert(blocks.begin(), old.GetBytes());
+    WriteRaw(SaveData::GetUserDataFilePath(), Encrypt(SaveFileFormat::JoinBlocks(blocks)));  // unaccepted version
+    WriteRaw(SaveData::GetUserDataMirrorFilePath(), Encrypt(Bytes{8, 0, 0, 0, 1}));            // broken block list
+    WriteRaw(SaveData::GetUserDataBackupFilePath(), Bytes(48, 0x5A));                         // does not decrypt
+    engine::LogCapture log;
+    auto result = Load();
+    EXPECT_EQ(result.source, Source::None);
+    for (const char* line : {"LoadUserDataAsync : MainFile VALIDATION ERROR",
+                             "LoadUserDataAsync : MirrorFile VALIDATION ERROR",
+                             "LoadUserDataAsync : BackupFile LOAD FAILED"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_FALSE(log.Contains("MainFile LOAD FAILED"));
+    EXPECT_FALSE(log.Contains("MirrorFile LOAD FAILED"));
+}
+
+TEST(SaveData, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
+    namespace fs = std::filesystem;
+    fs::create_directories(SaveData::GetDataDirectoryPath());
+    const std::string folder = SaveData::GetDataDirectoryPath();
+    for (const char* name : {"0.save.tmp", "0_mirror.save.tmp", "0.save"}) std::ofstream(folder + "/" + name) << "x";
+    SaveData::Init();
+    EXPECT_FALSE(fs::exists(folder + "/0.save.tmp"));
+    EXPECT_FALSE(fs::exists(folder + "/0_mirror.save.tmp"));
+    EXPECT_TRUE(fs::exists(folder + "/0.save"));
+}
+
 TEST(SaveData, NoFilesFallsThroughToNone) {
     SaveData::Init();
     engine::LogCapture log;

@@ -103,6 +103,12 @@ TEST_F(Facade, FirstCountedStoreCountsTheAchievementOnce) {
     EXPECT_EQ(Player().achievementCounters[20], 1);
     EXPECT_EQ(UserData::GetThrowToyDataList().size(), 1u);
 
+    // A new record that already carries the Counted mark is still its first counted store.
+    UserData::SetDressData(AccesorySaveData(6, 1, static_cast<int>(ItemFlags::Counted)));
+    EXPECT_EQ(Player().achievementCounters[18], 2);
+    UserData::SetDressData(AccesorySaveData(6, 2, static_cast<int>(ItemFlags::Counted)));
+    EXPECT_EQ(Player().achievementCounters[18], 2);
+
     UserData::SetFoodData(FoodSaveData(3, 2, 0));  // food counts no achievement
     UserData::SetBillingFoodData(FoodSaveData(3, 1, 0));
     EXPECT_EQ(UserData::GetFoodDataList()[0].flags, 0);
@@ -225,15 +231,16 @@ TEST_F(Facade, AnEmptyRoomSendsNobodyToTheHotel) {
     engine::LogCapture log;
     EXPECT_EQ(UserData::ToHotelAnimalData(1), -1);
     EXPECT_TRUE(Player().hotelAnimals.empty());
-    // The record still reads back; a hotel entry naming no pet would not.
-    auto reads = [] {
+    // The record still reads back; a hotel entry naming no pet would read as absent.
+    auto readHotel = [] {
         UserSaveData copy;
         Bytes bytes = Player().GetBytes();
-        return copy.SetBytes(0x21030200, bytes, static_cast<int>(bytes.size()), 0);
+        EXPECT_TRUE(copy.SetBytes(0x21030200, bytes, static_cast<int>(bytes.size()), 0));
+        return copy.hotelAnimals;
     };
-    EXPECT_TRUE(reads());
+    EXPECT_TRUE(readHotel().empty());
     Player().hotelAnimals.push_back(-1);
-    EXPECT_FALSE(reads());
+    EXPECT_TRUE(readHotel().empty());
 }
 
 TEST_F(Facade, HotelMovesSwapOrRemove) {
