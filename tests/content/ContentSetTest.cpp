@@ -230,7 +230,7 @@ TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
         needed.insert(std::string("AnimalName") + cats[breed]);
     }
     for (const char* key : {"AssetBundle_Check_Confirm", "AssetBundle_WiFi_Alert", "AssetBundle_Update", "AssetBundle_Progress",
-                            "AssetBundle_Error", "UpdateRequired", "StorageOverDialog", "OK", "Push_Title", "Push_Message",
+                            "AssetBundle_Error", "AssetBundle_StorageError", "UpdateRequired", "StorageOverDialog", "OK", "Push_Title", "Push_Message",
                             "TermsOfServiceVersion", "PrivacyPolicyVersion", "Title_ApplicationVersion"})
         needed.insert(key);
 
@@ -247,7 +247,7 @@ TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
     auto builtIn = TextTable("text_param_builtin");
     ASSERT_TRUE(builtIn);
     for (const auto& row : builtIn->Params()) EXPECT_TRUE(byId.count(row.id)) << row.id;
-    for (const char* key : {"AssetBundle_Error", "UpdateRequired", "StorageOverDialog", "OK"}) {
+    for (const char* key : {"AssetBundle_Error", "AssetBundle_StorageError", "UpdateRequired", "StorageOverDialog", "OK"}) {
         bool found = false;
         for (const auto& row : builtIn->Params()) found |= row.id == key;
         EXPECT_TRUE(found) << key;

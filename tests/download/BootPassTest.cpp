@@ -127,7 +127,7 @@ TEST_F(BootPassTest, AWriteFailureIsAnErrorAndIsRetried) {
     onDialog = [](const std::string&) { std::filesystem::remove(Persistent("AssetBundle/dl")); };
     ASSERT_TRUE(RunBoot());
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_NE(dialogs[0].find("13-0003"), std::string::npos) << dialogs[0];
+    EXPECT_EQ(dialogs[0], "The data could not be stored on this device (13-0003). Retrying.");
     EXPECT_EQ(Downloaded("dl/a"), a);
     EXPECT_TRUE(DownloadedList().count("dl/a"));
 }
@@ -165,6 +165,35 @@ TEST_F(BootPassTest, NothingNewStillRunsEveryStateAndCreatesTheTitle) {
     EXPECT_EQ(server->Requests(ServerPath("dl/a")), 0);
     EXPECT_TRUE(Exists(Persistent("downloaded.json")));
     EXPECT_TRUE(Morvane::AssetBundleLoader::OverrideDownloadAssetBundleBaseURL("dl/a"));
+}
+
+TEST_F(BootPassTest, AListedPackageMissingOrOfTheWrongSizeIsFetchedAgain) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> onDevice;  // none: the file is missing
+        int requests;
+    };
+    const std::string good(1000, 'g');
+    for (const Case& c : {Case{"intact", good, 0}, Case{"missing", std::nullopt, 1},
+                          Case{"cut short", good.substr(0, 400), 1}, Case{"too long", good + "x", 1}}) {
+        testsupport::ResetAll();
+        records = nlohmann::json::array();
+        terms.clear();
+        sizeDialogs.clear();
+        SetUp();
+        AddPackageBytes("dl/a", good, AssetBundleDownloadTiming::Boot);
+        Publish();
+        WriteFile(Persistent("catalog.json"), ReadFile(CatalogPath()));
+        WriteFile(Persistent("downloaded.json"), R"({"_assets":["dl/a"],"_terms":["Boot#Always##0"]})");
+        if (c.onDevice) WriteFile(Persistent("AssetBundle/dl/a"), *c.onDevice);
+        StartServer();
+        ASSERT_TRUE(RunBoot()) << c.what;
+        EXPECT_EQ(server->Requests(ServerPath("dl/a")), c.requests) << c.what;
+        EXPECT_EQ(sizeDialogs.size(), size_t(c.requests)) << c.what;
+        EXPECT_EQ(Downloaded("dl/a"), good) << c.what;
+        EXPECT_TRUE(DownloadedList().count("dl/a")) << c.what;
+        server.reset();
+    }
 }
 
 TEST_F(BootPassTest, AnOlderAppShowsTheUpdateDialogForeverAndOpensTheStore) {

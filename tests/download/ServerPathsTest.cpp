@@ -37,6 +37,23 @@ TEST(ServerPathsTest, ObjectPathsUrlsAndLocalPathsFollowTheBuildNameAndSettings)
     EXPECT_EQ(DownloadAssetBundleUtils::GetAssetBundlePath("cat/color_setting"), Persistent("AssetBundle/cat/color_setting"));
 }
 
+TEST(ServerPathsTest, TheEndpointJoinsTheBucketWithOneSlashWhateverItEndsWith) {
+    engine::Settings::Set("content_server.bucket", "bucket-a");
+    engine::Settings::Set("content_server.project", "P");
+    DownloadAssetBundleUtils::Setup("b");
+    const std::string tail = "bucket-a/b/P/Android/RemoteParameters/parameters.csv";
+    for (const auto& [endpoint, url] : std::vector<std::pair<std::string, std::string>>{
+             {"http://host:9", "http://host:9/" + tail},
+             {"http://host:9/", "http://host:9/" + tail},
+             {"http://host:9/content", "http://host:9/content/" + tail},
+             {"file:///srv/content/", "file:///srv/content/" + tail}}) {
+        engine::Settings::Set("content_server.endpoint", endpoint);
+        EXPECT_EQ(DownloadAssetBundleUtils::GenerateRemoteParametersUrl(), url) << endpoint;
+    }
+    engine::Settings::Set("content_server.bucket", "/bucket-a");
+    EXPECT_EQ(DownloadAssetBundleUtils::GenerateRemoteParametersUrl(), "file:///srv/content/" + tail);
+}
+
 TEST(ServerPathsTest, PackagePathsThatCouldLeaveTheDownloadRootAreRefused) {
     engine::LogCapture log;
     for (const char* bad : {"../outside", "cat/../../outside", "/etc/passwd", "cat\\x", "cat//x", "./x", "", "cat/"}) {

@@ -356,9 +356,11 @@ engine::Routine AssetBundleDLFSM::OpenErrorDialogCoroutine(engine::Ref<AssetBund
         }
         co_return;
     }
+    // A write failure lies with the device's storage, not the connection: it says so.
+    const bool storage = code == ErrorCode::AssetBundle_ApplicationError(kWriteFailed);
     auto closed = std::make_shared<bool>(false);
-    ui->OpenMessageDialog(DownloadText::Get("AssetBundle_Error", {code}), DownloadText::Get("OK"),
-                          [closed] { *closed = true; });
+    ui->OpenMessageDialog(DownloadText::Get(storage ? "AssetBundle_StorageError" : "AssetBundle_Error", {code}),
+                          DownloadText::Get("OK"), [closed] { *closed = true; });
     {
         auto awaited2 = engine::WaitUntil([closed] { return *closed; });
         co_await awaited2;
@@ -509,6 +511,8 @@ engine::Routine AssetBundleDLFSM::CatalogDownloadStateCoroutine(std::function<vo
     }
     std::optional<DownloadedAssetSet> downloaded = text ? DownloadedAssetSet::CreateFromJson(*text) : std::nullopt;
     _downloadedAssetSet = downloaded ? std::move(*downloaded) : DownloadedAssetSet::Empty();
+    // Sizes of the packages as the device fetched them; a package updated since differs anyway.
+    _downloadedAssetSet.ForgetMissingAssets(_localCatalog);
 
     {
         auto awaited17 = DownloadAssetBundleUtils::ReadLocalTextFile(DownloadAssetBundleUtils::GetRestartDataPath(),

@@ -6,7 +6,8 @@
 //
 // The one rule that matters: a job ends only in success. Every failure (no answer, an HTTP
 // error, a size or digest mismatch, a write failure, a catalog or terms file that cannot be
-// read) shows "AssetBundle_Error" with its code once and is retried when the player closes it.
+// read) shows "AssetBundle_Error" with its code once ("AssetBundle_StorageError" when the device
+// could not store the data) and is retried when the player closes it.
 #include <cstdint>
 #include <functional>
 #include <memory>

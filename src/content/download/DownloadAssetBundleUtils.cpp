@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "content/download/DownloadedAssetSet.h"
 #include "engine/FileWrite.h"
@@ -118,6 +119,12 @@ std::optional<std::string> DownloadAssetBundleUtils::GetAssetBundlePath(const st
     return GetAssetBundleRootPath() + "/" + path;
 }
 
+bool DownloadAssetBundleUtils::HasAssetBundleFile(const std::string& path, std::uint64_t size) {
+    auto file = GetAssetBundlePath(path);
+    std::error_code ec;
+    return file && fs::is_regular_file(*file, ec) && fs::file_size(*file, ec) == size;
+}
+
 bool DownloadAssetBundleUtils::CompareAssetBundleHash(const std::vector<std::uint8_t>& first,
                                                       const std::vector<std::uint8_t>& second) {
     return first.size() == second.size() && first == second;
@@ -187,9 +194,20 @@ void DownloadAssetBundleUtils::DeleteAllCache(const std::function<void()>& onCom
     if (onComplete) onComplete();
 }
 
+namespace {
+
+// `base` and `part` with exactly one slash at the seam, whichever of them brings one.
+std::string JoinUrl(std::string base, std::string_view part) {
+    while (!part.empty() && part.front() == '/') part.remove_prefix(1);
+    if (!base.empty() && base.back() != '/') base += '/';
+    return base.append(part);
+}
+
+}  // namespace
+
 std::string CloudStorageUtils::GenerateGcsUrl(const std::string& bucketName, const std::string& objectPath) {
-    return engine::Settings::GetString("content_server.endpoint", FENNIGO_CONTENT_ENDPOINT) + bucketName + "/" +
-           objectPath;
+    const std::string endpoint = engine::Settings::GetString("content_server.endpoint", FENNIGO_CONTENT_ENDPOINT);
+    return JoinUrl(JoinUrl(endpoint, bucketName), objectPath);
 }
 
 }  // namespace Morvane

@@ -1,7 +1,6 @@
 #include "content/download/DownloadTargetData.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "content/download/DownloadAssetBundleUtils.h"
 
@@ -28,9 +27,7 @@ bool DownloadTargetData::FinishedBefore(const DiffRecord& diff) const {
         if (done._path != r._path || done._size != r._size ||
             !DownloadAssetBundleUtils::CompareAssetBundleHash(done._hash, r._hash))
             continue;
-        auto file = DownloadAssetBundleUtils::GetAssetBundlePath(r._path);
-        std::error_code ec;
-        return file && std::filesystem::is_regular_file(*file, ec) && std::filesystem::file_size(*file, ec) == r._size;
+        return DownloadAssetBundleUtils::HasAssetBundleFile(r._path, r._size);
     }
     return false;
 }

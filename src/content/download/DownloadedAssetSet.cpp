@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "content/download/DownloadAssetBundleCatalog.h"
 #include "content/download/DownloadAssetBundleUtils.h"
 #include "content/download/DownloadTargetData.h"
 #include "engine/FileWrite.h"
@@ -23,6 +24,15 @@ std::optional<DownloadedAssetSet> DownloadedAssetSet::CreateFromJson(const std::
         engine::Log::Warning(std::string("download: the downloaded list cannot be read: ") + e.what());
         return std::nullopt;
     }
+}
+
+void DownloadedAssetSet::ForgetMissingAssets(const Morvane::DownloadAssetBundleCatalog& catalog) {
+    std::erase_if(_assetSet, [&](const std::string& path) {
+        const auto* record = catalog.GetRecord(path);
+        if (record == nullptr || DownloadAssetBundleUtils::HasAssetBundleFile(path, record->_size)) return false;
+        engine::Log::Warning("download: " + path + " is missing or damaged on the device; it is fetched again");
+        return true;
+    });
 }
 
 std::string DownloadedAssetSet::ToJson() const {

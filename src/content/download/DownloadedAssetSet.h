@@ -9,6 +9,9 @@
 #include <string>
 
 class DownloadTargetData;
+namespace Morvane {
+class DownloadAssetBundleCatalog;
+}
 
 class DownloadedAssetSet {
 public:
@@ -21,6 +24,9 @@ public:
     bool ContainsTerm(const std::string& termString) const { return _termSet.count(termString) > 0; }
     void RegisterDownloaded(const DownloadTargetData& job);
     void ClearAssetOnly() { _assetSet.clear(); }
+    // Forgets every listed package that is missing on the device or whose size differs from its
+    // record in `catalog` (packages without a record are kept), so the next job fetches it again.
+    void ForgetMissingAssets(const Morvane::DownloadAssetBundleCatalog& catalog);
 
     const std::set<std::string>& assets() const { return _assetSet; }
     const std::set<std::string>& terms() const { return _termSet; }
