@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
-#include "content/download/AssetBundleDLController.h"
-#include "content/download/AssetBundleDLUIController.h"
-#include "content/download/DownloadAssetBundleUtils.h"
+#include "download/AssetBundleDLController.h"
+#include "download/AssetBundleDLUIController.h"
+#include "download/DownloadAssetBundleUtils.h"
 #include "content/text/TextData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
-#include "content/download/AssetBundleDLController.h"
-#include "content/download/AssetBundleDLUIController.h"
+#include "download/AssetBundleDLController.h"
+#include "download/AssetBundleDLUIController.h"
 #include "content/text/TextData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

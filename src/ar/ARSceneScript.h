@@ -2,7 +2,7 @@
 // ARSceneScript (so far): the start-up behaviour the scene "ARScene" carries in its data (the AR
 // switch creates no controller). It reports the scene ready once it starts; the AR screens build
 // on it.
-#include "core/SceneController.h"
+#include "scene/SceneController.h"
 
 namespace Morvane {
 

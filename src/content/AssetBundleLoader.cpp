@@ -9,8 +9,7 @@
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/Paths.h"
-#include "pet/body/AnimalEffect.h"
-#include "ui/UICommon.h"
+#include "content/AnimalEffect.h"
 
 namespace Morvane {
 namespace {
@@ -167,10 +166,6 @@ void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool as
             if (!*tree) continue;  // a template that failed to load was logged by its load
             engine::GameObject* copy = engine::Instantiate(*tree);
             engine::Object::DontDestroyOnLoad(copy);
-            // The scene-switch curtain listens from its creation on, not from its first frame.
-            if (tree == &f.uiLoading && copy)
-                for (auto* curtain : copy->GetComponentsInChildren<CurtainBehaviour>(true))
-                    if (curtain->loading()) curtain->InitCurtain();
         }
     };
     join.Start();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/AssetBundleManager.h"
-#include "content/download/DownloadAssetBundleCatalog.h"
+#include "content/DownloadAssetBundleCatalog.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/assets/DataAssets.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "content/AssetBundleManager.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManifest.h"

@@ -5,8 +5,8 @@
 // format, so every value is written out and the counts are pinned.
 #include <cstdint>
 
-#include "save/AnimalEnums.h"
-#include "save/EActions.h"
+#include "content/AnimalEnums.h"
+#include "content/EActions.h"
 
 namespace Morvane {
 

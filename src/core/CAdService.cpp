@@ -1,6 +1,6 @@
 #include "core/CAdService.h"
 
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

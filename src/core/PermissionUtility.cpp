@@ -4,7 +4,7 @@
 
 #include "core/EventNotifier.h"
 #include "content/text/TextData.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PermissionService.h"

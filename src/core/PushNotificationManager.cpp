@@ -1,7 +1,7 @@
 #include "core/PushNotificationManager.h"
 
 #include "content/text/TextData.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/Log.h"
 #include "engine/NotificationPlugin.h"
 #include "engine/Settings.h"

@@ -1,7 +1,7 @@
 #include "core/WaitingBehaviour.h"
 
 #include "core/WaitForFinishAnim.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/ScreenUtil.h"
-#include "debug/DebugManager.h"
+#include "core/DebugManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -3,8 +3,8 @@
 // and of the disc competition, added by the two disc switches to objects of the same names. The
 // competition takes its argument once when it starts (room index 0 and BEGINNER when there is
 // none); both report their scene ready. Disc play builds on them.
-#include "core/SceneController.h"
-#include "core/SceneManagement.h"
+#include "scene/SceneController.h"
+#include "scene/SceneManagement.h"
 
 namespace Morvane {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "dressup/CStencilsShaderParameters.h"
+#include "save/CStencilsShaderParameters.h"
 #include "dressup/StencilsTypes.h"
 
 namespace Morvane {

@@ -1,6 +1,6 @@
 #include "kennel/KennelController.h"
 
-#include "core/SceneManagement.h"
+#include "scene/SceneManagement.h"
 #include "core/sound/Audio.h"
 #include "core/sound/BGMSettingSO.h"
 #include "engine/ComponentRegistry.h"

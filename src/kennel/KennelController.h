@@ -5,8 +5,8 @@
 // from the title begins only after the title logo has finished.
 #include <vector>
 
-#include "save/AnimalEnums.h"
-#include "core/SceneController.h"
+#include "content/AnimalEnums.h"
+#include "scene/SceneController.h"
 
 namespace Morvane {
 

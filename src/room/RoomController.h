@@ -7,7 +7,7 @@
 // after the title logo has finished.
 #include <memory>
 
-#include "core/SceneController.h"
+#include "scene/SceneController.h"
 #include "engine/audio/AudioClip.h"
 
 namespace Morvane {

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "save/DataStream.h"
+#include "core/DataStream.h"
 
 namespace Morvane {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/Clock.h"
-#include "save/DataStream.h"
+#include "core/DataStream.h"
 
 namespace Brellin::Android {
 

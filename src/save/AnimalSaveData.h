@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dressup/CStencilsShaderParameters.h"
-#include "save/AnimalEnums.h"
-#include "save/SaveDataInterfaces.h"
+#include "save/CStencilsShaderParameters.h"
+#include "content/AnimalEnums.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

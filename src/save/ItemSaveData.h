@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "save/AnimalEnums.h"
-#include "save/DataStream.h"
-#include "save/SaveDataInterfaces.h"
+#include "content/AnimalEnums.h"
+#include "core/DataStream.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/master/RoomParams.h"
-#include "save/DataStream.h"
+#include "core/DataStream.h"
 
 namespace Morvane {
 

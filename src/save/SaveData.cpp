@@ -7,7 +7,7 @@
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
 #include "save/AESClass.h"
-#include "save/AtomicFile.h"
+#include "core/AtomicFile.h"
 #include "save/SaveFileFormat.h"
 #include "save/VoiceData.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "save/EActions.h"
+#include "content/EActions.h"
 #include "save/SaveLoadUpdater.h"
 #include "save/SystemSaveData.h"
 #include "save/UserFileRecords.h"

@@ -4,8 +4,8 @@
 // 0 (Long). The other converters have nothing to change and report whether the file is old.
 #include <cstdint>
 
-#include "save/DataStream.h"
-#include "save/SaveDataInterfaces.h"
+#include "core/DataStream.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "save/DataStream.h"
-#include "save/SaveDataInterfaces.h"
+#include "core/DataStream.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

@@ -2,7 +2,7 @@
 // SystemSaveData: the device settings of the system file (36 bytes): volumes, screen
 // resolution and quality, accepted terms and privacy versions, tutorial repetition and the voice
 // noise threshold. A block shorter than 36 bytes is damaged.
-#include "save/SaveDataInterfaces.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

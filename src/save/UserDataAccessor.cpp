@@ -6,7 +6,7 @@
 #include "core/analytics/AnalyticsUtility.h"
 #include "save/AndroidTime.h"
 #include "save/UserData.h"
-#include "shop/CreateAddMoney.h"
+#include "core/CreateAddMoney.h"
 
 namespace Morvane {
 namespace {

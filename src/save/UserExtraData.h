@@ -3,8 +3,8 @@
 // day boundary (handoverContext), the clock at the last time-based care update of the previous
 // play (timeSnapShot) and the clock when the save was created (initSnapShot). 24 bytes. A block
 // shorter than 24 bytes is damaged; a missing buffer is left out when written.
-#include "save/DataStream.h"
-#include "save/SaveDataInterfaces.h"
+#include "core/DataStream.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

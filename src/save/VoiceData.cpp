@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "save/SaveData.h"
-#include "voice/CVoiceUtil.h"
+#include "save/CVoiceUtil.h"
 
 namespace Morvane {
 namespace {

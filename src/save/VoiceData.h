@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "save/EActions.h"
+#include "content/EActions.h"
 #include "save/VoiceSaveData.h"
 
 namespace Morvane {

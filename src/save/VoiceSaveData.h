@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveDataInterfaces.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

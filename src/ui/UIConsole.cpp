@@ -7,7 +7,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
-#include "core/BackgroundWork.h"
+#include "ui/BackgroundWork.h"
 #include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"

@@ -2,8 +2,8 @@
 // WalkwayController (so far): the walk's controller, added by the walk switch to the object
 // "WalkwayController". It takes its argument once when it starts (room index 0 when there is
 // none) and reports the walk ready; the walk builds on it.
-#include "core/SceneController.h"
-#include "core/SceneManagement.h"
+#include "scene/SceneController.h"
+#include "scene/SceneManagement.h"
 
 namespace Morvane {
 

@@ -18,7 +18,7 @@
 #include "engine/assets/AssetMemory.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/ObjectTree.h"
-#include "pet/body/AnimalEffect.h"
+#include "content/AnimalEffect.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "content/master/Master.h"
-#include "core/GameRegistration.h"
+#include "startup/GameRegistration.h"
 #include "engine/ComponentRegistry.h"
 #include "content/param/AnimalColorSetting.h"
 #include "content/param/GameParam.h"

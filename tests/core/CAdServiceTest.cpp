@@ -2,7 +2,7 @@
 
 
 #include "core/CAdService.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/AdvertService.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

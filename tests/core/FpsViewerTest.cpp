@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fpsViewer.h"
-#include "debug/DebugManager.h"
+#include "core/DebugManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"

@@ -3,7 +3,7 @@
 
 #include "core/EventNotifier.h"
 #include "core/PermissionUtility.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PermissionService.h"

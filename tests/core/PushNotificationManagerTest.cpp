@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PushNotificationManager.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -6,7 +6,7 @@
 #include "core/WaitBehaviour.h"
 #include "core/Waiter.h"
 #include "core/WaitingBehaviour.h"
-#include "debug/DebugLogManager.h"
+#include "engine/DebugLogManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "debug/DebugLogManager.h"
-#include "debug/DebugManager.h"
-#include "debug/DevelopmentInfo.h"
+#include "engine/DebugLogManager.h"
+#include "core/DebugManager.h"
+#include "core/DevelopmentInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

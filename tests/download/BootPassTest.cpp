@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BootFixture.h"
-#include "content/download/DownloadText.h"
-#include "content/download/DownloadedAssetSet.h"
+#include "download/DownloadText.h"
+#include "download/DownloadedAssetSet.h"
 #include "content/remote/RemoteParametersUtility.h"
 #include "engine/PermissionService.h"
 

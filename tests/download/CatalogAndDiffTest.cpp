@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DownloadFixture.h"
-#include "content/download/DownloadDiff.h"
+#include "download/DownloadDiff.h"
 #include "engine/Log.h"
 
 using namespace downloadtest;

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "content/download/DownloadAssetBundleCatalog.h"
+#include "content/DownloadAssetBundleCatalog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DownloadFixture.h"
-#include "content/download/AssetBundleDLUIController.h"
+#include "download/AssetBundleDLUIController.h"
 #include "engine/Log.h"
 #include "engine/ui/UIBuilder.h"
 

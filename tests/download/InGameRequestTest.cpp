@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BootFixture.h"
-#include "content/download/DownloadAssetBundleUtils.h"
-#include "content/download/DownloadedAssetSet.h"
+#include "download/DownloadAssetBundleUtils.h"
+#include "download/DownloadedAssetSet.h"
 #include "core/EventNotifier.h"
 #include "engine/ui/Canvas.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DownloadFixture.h"
-#include "content/download/DownloadAssetBundleUtils.h"
-#include "content/download/DownloadedAssetSet.h"
+#include "download/DownloadAssetBundleUtils.h"
+#include "download/DownloadedAssetSet.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "save/DataStream.h"
+#include "core/DataStream.h"
 #include "save/ItemSaveData.h"
 
 using namespace Morvane;

@@ -15,7 +15,7 @@
 #include "engine/MainThread.h"
 #include "engine/Settings.h"
 #include "save/AESClass.h"
-#include "save/AtomicFile.h"
+#include "core/AtomicFile.h"
 #include "save/SaveData.h"
 #include "save/SaveFileFormat.h"
 

@@ -6,10 +6,10 @@
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
 #include "content/master/Master.h"
-#include "content/download/DownloadAssetBundleUtils.h"
-#include "content/download/DownloadDiff.h"
-#include "content/download/AssetBundleDLController.h"
-#include "pet/body/AnimalEffect.h"
+#include "download/DownloadAssetBundleUtils.h"
+#include "download/DownloadDiff.h"
+#include "download/AssetBundleDLController.h"
+#include "content/AnimalEffect.h"
 #include "engine/assets/AssetMemory.h"
 #include "core/AndroidBackKey.h"
 #include "core/Revision.h"
@@ -60,11 +60,11 @@
 #include "save/SystemData.h"
 #include "save/UserData.h"
 #include "save/VoiceData.h"
-#include "core/SceneManagement.h"
+#include "scene/SceneManagement.h"
 #include "engine/SystemInfo.h"
 #include "pet/body/AnimalUtils.h"
 #include "room/RoomController.h"
-#include "core/AppSystem.h"
+#include "startup/AppSystem.h"
 
 namespace testsupport {
 namespace {

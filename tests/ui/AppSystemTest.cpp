@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITexts.h"
-#include "core/AppSystem.h"
+#include "startup/AppSystem.h"
 #include "core/EventNotifier.h"
 #include "engine/PermissionService.h"
 #include "engine/Settings.h"

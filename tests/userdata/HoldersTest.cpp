@@ -13,7 +13,7 @@
 #include "save/SystemData.h"
 #include "save/VoiceData.h"
 #include "userdata/UserDataFixture.h"
-#include "voice/CVoiceUtil.h"
+#include "save/CVoiceUtil.h"
 
 using namespace Morvane;
 using namespace userdatatest;

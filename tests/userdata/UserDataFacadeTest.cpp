@@ -4,7 +4,7 @@
 #include "core/EventNotifier.h"
 #include "engine/Log.h"
 #include "save/VoiceData.h"
-#include "shop/CreateAddMoney.h"
+#include "core/CreateAddMoney.h"
 #include "userdata/UserDataFixture.h"
 
 using namespace Morvane;

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "content/download/DownloadAssetBundleCatalog.h"
-#include "content/download/DownloadTerms.h"
+#include "content/DownloadAssetBundleCatalog.h"
+#include "download/DownloadTerms.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
-#include "save/AtomicFile.h"
+#include "core/AtomicFile.h"
 
 namespace Morvane {
 namespace {

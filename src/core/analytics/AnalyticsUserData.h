@@ -5,7 +5,7 @@
 // counter and sets its flag bit, even for 0; counters wrap at 2^32. Main thread only.
 #include <cstdint>
 
-#include "save/SaveDataInterfaces.h"
+#include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
 

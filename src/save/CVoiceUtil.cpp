@@ -1,0 +1,23 @@
+#include "save/CVoiceUtil.h"
+
+#include "save/VoiceData.h"
+
+namespace Morvane {
+
+EActions CVoiceUtil::GetActionsFromAnimalID(int animalId) {
+    int candidate = static_cast<int>(BaseAction());
+    for (int slot = candidate; slot < static_cast<int>(EActions::Size); ++slot) {
+        const VoiceSaveData* record = VoiceData::Find(static_cast<EActions>(slot));
+        if (!record || record->animalID < 0) continue;
+        if (record->animalID == animalId) return static_cast<EActions>(slot);
+        if (candidate == slot) candidate = slot + 1;  // the first slot from 10 not held
+    }
+    return static_cast<EActions>(candidate);
+}
+
+bool CVoiceUtil::RemoveVoiceFromAnimalID(int animalId) {
+    EActions slot = GetActionsFromAnimalID(animalId);
+    return VoiceData::ResetVoiceData(slot);
+}
+
+}  // namespace Morvane

@@ -1,0 +1,20 @@
+#include "startup/SceneControllers.h"
+
+#include "ar/ARSceneScript.h"
+#include "disc/FlyingDiskController.h"
+#include "kennel/KennelController.h"
+#include "room/RoomController.h"
+#include "walk/WalkwayController.h"
+
+namespace Morvane {
+
+void RegisterSceneControllers() {
+    RoomController::Register();
+    KennelController::Register();
+    FlyingDiskController::Register();
+    FlyingDiskGameController::Register();
+    WalkwayController::Register();
+    ARSceneScript::Register();
+}
+
+}  // namespace Morvane

@@ -1,0 +1,20 @@
+#include "ui/BackgroundWork.h"
+
+#include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManager.h"
+#include "engine/FileWrite.h"
+#include "engine/MainThread.h"
+#include "engine/WebRequest.h"
+#include "save/SaveData.h"
+
+namespace Morvane {
+
+bool TransfersInFlight() { return engine::WebRequest::InFlight() > 0; }
+
+bool BackgroundWorkPending() {
+    return TransfersInFlight() || engine::MainThread::Pending() > 0 || !SaveData::JobsIdle() ||
+           engine::FileWrite::InFlight() > 0 || AssetBundles::AssetBundleManager::InProgressOperationCount() > 0 ||
+           AssetBundleLoader::PendingDeliveryCount() > 0;
+}
+
+}  // namespace Morvane
