@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "save/DataStream.h"
+#include "core/DataStream.h"
 
 namespace layout {
 
