@@ -12,6 +12,7 @@
 #include "core/sound/SoundSettingAssets.h"
 #include "download/AssetBundleDLController.h"
 #include "engine/ComponentRegistry.h"
+#include "pet/body/PetBodyTypes.h"
 #include "save/SaveNode.h"
 #include "startup/InitController.h"
 #include "startup/SceneControllers.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
     UICommon::RegisterTypes();
     engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Button>();
     RegisterServiceTypes();
+    RegisterPetBodyTypes();
     InitController::Register();
     TitleController::Register();
     TitleLogoController::Register();

@@ -63,6 +63,7 @@
 #include "scene/SceneManagement.h"
 #include "engine/SystemInfo.h"
 #include "pet/body/AnimalUtils.h"
+#include "pet/body/motion/AnimalMoveManager.h"
 #include "room/RoomController.h"
 #include "startup/AppSystem.h"
 
@@ -154,6 +155,7 @@ void ResetAll() {
     Morvane::SceneManagement::Reset();
     engine::SystemInfo::Reset();
     Morvane::AnimalUtils::Reset();
+    Morvane::AnimalMoveManager::Reset();
     Morvane::RoomFSM::Reset();
     Morvane::AppSystem::Reset();
 }

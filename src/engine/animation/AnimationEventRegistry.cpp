@@ -14,6 +14,7 @@ namespace {
 struct Entry {
     std::string typeName;
     AnimationEventRegistry::Receiver receiver;
+    AnimationEventRegistry::Argument argument;
 };
 
 struct Registry {
@@ -28,15 +29,26 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void AnimationEventRegistry::Register(const std::string& typeName, const std::string& functionName, Receiver receiver) {
+void AnimationEventRegistry::Register(const std::string& typeName, const std::string& functionName, Receiver receiver,
+                                      Argument argument) {
     FN_FAIL_COND(!receiver, "AnimationEventRegistry: empty receiver for " + functionName);
     auto& entries = TheRegistry().byFunction[functionName];
     for (Entry& e : entries)
         if (e.typeName == typeName) {
             e.receiver = std::move(receiver);  // registering again replaces
+            e.argument = argument;
             return;
         }
-    entries.push_back({typeName, std::move(receiver)});
+    entries.push_back({typeName, std::move(receiver), argument});
+}
+
+AnimationEventRegistry::Found AnimationEventRegistry::Find(std::string_view typeName, std::string_view functionName) {
+    Registry& r = TheRegistry();
+    auto it = r.byFunction.find(functionName);
+    if (it == r.byFunction.end()) return {};
+    for (const Entry& e : it->second)
+        if (e.typeName == typeName) return {&e.receiver, e.argument};
+    return {};
 }
 
 int AnimationEventRegistry::Dispatch(GameObject& object, const AnimationEvent& event) {
