@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/AssetBundleLoader.h"
 #include "engine/Engine.h"
@@ -36,12 +37,14 @@ void BM_PetMotionFrame(benchmark::State& state) {
         state.SkipWithError("no cat controller in the built-in packages");
         return;
     }
+    std::vector<engine::GameObject*> pets;
     for (int i = 0; i < 9; ++i) {
         engine::GameObject* pet = engine::GameObject::Create("Cat" + std::to_string(i));
         pet->transform()->position(glm::vec3(static_cast<float>(i % 3) - 1.0f, 0.0f, static_cast<float>(i / 3) - 1.0f));
         pet->AddComponent<engine::Animator>()->runtimeAnimatorController(asset->controller());
         AnimalMoveManager::GetMoveManager(pet)->ChangeAnimalMove<AnimalMoveRandom>(
             [](AnimalMoveRandom* m) { m->SetMoveParameter(glm::vec3(0.0f), glm::vec2(2.5f), glm::vec2(0.5f, 1.5f)); });
+        pets.push_back(pet);
     }
     for (int f = 0; f < 120; ++f) engine::Engine::Tick(static_cast<float>(kFrameSeconds));  // all walking
     double seconds = 0.0;
@@ -52,10 +55,15 @@ void BM_PetMotionFrame(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         ++frames;
     }
+    int walking = 0;
+    for (engine::GameObject* pet : pets) {
+        AnimalMoveCommon* move = AnimalMoveCommon::CurrentMove(pet);
+        walking += move && move->IsWalkMove();
+    }
     double fraction = seconds / frames / kFrameSeconds;
     state.counters["frame_fraction"] = fraction;
-    std::printf("9 pets moving and animating: %.4f of a 16.7 ms frame (%.1f us per frame)\n", fraction,
-                seconds / frames * 1e6);
+    std::printf("9 pets moving and animating (%d walking at the end): %.4f of a 16.7 ms frame (%.1f us per frame)\n",
+                walking, fraction, seconds / frames * 1e6);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_PetMotionFrame)->Unit(benchmark::kMicrosecond);
