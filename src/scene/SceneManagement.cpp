@@ -1,5 +1,6 @@
 #include "scene/SceneManagement.h"
 
+#include <utility>
 
 #include "content/AssetBundleLoader.h"
 #include "content/master/Master.h"
@@ -25,6 +26,10 @@ struct State {
     std::any _sceneArg;
     int initHandler = 0;     // the Scene_OnLoaded hook of Init
     int pendingHandler = 0;  // the one-shot handler of the switch under way
+    bool switching = false;       // a switch runs until its target loaded or failed to
+    bool awaitingTarget = false;  // the target's load has been started and has not reported
+    // The switch asked for while one runs; a later request replaces it.
+    std::optional<std::pair<int, std::optional<std::any>>> queued;
 };
 
 State& S() {
@@ -83,6 +88,12 @@ void SceneManagement::LoadWalkwayScene(WalkWaySceneArg arg) { Switch(Kind::Walk,
 void SceneManagement::LoadARSceneScene() { Switch(Kind::AR, std::nullopt); }
 
 void SceneManagement::Switch(Kind kind, std::optional<std::any> arg) {
+    if (S().switching) {
+        if (S().queued) engine::Log::Warning("scene switch: a newer request replaces the one waiting");
+        S().queued.emplace(static_cast<int>(kind), std::move(arg));
+        return;
+    }
+    S().switching = true;
     if (kind == Kind::Room) S()._firstKennelFlag = false;
     if (kind == Kind::FirstKennel) S()._firstKennelFlag = true;
     EventNotifier::Notify(EventNotifier::Type::Scene_StartLoading, std::any{});
@@ -105,11 +116,31 @@ void SceneManagement::LoadTarget(Kind kind) {
     std::string name = TargetSceneName(kind);
     if (Info(kind).memoryLog) ToMemoryLog(true, 0);
     DebugLogManager::startLoadSceneLog(name);
+    S().awaitingTarget = true;
     OnceOnNextSceneLoaded([kind, name] {
+        S().awaitingTarget = false;
         DebugLogManager::endLoadSceneLog(name);
         OnTargetLoaded(kind);
     });
-    AssetBundleLoader::LoadSceneAsync(name, [](const std::string& bundle) { S()._cr_scene_bundle_name = bundle; }, false, "");
+    AssetBundleLoader::LoadSceneAsync(
+        name,
+        [name](const std::string& bundle) {
+            S()._cr_scene_bundle_name = bundle;
+            // The load has ended; a target that did not load by now never will.
+            if (!S().awaitingTarget) return;
+            engine::Log::Warning("scene switch: " + name + " did not load");
+            S().awaitingTarget = false;
+            FinishSwitch();
+        },
+        false, "");
+}
+
+void SceneManagement::FinishSwitch() {
+    S().switching = false;
+    if (!S().queued) return;
+    auto [kind, arg] = std::move(*S().queued);
+    S().queued.reset();
+    Switch(static_cast<Kind>(kind), std::move(arg));
 }
 
 void SceneManagement::OnTargetLoaded(Kind kind) {
@@ -119,10 +150,12 @@ void SceneManagement::OnTargetLoaded(Kind kind) {
     if (info.tint < 0) resetAnimalMaterial();
     if (info.releasesAssets) ReleaseAssets();
     if (info.memoryLog) ToMemoryLog(true, 1);
-    if (info.controller == nullptr) return;
-    engine::GameObject* object = engine::GameObject::Create(info.controller);
-    if (object->AddComponent(info.controller) == nullptr)
-        engine::Log::Error(std::string("No controller component registered as ") + info.controller);
+    if (info.controller != nullptr) {
+        engine::GameObject* object = engine::GameObject::Create(info.controller);
+        if (object->AddComponent(info.controller) == nullptr)
+            engine::Log::Error(std::string("No controller component registered as ") + info.controller);
+    }
+    FinishSwitch();
 }
 
 std::string SceneManagement::TargetSceneName(Kind kind) {

@@ -5,8 +5,9 @@
 // target from its package ("scene_" + the lower-case name) and creates the target's controller
 // object by name. Scenes of the room, kennel, disc and walk exist per time of day; the suffix
 // comes from the local hour, except that from the first-kennel switch until the next room switch
-// every name takes "_noon". The rule that matters: a switch is not re-entrant; callers start a
-// new one only after the previous target's controller exists.
+// every name takes "_noon". The rule that matters: one switch at a time. A switch asked for while
+// one runs waits until the running target has loaded (or failed to) and then starts with its
+// own argument; of several such requests the last one wins.
 #include <any>
 #include <functional>
 #include <optional>
@@ -95,6 +96,7 @@ private:
     static void OnEmptyLoaded(Kind kind);
     static void LoadTarget(Kind kind);
     static void OnTargetLoaded(Kind kind);
+    static void FinishSwitch();
     static std::string TargetSceneName(Kind kind);
     static void ReleaseAssets();
     static void OnceOnNextSceneLoaded(std::function<void()> handler);

@@ -256,6 +256,25 @@ TEST_F(SceneSwitchTest, RoomSceneFollowsTheActiveThemeAndPackagesAreReleased) {
     EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_room02c_night");
 }
 
+TEST_F(SceneSwitchTest, ASwitchAskedForWhileOneRunsWaitsAndTheLastRequestWins) {
+    SceneManagement::LoadKennelScene(KennelController::SceneArg{true, {}});
+    RunFrames(3);
+    SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});  // replaced by the next one
+    RunFrames(15);  // the kennel switch is at "empty" by now
+    SceneManagement::LoadFlyingDiskScene();
+    auto* kennel = RunUntilReady<KennelController>();
+    ASSERT_TRUE(kennel);
+    EXPECT_TRUE(kennel->Arg()._fromTitle);  // its own argument, not a later request's
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel_noon");
+    ASSERT_TRUE(RunUntilReady<FlyingDiskController>());
+    std::vector<std::string> names;
+    for (const auto& [name, frame] : loaded) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"empty", "kennel_noon", "empty", "discdockStage_noon"}));
+    EXPECT_FALSE(engine::GameObject::Find("RoomController"));
+    EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_discdockstage_noon");
+    EXPECT_FALSE(AssetBundles::AssetBundleManager::IsAssetBundleDownloaded("scene_kennel_noon"));
+}
+
 TEST_F(SceneSwitchTest, AMissingTargetLeavesEmptyAndTheNextSwitchStillWorks) {
     SetHour(8);  // no morning kennel in the content
     engine::LogCapture log;

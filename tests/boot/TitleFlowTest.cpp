@@ -529,6 +529,20 @@ TEST_F(TitleFlowTest, TermsOpenExactlyWhenTheirAcceptedVersionIsOlder) {
     }
 }
 
+TEST(TitleNotice, AVersionTextThatIsNotAnIntegerAsksAgain) {
+    struct Case {
+        const char* text;
+        int accepted;
+        bool due;
+    };
+    for (const Case& c : {Case{"3", 3, false}, Case{"3", 2, true}, Case{"3", 4, false}, Case{"", 0, true},
+                          Case{"v2", 5, true}, Case{"2a", 2, true}, Case{"99999999999", 0, true}}) {
+        testsupport::LoadEnglishTexts({{"TermsOfServiceVersion", c.text}});
+        engine::LogCapture log;
+        EXPECT_EQ(TitleFSM::NoticeIsDue(c.accepted, "TermsOfServiceVersion"), c.due) << c.text << " / " << c.accepted;
+    }
+}
+
 // The pets are brought up to date for the time since the saved play.
 TEST_F(TitleFlowTest, PetsCatchUpOnTheTimeAwayAfterTheLoad) {
     WriteReturningPlayer(1000000);

@@ -1,5 +1,8 @@
 #include "startup/title/TitleFSM.h"
 
+#include <charconv>
+#include <optional>
+
 #include "content/MultiLoader.h"
 #include "content/text/TextData.h"
 #include "core/AnimationUtil.h"
@@ -36,15 +39,15 @@ engine::Canvas* CurtainCanvas() {
     return curtain ? curtain->GetComponent<engine::Canvas>() : nullptr;
 }
 
-// The integer value of a version text; a text that is no integer is a content error and reads 0.
-int VersionOf(const std::string& key) {
-    std::string text = TextData::GetText(key);
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        engine::Log::Error("The version text " + key + " is not an integer: \"" + text + "\"");
-        return 0;
-    }
+// The integer value of a version text; none (a content error, logged) for a text that is not
+// a whole decimal integer.
+std::optional<int> VersionOf(const std::string& key) {
+    const std::string text = TextData::GetText(key);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
+    engine::Log::Error("The version text " + key + " is not an integer: \"" + text + "\"");
+    return std::nullopt;
 }
 
 std::string Lang() { return std::string(LanguageName(AppSystem::Language())); }
@@ -52,6 +55,11 @@ std::string Lang() { return std::string(LanguageName(AppSystem::Language())); }
 }  // namespace
 
 TitleFSM::TitleFSM() : FSM(this) {}
+
+bool TitleFSM::NoticeIsDue(int acceptedVersion, const std::string& versionKey) {
+    const auto current = VersionOf(versionKey);
+    return !current || acceptedVersion < *current;  // asking again is the safe side of a legal notice
+}
 
 std::vector<FSMHandler<TitleFSM>> TitleFSM::FSMHandlers() {
     using T = TitleFSM;
@@ -282,8 +290,8 @@ void TitleFSM::LoadSaveDataAsync() {
         if (life.expired()) return;
         if (loaded) {
             const SystemSaveData& system = SystemData::GetSystemSaveData().Data();
-            isOpenTermsOfService = system._termsOfServiceVersion < VersionOf("TermsOfServiceVersion");
-            isOpenPrivacyPolicy = system._privacyPolicyVersion < VersionOf("PrivacyPolicyVersion");
+            isOpenTermsOfService = NoticeIsDue(system._termsOfServiceVersion, "TermsOfServiceVersion");
+            isOpenPrivacyPolicy = NoticeIsDue(system._privacyPolicyVersion, "PrivacyPolicyVersion");
         } else {
             isOpenTermsOfService = isOpenPrivacyPolicy = true;
         }
@@ -519,7 +527,8 @@ void TitleFSM::OpenNotation(const char* title, const char* body, const char* ver
         *first = false;
         _termsOfService = nullptr;
         SystemSaveData& system = SystemData::GetSystemSaveData().Data();
-        (terms ? system._termsOfServiceVersion : system._privacyPolicyVersion) = VersionOf(key);
+        // An unreadable version leaves the accepted one, so the notice is asked again.
+        if (auto version = VersionOf(key)) (terms ? system._termsOfServiceVersion : system._privacyPolicyVersion) = *version;
         SystemData::SaveAsync(nullptr);
         RequestNext();
     };

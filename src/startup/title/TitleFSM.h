@@ -8,6 +8,7 @@
 // title never unlocks it.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/FSM.h"
 #include "engine/Routine.h"
@@ -56,6 +57,9 @@ public:
 
     void LoadSaveDataAsync();
     static bool ExistsUserData();
+    // Whether the terms or privacy notice of the text `versionKey` must be shown to a player who
+    // accepted `acceptedVersion`: when the text's version is newer, or is not an integer.
+    static bool NoticeIsDue(int acceptedVersion, const std::string& versionKey);
     void ToKennel();
     void ToRoom();
     engine::Routine OpenLoadFailedDialogCoroutine(std::string message_text, std::string alert_text,
