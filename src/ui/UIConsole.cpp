@@ -92,7 +92,7 @@ bool UIConsole::Settle(const std::function<bool()>& until) {
     for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
         _driver.frame();
         const bool transferring = TransfersInFlight();
-        const bool waiting = transferring || engine::MainThread::Pending() > 0;
+        const bool waiting = BackgroundWorkPending();  // save jobs and package reads as well
         // Worker threads get on with their loads; a transfer in flight is given more real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
         if (until && until()) return true;
