@@ -77,11 +77,14 @@ bool BootPlayer::AnswerDownload(engine::UIDriver& driver) {
 
 void BootPlayer::Answer() {
     if (AnswerDownload(_driver)) return;
-    for (const char* name : {SaveDataMigrationController::kObjectName, ScreenSettings::kPanelName})
-        if (auto* panel = engine::GameObject::Find(name)) {
-            _driver.Press(LastButtonPath(panel));
-            return;
-        }
+    if (auto* panel = engine::GameObject::Find(SaveDataMigrationController::kObjectName)) {
+        _driver.Press(LastButtonPath(panel));
+        return;
+    }
+    if (auto* settings = engine::GameObject::Find(ScreenSettings::kWindowName)) {
+        _driver.Press(engine::UIScreen::PathOf(*settings) + "/Window/BackButton");
+        return;
+    }
     if (auto* notation = engine::GameObject::Find("UINotation(Clone)")) {
         _driver.Press(notation->name() + "/Window/CloseButton");
         return;

@@ -52,6 +52,18 @@ void SystemSaveDataAccessor::SetVolume() const {
     SetGroupVolume(mixer.animal, "AnimalVolume", _data._voiceVolume, 1.0f);
 }
 
-void SystemSaveDataAccessor::SetScreenSettings() const { engine::QualitySettings::SetQualityLevel(_data._qualityValue); }
+namespace {
+SystemSaveDataAccessor::ResolutionApplier& Applier() {
+    static SystemSaveDataAccessor::ResolutionApplier applier;
+    return applier;
+}
+}  // namespace
+
+void SystemSaveDataAccessor::SetResolutionApplier(ResolutionApplier applier) { Applier() = std::move(applier); }
+
+void SystemSaveDataAccessor::SetScreenSettings() const {
+    if (Applier()) Applier()(_data._resolutionValue);
+    engine::QualitySettings::SetQualityLevel(_data._qualityValue);
+}
 
 }  // namespace Morvane

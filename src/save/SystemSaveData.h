@@ -2,6 +2,8 @@
 // SystemSaveData: the device settings of the system file (36 bytes): volumes, screen
 // resolution and quality, accepted terms and privacy versions, tutorial repetition and the voice
 // noise threshold. A block shorter than 36 bytes is damaged.
+#include <functional>
+
 #include "core/SaveDataInterfaces.h"
 
 namespace Morvane {
@@ -34,8 +36,12 @@ public:
     // The mixer parameters "BGMVolume" (factor 0.6), "SEVolume" and "AnimalVolume" (factor 1)
     // from the saved levels.
     void SetVolume() const;
-    // The rendering quality level.
+    // The saved resolution step (through the resolution applier) and the rendering quality level.
     void SetScreenSettings() const;
+
+    // Who applies a resolution step: the screen-settings subsystem sets it when it registers.
+    using ResolutionApplier = std::function<void(int step)>;
+    static void SetResolutionApplier(ResolutionApplier applier);
 };
 
 }  // namespace Morvane

@@ -5,6 +5,7 @@
 #include "download/AssetBundleDLController.h"
 #include "engine/ComponentRegistry.h"
 #include "pet/body/PetBodyTypes.h"
+#include "progress/ProgressTypes.h"
 #include "save/SaveNode.h"
 #include "startup/InitController.h"
 #include "startup/SceneControllers.h"
@@ -32,6 +33,7 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Button>();
     RegisterServiceTypes();
     RegisterPetBodyTypes();
+    RegisterProgressTypes();
     InitController::Register();
     TitleController::Register();
     TitleLogoController::Register();

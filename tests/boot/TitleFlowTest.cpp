@@ -50,6 +50,8 @@ using State = TitleFSM::State;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+// The screen settings of a new player close through their back button.
+constexpr const char* kScreenSettingsDone = "UIScreenSettings(Clone)/Window/BackButton";
 
 Bytes ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -231,7 +233,7 @@ TEST_F(TitleFlowTest, NewPlayerGoesThroughTheFirstKennelAtNoonWithTermsAndALocke
     ASSERT_TRUE(PressWhenShown("No"));
     ASSERT_TRUE(ToSaveResult());
     EXPECT_TRUE(engine::AnalyticsService::Enabled());
-    ASSERT_TRUE(PressWhenShown("OK"));  // the screen settings of a new player
+    ASSERT_TRUE(PressUntilLeft(kScreenSettingsDone, State::ScreenSetting));  // the screen settings of a new player
     KennelController* kennel = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
         auto* o = engine::GameObject::Find("KennelController");
@@ -284,7 +286,7 @@ TEST_F(TitleFlowTest, StartUpLoadingAnimationShowsUntilTheSaveOutcomeAndTheRippl
     ASSERT_TRUE(TapThrough(State::Logo) && TapThrough(State::Guide));
     ASSERT_TRUE(Fsm()->View()->SkipEnable());
     ASSERT_TRUE(FramesUntil([&] { return loadingAnim() == nullptr; }, 20));  // its fade-out, then gone
-    ASSERT_TRUE(PressWhenShown("OK"));
+    ASSERT_TRUE(PressUntilLeft(kScreenSettingsDone, State::ScreenSetting));
     ASSERT_TRUE(WaitForController<KennelController>());
     EXPECT_FALSE(loadingAnim());
     EXPECT_FALSE(ShortLoading::Instance());
@@ -432,7 +434,7 @@ TEST_F(TitleFlowTest, NoReadableFileOffersANewGameOrARetry) {
     ASSERT_TRUE(DialogShows(failed));
     // New game: a fresh lottery, the screen settings, the first kennel, saving locked.
     ASSERT_TRUE(Answer("Yes"));
-    ASSERT_TRUE(PressWhenShown("OK"));
+    ASSERT_TRUE(PressUntilLeft(kScreenSettingsDone, State::ScreenSetting));
     KennelController* kennel = WaitForController<KennelController>();
     ASSERT_TRUE(kennel);
     EXPECT_EQ(kennel->Arg()._gachaItems.size(), 1u);
@@ -463,7 +465,7 @@ TEST_F(TitleFlowTest, AFileWithoutARoomCountsAsUnreadable) {
     EXPECT_EQ(Fsm()->SaveStat(), TitleFSM::SaveDataStat::Failed);
     // The new game starts from nothing of the rejected file.
     ASSERT_TRUE(Answer("Yes"));
-    ASSERT_TRUE(PressWhenShown("OK"));
+    ASSERT_TRUE(PressUntilLeft(kScreenSettingsDone, State::ScreenSetting));
     ASSERT_TRUE(WaitForController<KennelController>());
     UserFileRecords fresh;
     fresh.Init();

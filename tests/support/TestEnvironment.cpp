@@ -151,6 +151,7 @@ void ResetAll() {
     Morvane::UserData::Reset();
     Morvane::VoiceData::Reset();
     Morvane::SystemData::Reset();
+    Morvane::SystemSaveDataAccessor::SetResolutionApplier(nullptr);
     Morvane::PetCareEffects::Reset();
     Morvane::SceneManagement::Reset();
     engine::SystemInfo::Reset();

@@ -3,7 +3,8 @@
 
   content/packages/bgm_setting/      BGMSetting (music per place) and its clips
   content/packages/settings_prefab/  SettingsPrefab (the resident settings object, also carrying
-                                     the advert service and the permission utility), AudioSetting
+                                     the advert service, the permission utility and the
+                                     resolution settings), AudioSetting
                                      (system, game, environment, jingle and animal sounds, mixer
                                      groups), VoiceSetting (pet voices) and their clips
 
@@ -123,6 +124,7 @@ def settings_prefab():
         "children": [
             {"name": "AdService", "components": [{"type": "CAdService"}]},
             {"name": "PermissionUtility", "components": [{"type": "PermissionUtility"}]},
+            {"name": "ResolutionSettings", "components": [{"type": "ResolutionSettings"}]},
         ],
     })
 

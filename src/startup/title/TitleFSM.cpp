@@ -441,6 +441,9 @@ void TitleFSM::InitScreenSetting() {
         RequestNext();
         return;
     }
+    // A new player has read no settings file: the record's screen settings are applied first, so
+    // that the screen starts from the steps actually in effect.
+    SystemData::GetSystemSaveData().SetScreenSettings();
     engine::GameObject* object = engine::GameObject::Create("ScreenSetting");
     engine::Object::DontDestroyOnLoad(object);
     auto* settings = object->AddComponent<ScreenSettings>();
