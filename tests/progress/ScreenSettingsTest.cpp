@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "content/AssetBundleLoader.h"
-#include "core/GameRegistration.h"
+#include "startup/GameRegistration.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
