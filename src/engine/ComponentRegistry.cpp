@@ -71,6 +71,7 @@ bool ComponentRegistry::IsInstanceOf(const Component& component, std::string_vie
 Component* ComponentRegistry::Create(std::string_view name, GameObject& object) {
     const ComponentType* t = Find(name);
     FN_FAIL_COND_V(!t, nullptr, "AddComponent: no component type named '" + std::string(name) + "'");
+    FN_FAIL_COND_V(!t->add, nullptr, "AddComponent: '" + std::string(name) + "' is an abstract type");
     return t->add(object);
 }
 

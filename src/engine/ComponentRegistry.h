@@ -210,7 +210,9 @@ template <typename T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(const std::string& name) {
     static_assert(std::is_base_of_v<Component, T>, "Register needs a Component type");
     ComponentType& type = Emplace(name, typeid(T));
-    type.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
+    // An abstract type is registered only for its fields, which its registered subtypes take
+    // with Extends; data cannot place it.
+    if constexpr (!std::is_abstract_v<T>) type.add = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
     type.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     return ComponentTypeBuilder<T>(type);
 }
