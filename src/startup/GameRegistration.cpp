@@ -13,6 +13,7 @@
 #include "startup/title/TitleLogoController.h"
 #include "ui/LongTapButton.h"
 #include "ui/UICommon.h"
+#include "ui/menu/MenuTypes.h"
 
 namespace Morvane {
 namespace {
@@ -30,6 +31,7 @@ void RegisterServiceTypes() {
 
 void RegisterGameTypes() {
     UICommon::RegisterTypes();
+    RegisterMenuTypes();
     engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Button>();
     RegisterServiceTypes();
     RegisterPetBodyTypes();

@@ -10,7 +10,6 @@
 #include "ui/SwipeScrollView.h"
 #include "ui/SwitchingButton.h"
 #include "ui/UITouchEffectManager.h"
-#include "ui/menu/MenuTypes.h"
 
 #include <algorithm>
 
@@ -273,7 +272,6 @@ void UICommon::RegisterTypes() {
     engine::ComponentRegistry::Register<Baloon>("Baloon").Field("_text", &Baloon::_text);
     engine::ComponentRegistry::Register<ChangeFont>("ChangeFont").Field("_text", &ChangeFont::_text);
     engine::ComponentRegistry::Register<CalibrationParam>("CalibrationParam");  // its record is filled by code
-    RegisterMenuTypes();
 }
 
 engine::GameObject* UICommon::InstantiateKept(const engine::TemplateAsset& tree, const std::string& name) {

@@ -22,6 +22,7 @@
 #include "ui/UICommon.h"
 #include "ui/menu/LayeredMenuWindow.h"
 #include "ui/menu/MenuCommon.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/menu/SubMenuController.h"
 
 using namespace Morvane;
@@ -108,6 +109,7 @@ protected:
         audio->OnEnable();
         Audio::Init();
         UICommon::RegisterTypes();
+        RegisterMenuTypes();
         UICommon::CreateEventSystem();
         EventNotifier::AddListener(EventNotifier::Type::UI_DispPopUpDialog,
                                    EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [this](const std::any& a) {

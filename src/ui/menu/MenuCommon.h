@@ -27,7 +27,7 @@
 #include "core/analytics/AnalyticsUserData.h"
 #include "engine/Routine.h"
 #include "engine/assets/ObjectTree.h"
-#include "save/AnimalEnums.h"
+#include "content/AnimalEnums.h"
 #include "ui/menu/MenuContracts.h"
 #include "ui/menu/MenuWindowBase.h"
 

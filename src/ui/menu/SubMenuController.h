@@ -25,7 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "save/AnimalDataAccessor.h"
-#include "save/AnimalEnums.h"
+#include "content/AnimalEnums.h"
 #include "ui/SmallComponents.h"
 
 namespace Morvane {
