@@ -14,6 +14,7 @@
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIScreen.h"
+#include "ui/ConsoleItemMenu.h"
 #include "ui/UICommon.h"
 
 namespace Morvane {
@@ -81,6 +82,10 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         if (_lastAnswer == want) return true;
         *error = "expected the answer " + c.args[0] + ", got " + (!_lastAnswer ? "none" : *_lastAnswer ? "yes" : "no");
         return false;
+    }
+    if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
+        ConsoleItemMenu::Open(nullptr);
+        return true;
     }
     *error = "unknown command '" + c.name + "' (or wrong arguments)";
     return false;
@@ -187,7 +192,8 @@ int UIConsole::Play(std::istream& in) {
         _out << engine::UIScreen::Render() << "> " << std::flush;
     };
     _showPassing = true;
-    _out << "fennigo play: type an action (press PATH, drag PATH DX DY, type TEXT, back, wait N, dialog yesno TEXT),\n"
+    _out << "fennigo play: type an action (press PATH, drag PATH DX DY, type TEXT, back, wait N, dialog yesno TEXT,\n"
+            "menu food),\n"
             "a control's number, or quit. The title's tap area is InputButton.\n";
     Settle();
     redraw();

@@ -7,7 +7,8 @@
 // (logos) are printed as they go. It works either on a game its caller has booted (the
 // executable) or on the common dialogs alone, which it then sets up itself (the text table,
 // the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
-// the event bus) and `expect-answer yes|no` (the last yes/no answer). The rule: every action
+// the event bus), `expect-answer yes|no` (the last yes/no answer) and `menu food` (the kit's item
+// menu over the food rows, ConsoleItemMenu). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
 #include <istream>

@@ -454,7 +454,7 @@ TEST_F(ItemMenu, ATestMenuOverTheFoodRowsTakesPressesOnTheHeadlessScreen) {
     TestFoodMenu* menu = MakeMenu({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
     menu->BindWindow();
     MenuWindow& w = *menu->_menuWindow;
-    AnimationUtil::ChangeFadeAnim(w.gameObject()->GetChild(0), AnimationUtil::FadeAnimStates::FadeIn);
+    menu->ChangeFade(AnimationUtil::FadeAnimStates::FadeIn);
     w.ChangeCursorTargetIcon(0, false, false);
     engine::UIDriver driver;
     driver.Frames(30);

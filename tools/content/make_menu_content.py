@@ -8,7 +8,8 @@
                                      UIShopPreview (the preview panel), UIPetInfo (a pet status
                                      card), UICommonItemWindow, the decide particle, the tab and
                                      currency sprites
-  content/packages/ui_animator/      ui_submenu_tab (the tab animator: "FadeIn" / "FadeOut")
+  content/packages/ui_animator/      ui_submenu_tab (the tab animator: "FadeIn" / "FadeOut"),
+                                     ui_menu_panel (the fade triggers over a panel shown at first)
 
 Rerun after changing the layout below:  python3 tools/content/make_menu_content.py
 """
@@ -86,7 +87,9 @@ def menu_window():
                                                                    "horizontal": False}},
                                  {"type": "MenuScrollRect", "fields": {"_removeButton": ref("Window/ScrollView/Viewport/Content/RemoveButton")}}],
                   [node("Viewport", [rect(size=(0, 0), anchor=STRETCH)], [content])])
-    window = node("Window", [rect(size=(1000, 1300))] + FADE, [
+    # The panel starts shown (a layer above 0 is hidden by its window); the root fades as a whole.
+    panel = [animator("ui_menu_panel"), {"type": "CanvasGroup"}, {"type": "UIFadeGroup"}]
+    window = node("Window", [rect(size=(1000, 1300))] + panel, [
         node("Title", [rect((0, 600), (900, 90)), {"type": "Text", "fields": {"fontSize": 44}}]),
         node("Tabs", [rect((0, 500), (900, 90))], tabs),
         scroll,
@@ -111,8 +114,8 @@ def menu_window():
         "_itemRect": CELL,
         "_tabImages": [ref(f"Window/Tabs/Tab_{i}") for i in range(TABS)],
     }
-    return node("UIMenuWindow", [rect(size=(0, 0), anchor=STRETCH), animator("ui_fade"),
-                                 {"type": "MenuWindow", "fields": fields}], [window])
+    return node("UIMenuWindow", [rect(size=(0, 0), anchor=STRETCH)] + FADE +
+                [{"type": "MenuWindow", "fields": fields}], [window])
 
 
 def menu_icon():
@@ -196,6 +199,13 @@ def tab_controller():
                         "transitions": transitions}]}
 
 
+def panel_controller():
+    """The fade triggers of ui_fade over a panel that starts shown ("ui_menu_group_idle")."""
+    fade = json.loads((ROOT / "ui_animator" / "ui_fade.controller.json").read_text())
+    fade["layers"][0]["defaultState"] = "ui_menu_group_idle"
+    return fade
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
@@ -212,6 +222,7 @@ def main():
     for name in [f"ui_submenu_tab_{i:02d}" for i in range(TABS)] + [f"ui_currency_{i}" for i in range(4)]:
         write(menu / f"{name}.sprite.json", {"width": 200, "height": 90, "texture": "ui_menu_parts"})
     write(ROOT / "ui_animator" / "ui_submenu_tab.controller.json", tab_controller())
+    write(ROOT / "ui_animator" / "ui_menu_panel.controller.json", panel_controller())
 
 
 if __name__ == "__main__":
