@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
 
 #include "pet/PetMotionFixture.h"
 
@@ -298,4 +301,18 @@ TEST_F(Driving, NeckRequestsAreAveragedHeldHalfASecondThenReleased) {
     EXPECT_FLOAT_EQ(pet.animator->GetFloat("LegUpRB"), 0.0f);
     EXPECT_FLOAT_EQ(Driver::ChangeValueStep(0.2f, 1.0f, 0.5f), 0.7f);
     EXPECT_FLOAT_EQ(Driver::ChangeValueStep(0.2f, 1.0f, 0.0f), 0.2f);
+}
+
+TEST_F(Driving, SceneDataOverridesTheStepSettingsItNames) {
+    HeadlessPet pet("Cat", 1.0f, false);
+    Driver& d = *pet.Driver();
+    ASSERT_TRUE(engine::ComponentRegistry::SetFields(
+        d, {{"NeckStepSetting", {{"Step", 0.2}, {"WeightMax", 0.5}}}, {"LegupStepSetting", {{"StepMax", 0.3}}}}));
+    EXPECT_FLOAT_EQ(d.NeckStepSetting.Step, 0.2f);
+    EXPECT_FLOAT_EQ(d.NeckStepSetting.StepMax, 0.1f);
+    EXPECT_FLOAT_EQ(d.NeckStepSetting.WeightMax, 0.5f);
+    EXPECT_FLOAT_EQ(d.NeckStepSetting.Reverse, 0.1f);
+    EXPECT_FLOAT_EQ(d.LegupStepSetting.Step, 0.1f);
+    EXPECT_FLOAT_EQ(d.LegupStepSetting.StepMax, 0.3f);
+    EXPECT_FLOAT_EQ(d.FeelingStepSetting.Step, 0.04f);
 }

@@ -8,6 +8,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "pet/body/motion/AnimalMoves.h"
 #include "pet/body/motion/Interior_Base.h"
 #include "pet/body/motion/ShibaDogDatas.h"
@@ -360,4 +361,24 @@ TEST_F(MoveManager, IdleAfterAWalkStopsAndKeepsItsLastDirection) {
     FramesUntil([&] { return !idle->IsWalkMove(); }, 300);
     EXPECT_FALSE(idle->IsWalkMove());
     EXPECT_TRUE(pet.In("Idle"));
+}
+
+TEST_F(MoveManager, ASceneSwitchForceIdlesAKeptPetButAnAddedSceneDoesNot) {
+    engine::SceneManager::RegisterScene("Room", [](engine::Scene) { return true; });
+    engine::SceneManager::RegisterScene("RoomCommon", [](engine::Scene) { return true; });
+    engine::SceneManager::RegisterScene("Kennel", [](engine::Scene) { return true; });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Kennel"));
+    HeadlessPet pet;
+    engine::Object::DontDestroyOnLoad(pet.object);
+    Frames(2);
+    pet.manager->ChangeAnimalMove<StoppingMove>([](StoppingMove* m) { m->Walk(1.0f); });
+    Frames(30);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("RoomCommon", engine::LoadSceneMode::Additive));
+    ASSERT_TRUE(engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("RoomCommon")));
+    Frames(2);
+    EXPECT_NE(Current<StoppingMove>(pet), nullptr);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Room"));  // the previous scene is unloaded: no name
+    Frames(2);
+    EXPECT_NE(Current<AnimalMoveForceIdle>(pet), nullptr);
+    EXPECT_EQ(g_log, std::vector<std::string>{"force stopping"});
 }
