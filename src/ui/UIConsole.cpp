@@ -29,6 +29,12 @@ bool Acts(const engine::UIScriptCommand& c) {
     return c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type || c.kind == K::Back || c.kind == K::Host;
 }
 
+// Commands that name something on the screen, which may still be on its way.
+bool SeeksOnScreen(const engine::UIScriptCommand& c) {
+    using K = engine::UIScriptCommand::Kind;
+    return c.kind == K::Expect || c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type;
+}
+
 }  // namespace
 
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
@@ -91,13 +97,19 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     return false;
 }
 
-bool UIConsole::Settle(const std::function<bool()>& until) {
+bool UIConsole::Settle(const std::function<bool()>& until, const std::string* before) {
     std::string last = engine::UIScreen::Render();
+    const std::string first = before ? *before : last;
     int still = 0;
     for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
         _driver.frame();
         const bool transferring = TransfersInFlight();
-        const bool waiting = BackgroundWorkPending();  // save jobs and package reads as well
+        // Background work (save jobs, package reads, transfers) keeps a quiet screen from counting
+        // as settled while it waits for something that has not shown yet: always when looking for
+        // a screen (checked every frame, so nothing is overrun), and after an action only until
+        // the screen first changes. Work the game does behind a screen that has already come
+        // (a scene loading while timed pages show) must not run the script past those pages.
+        const bool waiting = BackgroundWorkPending() && (until || last == first);
         // Worker threads get on with their loads; a transfer in flight is given more real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
         if (until && until()) return true;
@@ -113,15 +125,19 @@ bool UIConsole::Settle(const std::function<bool()>& until) {
 
 bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
     // A screen that is not there yet may still be on its way (a slow machine can make a quiet
-    // spell look settled): an expectation is checked frame by frame until it holds or the screen
-    // settles again without it.
-    if (c.name == "expect" && !_driver.Execute(c, error))
-        return Settle([&] {
+    // spell look settled): an expectation, or a control to press, drag or type into, is looked
+    // for frame by frame until it is there or the screen settles again without it.
+    std::string before = engine::UIScreen::Render();
+    if (!_driver.Execute(c, error)) {
+        if (!SeeksOnScreen(c)) return false;
+        const bool found = Settle([&] {
             error->clear();
+            before = engine::UIScreen::Render();
             return _driver.Execute(c, error);
         });
-    if (!_driver.Execute(c, error)) return false;
-    if (Acts(c)) Settle();
+        if (!found || c.kind == engine::UIScriptCommand::Kind::Expect) return found;
+    }
+    if (Acts(c)) Settle(nullptr, &before);
     return true;
 }
 

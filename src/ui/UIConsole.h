@@ -54,7 +54,8 @@ private:
     bool PressNumber(int n, std::string* error);
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.
     // With `until`: stops as soon as it holds and answers whether it did before the screen settled.
-    bool Settle(const std::function<bool()>& until = nullptr);
+    // `before`: the screen before the action being played out (default: the current one).
+    bool Settle(const std::function<bool()>& until = nullptr, const std::string* before = nullptr);
     // One command, then the frames that let it play out.
     bool Execute(const engine::UIScriptCommand& c, std::string* error);
 

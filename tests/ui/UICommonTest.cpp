@@ -3,6 +3,7 @@
 #include "content/AssetBundleLoader.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
+#include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
@@ -262,4 +263,39 @@ TEST(UICommon, KitComponentsBuildFromTemplateData) {
     EXPECT_EQ(cards->_mode, SwipeScrollView::ScrollMode::VERTICAL);
     EXPECT_FLOAT_EQ(cards->SwipeSpeed, 8.0f);
     EXPECT_EQ(cards->GetScrollRect(), menu->transform()->Find("Cards")->gameObject()->GetComponent<engine::ScrollRect>());
+}
+
+// A game keeps loading behind screens that have already come (the title loads the room while its
+// timed pages show): after an action the console stops on the first screen that stays, and a
+// control that is still on its way is waited for, as an expectation is.
+TEST(UIConsole, WorkBehindAScreenThatCameDoesNotRunTheScriptPastTimedPages) {
+    UICommon::CreateEventSystem();
+    engine::Canvas* canvas = engine::UIBuilder::CreateCanvas("Pages", 0);
+    engine::Text* page = engine::UIBuilder::CreateText("Page", canvas->gameObject(), "Start", {0, 300}, {600, 100});
+    int shownAt = -1, frame = 0, done = 0;
+    engine::UIBuilder::CreateButton("Go", canvas->gameObject(), "Go", {0, -300}, {300, 110})->onClick.AddListener([&] {
+        shownAt = frame;
+    });
+    engine::GameObject* later = nullptr;
+    std::ostringstream out, err;
+    UIConsole console(out, [&] {
+        engine::Engine::Tick();
+        ++frame;
+        if (shownAt < 0) return;
+        const int age = frame - shownAt;  // pages of 100 frames, well beyond the quiet spell
+        page->text(age < 100 ? "First page" : age < 200 ? "Second page" : "Last page");
+        if (age == 200) {
+            later = engine::UIBuilder::CreateButton("Done", canvas->gameObject(), "Done", {0, 0}, {300, 110})->gameObject();
+            later->GetComponent<engine::Button>()->onClick.AddListener([&] { ++done; });
+        }
+        if (age < 400) engine::MainThread::Post([] {});  // a load still handing back work
+    });
+    const char* script =
+        "press Go\n"
+        "expect \"First page\"\n"
+        "expect \"Second page\"\n"
+        "press Done\n"
+        "expect \"Last page\"\n";
+    ASSERT_EQ(console.RunText(script, err), 0) << err.str();
+    EXPECT_EQ(done, 1);
 }
