@@ -1,5 +1,8 @@
 #include "Demo.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,13 +26,22 @@ void PrintScreen(const char* heading) {
 
 // The start of the game as a player sees it: start-up, the title with its logos, save guides,
 // screen settings and terms, and the scene the title hands over to.
+DemoDevice::DemoDevice() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fennigo-demo-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::filesystem::filesystem_error("cannot make the demo's folder", pattern,
+                                                std::error_code(errno, std::generic_category()));
+    _root = pattern;
+    engine::Paths::SetPersistentDataPath((_root / "persistent").string());
+    engine::Paths::SetTemporaryCachePath((_root / "cache").string());
+}
+
+DemoDevice::~DemoDevice() {
+    std::error_code ec;
+    std::filesystem::remove_all(_root, ec);
+}
+
 int RunDemo() {
-    // A device of its own, so every run starts as a new player.
-    const auto device = std::filesystem::temp_directory_path() / "fennigo-demo";
-    std::filesystem::remove_all(device);
-    std::filesystem::create_directories(device);
-    engine::Paths::SetPersistentDataPath((device / "persistent").string());
-    engine::Paths::SetTemporaryCachePath((device / "cache").string());
     engine::Engine::Reset();
     Morvane::BootPlayer player;
     player.onStep = [](const std::string& step) {
@@ -47,7 +59,6 @@ int RunDemo() {
         if (engine::GameObject::Find(controller)) std::printf("  %s runs the scene\n", controller);
     PrintScreen("final screen");
     Morvane::BootPlayer::Shutdown();
-    std::filesystem::remove_all(device);
     return finished ? 0 : 1;
 }
 

@@ -58,9 +58,7 @@ int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
     return rc;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     // Saves asked for until the end are written before the process goes.
     struct FlushSaves {
         ~FlushSaves() { Morvane::SaveData::Reset(); }
@@ -71,7 +69,8 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     std::string command = argv[1];
-    if (command == "demo") {
+    if (command == "demo" && argc == 2) {
+        app::DemoDevice device;
         const int rc = app::RunDemo();
         return rc != 0 ? rc : app::RunDownloadDemo();
     }
@@ -84,4 +83,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fennigo: unknown command or arguments '%s'\n", command.c_str());
     PrintHelp();
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::filesystem::filesystem_error& e) {
+        // A folder that cannot be made or read (a missing temporary folder, no rights).
+        std::fprintf(stderr, "fennigo: %s\n", e.what());
+        return 2;
+    }
 }

@@ -1,6 +1,7 @@
 #include "ui/UIConsole.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -146,8 +147,9 @@ int UIConsole::RunText(const std::string& script, std::ostream& err) { return Ru
 int UIConsole::RunFiles(const std::vector<std::string>& paths, std::ostream& err) {
     std::vector<std::pair<std::string, std::string>> scripts;
     for (const auto& path : paths) {
+        std::error_code ec;
         std::ifstream in(path);
-        if (!in) {
+        if (!std::filesystem::is_regular_file(path, ec) || !in) {
             err << "fennigo run: cannot read " << path << "\n";
             return 2;
         }

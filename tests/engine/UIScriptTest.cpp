@@ -49,14 +49,35 @@ TEST(UIScript, ParsesEveryAction) {
     EXPECT_EQ(s[10].args, (std::vector<std::string>{"UI_DispYesNoDialog", "Quit?"}));
 }
 
+TEST(UIScript, AByteOrderMarkAtTheStartIsSkippedAndBoundsAreInclusive) {
+    std::string error;
+    auto s = UIScript::Parse("\xEF\xBB\xBFpress Start\nwait 10000\nwait 3600s\ndrag a 1 1 10000", &error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->size(), 4u);
+    EXPECT_EQ((*s)[0].name, "press");
+    EXPECT_EQ((*s)[0].path, "Start");
+    // Only at the start: elsewhere the mark is part of the word.
+    s = UIScript::Parse("show\n\xEF\xBB\xBFpress Start", &error);
+    ASSERT_TRUE(s);
+    EXPECT_EQ((*s)[1].name, "\xEF\xBB\xBFpress");
+}
+
 TEST(UIScript, MalformedLinesNameTheLine) {
     struct Case { const char* source; const char* error; } cases[] = {
         {"press", "line 1: press takes one path"},
         {"show\npress a b", "line 2: press takes one path"},
         {"drag a x 1", "line 1: drag needs numbers"},
-        {"drag a 1 1 0", "line 1: drag frames must be >= 1"},
-        {"wait -3", "line 1: bad frame count"},
-        {"wait xs", "line 1: bad seconds"},
+        {"drag a 1 1 0", "line 1: drag frames must be 1..10000"},
+        {"drag a 1 1 10001", "line 1: drag frames must be 1..10000"},
+        {"drag a inf 1", "line 1: drag needs numbers"},
+        {"drag a 1 nan", "line 1: drag needs numbers"},
+        {"wait -3", "line 1: wait frames must be 0..10000"},
+        {"show\nwait 10001", "line 2: wait frames must be 0..10000"},
+        {"wait 99999999999", "line 1: wait frames must be 0..10000"},
+        {"wait xs", "line 1: wait seconds must be 0..3600"},
+        {"wait 3600.5s", "line 1: wait seconds must be 0..3600"},
+        {"wait infs", "line 1: wait seconds must be 0..3600"},
+        {"wait nans", "line 1: wait seconds must be 0..3600"},
         {"expect \"open", "line 1: unterminated quote"},
         {"back now", "line 1: back takes nothing"},
         {"type", "line 1: type takes one text (quote it)"},

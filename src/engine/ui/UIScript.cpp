@@ -1,14 +1,21 @@
 #include "engine/ui/UIScript.h"
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
 #include <sstream>
 
 namespace engine {
 namespace {
 
+// Bounds of a script's waits and drags: an hour of game time, 10,000 frames.
+constexpr float kMaxSeconds = 3600.0f;
+constexpr int kMaxFrames = 10000;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool ParseFloat(const std::string& s, float& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -53,7 +60,9 @@ std::optional<UIScriptCommand> UIScript::ParseLine(const std::string& line, int 
         return std::nullopt;
     };
     std::string why;
-    auto words = Words(line, &why);
+    std::string_view text = line;
+    if (lineNumber == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    auto words = Words(std::string(text), &why);
     if (!words) return fail(why);
     UIScriptCommand c;
     c.line = lineNumber;
@@ -72,7 +81,8 @@ std::optional<UIScriptCommand> UIScript::ParseLine(const std::string& line, int 
         c.path = a[0];
         c.frames = 5;
         if (!ParseFloat(a[1], c.delta.x) || !ParseFloat(a[2], c.delta.y)) return fail("drag needs numbers");
-        if (a.size() == 4 && (!ParseInt(a[3], c.frames) || c.frames < 1)) return fail("drag frames must be >= 1");
+        if (a.size() == 4 && (!ParseInt(a[3], c.frames) || c.frames < 1 || c.frames > kMaxFrames))
+            return fail("drag frames must be 1.." + std::to_string(kMaxFrames));
     } else if (c.name == "type") {
         if (a.size() != 1) return fail("type takes one text (quote it)");
         c.kind = K::Type;
@@ -86,10 +96,12 @@ std::optional<UIScriptCommand> UIScript::ParseLine(const std::string& line, int 
         if (!n.empty() && n.back() == 's') {
             n.pop_back();
             c.kind = K::WaitSeconds;
-            if (!ParseFloat(n, c.seconds) || c.seconds < 0) return fail("bad seconds");
+            if (!ParseFloat(n, c.seconds) || c.seconds < 0 || c.seconds > kMaxSeconds)
+                return fail("wait seconds must be 0.." + std::to_string(int(kMaxSeconds)));
         } else {
             c.kind = K::WaitFrames;
-            if (!ParseInt(n, c.frames) || c.frames < 0) return fail("bad frame count");
+            if (!ParseInt(n, c.frames) || c.frames < 0 || c.frames > kMaxFrames)
+                return fail("wait frames must be 0.." + std::to_string(kMaxFrames));
         }
     } else if (c.name == "expect" || c.name == "expect-not") {
         if (a.size() != 1) return fail(c.name + " takes one text (quote it)");

@@ -11,6 +11,9 @@
 //   expect-not TEXT         fail if some visible text contains TEXT
 //   show                    print the visible screen
 //   anything else           a command the host adds (its words are kept as arguments)
+//
+// Counts are bounded: at most 10,000 frames and 3,600 seconds, finite numbers only. A UTF-8
+// byte-order mark at the start of a script is skipped.
 #include <optional>
 #include <string>
 #include <vector>
