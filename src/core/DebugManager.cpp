@@ -1,6 +1,7 @@
 #include "core/DebugManager.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/DebugLogManager.h"
 #include "engine/GameObject.h"
 
 namespace Morvane {
@@ -20,6 +21,16 @@ void DebugManager::Fire(debugType type) {
     for (const auto& action : due) action();
 }
 
-void DebugManager::RegisterType() { engine::ComponentRegistry::Register<DebugManager>("DebugManager"); }
+void DebugManager::RegisterType() {
+    engine::ComponentRegistry::Register<DebugManager>("DebugManager");
+    // The on-screen log sits below the menu: the menu hands it the registration of its entry.
+    DebugLogManager::RegisterType();
+    DebugLogManager::MenuRegistration = [](DebugLogManager& log) {
+        if (DebugManager* menu = Instance()) {
+            engine::Ref<DebugLogManager> self(&log);
+            menu->addDebugEvent(debugAction([self] { if (self) self->changeShow(); }, debugType::openLog));
+        }
+    };
+}
 
 }  // namespace Morvane

@@ -133,16 +133,16 @@ TEST_F(CAdServiceTest, WaitsEndWhenTheServiceNeverAnswersOrTheObjectGoes) {
 }
 
 TEST_F(CAdServiceTest, ErrorsAreLoggedAndShownWithoutEndingAWait) {
-    DebugLogManager screenLog;
+    DebugLogManager& screenLog = *engine::GameObject::Create("DebugLog")->AddComponent<DebugLogManager>();
     Bring();
     AdvertService::SetResult("rewardedVideo", "none");
     CAdService::ShowRewardedVideoAd(Rewarded());
     engine::LogCapture log;
     ad->OnAdsDidError("no fill");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OnAdsDidError : no fill"));
-    ASSERT_EQ(screenLog.Entries().size(), 1u);
-    EXPECT_EQ(screenLog.Entries()[0].tag, "OnAdsDidError");
-    EXPECT_EQ(screenLog.Entries()[0].type, DebugLogManager::logType::error);
+    ASSERT_EQ(screenLog.log().size(), 1u);
+    EXPECT_EQ(screenLog.log()[0].tag, "OnAdsDidError");
+    EXPECT_EQ(screenLog.log()[0].type, DebugLogManager::logType::error);
     EXPECT_TRUE(calls.empty());
 }
 

@@ -97,7 +97,7 @@ protected:
 }  // namespace
 
 TEST_F(PermissionUtilityTest, StatusComesFromGrantAndRationale) {
-    DebugLogManager screenLog;
+    DebugLogManager& screenLog = *engine::GameObject::Create("DebugLog")->AddComponent<DebugLogManager>();
     PermissionService::SetPolicy(kMicrophone, "granted");
     PermissionService::SetPolicy(kCamera, "refuse");
     Bring();
@@ -111,7 +111,7 @@ TEST_F(PermissionUtilityTest, StatusComesFromGrantAndRationale) {
     EXPECT_EQ(utility->IsHasCameraPermission(), Status::Restricted);
 
     std::vector<std::pair<std::string, std::string>> lines;
-    for (const auto& e : screenLog.Entries()) lines.emplace_back(e.tag, e.message);
+    for (const auto& e : screenLog.log()) lines.emplace_back(e.tag, e.meaasge);
     EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{
                          {"PermissionMicrophone", "Microphone is : 0"},
                          {"MicrophonePermission", "Microphone : Authorized"},

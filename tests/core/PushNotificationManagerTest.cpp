@@ -79,7 +79,7 @@ TEST(PushNotificationManager, BeforeInitialisingLeavingStillSchedulesButNothingI
 }
 
 TEST(PushNotificationManager, PluginFailuresAreLoggedAndOnScreenLinesKept) {
-    DebugLogManager screenLog;
+    DebugLogManager& screenLog = *engine::GameObject::Create("DebugLog")->AddComponent<DebugLogManager>();
     engine::Settings::Set("notifications.plugin_class", "");
     PushNotificationManager* manager = Make();
     engine::LogCapture log;
@@ -88,12 +88,12 @@ TEST(PushNotificationManager, PluginFailuresAreLoggedAndOnScreenLinesKept) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LNInitialize"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LNRegisterNotification"));
     EXPECT_FALSE(manager->GetOSSetting());
-    ASSERT_EQ(screenLog.Entries().size(), 1u);
-    EXPECT_EQ(screenLog.Entries()[0].tag, "Push Notification");
-    EXPECT_EQ(screenLog.Entries()[0].time, 3.0f);
+    ASSERT_EQ(screenLog.log().size(), 1u);
+    EXPECT_EQ(screenLog.log()[0].tag, "Push Notification");
+    EXPECT_EQ(screenLog.log()[0].time, 3.0f);
     manager->UnregisterLocalNotification(PushNotificationManager::NotificationId::OnApplicationQuit);
-    EXPECT_EQ(screenLog.Entries()[0].message, "UnregisterLocalNotification Type : OnApplicationQuit");
-    EXPECT_EQ(screenLog.Entries()[0].time, 15.0f);
+    EXPECT_EQ(screenLog.log()[0].meaasge, "UnregisterLocalNotification Type : OnApplicationQuit");
+    EXPECT_EQ(screenLog.log()[0].time, 15.0f);
 }
 
 TEST(PushNotificationManager, DestroyedManagerIsNoLongerTheInstance) {

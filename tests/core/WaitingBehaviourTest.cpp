@@ -174,10 +174,10 @@ TEST_F(Waits, LoadAdditiveSceneAsyncCallsBackOnceLoadedAndLogsOnScreen) {
         GameObject::Create("extra thing");
         return true;
     });
-    DebugLogManager screenLog;
+    DebugLogManager& screenLog = *engine::GameObject::Create("DebugLog")->AddComponent<DebugLogManager>();
     owner->LoadAdditiveSceneAsync("Extra", Count());
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(screenLog.Entries().empty());
+    EXPECT_FALSE(screenLog.log().empty());
     Ticks(2);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(engine::SceneManager::IsSceneLoaded("Extra"));

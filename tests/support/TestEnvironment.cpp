@@ -43,6 +43,8 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "save/ItemSaveData.h"
+#include "engine/DebugLogManager.h"
+#include "core/DevelopmentInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/physics/Physics.h"
@@ -152,6 +154,8 @@ void ResetAll() {
     Morvane::VoiceData::Reset();
     Morvane::SystemData::Reset();
     Morvane::SystemSaveDataAccessor::SetResolutionApplier(nullptr);
+    Morvane::DebugLogManager::MenuRegistration = nullptr;
+    Morvane::DevelopmentInfo::Reset();
     Morvane::PetCareEffects::Reset();
     Morvane::SceneManagement::Reset();
     engine::SystemInfo::Reset();

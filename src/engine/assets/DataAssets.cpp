@@ -30,3 +30,12 @@ void ObjectTreeAsset::SetReferenced(const std::string& package, const std::strin
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::shared_ptr<const Font> Font::Builtin(const std::string& fileName) {
+    const auto dot = fileName.rfind('.');
+    return std::make_shared<const Font>(fileName, fileName.substr(0, dot), 14);
+}
+
+}  // namespace engine

@@ -134,6 +134,8 @@ public:
         : Asset(std::move(name), AssetKind::Font), _family(std::move(family)), _size(size) {}
     const std::string& family() const { return _family; }
     int size() const { return _size; }
+    // The engine's built-in font of that file name (family = the name without its extension).
+    static std::shared_ptr<const Font> Builtin(const std::string& fileName);
 
 private:
     std::string _family;

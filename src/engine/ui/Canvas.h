@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -35,6 +37,15 @@ public:
 
 private:
     int _sortingOrder = 0;
+};
+
+// How a canvas's units follow the screen: fixed pixels, or scaled from a reference resolution.
+// Recorded for the canvas's owner; the headless layout works in screen pixels.
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    glm::vec2 referenceResolution{800.0f, 600.0f};
 };
 
 class CanvasGroup : public Component {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
@@ -51,6 +52,13 @@ public:
     std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
     float fillAmount = 1.0f;
+};
+
+// A drop shadow under its object's graphic (recorded; nothing is drawn).
+class Shadow : public Component {
+public:
+    glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 effectDistance{1.0f, -1.0f};
 };
 
 }  // namespace engine
