@@ -143,6 +143,28 @@ public:
         _type.fields.push_back(std::move(f));
         return *this;
     }
+    // The same for a list of assets (e.g. a renderer's materials).
+    template <typename A>
+    ComponentTypeBuilder& AssetListField(const std::string& name,
+                                         std::function<void(T&, std::vector<std::shared_ptr<A>>)> set,
+                                         std::function<std::vector<std::shared_ptr<A>>(const T&)> get) {
+        ComponentField f;
+        f.name = name;
+        f.kind = FieldKind::AssetRef;
+        f.list = true;
+        f.acceptsAsset = &A::Accepts;
+        f.setAssets = [set](Component& c, const std::vector<AssetPtr>& assets) {
+            std::vector<std::shared_ptr<A>> list;
+            for (const auto& a : assets) list.push_back(std::dynamic_pointer_cast<A>(a));
+            set(static_cast<T&>(c), std::move(list));
+        };
+        f.getAssets = [get](const Component& c) {
+            auto list = get(static_cast<const T&>(c));
+            return std::vector<AssetPtr>(list.begin(), list.end());
+        };
+        _type.fields.push_back(std::move(f));
+        return *this;
+    }
     // A reference field inside a record member of the component: `at` (T& -> Ref<X>& or
     // std::vector<Ref<X>>&) reaches it, e.g. [](Screen& s) -> auto& { return s._dialog._root; }.
     template <typename At>

@@ -25,6 +25,7 @@ enum class AssetKind {
     Font,
     ShaderVariants,
     Manifest,
+    ComputeShader,
     Count
 };
 
@@ -36,7 +37,7 @@ struct AssetKindInfo {
 
 // One row per kind, in enum order. ".wav" and ".clip.json" both give audio clips, so the audio
 // clip row carries the WAV suffix and KindFromFileName knows the JSON form.
-inline constexpr std::array<AssetKindInfo, 13> kAssetKinds{{
+inline constexpr std::array<AssetKindInfo, 14> kAssetKinds{{
     {AssetKind::Text, "text", ".txt"},
     {AssetKind::Bytes, "bytes", ".bytes"},
     {AssetKind::Table, "table", ".table.json"},
@@ -50,6 +51,7 @@ inline constexpr std::array<AssetKindInfo, 13> kAssetKinds{{
     {AssetKind::Font, "font", ".font.json"},
     {AssetKind::ShaderVariants, "shadervariants", ".shadervariants.json"},
     {AssetKind::Manifest, "manifest", ".manifest.json"},
+    {AssetKind::ComputeShader, "computeshader", ".compute.json"},
 }};
 static_assert(kAssetKinds.size() == static_cast<size_t>(AssetKind::Count));
 

@@ -9,6 +9,7 @@
 #include "engine/audio/WavFile.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Material.h"
+#include "engine/render/ComputeShader.h"
 
 namespace engine {
 namespace {
@@ -114,6 +115,16 @@ AssetPtr DecodeJsonKind(const std::string& name, AssetKind kind, const json& j) 
             return j.is_object() ? SilentClip(name, j) : nullptr;
         case AssetKind::Manifest:
             return AssetBundleManifest::FromJson(name, j);
+        case AssetKind::ComputeShader: {
+            auto list = j.is_object() ? j.find("kernels") : j.end();
+            if (!j.is_object() || list == j.end() || !list->is_array()) return nullptr;
+            std::vector<std::string> kernels;
+            for (const auto& k : *list) {
+                if (!k.is_string()) return nullptr;
+                kernels.push_back(k.get<std::string>());
+            }
+            return std::make_shared<ComputeShader>(name, std::move(kernels));
+        }
         default:
             return nullptr;
     }

@@ -2,17 +2,21 @@
 // A compute shader as a recorder: kernels by name, bound textures and values, and every
 // Dispatch kept as a call with its group counts and the textures bound at that moment.
 // Nothing is computed; the rule is that a dispatch of an unknown kernel fails and logs.
+// Also the compute-shader asset (content `*.compute.json`: {"kernels": [names]}).
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-class ComputeShader {
+class ComputeShader : public Asset {
 public:
+    static bool Accepts(AssetKind kind) { return kind == AssetKind::ComputeShader; }
+
     struct Dispatch {
         int kernel;
         int x, y, z;
@@ -21,7 +25,6 @@ public:
     };
 
     ComputeShader(std::string name, std::vector<std::string> kernels);
-    const std::string& name() const { return _name; }
     int FindKernel(const std::string& kernel) const;  // -1 (logged) when unknown
     bool HasKernel(const std::string& kernel) const;
 
@@ -33,7 +36,6 @@ public:
     const std::vector<Dispatch>& dispatches() const { return _dispatches; }
 
 private:
-    std::string _name;
     std::vector<std::string> _kernels;
     std::map<int, std::map<std::string, TexturePtr>> _textures;
     std::map<std::string, float> _floats;

@@ -9,6 +9,18 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+template <class R>
+void SetMaterials(R& renderer, std::vector<MaterialPtr> list) {
+    renderer.sharedMaterials(std::move(list));
+}
+template <class R>
+std::vector<MaterialPtr> SharedMaterials(const R& renderer) {
+    return renderer.sharedMaterials();
+}
+
+}  // namespace
 
 void RegisterRenderTypes() {
     ComponentRegistry::Register<Camera>("Camera")
@@ -24,11 +36,15 @@ void RegisterRenderTypes() {
         .Field("spotAngle", &Light::spotAngle)
         .Field("color", &Light::color);
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
-        .Field("receiveShadows", [](MeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); });
+        .Field("receiveShadows", [](MeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
+        .AssetListField<Material>("materials", SetMaterials<MeshRenderer>, SharedMaterials<MeshRenderer>);
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Field("receiveShadows", [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
-        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
+        .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen)
+        .AssetListField<Material>("materials", SetMaterials<SkinnedMeshRenderer>, SharedMaterials<SkinnedMeshRenderer>)
+        .Field("bones", &SkinnedMeshRenderer::bones)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("startLifetime", &ParticleSystem::startLifetime)
