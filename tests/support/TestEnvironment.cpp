@@ -23,6 +23,7 @@
 #include "content/text/TextData.h"
 #include "dressup/CStencilsParameterManager.h"
 #include "pet/mind/AnimalThinkBase.h"
+#include "pet/mind/AnimalThinkStand.h"
 #include "engine/Clock.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
@@ -149,6 +150,7 @@ void ResetAll() {
     Morvane::RoomDataAccessor::ResetDefaultPatternSource();
     Morvane::ResetContentTables();
     Morvane::AnimalThinkBase::Reset();
+    Morvane::AnimalThinkStand::ResetRoomEdgeSize();
     Morvane::CStencilsParameterManager::Reset();
     Morvane::UserData::Reset();
     Morvane::VoiceData::Reset();

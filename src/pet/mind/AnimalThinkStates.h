@@ -6,17 +6,10 @@
 #include <span>
 #include <string_view>
 
+#include "pet/mind/AnimalThinkStand.h"
+
 namespace Morvane {
 
-class AnimalThinkStand {
-public:
-    enum class ThinkState : int {
-        MoveMeander_Slow = 0, MoveMeander_Standard, MoveMeander_Quick, MoveStraight_Slow, MoveStraight_Standard,
-        MoveStraight_Quick, MoveSearch_Slow, MoveSearch_Standard, MoveSearch_Quick, Stand_SmellGround,
-        Stand_Stretch, Stand_Shake, Stand_Stamp, Stand_Sneeze, Stand_Touch, Stand_SpinLeft, Stand_SpinRight,
-        Stand_TiltHead, Stand_VoiceTilt, Stand_VoiceDown, Anger_Threat, Anger_Shout, Stand_Idle
-    };
-};
 static_assert(static_cast<int>(AnimalThinkStand::ThinkState::Stand_Idle) == 22);
 
 class AnimalThinkSit {
