@@ -13,12 +13,7 @@ std::string Number(float value) {
 }
 
 std::string Fill(std::string format, const std::vector<std::string>& values) {
-    for (size_t i = 0; i < values.size(); ++i) {
-        const std::string token = "{" + std::to_string(i) + "}";
-        for (size_t at = format.find(token); at != std::string::npos; at = format.find(token, at + values[i].size()))
-            format.replace(at, token.size(), values[i]);
-    }
-    return format;
+    return Morvane::TextData::Fill(std::move(format), values);
 }
 
 std::string Get(const std::string& key, const std::vector<std::string>& values) {

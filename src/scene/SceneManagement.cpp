@@ -40,6 +40,7 @@ State& S() {
 }  // namespace
 
 void SceneManagement::Init() {
+    AnimalUtils::isAnimalMaterial = &SceneManagement::isAnimalMaterial;
     if (S().initHandler != 0) engine::SceneManager::RemoveSceneLoaded(S().initHandler);
     S().initHandler = engine::SceneManager::AddSceneLoaded([](engine::Scene scene, engine::LoadSceneMode) {
         EventNotifier::Notify(EventNotifier::Type::Scene_OnLoaded, scene);

@@ -3,6 +3,7 @@
 #include "content/AssetBundleInitializer.h"
 #include "core/CoreTypes.h"
 #include "download/AssetBundleDLController.h"
+#include "dressup/DressChanger.h"
 #include "engine/ComponentRegistry.h"
 #include "pet/body/PetBodyTypes.h"
 #include "progress/ProgressTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     RegisterServiceTypes();
     RegisterPetBodyTypes();
     RegisterProgressTypes();
+    DressChanger::RegisterServices();
     InitController::Register();
     TitleController::Register();
     TitleLogoController::Register();

@@ -7,6 +7,7 @@
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
 #include "content/master/Master.h"
+#include "content/param/GameParam.h"
 #include "core/EventNotifier.h"
 #include "startup/SceneControllers.h"
 #include "scene/SceneManagement.h"
@@ -213,12 +214,24 @@ TEST_F(SceneSwitchTest, SwitchOrderAndFrameWaits) {
 
 TEST_F(SceneSwitchTest, FirstKennelIsNoonUntilTheRoomSwitch) {
     SetHour(20);
-    // A tinted pet shows whether the tint is applied.
+    // A tinted dog shows whether the tint is applied: its coat is in an albedo row of brightness 0.2.
+    UserData::Init();
+    auto record = UserData::AddAnimalData(-1);
+    record->Data().animal = Animal::Dog;
+    record->Data().typeInAnimal = 2;
+    record->Data().color = 7;
+    for (const auto& entry : GameParam::LoadList()) {
+        if (entry.asset == "DogAlbedoColorParam") {
+            ASSERT_TRUE(entry.store(Json::array({{{"type", 2}, {"id_under", 5}, {"id_upper", 9}, {"color", 51}}})));
+        }
+    }
     auto* pet = engine::GameObject::Create("Pet");
     auto* renderer = pet->AddComponent<engine::Renderer>();
-    renderer->sharedMaterial(std::make_shared<engine::Material>("pet", "Standard"));
+    auto material = std::make_shared<engine::Material>("pet", "Standard");
+    material->SetColor(AnimalUtils::ALBEDO_PROPERTY, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    renderer->sharedMaterial(material);
     engine::Object::DontDestroyOnLoad(pet);
-    AnimalUtils::AddInRoomAnimal({engine::Ref<engine::GameObject>(pet), 0.5f});
+    AnimalUtils::_inRoomAnimals = {engine::Ref<engine::GameObject>(pet)};
 
     SceneManagement::LoadFirstKennelScene(KennelController::SceneArg{true, {}});
     EXPECT_TRUE(SceneManagement::FirstKennelFlag());
@@ -232,13 +245,13 @@ TEST_F(SceneSwitchTest, FirstKennelIsNoonUntilTheRoomSwitch) {
     EXPECT_TRUE(kennel->HasBegun());
 
     SceneManagement::setupAnimalMaterial();
-    EXPECT_EQ(renderer->materials()[0]->GetColor(AnimalUtils::ALBEDO_PROPERTY), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(renderer->materials()[0]->GetColor(AnimalUtils::ALBEDO_PROPERTY), glm::vec4(glm::vec3(51 / 255.0f), 0.0f));
 
     SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});
     EXPECT_FALSE(SceneManagement::FirstKennelFlag());
     ASSERT_TRUE(RunUntilReady<RoomController>());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_night");
-    EXPECT_FALSE(renderer->materials()[0]->HasProperty(AnimalUtils::ALBEDO_PROPERTY));  // the room removes it
+    EXPECT_EQ(renderer->materials()[0]->GetColor(AnimalUtils::ALBEDO_PROPERTY), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));  // the room resets it
 }
 
 TEST_F(SceneSwitchTest, RoomSceneFollowsTheActiveThemeAndPackagesAreReleased) {

@@ -1,6 +1,7 @@
 // The move scheduler: one move at a time, the orderly hand-over, forced changes, and the
 // locomotion of the move base driving the cat controller's root motion.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "content/AssetBundleLoader.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Paths.h"
 #include "pet/body/motion/AnimalMoves.h"
 #include "pet/body/motion/Interior_Base.h"
 #include "pet/body/motion/ShibaDogDatas.h"
 #include "pet/PetMotionFixture.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using namespace pettest;
@@ -177,6 +180,9 @@ TEST_F(MoveManager, SetInteriorHandsThePetToThePieceOrCallsBackWithNone) {
 }
 
 TEST_F(MoveManager, WithoutTheJostleTemplateThePetsMoveAndItsAbsenceIsLoggedOnce) {
+    // A content folder without the jostle package.
+    std::filesystem::create_directories(testsupport::TestFolder() + "/no_content/AssetBundles/Android");
+    engine::Paths::SetStreamingAssetsPath(testsupport::TestFolder() + "/no_content");
     engine::LogCapture log;
     AssetBundleLoader::Init();
     HeadlessPet a("CatA"), b("CatB");
@@ -184,6 +190,17 @@ TEST_F(MoveManager, WithoutTheJostleTemplateThePetsMoveAndItsAbsenceIsLoggedOnce
     Frames(120);
     EXPECT_EQ(log.Count("JostleManager"), 1);
     EXPECT_GT(a.Position().z, 0.5f);
+}
+
+TEST_F(MoveManager, WithTheContentSetEveryPetCarriesTheJostleTemplate) {
+    engine::Paths::Reset();  // the build's streaming assets
+    engine::LogCapture log;
+    AssetBundleLoader::Init();
+    HeadlessPet a("CatA"), b("CatB");
+    Frames(10);
+    EXPECT_EQ(log.Count("JostleManager"), 0);
+    EXPECT_TRUE(a.object->transform()->Find("JostleManager(Clone)"));
+    EXPECT_TRUE(b.object->transform()->Find("JostleManager(Clone)"));
 }
 
 // ---- locomotion ---------------------------------------------------------------------------------

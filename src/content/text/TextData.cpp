@@ -36,6 +36,15 @@ void TextData::Init(Language language, const TextParamSO& table) {
     }
 }
 
+std::string TextData::Fill(std::string format, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string token = "{" + std::to_string(i) + "}";
+        for (size_t at = format.find(token); at != std::string::npos; at = format.find(token, at + values[i].size()))
+            format.replace(at, token.size(), values[i]);
+    }
+    return format;
+}
+
 std::string TextData::GetText(const std::string& id) {
     if (_textMap) {
         auto it = _textMap->find(id);

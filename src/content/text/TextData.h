@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "content/text/Language.h"
 #include "content/text/TextParam.h"
@@ -17,6 +18,8 @@ public:
 
     static void Init(Language language, const TextParamSO& table);
     static std::string GetText(const std::string& id);
+    // "{0}", "{1}", ... of a text replaced by the values.
+    static std::string Fill(std::string format, const std::vector<std::string>& values);
     static void Reset();
 
 private:

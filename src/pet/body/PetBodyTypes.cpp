@@ -3,12 +3,41 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderTypes.h"
+#include "pet/body/AnimalController.h"
+#include "pet/body/AnimalJostleCollider.h"
+#include "pet/body/PetEffects.h"
+#include "save/AnimalDataAccessor.h"
 #include "pet/body/animation/AnimalAnimationCommon.h"
 #include "pet/body/animation/AnimationStateEventNotify.h"
 #include "pet/body/motion/AnimalMoveManager.h"
 #include "pet/body/motion/ChaseAnimal.h"
 
 namespace Morvane {
+namespace {
+
+// The pet view, the jostle colliders and the effects, with the engine's renderer and collider
+// kinds their templates use; and the care rules' effects over the pet.
+void RegisterViewTypes() {
+    using engine::ComponentRegistry;
+    engine::RegisterRenderTypes();
+    engine::Collider::RegisterTypes();
+    AnimalController::RegisterTypes();
+    ComponentRegistry::Register<AnimalJostleColliderManager>("AnimalJostleColliderManager");
+    ComponentRegistry::Register<AnimalJostleCollider>("AnimalJostleCollider").Field("JointName", &AnimalJostleCollider::JointName);
+    ComponentRegistry::Register<AnimalEffectAttachment>("AnimalEffectAttachment")
+        .Field("_offset", &AnimalEffectAttachment::_offset)
+        .Field("_target", &AnimalEffectAttachment::_target);
+    ComponentRegistry::Register<LevelUpEffect>("LevelUpEffect");
+
+    PetCareEffects::playExpEffect = [](int animalId, int gain) { AnimalEffect::PlayExpEffect(animalId, gain); };
+    PetCareEffects::startLevelUpEffect = [] {
+        if (LevelUpEffect::Instance()) LevelUpEffect::Instance()->StartEffect();
+    };
+}
+
+}  // namespace
 
 namespace {
 
@@ -55,6 +84,7 @@ void RegisterPetBodyTypes() {
     ComponentRegistry::Register<ExchangeMotion>("ExchangeMotion")
         .Field("BaseObject", &ExchangeMotion::BaseObject)
         .Field("BaseFolderName", &ExchangeMotion::BaseFolderName);
+    RegisterViewTypes();
 }
 
 }  // namespace Morvane

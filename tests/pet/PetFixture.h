@@ -1,0 +1,65 @@
+#pragma once
+// Shared set-up of the pet tests: the freshly packed content through the real package loader,
+// the game's registered types, frames until something holds, and a packed pet model.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "content/AssetBundleLoader.h"
+#include "content/param/GameParam.h"
+#include "startup/GameRegistration.h"
+#include "engine/Engine.h"
+#include "engine/Paths.h"
+#include "engine/assets/ObjectTree.h"
+#include "pet/body/AnimalUtils.h"
+
+namespace pettest {
+
+class PackedPets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::Reset();  // the build's streaming assets
+        Morvane::AssetBundleLoader::Init();
+        Morvane::RegisterGameTypes();
+    }
+
+    template <class Pred>
+    bool FramesUntil(Pred done, int limit = 2000) {
+        for (int frames = 0; frames < limit; ++frames) {
+            if (done()) return true;
+            engine::Engine::Tick();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    }
+
+    // A pet model instantiated from its package, after its first frame (the view has started).
+    engine::GameObject* LoadPet(Morvane::Animal animal, int type, Morvane::AnimalTail tail = Morvane::AnimalTail::Long) {
+        using Morvane::AnimalUtils;
+        std::string name = AnimalUtils::GetAnimalTemplateName(animal, type, tail);
+        std::shared_ptr<engine::TemplateAsset> tree;
+        bool done = false;
+        Morvane::AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>(AnimalUtils::GetPackageName(animal, name), name,
+                                                                          [&](auto asset) {
+                                                                              tree = asset;
+                                                                              done = true;
+                                                                          });
+        if (!FramesUntil([&] { return done; }) || !tree) return nullptr;
+        engine::GameObject* pet = engine::Instantiate(tree);
+        engine::Engine::Tick();
+        return pet;
+    }
+
+    static void StoreTable(const std::string& asset, const Morvane::Json& data) {
+        for (const auto& entry : Morvane::GameParam::LoadList())
+            if (entry.asset == asset) {
+                ASSERT_TRUE(entry.store(data)) << asset;
+                return;
+            }
+        FAIL() << "no table " << asset;
+    }
+};
+
+}  // namespace pettest
