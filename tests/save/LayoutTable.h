@@ -134,7 +134,9 @@ template <class R>
 void ExpectLayout(const Table<R>& table, const Bytes& written, const R& back, size_t start = 0) {
     size_t at = start;
     for (const auto& f : table) {
-        if (f.offset >= 0) EXPECT_EQ(at - start, static_cast<size_t>(f.offset)) << f.name << ": table sizes disagree";
+        if (f.offset >= 0) {
+            EXPECT_EQ(at - start, static_cast<size_t>(f.offset)) << f.name << ": table sizes disagree";
+        }
         ASSERT_LE(at + f.image.size(), written.size()) << f.name;
         EXPECT_TRUE(std::equal(f.image.begin(), f.image.end(), written.begin() + static_cast<long>(at)))
             << f.name << " is not written at offset " << at - start;
