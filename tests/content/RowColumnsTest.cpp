@@ -181,7 +181,7 @@ COLUMNS(LoginBonusTextParam, COL(id), COL(type), COL(design), COL(font), Lang<R>
         COL(_message))
 COLUMNS(AnimalPersonalityTextParam, COL(id), Lang<R>("text", &R::text))
 COLUMNS(DiscGameDogsTextParam, COL(id), Lang<R>("name", &R::name), Lang<R>("owner", &R::owner))
-COLUMNS(TextParam, COL(id), COL(jp), COL(en), COL(han), COL(kan), COL(fr), COL(it), COL(de), COL(es), COL(ko),
+COLUMNS(Morvane::TextParam, COL(id), COL(jp), COL(en), COL(han), COL(kan), COL(fr), COL(it), COL(de), COL(es), COL(ko),
         COL(pt), COL(tr))
 
 // ---- care tables
@@ -251,7 +251,7 @@ using RowKinds = ::testing::Types<
     GlassAccesoryParam, NeckAccesoryParam, BodyAccesoryParam, InteriorParam, RoomThemeParam, RoomPatternParam,
     AchievementParam, LoginBonusParam, LoginBonusCatParam, LoginBonusDogParam, AnimalPersonalityParam,
     DiscGameDogsParam, Master::NameDescriptionTextParam, AchievementTextParam, LoginBonusTextParam,
-    AnimalPersonalityTextParam, DiscGameDogsTextParam, TextParam, Morvane::LevelTableParamSO,
+    AnimalPersonalityTextParam, DiscGameDogsTextParam, Morvane::TextParam, Morvane::LevelTableParamSO,
     Morvane::PointTableParam, Morvane::PointFoodCorrectParam, Morvane::MoodTableParam, Morvane::ContentsCorrectParam,
     Morvane::AnimalControlParamSO, Morvane::LvContent, Morvane::PerformanceContent::Param,
     Morvane::PerformanceContent, Morvane::HouseThemeContent::Param, Morvane::HouseThemeContent,
@@ -280,13 +280,16 @@ TYPED_TEST(RowColumns, StoresEveryColumnOfTheTable) {
 // Each member holds its own column's value.
 TYPED_TEST(RowColumns, EveryMemberHoldsItsColumn) {
     auto columns = ColumnsOf<TypeParam>();
+    std::vector<std::vector<int>> failedPasses(columns.size());
     for (int pass = 0; pass < 24; ++pass) {
         Json stored = Json::object();
         for (size_t k = 0; k < columns.size(); ++k) columns[k].put(stored, static_cast<long>(k) + 1, pass);
         TypeParam row;
         ASSERT_NO_THROW(Morvane::ReadFields(stored, row)) << stored.dump();
         for (size_t k = 0; k < columns.size(); ++k)
-            EXPECT_TRUE(columns[k].holds(row, static_cast<long>(k) + 1, pass))
-                << columns[k].keys[0] << " (pass " << pass << ")";
+            if (!columns[k].holds(row, static_cast<long>(k) + 1, pass)) failedPasses[k].push_back(pass);
     }
+    for (size_t k = 0; k < columns.size(); ++k)
+        EXPECT_TRUE(failedPasses[k].empty()) << columns[k].keys[0] << " does not hold its column's value ("
+                                             << failedPasses[k].size() << " of 24 passes)";
 }
