@@ -153,6 +153,7 @@ TEST(ItemSaveData, AddCountCapsByRecordKind) {
         int expected;
     };
     FoodSaveData food(1, 97, 0);
+    FoodSaveData foodNearCap(1, 98, 0);
     ToySaveData toy(1, 50, 10, 0);
     AccesorySaveData accessory(1, 1, 0);
     TrainingPurchaseSaveData trick(1, 0, 0);
@@ -163,6 +164,7 @@ TEST(ItemSaveData, AddCountCapsByRecordKind) {
     InteriorSaveData::SetSmallInteriorQuery([](int id) { return id == 30; });
     std::vector<Case> cases = {
         {"food 97 + 5", food, 5, 99},
+        {"food 98 + 1 reaches the cap exactly", foodNearCap, 1, 99},
         {"toy 50 + 60", toy, 60, 99},
         {"accessory 1 + 1", accessory, 1, 1},
         {"trick 0 + 3", trick, 3, 1},

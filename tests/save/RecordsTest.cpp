@@ -160,6 +160,16 @@ TEST(UserSaveData, PetIdsWithoutARecordReadAsAbsentAndAreNotWrittenBack) {
     }());
 }
 
+TEST(UserSaveData, ThreeRoomsAreRead) {
+    UserSaveData r = FilledRecord();
+    r.roomDatas.push_back(std::make_shared<RoomDataAccessor>(2, 2, -1));
+    r.activeRoomId = 2;
+    UserSaveData back;
+    ASSERT_TRUE(ReadBack(r.GetBytes(), back));
+    EXPECT_EQ(back.roomDatas.size(), 3u);
+    EXPECT_EQ(back.activeRoomId, 2);
+}
+
 TEST(UserSaveData, RefusesEveryTruncationAndAPetNameWithoutAZeroByte) {
     Bytes b = FilledRecord().GetBytes();
     for (size_t n = 0; n < b.size(); ++n) {
@@ -301,6 +311,9 @@ TEST(VoiceSaveData, SamplesAreCappedZeroFilledAndClonedDeeply) {
     v.SetData(5, std::vector<float>(300000, 0.5f), 3);
     EXPECT_EQ(v.sampleSize, 220500);
     EXPECT_TRUE(log.Contains("300000 > 220500"));
+    v.SetData(7, std::vector<float>(VoiceSaveData::SAMPLE_MAX, 0.5f), 3);  // exactly full
+    EXPECT_EQ(v.sampleSize, VoiceSaveData::SAMPLE_MAX);
+    EXPECT_EQ(log.Count("220500 > 220500"), 0);
     v.SetData(6, std::vector<float>(1000, 0.25f), 4);
     EXPECT_EQ(v.sampleSize, 1000);
     EXPECT_EQ(v.voiceSample[999], 0.25f);

@@ -83,6 +83,9 @@ TEST_F(CareRules, ExpAndLevelUps) {
     };
     const Case cases[] = {
         {"inside a level", 1, 0, 0, 5, 1, 5, 5, 0, {5}},
+        {"a gain of one", 1, 0, 0, 1, 1, 1, 1, 0, {1}},
+        {"exactly a level's exp", 1, 0, 0, 10, 2, 0, 10, 1, {10}},
+        {"exactly up to the daily cap", 1, 0, 95, 5, 1, 5, 100, 0, {5}},
         {"two levels, one effect", 1, 8, 0, 25, 3, 3, 25, 1, {25}},
         {"daily cap cuts the gain", 1, 0, 80, 50, 2, 10, 100, 1, {20}},
         {"limit over", 1, 0, 100, 5, 1, 0, 100, 0, {}},
@@ -144,9 +147,13 @@ TEST_F(CareRules, MoodValueSteps) {
         {"inside, falling", M::Normal, 10, -5, 0.5f, M::Normal, 5, 0, 0},
         {"up a step", M::Normal, 45, 10, 0.5f, M::Good, 0, 1, 0},
         {"down a step", M::Normal, -45, -10, 0.5f, M::Bad, 0, 0, 0},
+        {"up a step at the top exactly", M::Normal, 40, 10, 0.5f, M::Good, 0, 1, 0},
+        {"down a step at the floor exactly", M::Normal, -40, -10, 0.5f, M::Bad, 0, 0, 0},
         {"bad keeps its floor", M::Bad, -45, -10, 0.5f, M::Bad, -50, 0, 0},
+        {"bad reaches its floor exactly", M::Bad, -40, -10, 0.5f, M::Bad, -50, 0, 0},
         {"bad rises", M::Bad, 45, 10, 0.5f, M::Normal, 0, 1, 0},
         {"good reaches its top", M::Good, 45, 10, 1.0f, M::Good, 50, 0, 0},
+        {"good reaches its top exactly", M::Good, 40, 10, 1.0f, M::Good, 50, 0, 0},
         {"good at the top turns very good", M::Good, 50, 10, 1.0f, M::VeryGood, 0, 0, 1},
         {"good at the top, draw not below", M::Good, 50, 10, 0.0f, M::Good, 50, 0, 0},
         {"very bad does not move", M::VeryBad, 0, 30, 0.5f, M::VeryBad, 0, 0, 0},
@@ -244,6 +251,8 @@ TEST_F(CareRules, TimeBelowOneMinuteChangesNothing) {
     pet->CalcTimeParam(0, true);
     pet->CalcTimeParam(-5, true);
     EXPECT_EQ(d(), before);
+    pet->CalcTimeParam(1, true);  // one minute is the smallest step that counts
+    EXPECT_NEAR(d().full, 0.8f - 0.001f, 1e-6);
 }
 
 TEST_F(CareRules, CalcTimeParamFromStartAppliesTheDifferenceOnce) {
@@ -272,8 +281,10 @@ TEST_F(CareRules, MoodOverTime) {
         {"bad at its floor turns very bad at start", M::Bad, -50, 0, 600, true, M::VeryBad, 0, 0},
         {"the same later in the play stays bad", M::Bad, -50, 0, 600, false, M::Bad, -50, 0},
         {"too short an absence stays bad", M::Bad, -50, 0, 479, true, M::Bad, -50, 0},
+        {"exactly the very-bad minutes", M::Bad, -50, 0, 480, true, M::VeryBad, 0, 0},
         {"very good returns to normal", M::VeryGood, 0, 50, 30, false, M::Normal, 0, 0},
         {"very good counts its minutes", M::VeryGood, 0, 10, 30, false, M::VeryGood, 0, 40},
+        {"very good returns exactly at its minutes", M::VeryGood, 0, 50, 10, false, M::Normal, 0, 0},
         {"very bad stays", M::VeryBad, 0, 0, 600, true, M::VeryBad, 0, 0},
         // A value at or above the mood's minimum is not lowered by time.
         {"normal keeps its value", M::Normal, 20, 0, 1000, true, M::Normal, 20, 0},

@@ -61,6 +61,28 @@ TEST_F(Rewards, MoneyBelowOneGivesNothingButIsReported) {
     EXPECT_EQ(reward.point, 0);
 }
 
+// The smallest reward that counts: money of exactly one point, a ticket count of one (drawn
+// with a chance of one).
+TEST_F(Rewards, AGainOfOneIsGiven) {
+    StoreTable("PointTableParam", Json::array({PointRow(0, 0, {{"pointBase", 1}}),
+                                               PointRow(1, 0, {{"ticketCount", 1}, {"ticketBase", 1.0}})}));
+    struct Case {
+        const char* name;
+        PointActionType type;
+        int point, tickets;
+    };
+    for (Case c : {Case{"one point", PointActionType::Touch, 1, 0}, Case{"one ticket", PointActionType::Toy, 0, 1}}) {
+        UserData::Init();
+        pet = FirstPet();
+        UserData::AddReward reward;
+        UserData::AddPoints(pet->Id(), c.type, 0, 0, 0, 1.0f, &reward);
+        EXPECT_EQ(Player().point, c.point) << c.name;
+        EXPECT_EQ(reward.point, c.point) << c.name;
+        EXPECT_EQ(reward.ticketCount, c.tickets) << c.name;
+        EXPECT_EQ(Player().tickets[0] + Player().tickets[1] + Player().tickets[2], c.tickets) << c.name;
+    }
+}
+
 TEST_F(Rewards, TicketsAndTheCompetitionTicketKind) {
     BuildMaster<Master::AnimalPersonality>(Json::array({{{"id", 4}, {"exp", 3.0}, {"point", 3.0}, {"ticket", 0.0}}}));
     pet->Data().personal = 4;

@@ -67,6 +67,32 @@ TEST_F(Facade, MoneyTicketsPowderAndPlayerExpStopAtTheirCaps) {
     EXPECT_TRUE(UserData::IsReservedAutoSave());
 }
 
+// A gain that reaches a cap exactly is kept whole.
+TEST_F(Facade, CapsReachedExactlyKeepTheWholeGain) {
+    auto& user = UserData::GetUserData();
+    struct Case {
+        const char* name;
+        int32_t& field;
+        int32_t start;
+        std::function<int()> add;
+        int32_t cap, gain;
+    };
+    const Case cases[] = {
+        {"money", Player().point, POINT_MAX_CNT - 100, [&] { return user.AddPoint(100); }, POINT_MAX_CNT, 100},
+        {"tickets", Player().tickets[1], 990, [&] { return user.AddTicket(1, 9); }, TICKET_MAX_CNT, 9},
+        {"catnip powder", Player().catPowder, 998, [&] { return user.AddCatPowder(1); }, CAT_POWDER_MAX_CNT, 1},
+        {"player exp", Player().playerTargetExp, 4649, [&] { return user.AddPlayerPoint(1); }, PLAYER_POINT_MAX_CNT,
+         1},
+    };
+    for (const Case& c : cases) {
+        c.field = c.start;
+        UserData::DoAutoSave();  // clears the reserve
+        EXPECT_EQ(c.add(), c.gain) << c.name;
+        EXPECT_EQ(c.field, c.cap) << c.name;
+        EXPECT_TRUE(UserData::IsReservedAutoSave()) << c.name;
+    }
+}
+
 TEST_F(Facade, ItemCountCapsByKind) {
     BuildMaster<Master::Interior>(Json::array({{{"id", 1}, {"type", 0}}, {{"id", 2}, {"type", 3}}}));
     UserData::Init();  // connects the interior table
