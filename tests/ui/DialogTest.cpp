@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/EventNotifier.h"
 #include "engine/Input.h"
 #include "AnimatorView.h"
@@ -215,4 +217,83 @@ TEST(PopupLoading, ShowsAndHidesWithSounds) {
     rig.Frames(15);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(rig.view.sounds, "openDialog;closeDialog;");
+}
+
+namespace {
+
+// What one close of a dialog leaves behind: its sounds, the frame on which it was hidden and the
+// close events raised.
+struct CloseTrace {
+    std::string sounds;
+    int hiddenAtFrame = -1;
+    int closes = 0;
+    bool operator==(const CloseTrace&) const = default;
+};
+
+// Shows the dialog, closes it, and when `again` asks for the close once more a few frames into
+// the fade-out; then runs until the dialog is hidden.
+template <class D>
+CloseTrace CloseOnceOrTwice(Type show, Type closed, const std::function<void(Rig<D>&)>& close, bool again) {
+    Rig<D> rig;
+    CloseTrace trace;
+    auto closes = std::make_shared<int>(0);  // the listener lives as long as the count
+    EventNotifier::AddListener(closed, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(closes),
+                                                                         [count = closes.get()](const std::any&) {
+                                                                             ++*count;
+                                                                         }));
+    EventNotifier::Notify(show, std::string("Text"));
+    rig.Frames(15);
+    EXPECT_EQ(rig.dialog->state(), Dialog::State::Disp);
+    close(rig);
+    for (int frame = 1; frame <= 40 && trace.hiddenAtFrame < 0; ++frame) {
+        rig.Frame();
+        if (again && frame == 4) close(rig);
+        if (rig.dialog->state() == Dialog::State::Hide) trace.hiddenAtFrame = frame;
+    }
+    trace.sounds = rig.view.sounds;
+    trace.closes = *closes;
+    return trace;
+}
+
+template <class D>
+std::function<CloseTrace(bool)> Closing(Type show, Type closed, std::function<void(Rig<D>&)> close) {
+    return [=](bool again) { return CloseOnceOrTwice<D>(show, closed, close, again); };
+}
+
+}  // namespace
+
+// A close asked for again while the dialog fades out plays no second sound, does not restart the
+// fade and raises one close event.
+TEST(Dialog, ACloseAskedTwiceClosesOnce) {
+    struct Case {
+        const char* name;
+        std::function<CloseTrace(bool)> run;
+    };
+    const Case cases[] = {
+        {"message by its button", Closing<Popup>(Type::UI_DispPopUpDialog, Type::UI_OnOutDialog,
+                                                 [](Rig<Popup>& r) { r.dialog->onButton(); })},
+        {"manual-close message", Closing<Popup>(Type::UI_DispManualCloseDialog, Type::UI_OnOutDialog,
+                                                [](Rig<Popup>&) { EventNotifier::Notify(Type::UI_CloseManualCloseDialog); })},
+        {"question by its button", Closing<PopupYesNo>(Type::UI_DispYesNoDialog, Type::UI_OnOutYesNoDialog,
+                                                       [](Rig<PopupYesNo>& r) { r.dialog->onYesNoButton(false); })},
+        {"question by request", Closing<PopupYesNo>(Type::UI_DispYesNoDialog, Type::UI_OnOutYesNoDialog,
+                                                    [](Rig<PopupYesNo>&) { EventNotifier::Notify(Type::UI_HideYesNoDialog); })},
+        {"information", Closing<PopupInformation>(Type::UI_DispInformation, Type::UI_OnOutDialog,
+                                                  [](Rig<PopupInformation>&) { EventNotifier::Notify(Type::UI_HideInformation); })},
+        {"treasure", Closing<PopupTreasure>(Type::UI_DispGetTreasure, Type::UI_OnOutDialog,
+                                            [](Rig<PopupTreasure>&) { EventNotifier::Notify(Type::UI_HideGetTreasure); })},
+        {"start dialog", Closing<PopupStart>(Type::UI_DispStartDialog, Type::UI_OnOutDialog,
+                                             [](Rig<PopupStart>& r) { r.dialog->onButton(); })},
+        {"loading", Closing<PopupLoading>(Type::UI_DispLoadingDialog, Type::UI_OnOutDialog,
+                                          [](Rig<PopupLoading>&) { EventNotifier::Notify(Type::UI_HideLoadingDialog); })},
+    };
+    for (const Case& c : cases) {
+        CloseTrace once = c.run(false);
+        ASSERT_GT(once.hiddenAtFrame, 4) << c.name << ": the fade-out is shorter than the second ask";
+        EXPECT_EQ(once.closes, 1) << c.name;
+        CloseTrace twice = c.run(true);
+        EXPECT_EQ(twice.sounds, once.sounds) << c.name;
+        EXPECT_EQ(twice.hiddenAtFrame, once.hiddenAtFrame) << c.name;
+        EXPECT_EQ(twice.closes, once.closes) << c.name;
+    }
 }

@@ -137,18 +137,6 @@ struct Release : UserDataTest {
         BuildMaster<Master::RoomPattern>(Json::array({{{"id", 5}, {"roomId", 2}}, {{"id", 6}, {"roomId", 3}}}));
         cat = FirstPet();
     }
-    // A new pet of `animal` in a new room.
-    static AnimalDataAccessorPtr SecondPet(Animal animal) {
-        UserData::AddRoomData(-1);
-        auto pet = UserData::AddAnimalData(static_cast<int>(UserData::GetRoomDatas().size()) - 1);
-        pet->Data().SetDefault();
-        pet->Data().animal = animal;
-        return pet;
-    }
-    void ReachLevel(const AnimalDataAccessorPtr& pet, int lv) {
-        pet->Data().lv = lv;
-        pet->ReleaseContents();
-    }
     bool Released(ContentReleaseFlag f) { return (Player().contentReleaseFlag & Bits(f)) != 0; }
     bool Noticed(ContentReleaseFlag f) { return (Player().contentReleaseNotifyFlag & Bits(f)) != 0; }
 };

@@ -68,6 +68,21 @@ struct UserDataTest : ::testing::Test {
         pet->Data().animal = Morvane::Animal::Cat;
         return pet;
     }
+
+    // A new pet of `animal` in a new room.
+    static Morvane::AnimalDataAccessorPtr SecondPet(Morvane::Animal animal) {
+        Morvane::UserData::AddRoomData(-1);
+        auto pet = Morvane::UserData::AddAnimalData(static_cast<int>(Morvane::UserData::GetRoomDatas().size()) - 1);
+        pet->Data().SetDefault();
+        pet->Data().animal = animal;
+        return pet;
+    }
+
+    // The pet reaches level `lv` and opens what that level opens.
+    static void ReachLevel(const Morvane::AnimalDataAccessorPtr& pet, int lv) {
+        pet->Data().lv = lv;
+        pet->ReleaseContents();
+    }
 };
 
 }  // namespace userdatatest
