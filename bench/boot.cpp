@@ -1,7 +1,7 @@
 // The start of the game for a returning player, from the before-first-scene hook to the end of
 // the title (all static data, the save files, the room scene), next to merely reading and
-// decrypting the same save files and opening the same content packages.
-#include <benchmark/benchmark.h>
+// decrypting the same save files and opening the same content packages. Prints the ratio.
+#include "Ratio.h"
 
 #include <filesystem>
 
@@ -80,45 +80,58 @@ void BM_BootToTitleFinish(benchmark::State& state) {
     for (auto _ : state) {
         BootPlayer player;
         BootPlayer::Boot();
-        if (!player.PlayToTitleFinish()) state.SkipWithError("the title did not finish");
+        const bool finished = player.PlayToTitleFinish();
         state.PauseTiming();
         ResetGame();
         state.ResumeTiming();
+        if (!finished) {
+            state.SkipWithError("the title did not finish");
+            break;
+        }
     }
 }
 BENCHMARK(BM_BootToTitleFinish)->Unit(benchmark::kMillisecond);
 
-void BM_ReadAndDecryptSaveFiles(benchmark::State& state) {
+bool ReadAndDecryptSaveFiles() {
+    bool system = false, user = false;
+    SystemData::LoadAsync([&](bool ok) { system = ok; });
+    UserData::Init();
+    UserData::LoadAsync([](SaveData::UserDataLoadSource) { return true; },
+                        [&](bool ok, SaveData::UserDataLoadSource) { user = ok; });
+    SaveData::WaitForJobs();
+    return system && user;
+}
+
+size_t OpenPackages(const std::vector<std::string>& files) {
+    size_t opened = 0;
+    for (const auto& file : files)
+        if (auto package = engine::Package::OpenFromFile(file)) {
+            ++opened;
+            package->Unload();
+        }
+    return opened;
+}
+
+// The reference: the boot's file work alone.
+void BM_ReadSavesAndOpenPackages(benchmark::State& state) {
     Player();
     SaveData::Init();
-    for (auto _ : state) {
-        bool system = false, user = false;
-        SystemData::LoadAsync([&](bool ok) { system = ok; });
-        UserData::Init();
-        UserData::LoadAsync([](SaveData::UserDataLoadSource) { return true; }, [&](bool ok, SaveData::UserDataLoadSource) { user = ok; });
-        SaveData::WaitForJobs();
-        if (!system || !user) state.SkipWithError("the save files did not load");
-    }
-    ResetGame();
-}
-BENCHMARK(BM_ReadAndDecryptSaveFiles)->Unit(benchmark::kMillisecond);
-
-void BM_OpenTheBootPackages(benchmark::State& state) {
     const std::string folder = engine::Paths::StreamingAssetsPath() + AssetBundleLoader::kSourceDirectory;
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file()) files.push_back(entry.path().string());
     for (auto _ : state) {
-        size_t opened = 0;
-        for (const auto& file : files)
-            if (auto package = engine::Package::OpenFromFile(file)) {
-                ++opened;
-                package->Unload();
-            }
-        benchmark::DoNotOptimize(opened);
+        if (!ReadAndDecryptSaveFiles()) {
+            state.SkipWithError("the save files did not load");
+            break;
+        }
+        benchmark::DoNotOptimize(OpenPackages(files));
     }
     state.counters["packages"] = static_cast<double>(files.size());
+    ResetGame();
 }
-BENCHMARK(BM_OpenTheBootPackages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSavesAndOpenPackages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHRATIO_MAIN("BM_BootToTitleFinish", "BM_ReadSavesAndOpenPackages")

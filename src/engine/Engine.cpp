@@ -348,6 +348,14 @@ void Engine::RemoveStep(int id) {
             }
 }
 
+bool Engine::HasStep(int id) {
+    if (id == 0) return false;
+    for (const auto& list : World::Get().steps)
+        for (const auto& s : list)
+            if (s.id == id && s.step) return true;
+    return false;
+}
+
 namespace {
 template <typename F>
 void ForEachWokenBehaviour(F&& call) {

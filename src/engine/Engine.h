@@ -24,6 +24,8 @@ public:
     // Steps run in ascending `order`, then in the order added. The id removes the step.
     static int AddStep(FrameSlot slot, std::function<void()> step, int order = 0);
     static void RemoveStep(int id);
+    // Whether the step is still in the frame loop (Reset drops every step; ids are never reused).
+    static bool HasStep(int id);
 
     // Delivered to every live behaviour that has woken, in scene order.
     static void SendApplicationPause(bool paused);

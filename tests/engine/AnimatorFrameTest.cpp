@@ -102,6 +102,17 @@ TEST(AnimatorFrame, TheSlotRunsAfterUpdateAndBeforeLateUpdate) {
     EXPECT_FALSE(a->GetTrigger("Go"));
 }
 
+// A second game in the same process: the frame loop's reset drops the animation slot, and the
+// next animator made puts it back without anyone resetting the animator type.
+TEST(AnimatorFrame, AnAnimatorMadeAfterAnEngineResetAdvances) {
+    MakeAnimated("first");
+    Engine::Tick(0.25f);
+    Engine::Reset();
+    Animator* a = MakeAnimated("second");
+    Engine::Tick(0.25f);
+    EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+}
+
 TEST(AnimatorFrame, AdvancesByScaledTimeOnlyWhileActiveAndEnabled) {
     Animator* a = MakeAnimated("ui");
     Engine::Tick(0.25f);

@@ -72,15 +72,35 @@ TEST(AudioClip, DataInAndOutByFrameOffset) {
     EXPECT_EQ(clip->samples(), 4);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_FLOAT_EQ(clip->length(), 4.0f / 8000.0f);
+    std::vector<float> out(4, 9.0f);
+    EXPECT_TRUE(clip->GetData(out, 2));
+    EXPECT_EQ(out, std::vector<float>(4, 0.0f));
+    EXPECT_FALSE(clip->HasSampleData());
     EXPECT_TRUE(clip->SetData({0.1f, 0.2f, 0.3f, 0.4f}, 1));
-    std::vector<float> out(4);
+    EXPECT_TRUE(clip->HasSampleData());
     EXPECT_TRUE(clip->GetData(out, 1));
     EXPECT_EQ(out, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_TRUE(clip->GetData(out, 2));
+    EXPECT_EQ(out, (std::vector<float>{0.3f, 0.4f, 0.0f, 0.0f}));
     LogCapture log;
     EXPECT_FALSE(clip->SetData({1, 2, 3, 4}, 3));
     EXPECT_FALSE(clip->GetData(out, -1));
     EXPECT_FALSE(AudioClip::Create("bad", 0, 1, 8000));
     EXPECT_FALSE(AudioClip::FromSamples("bad", {1, 2, 3}, 2, 8000));
+}
+
+// A long clip known only by its length (music stand-ins) holds no samples and reads as silence.
+TEST(AudioClip, ALengthOnlyClipAllocatesNothing) {
+    auto clip = AudioClip::Create("bgm", 120 * 48000, 2, 48000);
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->HasSampleData());
+    EXPECT_FLOAT_EQ(clip->length(), 120.0f);
+    std::vector<float> tail(6, 1.0f);
+    EXPECT_TRUE(clip->GetData(tail, clip->samples() - 3));
+    EXPECT_EQ(tail, std::vector<float>(6, 0.0f));
+    EXPECT_FALSE(clip->HasSampleData());
+    LogCapture log;
+    EXPECT_FALSE(clip->GetData(tail, clip->samples() - 2));
 }
 
 TEST(WavFile, RoundTripsFileAndMemory) {

@@ -107,7 +107,9 @@ TEST(Package, RoundTripsEveryAssetKind) {
     EXPECT_EQ(meow->clip()->frequency(), 8000);
     EXPECT_EQ(meow->clip()->channels(), 2);
     EXPECT_EQ(meow->clip()->samples(), 3);
-    EXPECT_EQ(meow->clip()->Data()[1], -1.0f / 32768.0f);
+    std::vector<float> first(2);
+    ASSERT_TRUE(meow->clip()->GetData(first, 0));
+    EXPECT_EQ(first[1], -1.0f / 32768.0f);
     auto purr = package->LoadAsset<AudioClipAsset>("purr");
     ASSERT_TRUE(purr);
     EXPECT_FLOAT_EQ(purr->clip()->length(), 1.5f);

@@ -27,7 +27,7 @@ Slot& TheSlot() {
 Animator::Animator() {
     Slot& slot = TheSlot();
     slot.animators.push_back(this);
-    if (slot.stepId == 0) slot.stepId = Engine::AddStep(FrameSlot::Animation, [] { UpdateAll(); });
+    if (!Engine::HasStep(slot.stepId)) slot.stepId = Engine::AddStep(FrameSlot::Animation, [] { UpdateAll(); });
 }
 
 Animator::~Animator() { std::erase(TheSlot().animators, this); }

@@ -59,8 +59,7 @@ AssetPtr DecodeMaterial(const std::string& name, const json& j) {
     return material;
 }
 
-// A clip given by its metadata: silent samples of the stated length. Stand-in clips are kept
-// short (or at a low rate): the samples are really allocated.
+// A clip given by its metadata: silence of the stated length, holding no sample buffer.
 AssetPtr SilentClip(const std::string& name, const json& j) {
     constexpr double kMaxSamples = 600.0 * 48000.0;
     auto it = j.find("length");

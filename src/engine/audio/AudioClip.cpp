@@ -16,7 +16,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length
     clip->_name = name;
     clip->_channels = channels;
     clip->_frequency = frequency;
-    clip->_data.assign(static_cast<size_t>(lengthSamples) * channels, 0.0f);
+    clip->_samples = lengthSamples;
     return clip;
 }
 
@@ -28,6 +28,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::
     clip->_name = name;
     clip->_channels = channels;
     clip->_frequency = frequency;
+    clip->_samples = static_cast<int>(data.size() / static_cast<size_t>(channels));
     clip->_data = std::move(data);
     return clip;
 }
@@ -39,18 +40,26 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
                        wav.sampleRate);
 }
 
+size_t AudioClip::Size() const { return static_cast<size_t>(_samples) * static_cast<size_t>(_channels); }
+
 bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
     size_t start = static_cast<size_t>(offsetSamples) * _channels;
-    FN_FAIL_COND_V(offsetSamples < 0 || start + data.size() > _data.size(), false,
+    FN_FAIL_COND_V(offsetSamples < 0 || start + data.size() > Size(), false,
                    "AudioClip.SetData out of range on " + _name);
+    if (data.empty()) return true;
+    if (_data.empty()) _data.assign(Size(), 0.0f);
     std::copy(data.begin(), data.end(), _data.begin() + static_cast<std::ptrdiff_t>(start));
     return true;
 }
 
 bool AudioClip::GetData(std::vector<float>& data, int offsetSamples) const {
     size_t start = static_cast<size_t>(offsetSamples) * _channels;
-    FN_FAIL_COND_V(offsetSamples < 0 || start + data.size() > _data.size(), false,
+    FN_FAIL_COND_V(offsetSamples < 0 || start + data.size() > Size(), false,
                    "AudioClip.GetData out of range on " + _name);
+    if (_data.empty()) {
+        std::fill(data.begin(), data.end(), 0.0f);
+        return true;
+    }
     std::copy_n(_data.begin() + static_cast<std::ptrdiff_t>(start), data.size(), data.begin());
     return true;
 }

@@ -2,6 +2,8 @@
 // An audio clip asset: interleaved float samples (frames x channels) at a sample rate. Clips are
 // shared assets; sources, the microphone and the play log refer to them by shared pointer.
 // The rule: `samples()` counts frames (one sample per channel), like the length of each channel.
+// A clip made by Create holds no sample buffer until samples are written into it: until then
+// it keeps its length and channel count and reads as silence.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +12,8 @@ namespace engine {
 
 class AudioClip {
 public:
-    // False-y (null) with a logged error for a non-positive length, channel count or rate.
+    // A silent clip of the given length, allocating nothing until SetData. Null with a logged
+    // error for a non-positive length, channel count or rate.
     static std::shared_ptr<AudioClip> Create(const std::string& name, int lengthSamples, int channels,
                                              int frequency);
     // A clip holding the given interleaved samples.
@@ -21,7 +24,7 @@ public:
 
     const std::string& name() const { return _name; }
     void name(const std::string& value) { _name = value; }
-    int samples() const { return _channels > 0 ? static_cast<int>(_data.size()) / _channels : 0; }
+    int samples() const { return _samples; }
     int channels() const { return _channels; }
     int frequency() const { return _frequency; }
     float length() const { return _frequency > 0 ? static_cast<float>(samples()) / _frequency : 0.0f; }
@@ -29,14 +32,17 @@ public:
     // Copies interleaved samples in / out starting at a frame offset; false when out of range.
     bool SetData(const std::vector<float>& data, int offsetSamples);
     bool GetData(std::vector<float>& data, int offsetSamples) const;
-    const std::vector<float>& Data() const { return _data; }
+    // Whether a sample buffer exists (false for a silent clip nothing was written into).
+    bool HasSampleData() const { return !_data.empty(); }
 
 private:
+    size_t Size() const;  // interleaved sample count
     AudioClip() = default;
     std::string _name;
     int _channels = 1;
     int _frequency = 44100;
-    std::vector<float> _data;
+    int _samples = 0;
+    std::vector<float> _data;  // empty, or _samples x _channels interleaved samples
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -31,7 +31,7 @@ std::string ClipName(const AudioClipPtr& c) { return c ? c->name() : std::string
 
 AudioSource::AudioSource() {
     A().sources.push_back(this);
-    if (!A().stepId)
+    if (!Engine::HasStep(A().stepId))
         A().stepId = Engine::AddStep(FrameSlot::Render, [] { AdvanceAll(Time::unscaledDeltaTime()); });
 }
 

@@ -128,7 +128,7 @@ AudioClipPtr Microphone::Start(const std::string& device, bool loop, int lengthS
     FN_FAIL_COND_V(name.empty(), nullptr, "Microphone.Start: unknown device " + device);
     FN_FAIL_COND_V(lengthSec <= 0 || frequency <= 0, nullptr, "Microphone.Start: length and frequency must be positive");
     ReadSettingsOnce();
-    if (!S().stepId)
+    if (!Engine::HasStep(S().stepId))
         S().stepId = Engine::AddStep(FrameSlot::EarlyUpdate, [] { Advance(Time::unscaledDeltaTime()); });
     End(name);
     Recording r;

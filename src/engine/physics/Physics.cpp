@@ -234,7 +234,7 @@ bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
 void Physics::queriesHitTriggers(bool value) { W().queriesHitTriggers = value; }
 
 void Physics::Install() {
-    if (W().stepId) return;
+    if (Engine::HasStep(W().stepId)) return;
     W().stepId = Engine::AddStep(FrameSlot::FixedStep, [] { Simulate(Time::fixedDeltaTime()); });
 }
 
