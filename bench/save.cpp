@@ -1,14 +1,16 @@
 // One full save of a filled game (three rooms, nine pets, full item lists): serialise, encrypt,
-// write main and mirror; one load of it; and OpenSSL's own AES-128-CBC over the same number of
-// bytes for comparison.
-#include <benchmark/benchmark.h>
+// write main and mirror; one load of it; and, for comparison, OpenSSL's own AES-128-CBC over the
+// same number of bytes twice plus two atomic writes of them. Prints the ratio of the two.
 #include <openssl/evp.h>
+
+#include "Ratio.h"
 
 #include <filesystem>
 
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
 #include "save/AESClass.h"
+#include "core/AtomicFile.h"
 #include "save/SaveData.h"
 #include "save/SaveFileFormat.h"
 
@@ -98,26 +100,46 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
-// OpenSSL's AES-128-CBC alone over the plain text's size (fixed key, no key derivation).
+// OpenSSL's AES-128-CBC over the plain text's size (fixed key, no key derivation).
+Bytes OpenSslAes128Cbc(const std::vector<uint8_t>& plain) {
+    Bytes out(plain.size() + 16);
+    const uint8_t key[16] = {1}, iv[16] = {2};
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, f = 0;
+    EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, iv);
+    EVP_EncryptUpdate(ctx, out.data(), &n, plain.data(), int(plain.size()));
+    EVP_EncryptFinal_ex(ctx, out.data() + n, &f);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(size_t(n + f));
+    return out;
+}
+
 void BM_OpenSslAes128Cbc(benchmark::State& state) {
     UserFileRecords records;
     FillGame(records);
-    std::vector<uint8_t> plain(PlainSize(records), 0x5A), out(plain.size() + 16);
-    const uint8_t key[16] = {1}, iv[16] = {2};
-    for (auto _ : state) {
-        EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-        int n = 0, f = 0;
-        EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, key, iv);
-        EVP_EncryptUpdate(ctx, out.data(), &n, plain.data(), int(plain.size()));
-        EVP_EncryptFinal_ex(ctx, out.data() + n, &f);
-        EVP_CIPHER_CTX_free(ctx);
-        benchmark::DoNotOptimize(out.data());
-    }
+    std::vector<uint8_t> plain(PlainSize(records), 0x5A);
+    for (auto _ : state) benchmark::DoNotOptimize(OpenSslAes128Cbc(plain));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(plain.size()));
 }
 BENCHMARK(BM_OpenSslAes128Cbc)->Unit(benchmark::kMicrosecond);
 
-// Our cipher over the same bytes, key derivation included (it runs once per file).
+// The reference of a full save: the same bytes encrypted and written atomically, twice.
+void BM_OpenSslTwiceAndTwoAtomicWrites(benchmark::State& state) {
+    Folder folder;
+    UserFileRecords records;
+    FillGame(records);
+    std::vector<uint8_t> plain(PlainSize(records), 0x5A);
+    const std::string main = folder.path + "/main.bin", mirror = folder.path + "/mirror.bin";
+    for (auto _ : state) {
+        std::string error;
+        if (!AtomicFile::Write(main, OpenSslAes128Cbc(plain), error) ||
+            !AtomicFile::Write(mirror, OpenSslAes128Cbc(plain), error))
+            state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_OpenSslTwiceAndTwoAtomicWrites)->Unit(benchmark::kMillisecond);
+
+// Our cipher over the same bytes (the key is derived once per password and salt).
 void BM_AESClassEncrypt(benchmark::State& state) {
     UserFileRecords records;
     FillGame(records);
@@ -128,3 +150,5 @@ void BM_AESClassEncrypt(benchmark::State& state) {
 BENCHMARK(BM_AESClassEncrypt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHRATIO_MAIN("BM_FullSave", "BM_OpenSslTwiceAndTwoAtomicWrites")

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -27,6 +28,30 @@ std::optional<Bytes> Run(bool encrypt, const uint8_t* key, const uint8_t* iv, st
     return out;
 }
 
+// PBKDF2 output for the last password and salt; a failed derivation is not kept.
+struct DerivedKey {
+    std::string password, salt;
+    uint8_t bytes[32] = {};
+    bool ok = false;
+};
+
+bool Derive(const AESClass::Secret& secret, uint8_t (&out)[32]) {
+    static std::mutex mutex;
+    static DerivedKey last;
+    std::lock_guard lock(mutex);
+    if (!last.ok || last.password != secret.password || last.salt != secret.salt) {
+        OPENSSL_cleanse(last.bytes, sizeof last.bytes);
+        last.ok = PKCS5_PBKDF2_HMAC_SHA1(secret.password.data(), static_cast<int>(secret.password.size()),
+                                         reinterpret_cast<const unsigned char*>(secret.salt.data()),
+                                         static_cast<int>(secret.salt.size()), AESClass::PBKDF2_ITERATIONS,
+                                         sizeof last.bytes, last.bytes) == 1;
+        last.password = last.ok ? secret.password : std::string();
+        last.salt = last.ok ? secret.salt : std::string();
+    }
+    if (last.ok) std::copy(last.bytes, last.bytes + sizeof last.bytes, out);
+    return last.ok;
+}
+
 }  // namespace
 
 AESClass::Secret AESClass::SecretFromSettings() {
@@ -38,10 +63,7 @@ AESClass::AESClass() : AESClass(SecretFromSettings()) {}
 
 AESClass::AESClass(const Secret& secret) {
     uint8_t derived[32];
-    _ready = PKCS5_PBKDF2_HMAC_SHA1(secret.password.data(), static_cast<int>(secret.password.size()),
-                                    reinterpret_cast<const unsigned char*>(secret.salt.data()),
-                                    static_cast<int>(secret.salt.size()), PBKDF2_ITERATIONS, sizeof derived,
-                                    derived) == 1;
+    _ready = Derive(secret, derived);
     if (_ready) {
         std::copy(derived, derived + 16, _key.begin());
         std::copy(derived + 16, derived + 32, _iv.begin());

@@ -4,6 +4,8 @@
 // iterations) of the password and salt. The password and salt are deployment settings
 // ("save.cipher_password", "save.cipher_salt"); they are never logged. Every file and every
 // write uses the same key and IV, so files written under one setting read only under it.
+// The derivation is the costly part of a file's cipher: it runs once per password and salt,
+// and a cipher made for the same pair again (on any thread) reuses its key and IV.
 #include <array>
 #include <cstdint>
 #include <optional>
