@@ -1,7 +1,11 @@
-// Opening a package and loading 100 small assets from it, blocking and asynchronously.
-#include <benchmark/benchmark.h>
+// Opening a package and loading 100 small assets from it, blocking and asynchronously, next to
+// a plain libzip read of the same entries from the same bytes. Prints the ratio of the blocking
+// load to the plain read.
+#include <zip.h>
 
 #include <string>
+
+#include "Ratio.h"
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
@@ -48,4 +52,37 @@ void OpenAndLoadAsync(benchmark::State& state) {
 }
 BENCHMARK(OpenAndLoadAsync);
 
+// The reference: open the archive and read the manifest and every asset's entry whole.
+void PlainLibzipRead(benchmark::State& state) {
+    const std::string& bytes = PackageBytes();
+    std::vector<std::string> entries{engine::PackageInfo::kManifestEntry};
+    auto package = engine::Package::OpenFromBytes(bytes);
+    for (const auto& asset : package->info().assets) entries.push_back(asset.entry);
+    package->Unload();
+    for (auto _ : state) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (!archive) {
+            state.SkipWithError("libzip cannot open the package");
+            break;
+        }
+        for (const auto& entry : entries) {
+            zip_stat_t stat;
+            zip_stat(archive, entry.c_str(), 0, &stat);
+            std::string out(stat.size, '\0');
+            zip_file_t* file = zip_fopen(archive, entry.c_str(), 0);
+            benchmark::DoNotOptimize(zip_fread(file, out.data(), out.size()));
+            zip_fclose(file);
+        }
+        zip_discard(archive);
+        zip_error_fini(&error);
+    }
+    state.SetItemsProcessed(state.iterations() * kAssets);
+}
+BENCHMARK(PlainLibzipRead);
+
 }  // namespace
+
+BENCHRATIO_MAIN("OpenAndLoadBlocking", "PlainLibzipRead")

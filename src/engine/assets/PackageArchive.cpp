@@ -21,7 +21,7 @@ PackageArchive::~PackageArchive() {
 
 std::shared_ptr<PackageArchive> PackageArchive::OpenFile(const std::string& path, std::string& error) {
     int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!archive) {
         zip_error_t zerror;
         zip_error_init_with_code(&zerror, code);
@@ -41,7 +41,7 @@ std::shared_ptr<PackageArchive> PackageArchive::OpenBytes(std::string bytes, std
         error = ErrorText(&zerror);
         return nullptr;
     }
-    holder->_zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror);
+    holder->_zip = zip_open_from_source(source, ZIP_RDONLY, &zerror);
     if (!holder->_zip) {
         zip_source_free(source);
         error = ErrorText(&zerror);

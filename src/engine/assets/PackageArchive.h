@@ -1,7 +1,9 @@
 #pragma once
 // A read-only zip archive opened from a file or from bytes it owns (libzip). Entries are read
-// whole, with their size checked against a limit before anything is allocated. Not shared
-// between threads: packages are read on the main thread.
+// whole, with their size checked against a limit before anything is allocated, and read back
+// against their stored size and checksum; the archive is opened without libzip's extra pass over
+// every entry's local header (that pass converts each entry's date through the local time zone).
+// Not shared between threads: packages are read on the main thread.
 #include <memory>
 #include <optional>
 #include <string>
