@@ -222,6 +222,7 @@ void World::ResetAll() {
         if (r) r->Handle().destroy();
     routines.clear();
     routinesDirty = false;
+    endOfFrameRoutines.clear();
     fixedList.clear();
     updateList.clear();
     lateList.clear();

@@ -33,10 +33,11 @@ struct RoutineScheduler {
     }
 
     static void Resume(RoutinePromise* p) {
+        LeaveEndOfFrame(p);
         p->kind = WaitKind::None;
-        p->predicate = nullptr;
-        p->operation.reset();
-        p->awaited.reset();
+        if (p->predicate) p->predicate = nullptr;
+        if (p->operation) p->operation.reset();
+        if (p->awaited) p->awaited.reset();
         p->running = true;
         p->Handle().resume();
         p->running = false;
@@ -47,9 +48,22 @@ struct RoutineScheduler {
         }
     }
 
+    static void WaitEndOfFrame(RoutinePromise* p) {
+        World& w = World::Get();
+        p->endOfFrameSlot = static_cast<int32_t>(w.endOfFrameRoutines.size());
+        w.endOfFrameRoutines.push_back(p);
+    }
+
+    static void LeaveEndOfFrame(RoutinePromise* p) {
+        if (p->endOfFrameSlot < 0) return;
+        World::Get().endOfFrameRoutines[p->endOfFrameSlot] = nullptr;
+        p->endOfFrameSlot = -1;
+    }
+
     // Takes the routine out of every list; its handle reads as ended from here on.
     static void Remove(RoutinePromise* p) {
         World& w = World::Get();
+        LeaveEndOfFrame(p);
         if (p->slot >= 0) {
             w.routines[p->slot] = nullptr;
             w.routinesDirty = true;
@@ -169,14 +183,28 @@ struct RoutineScheduler {
         Compact(w);
     }
 
+    // Drops the holes of the end-of-frame list and puts the waiting routines in the order they
+    // were started.
+    static void CompactEndOfFrame(World& w) {
+        auto& list = w.endOfFrameRoutines;
+        std::erase(list, nullptr);
+        std::sort(list.begin(), list.end(), [](const RoutinePromise* a, const RoutinePromise* b) { return a->slot < b->slot; });
+        for (size_t i = 0; i < list.size(); ++i) list[i]->endOfFrameSlot = static_cast<int32_t>(i);
+    }
+
     static void StepEndOfFrame() {
         World& w = World::Get();
+        if (w.endOfFrameRoutines.empty()) return;
         w.inEndOfFrame = true;
-        for (size_t i = 0; i < w.routines.size(); ++i) {
-            RoutinePromise* p = w.routines[i];
-            if (p && !p->running && p->kind == WaitKind::EndOfFrame && w.frameCount >= p->frame) Resume(p);
+        CompactEndOfFrame(w);
+        // Routines that start waiting during this step are due at the next frame's end.
+        const size_t due = w.endOfFrameRoutines.size();
+        for (size_t i = 0; i < due; ++i) {
+            RoutinePromise* p = w.endOfFrameRoutines[i];
+            if (p && !p->running && w.frameCount >= p->frame) Resume(p);
         }
         w.inEndOfFrame = false;
+        CompactEndOfFrame(w);
         Compact(w);
     }
 };
@@ -273,6 +301,7 @@ void WaitForEndOfFrame::await_suspend(std::coroutine_handle<detail::RoutinePromi
     auto& p = h.promise();
     p.kind = WaitKind::EndOfFrame;
     p.frame = w.inFrame && !w.inEndOfFrame ? w.frameCount : w.frameCount + 1;
+    if (!p.stopped) RoutineScheduler::WaitEndOfFrame(&p);  // a stopped one is freed when it suspends
 }
 
 bool WaitOperation::await_ready() const noexcept { return !operation || operation->isDone(); }

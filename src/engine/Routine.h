@@ -114,6 +114,7 @@ struct RoutinePromise {
     std::shared_ptr<AsyncOperation> operation;
     std::shared_ptr<RoutineLife> awaited;
     int32_t slot = -1;    // index in the scheduler's list
+    int32_t endOfFrameSlot = -1;  // index in its end-of-frame list while waiting there
     bool running = false; // on the call stack: destroying it is deferred until it suspends
     bool stopped = false;
     bool parked = false;  // stopped but kept for a later continue

@@ -135,6 +135,41 @@ TEST_F(RoutineTest, ChildRoutineRunsToItsEndAndTheParentContinuesTheSameFrame) {
     EXPECT_EQ(Local::alive, 0);
 }
 
+// The end of the frame resumes its waiting routines in the order they were started, each once
+// per wait; a routine stopped while waiting there, or stopped on its way into the wait, is not
+// resumed.
+TEST_F(RoutineTest, EndOfFrameWaitersResumeInStartOrderOnlyWhileRunning) {
+    auto late = [](Journal& j) -> Routine {
+        co_await NextFrame();
+        for (;;) {
+            co_await WaitForEndOfFrame();
+            j.Add("a");
+        }
+    };
+    auto early = [](Journal& j) -> Routine {
+        for (;;) {
+            co_await WaitForEndOfFrame();
+            j.Add("b");
+        }
+    };
+    RoutineHandle self;
+    auto stopsItself = [&]() -> Routine {
+        co_await NextFrame();
+        owner->StopRoutine(self);
+        co_await WaitForEndOfFrame();
+        j.Add("stopped");
+    };
+    owner->StartRoutine(late(j));
+    RoutineHandle b = owner->StartRoutine(early(j));
+    self = owner->StartRoutine(stopsItself());
+    EXPECT_EQ(Frame(), (Lines{"a", "b"}));
+    EXPECT_EQ(Frame(), (Lines{"a", "b"}));
+    owner->StopRoutine(b);
+    self.reset();
+    EXPECT_EQ(Frame(), (Lines{"a"}));
+    EXPECT_EQ(owner->RunningRoutineCount(), 1);
+}
+
 TEST_F(RoutineTest, StoppingTheParentStopsItsChildSilently) {
     auto parent = [](Journal& j) -> Routine {
         co_await Steps(j, "c", 5);

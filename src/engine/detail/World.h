@@ -91,6 +91,9 @@ struct World {
     // ---- step routines (null holes until compacted)
     std::vector<detail::RoutinePromise*> routines;
     bool routinesDirty = false;
+    // The routines waiting for the end of a frame, so that step visits only them (null holes
+    // until it has run).
+    std::vector<detail::RoutinePromise*> endOfFrameRoutines;
 
     // ---- frame slots
     std::vector<FrameStep> steps[static_cast<int>(FrameSlot::Count)];
