@@ -2,7 +2,6 @@
 // a loopback server through the game's transfer (five workers, size and MD5 checks, writes),
 // next to curl fetching the same files with --parallel (at most 5 at once). The files are made
 // at start in a temporary folder; the ratio game / curl is printed.
-#include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <openssl/evp.h>
 
@@ -14,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
+
+#include "Ratio.h"
 
 #include "content/AssetBundleLoader.h"
 #include "download/AssetBundleDLController.h"
@@ -114,36 +115,66 @@ double CurlDownload(const Content& c, const fs::path& out, const std::string& en
     return status == 0 ? seconds : -1;
 }
 
-void BM_Download50Packages(benchmark::State& state) {
-    const fs::path work = fs::temp_directory_path() / ("fennigo-bench-download-" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    const Content content = MakeContent(work / "server");
-    httplib::Server server;
-    server.set_mount_point("/", (work / "server").string());
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread listener([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::string endpoint = "http://127.0.0.1:" + std::to_string(port) + "/";
-
-    double game = 0, curl = 0;
-    for (auto _ : state) {
-        game = GameDownload(work / "game", endpoint);
-        fs::create_directories(work / "curl");
-        curl = CurlDownload(content, work / "curl", endpoint);
-        state.SetIterationTime(game);
+// The loopback server and its folder, shared by both benchmarks and removed at exit.
+struct Served {
+    Served() {
+        work = fs::temp_directory_path() / ("fennigo-bench-download-" + std::to_string(::getpid()));
+        fs::remove_all(work);
+        content = MakeContent(work / "server");
+        server.set_mount_point("/", (work / "server").string());
+        const int port = server.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        endpoint = "http://127.0.0.1:" + std::to_string(port) + "/";
     }
-    const double mb = static_cast<double>(content.totalBytes) / 1024 / 1024;
-    state.counters["game_MBps"] = mb / game;
-    state.counters["curl_MBps"] = curl > 0 ? mb / curl : 0;
-    std::printf("download of %d packages (%.0f MB): game %.2f s (%.0f MB/s), curl --parallel %.2f s (%.0f MB/s), "
-                "game / curl time ratio %.2f\n",
-                kPackages, mb, game, mb / game, curl, curl > 0 ? mb / curl : 0, curl > 0 ? game / curl : 0);
-    server.stop();
-    listener.join();
+    ~Served() {
+        server.stop();
+        listener.join();
+        fs::remove_all(work);
+    }
+    double MegaBytes() const { return static_cast<double>(content.totalBytes) / 1024 / 1024; }
+    fs::path work;
+    Content content;
+    httplib::Server server;
+    std::thread listener;
+    std::string endpoint;
+};
+
+Served& Server() {
+    static Served served;
+    return served;
+}
+
+void BM_GameDownload(benchmark::State& state) {
+    Served& served = Server();
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds = GameDownload(served.work / "game", served.endpoint);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["MBps"] = served.MegaBytes() / seconds;
+    state.counters["packages"] = kPackages;
     engine::Engine::Reset();
-    fs::remove_all(work);
+}
+
+void BM_CurlDownload(benchmark::State& state) {
+    Served& served = Server();
+    fs::create_directories(served.work / "curl");
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds = CurlDownload(served.content, served.work / "curl", served.endpoint);
+        if (seconds < 0) {
+            state.SkipWithError("curl failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["MBps"] = seconds > 0 ? served.MegaBytes() / seconds : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Download50Packages)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_GameDownload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CurlDownload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+BENCHRATIO_MAIN("BM_GameDownload/iterations:1/manual_time", "BM_CurlDownload/iterations:1/manual_time")

@@ -1,8 +1,6 @@
 // The transfer of one download job (the AssetBundleUpdate state): five workers fetch, check and
 // write the job's files while the runner keeps the progress bar, the restart file and the error
 // dialogs; the final phase records the result.
-#include <openssl/evp.h>
-
 #include <algorithm>
 
 #include "download/AssetBundleDLController.h"
@@ -23,13 +21,6 @@ namespace {
 
 constexpr int kWorkerCount = 5;
 constexpr double kRestartSaveSeconds = 5.0;
-
-std::vector<std::uint8_t> Md5(const std::string& bytes, std::uint64_t size) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), std::min<std::uint64_t>(size, bytes.size()), digest, &length, EVP_md5(), nullptr);
-    return {digest, digest + length};
-}
 
 }  // namespace
 
@@ -74,13 +65,20 @@ struct TransferRun {
     }
 };
 
-// Fetch, check and write one file; `error` is set to the code of a failure.
+// Fetch, check and write one file; `error` is set to the code of a failure. The transfer thread
+// writes the body beside the target and digests it as it arrives; it goes in place once checked.
 engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> worker,
                                           std::optional<std::string>& error) {
     const auto& record = diff._record;
+    const auto target = DownloadAssetBundleUtils::PrepareAssetBundlePath(record._path);
+    if (!target) {
+        error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
+        co_return;
+    }
     const std::string url = DownloadAssetBundleUtils::GenerateAssetBundleUrl(record._version, record._path);
     auto request = engine::WebRequest::Get(url);
-    request->SetMaxBodyBytes(record._size);  // a longer body is a size mismatch; never held whole
+    request->SetMaxBodyBytes(record._size);  // a longer body is a size mismatch; never written whole
+    request->SetBodyFile(*target);
     request->Send();
     while (!request->isDone()) {
         worker->_current_downloaded_size = request->downloadedBytes();
@@ -90,30 +88,31 @@ engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> w
         error = ErrorCode::AssetBundle_ApplicationError(1);
         co_return;
     }
+    if (request->bodyWriteFailed()) {
+        engine::Log::Error("download: " + request->error());
+        error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
+        co_return;
+    }
     if (request->result() != engine::WebRequest::Result::Success) {
         error = ErrorCode::AssetBundle_NetworkHttpError({url,
                                                          request->result() == engine::WebRequest::Result::ProtocolError,
                                                          request->responseCode(), request->error()});
         co_return;
     }
-    std::string body = request->TakeBody();
-    request.reset();
-    worker->_current_downloaded_size = body.size();
-    if (body.size() != record._size) {
+    worker->_current_downloaded_size = request->downloadedBytes();
+    if (request->downloadedBytes() != record._size) {
         error = ErrorCode::AssetBundle_ApplicationError(1);
         co_return;
     }
-    if (!DownloadAssetBundleUtils::CompareAssetBundleHash(Md5(body, record._size), record._hash)) {
+    if (!DownloadAssetBundleUtils::CompareAssetBundleHash(request->bodyMd5(), record._hash)) {
         error = ErrorCode::AssetBundle_ApplicationError(2);
         co_return;
     }
-    bool written = false;
-    {
-        auto awaited1 = DownloadAssetBundleUtils::WriteAssetBundleCache(record._path, std::move(body), record._size,
-                                                                        [&written](bool ok) { written = ok; });
-        co_await awaited1;
+    std::string why;
+    if (!request->KeepBodyFile(&why)) {
+        engine::Log::Error("download: " + why);
+        error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
     }
-    if (!written) error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
 }
 
 engine::Routine AssetDownloadSubCoroutine(std::shared_ptr<TransferRun> run, std::shared_ptr<Instance> worker) {

@@ -119,6 +119,15 @@ std::optional<std::string> DownloadAssetBundleUtils::GetAssetBundlePath(const st
     return GetAssetBundleRootPath() + "/" + path;
 }
 
+std::optional<std::string> DownloadAssetBundleUtils::PrepareAssetBundlePath(const std::string& path) {
+    auto target = GetAssetBundlePath(path);
+    if (!target) return std::nullopt;
+    std::error_code ec;
+    fs::create_directories(fs::path(*target).parent_path(), ec);
+    FN_FAIL_COND_V(ec, std::nullopt, "download: cannot create the folder of " + *target + ": " + ec.message());
+    return target;
+}
+
 bool DownloadAssetBundleUtils::HasAssetBundleFile(const std::string& path, std::uint64_t size) {
     auto file = GetAssetBundlePath(path);
     std::error_code ec;
@@ -155,18 +164,11 @@ engine::Routine DownloadAssetBundleUtils::WriteLocalFile(std::string path, std::
 
 engine::Routine DownloadAssetBundleUtils::WriteAssetBundleCache(std::string path, std::string data, std::uint64_t size,
                                                                 std::function<void(bool)> onComplete) {
-    auto target = GetAssetBundlePath(path);
+    auto target = PrepareAssetBundlePath(path);
     bool ok = false;
     if (target) {
-        std::error_code ec;
-        fs::create_directories(fs::path(*target).parent_path(), ec);
-        if (ec)
-            engine::Log::Error("download: cannot create the folder of " + *target + ": " + ec.message());
-        else {
-            auto awaited1 =
-                WriteLocalFile(*target, std::move(data), size, false, [&ok](bool written) { ok = written; });
-            co_await awaited1;
-        }
+        auto awaited1 = WriteLocalFile(*target, std::move(data), size, false, [&ok](bool written) { ok = written; });
+        co_await awaited1;
     }
     if (onComplete) onComplete(ok);
 }

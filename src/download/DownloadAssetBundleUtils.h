@@ -62,6 +62,8 @@ public:
     static std::string GetAssetBundleRootPath();
     // Root + "/" + path; none (logged) when the path could leave the root.
     static std::optional<std::string> GetAssetBundlePath(const std::string& path);
+    // GetAssetBundlePath with its folder made; none (logged) when either fails.
+    static std::optional<std::string> PrepareAssetBundlePath(const std::string& path);
     // Whether the downloaded package `path` is on the device with exactly `size` bytes.
     static bool HasAssetBundleFile(const std::string& path, std::uint64_t size);
 

@@ -1,9 +1,12 @@
 #include "engine/WebRequest.h"
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,6 +23,7 @@ struct WebRequest::State {
     std::atomic<std::uint64_t> received{0};
     std::atomic<bool> abort{false};
     std::atomic<bool> done{false};
+    int lane = 0;  // the transfer thread it runs on
     // Written by the transfer thread before `done` is set, read by the game after.
     Result result = Result::InProgress;
     long code = 0;
@@ -27,6 +31,43 @@ struct WebRequest::State {
     bool tooLarge = false;
     std::string body;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // With a body file: the file and digest are the transfer thread's until `done`.
+    std::string bodyFile;
+    std::FILE* file = nullptr;
+    EVP_MD_CTX* md5 = nullptr;
+    bool writeFailed = false;
+    std::vector<std::uint8_t> digest;
+    bool kept = false;  // the game's, after `done`
+
+    std::string PartPath() const { return bodyFile + ".part"; }
+    // Transfer thread: the body's next bytes into the file and the digest.
+    bool WriteToFile(const char* data, size_t n) {
+        if (!file) {
+            file = std::fopen(PartPath().c_str(), "wb");
+            md5 = EVP_MD_CTX_new();
+            if (!file || !md5 || EVP_DigestInit_ex(md5, EVP_md5(), nullptr) != 1) return false;
+        }
+        return std::fwrite(data, 1, n, file) == n && EVP_DigestUpdate(md5, data, n) == 1;
+    }
+    // Transfer thread, at the end: the file closed (removed unless the transfer succeeded) and
+    // the digest read out.
+    void CloseFile(bool succeeded) {
+        if (bodyFile.empty()) return;
+        if (succeeded && !file) writeFailed = !WriteToFile("", 0);  // an empty body is still a file
+        if (file && std::fclose(file) != 0) writeFailed = true;
+        file = nullptr;
+        if (md5) {
+            unsigned char out[EVP_MAX_MD_SIZE];
+            unsigned int length = 0;
+            if (EVP_DigestFinal_ex(md5, out, &length) == 1) digest.assign(out, out + length);
+            EVP_MD_CTX_free(md5);
+            md5 = nullptr;
+        }
+        if (!succeeded || writeFailed) {
+            std::error_code ec;
+            std::filesystem::remove(PartPath(), ec);
+        }
+    }
 };
 
 namespace {
@@ -37,22 +78,30 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* state = static_cast<WebRequest::State*>(user);
     const size_t n = size * count;
     if (state->abort.load()) return 0;
-    if (state->body.size() + n > state->maxBody) {
+    const std::uint64_t received = state->received.load();
+    if (received + n > state->maxBody) {
         state->tooLarge = true;
         return 0;  // ends the transfer with a write error
     }
-    state->body.append(data, n);
-    state->received.store(state->body.size());
+    if (state->bodyFile.empty()) {
+        state->body.append(data, n);
+    } else if (!state->WriteToFile(data, n)) {
+        state->writeFailed = true;
+        return 0;
+    }
+    state->received.store(received + n);
     return n;
 }
 
-// The one thread that runs every transfer: requests are handed over, added to one multi handle,
-// and driven until they finish or are aborted.
+// A thread that runs transfers: requests are handed over, added to its multi handle, and driven
+// until they finish or are aborted. Requests are dealt to a few such threads in turn, so the
+// bodies of transfers running at once are written and digested side by side.
 class TransferThread {
 public:
-    static TransferThread& Get() {
-        static TransferThread instance;
-        return instance;
+    static constexpr int kThreads = 4;
+    static TransferThread& Get(int lane) {
+        static TransferThread threads[kThreads];
+        return threads[lane % kThreads];
     }
 
     void Add(std::shared_ptr<WebRequest::State> state) {
@@ -107,8 +156,14 @@ private:
         } else {
             state.result = WebRequest::Result::ConnectionError;
             state.error = state.tooLarge ? "the body is longer than " + std::to_string(state.maxBody) + " bytes"
+                          : state.writeFailed ? "cannot write " + state.PartPath()
                           : state.errorBuffer[0] ? std::string(state.errorBuffer)
                                                  : std::string(curl_easy_strerror(code));
+        }
+        state.CloseFile(state.result == WebRequest::Result::Success);
+        if (state.writeFailed && state.result == WebRequest::Result::Success) {
+            state.result = WebRequest::Result::ConnectionError;
+            state.error = "cannot write " + state.PartPath();
         }
         if (state.result != WebRequest::Result::Success) state.body.clear();
         curl_multi_remove_handle(_multi, easy);
@@ -164,13 +219,20 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::share
 
 WebRequest::~WebRequest() {
     if (_sent && !_state->done.load()) {
-        _state->abort.store(true);
-        TransferThread::Get().Wake();
+        _state->abort.store(true);  // the transfer thread removes the unfinished body file
+        TransferThread::Get(_state->lane).Wake();
+    } else if (_sent && !_state->bodyFile.empty() && !_state->kept) {
+        std::error_code ec;
+        std::filesystem::remove(_state->PartPath(), ec);
     }
 }
 
 void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
     if (!_sent) _state->maxBody = bytes;
+}
+
+void WebRequest::SetBodyFile(std::string path) {
+    if (!_sent) _state->bodyFile = std::move(path);
 }
 
 void WebRequest::Send() {
@@ -180,7 +242,9 @@ void WebRequest::Send() {
     _state->lowSpeedBytes = Settings::GetInt("http.low_speed_bytes_per_second", 1);
     _state->lowSpeedSeconds = Settings::GetInt("http.low_speed_seconds", 30);
     ++g_inFlight;
-    TransferThread::Get().Add(_state);
+    static std::atomic<int> nextLane{0};
+    _state->lane = nextLane++ % TransferThread::kThreads;
+    TransferThread::Get(_state->lane).Add(_state);
 }
 
 int WebRequest::InFlight() { return g_inFlight.load(); }
@@ -198,5 +262,24 @@ bool WebRequest::bodyTooLarge() const { return isDone() && _state->tooLarge; }
 std::uint64_t WebRequest::downloadedBytes() const { return _state->received.load(); }
 
 std::string WebRequest::TakeBody() { return isDone() ? std::move(_state->body) : std::string(); }
+
+bool WebRequest::bodyWriteFailed() const { return isDone() && _state->writeFailed; }
+
+std::vector<std::uint8_t> WebRequest::bodyMd5() const { return isDone() ? _state->digest : std::vector<std::uint8_t>(); }
+
+bool WebRequest::KeepBodyFile(std::string* error) {
+    if (!isDone() || _state->bodyFile.empty() || _state->kept || result() != Result::Success) {
+        if (error) *error = "no finished body file for " + _url;
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(_state->PartPath(), _state->bodyFile, ec);
+    if (ec) {
+        if (error) *error = "cannot rename into place: " + _state->bodyFile + " (" + ec.message() + ")";
+        return false;
+    }
+    _state->kept = true;
+    return true;
+}
 
 }  // namespace engine

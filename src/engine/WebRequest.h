@@ -1,15 +1,17 @@
 #pragma once
-// HTTP (and file://) GET requests. The transfers run on the platform's transfer thread, several
+// HTTP (and file://) GET requests. The transfers run on the platform's transfer threads, several
 // at once; the game starts a request and polls it once per frame: bytes received so far, done,
 // and the result (success, a connection failure — no answer, a time-out, a dropped or cut-short
 // transfer — or an HTTP error status). Every request has a connect time-out and a low-speed
 // time-out (settings "http.connect_timeout_seconds", "http.low_speed_bytes_per_second",
 // "http.low_speed_seconds"), so a stalled server ends as a connection failure, never a hang.
 // A body longer than the request's limit is cut off and reported as a connection failure with
-// bodyTooLarge() set.
+// bodyTooLarge() set. A request given a body file writes the body there on the transfer thread
+// as it arrives, digesting it on the way, so the game only looks at the outcome.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +28,11 @@ public:
 
     // Before Send: the most body bytes accepted (default 256 MiB).
     void SetMaxBodyBytes(std::uint64_t bytes);
+    // Before Send: the body goes to `path` + ".part" (its folder must exist) instead of memory,
+    // with its MD5 computed as it arrives; KeepBodyFile() puts it under `path`. A body file that
+    // is not kept is removed when the request goes. A write failure ends the transfer as a
+    // connection failure with bodyWriteFailed() set.
+    void SetBodyFile(std::string path);
     void Send();
 
     const std::string& url() const { return _url; }
@@ -35,8 +42,13 @@ public:
     std::string error() const;
     bool bodyTooLarge() const;
     std::uint64_t downloadedBytes() const;
-    // The body once done (moved out: a second call gives an empty text).
+    // The body once done (moved out: a second call gives an empty text); empty with a body file.
     std::string TakeBody();
+    // With a body file, once done: whether writing it failed, the MD5 of the bytes received,
+    // and the rename of the finished file into place (false when that fails).
+    bool bodyWriteFailed() const;
+    std::vector<std::uint8_t> bodyMd5() const;
+    bool KeepBodyFile(std::string* error = nullptr);
 
 
     struct State;

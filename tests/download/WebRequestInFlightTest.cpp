@@ -8,6 +8,7 @@
 
 #include "LoopbackServer.h"
 #include "engine/WebRequest.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -43,4 +44,51 @@ TEST(WebRequest, InFlightCountsSentTransfersUntilTheyEnd) {
     stalled.reset();  // aborts the transfer
     EXPECT_TRUE(WaitFor([] { return engine::WebRequest::InFlight() == 0; }));
     std::filesystem::remove_all(root);
+}
+
+// A body file: written beside its target with the digest of what arrived, in place only once
+// kept; removed when the request goes unkept or the transfer fails or is cut off.
+TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
+    namespace fs = std::filesystem;
+    const fs::path served = fs::path(testsupport::TestFolder()) / "served", saved = fs::path(testsupport::TestFolder()) / "saved";
+    fs::create_directories(served);
+    fs::create_directories(saved);
+    std::ofstream(served / "abc.bin") << "abc";
+    downloadtest::LoopbackServer server(served.string());
+    const std::vector<std::uint8_t> md5OfAbc = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
+                                                0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72};
+    auto fetch = [&](const std::string& name, const fs::path& target, std::uint64_t limit) {
+        auto request = engine::WebRequest::Get(server.Endpoint() + name);
+        request->SetMaxBodyBytes(limit);
+        request->SetBodyFile(target.string());
+        request->Send();
+        EXPECT_TRUE(WaitFor([&] { return request->isDone(); }));
+        return request;
+    };
+
+    auto kept = fetch("abc.bin", saved / "kept.bin", 100);
+    ASSERT_EQ(kept->result(), engine::WebRequest::Result::Success);
+    EXPECT_EQ(kept->TakeBody(), "");
+    EXPECT_EQ(kept->downloadedBytes(), 3u);
+    EXPECT_EQ(kept->bodyMd5(), md5OfAbc);
+    EXPECT_FALSE(fs::exists(saved / "kept.bin"));
+    EXPECT_TRUE(kept->KeepBodyFile());
+    kept.reset();
+    std::ifstream in(saved / "kept.bin");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "abc");
+
+    fetch("abc.bin", saved / "dropped.bin", 100).reset();
+    auto missing = fetch("missing.bin", saved / "missing.bin", 100);
+    EXPECT_EQ(missing->result(), engine::WebRequest::Result::ProtocolError);
+    EXPECT_FALSE(missing->KeepBodyFile());
+    auto cut = fetch("abc.bin", saved / "cut.bin", 2);
+    EXPECT_TRUE(cut->bodyTooLarge());
+    auto unwritable = fetch("abc.bin", saved / "no-folder" / "x.bin", 100);
+    EXPECT_EQ(unwritable->result(), engine::WebRequest::Result::ConnectionError);
+    EXPECT_TRUE(unwritable->bodyWriteFailed());
+    missing.reset();
+    cut.reset();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saved)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"kept.bin"});
 }
