@@ -57,6 +57,10 @@ TEST(AESClass, SettingsChooseTheKeyAndAreNeverLogged) {
     AESClass shipped;
     auto wrong = shipped.Dencrypt(cipher);
     EXPECT_TRUE(!wrong || *wrong != Text("room one"));
+    // The key follows the settings each time they change, however often.
+    engine::Settings::Set(AESClass::PASSWORD_SETTING, "Ab3dEf6hIj9kLm2nOp5qRs");
+    engine::Settings::Set(AESClass::SALT_SETTING, "Zy8xWv5uTs2rQp9oNm6lKj");
+    EXPECT_EQ(AESClass().Dencrypt(cipher), Text("room one"));
     EXPECT_FALSE(log.Contains("Ab3dEf6hIj9kLm2nOp5qRs"));
     EXPECT_FALSE(log.Contains("Zy8xWv5uTs2rQp9oNm6lKj"));
 }
