@@ -2,16 +2,19 @@
 // and body masks, ears, the fade, and the footstep and voice sounds.
 #include <gtest/gtest.h>
 
+#include "core/EventNotifier.h"
 #include "core/sound/Audio.h"
 #include "core/sound/AudioSettingSO.h"
 #include "core/sound/VoiceSettingSO.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Terrain.h"
 #include "pet/PetFixture.h"
 #include "pet/body/AnimalController.h"
 #include "pet/body/PetEffects.h"
+#include "save/UserData.h"
 
 using namespace Morvane;
 using pettest::PackedPets;
@@ -238,6 +241,15 @@ TEST_F(PetView, FootstepsAndTheSleepVoiceSoundOnThePetsSource) {
     // Only the first, third, ... sleep voice sounds.
     for (int i = 0; i < 4; ++i) view->VoiceFromState("Sleep");
     EXPECT_EQ(played(), (std::vector<std::string>{"sleep", "sleep"}));
+
+    // A shout follows the pet's mood; without a record it is the normal one.
+    view->VoiceFromState("Shout");
+    UserData::Init();
+    auto record = UserData::AddAnimalData(-1);
+    ASSERT_EQ(record->Id(), 0);
+    record->Data().mood = AnimalMood::Bad;
+    view->VoiceFromState("Excite_Shout");
+    EXPECT_EQ(played(), (std::vector<std::string>{"b", "d"}));
     EXPECT_EQ(view->audioSource()->spatialBlend, 1.0f);
 }
 
@@ -265,4 +277,50 @@ TEST_F(PetView, BlendingFiveAndSixMasksKeepsEveryMask) {
         EXPECT_EQ(second.y, 8);
     }
     EXPECT_FALSE(BlendFurMask::CreateBlendedFurMask({Mask("alone")}, shader));
+}
+
+TEST_F(PetView, TheBasicCollarComesWithTheNextSceneAndGoesOnlyIfItWasPut) {
+    view->RemoveBasicCollar();  // never put: nothing happens
+    auto* worn = Item("own_collar");
+    view->AttachAccesory(Pos::Neck, worn, false, false, nullptr);
+    view->RemoveBasicCollar();
+    EXPECT_EQ(view->Accesory(Pos::Neck, false), worn);
+
+    view->PutBasicCollar();
+    engine::Engine::Tick();
+    EXPECT_EQ(view->Accesory(Pos::Neck, false), worn);  // waits for the scene to load
+    EventNotifier::Notify(EventNotifier::Type::Scene_OnLoaded);
+    ASSERT_TRUE(FramesUntil([&] { return view->Accesory(Pos::Neck, false) != worn; }));
+    engine::GameObject* collar = view->Accesory(Pos::Neck, false);
+    EXPECT_EQ(collar->name(), "acc_neck_basic(Clone)");
+    EXPECT_EQ(collar->transform()->parent(), view->_neckAccesoryNode.get());
+    EventNotifier::Notify(EventNotifier::Type::Scene_OnLoaded);  // heard once: no second collar
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+    EXPECT_EQ(view->Accesory(Pos::Neck, false), collar);
+    view->RemoveBasicCollar();
+    EXPECT_FALSE(view->Accesory(Pos::Neck, false));
+}
+
+TEST_F(PetView, StencilValuesGoToTheBodyAndFurLayers) {
+    view->SetStencilsColor({0.2f, 0.4f, 0.6f, 1.0f});
+    CStencilsShaderParameters base, fur;
+    base.m_Scale = 0.3f, base.m_Rotator = 45, base.m_TransformX = 0.1f, base.m_Alpha = 0.5f;
+    fur.m_Scale = 0.7f, fur.m_TransformY = 0.9f;
+    engine::LogCapture log;
+    view->SetStencilsParameter(base, fur);
+    EXPECT_EQ(view->baseMaterial()->GetColor("_Color0"), glm::vec4(0.2f, 0.4f, 0.6f, 0.5f));
+    EXPECT_FLOAT_EQ(view->baseMaterial()->GetFloat("_scale"), 0.3f);
+    EXPECT_FLOAT_EQ(view->baseMaterial()->GetFloat("_rotator"), 45.0f);
+    EXPECT_FLOAT_EQ(view->furMaterial()->GetFloat("_scale"), 0.7f);
+    EXPECT_FLOAT_EQ(view->furMaterial()->GetFloat("_transform_y"), 0.9f);
+    EXPECT_TRUE(log.Contains("Base " + base.ToString() + "\nFur " + fur.ToString()));
+    view->SetStencilsPart(0.25f, 0.75f);
+    EXPECT_FLOAT_EQ(view->furMaterial()->GetFloat("_transform_x"), 0.25f);
+    EXPECT_FLOAT_EQ(view->baseMaterial()->GetFloat("_transform_y"), 0.75f);
+    view->SetStencilsShape(Mask("Heart"), Mask("Fur_default"));
+    EXPECT_EQ(view->baseMaterial()->GetTexture("_Custompatten"), "Heart");
+    EXPECT_EQ(view->furMaterial()->GetTexture("_custompatten"), "Fur_default");
+    view->HideTexture();
+    EXPECT_FLOAT_EQ(view->baseMaterial()->GetFloat("_scale"), 0.0f);
+    EXPECT_FLOAT_EQ(view->furMaterial()->GetFloat("_scale"), 0.0f);
 }
