@@ -351,6 +351,9 @@ protected:
         menu->shop = true;
         menu->CreatePrefab(menu->_paymentObj, Template("ui_item_menu", "UIPayment"), nullptr);
         menu->_payment = engine::Ref<Payment>(menu->_paymentObj->GetComponent<Payment>());
+        engine::Ref<engine::GameObject> preview;
+        menu->CreatePrefab(preview, Template("ui_item_menu", "UIShopPreview"), nullptr);
+        menu->_shopPreview = engine::Ref<ShopPreview>(preview->GetComponent<ShopPreview>());
         menu->_menuWindow->UsedPayment = true;
         menu->Money(100000);
         menu->OnPurchase([this](int id, int amount) {
@@ -414,6 +417,8 @@ TEST_F(ShopRig, TheBackKeyAlwaysBelongsToTheOpenPart) {
         {"decide again", [&] { Decide(); }, S::Game, 'G'},
         {"buy 3", [&] { accept = true; menu->_payment->BuyAmount = 3; menu->_payment->_decideButton->onClick.Invoke(); }, S::Window, 'W'},
         {"decide at 99", [&] { first.count = 99; w._selectIndex = 0; Decide(); }, S::Window, 'W'},
+        {"preview", [&] { w._preview->onClick.Invoke(); }, S::Preview, 'P'},
+        {"back key in the preview", [&] { AndroidBackKey::AndroidBackKeyEvent.Invoke(); }, S::Window, 'W'},
         {"window back", [&] { w._backButton->onClick.Invoke(); }, S::Window, '-'},
     };
     for (const Step& s : steps) {

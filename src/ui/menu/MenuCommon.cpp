@@ -225,6 +225,15 @@ void MenuCommonBase::SetShopBackKey(void (MenuCommonBase::*handler)()) {
     if (handler) AndroidBackKey::AndroidBackKeyEvent += H::Bind(this, handler);
 }
 
+void MenuCommonBase::SyncShopBackKey() {
+    switch (_state) {
+        case State::Window: return SetShopBackKey(&MenuCommonBase::OnShopWindowBackButton);
+        case State::Game: return SetShopBackKey(&MenuCommonBase::OnShopPaymentBackButton);
+        case State::Preview: return SetShopBackKey(&MenuCommonBase::OnShopPreviewBackButton);
+        default: return SetShopBackKey(nullptr);
+    }
+}
+
 void MenuCommonBase::OnDestroy() { SetShopBackKey(nullptr); }
 
 void MenuCommonBase::SetupShopMainMenuButton() {
@@ -257,6 +266,7 @@ void MenuCommonBase::ShopDecide() {
         SwitchPayment(true, false);
         _menuWindow->PressAButton = false;
     }
+    SyncShopBackKey();
 }
 
 void MenuCommonBase::SetupShopWindowButton() {
@@ -276,7 +286,7 @@ void MenuCommonBase::SetupShopWindowButton() {
             if (self) self->OnShopWindowBackButton();
         },
         nullptr);
-    SetShopBackKey(&MenuCommonBase::OnShopWindowBackButton);
+    SyncShopBackKey();
 }
 
 void MenuCommonBase::SwitchPayment(bool active, bool muteSE) {
@@ -300,7 +310,6 @@ void MenuCommonBase::SwitchPayment(bool active, bool muteSE) {
                 _menuWindow->OutFocus();
                 _menuWindow->CreateParticle(false);
             }
-            SetShopBackKey(&MenuCommonBase::OnShopPaymentBackButton);
         }
         if (!muteSE) PlayMenuSE("next");
     } else {
@@ -310,7 +319,6 @@ void MenuCommonBase::SwitchPayment(bool active, bool muteSE) {
         AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent.get(), Fade::FadeIn);
         if (_menuWindow) _menuWindow->ChangeCursorTargetIcon(_menuWindow->_selectIndex, false, false);
         if (!muteSE) PlayMenuSE("back");
-        SetShopBackKey(&MenuCommonBase::OnShopWindowBackButton);
     }
     // With the selection cleared, the next decide on the same item opens the purchase again.
     if (_menuWindow) _menuWindow->SetSelectId(MenuWindowBase::NON_SELECTED_ID);
@@ -328,6 +336,7 @@ void MenuCommonBase::ShopBuy() {
     DispAmount();
     if (_menuWindow) _menuWindow->CreateParticle(true);
     SwitchPayment(false, true);
+    SyncShopBackKey();
 }
 
 void MenuCommonBase::SetupShopPaymentButton() {
@@ -354,7 +363,7 @@ void MenuCommonBase::OnShopPreviewButton() {
     Fade_(_shopPreview ? _shopPreview->gameObject() : nullptr, Fade::FadeIn);
     PlayMenuSE("next");
     StartRenderImageMove(true);
-    SetShopBackKey(&MenuCommonBase::OnShopPreviewBackButton);
+    SyncShopBackKey();
 }
 
 void MenuCommonBase::SetupShopPreviewButton() {
@@ -375,13 +384,14 @@ void MenuCommonBase::OnShopPreviewBackButton() {
     AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent.get(), Fade::FadeIn);
     PlayMenuSE("back");
     StartRenderImageMove(false);
-    SetShopBackKey(&MenuCommonBase::OnShopWindowBackButton);
+    SyncShopBackKey();
 }
 
 void MenuCommonBase::OnShopPaymentBackButton() {
     if (_state != State::Game) return;
     if (_menuWindow) _menuWindow->CreateParticle(false);
     SwitchPayment(false, false);
+    SyncShopBackKey();
 }
 
 void MenuCommonBase::OnShopWindowBackButton() {

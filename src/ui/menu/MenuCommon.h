@@ -145,6 +145,10 @@ protected:
     void InitWindow(const std::string& empty_text_id, const std::vector<std::string>& tab_text_id_list);
     void RefreshPrevious(int prev_id, int target_id, bool always);
     void SetShopBackKey(void (MenuCommonBase::*handler)());
+    // The back key's one handler is the open part's: the window's, the purchase window's or the
+    // preview's (none in other states). Run after each step of the shop flow, so a shop that
+    // replaces SwitchPayment keeps it too.
+    void SyncShopBackKey();
     void StartRenderImageMove(bool isPreview);
     void OnDestroy() override;
 
