@@ -13,6 +13,7 @@
 #include "engine/Paths.h"
 #include "engine/Settings.h"
 #include "save/SaveData.h"
+#include "startup/KnownSettings.h"
 #include "ui/UIConsole.h"
 
 namespace {
@@ -64,6 +65,7 @@ int Main(int argc, char** argv) {
         ~FlushSaves() { Morvane::SaveData::Reset(); }
     } flushSaves;
     if (!LoadSettings(argc, argv)) return 2;
+    engine::Settings::WarnUnknownKeys(Morvane::KnownSettingKeys());
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
         PrintHelp();
         return argc < 2 ? 2 : 0;

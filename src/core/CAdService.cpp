@@ -21,7 +21,7 @@ struct Pending {
 Pending g_pending;
 
 float AnswerLimit() {
-    return static_cast<float>(engine::Settings::GetDouble("adverts.answer_timeout_seconds", 120.0));
+    return static_cast<float>(engine::Settings::GetAmount("adverts.answer_timeout_seconds", 120.0));
 }
 
 }  // namespace

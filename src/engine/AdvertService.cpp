@@ -102,7 +102,7 @@ void AdvertService::Show(const std::string& placement) {
         g_state.showing = Showing{placement, 0.0f, ShowResult::Failed};
         return;
     }
-    g_state.showing = Showing{placement, static_cast<float>(Settings::GetDouble("adverts.show_seconds", 3.0)),
+    g_state.showing = Showing{placement, static_cast<float>(Settings::GetAmount("adverts.show_seconds", 3.0)),
                               ResultOf(placement)};
     Tell([&](const Listener& l) {
         if (l.OnAdsDidStart) l.OnAdsDidStart(placement);

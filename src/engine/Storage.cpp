@@ -14,7 +14,7 @@ std::optional<std::int64_t> g_override;
 std::int64_t Storage::AvailableBytes(const std::string& path) {
     if (g_override) return *g_override;
     if (Settings::Has("device.free_storage_bytes"))
-        return static_cast<std::int64_t>(Settings::GetDouble("device.free_storage_bytes", 0.0));
+        return static_cast<std::int64_t>(Settings::GetAmount("device.free_storage_bytes", 0.0));
     // A folder not made yet lies on the file system of its nearest existing parent.
     std::filesystem::path where = path;
     std::error_code ec;

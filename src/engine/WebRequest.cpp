@@ -238,9 +238,9 @@ void WebRequest::SetBodyFile(std::string path) {
 void WebRequest::Send() {
     if (_sent) return;
     _sent = true;
-    _state->connectTimeout = Settings::GetInt("http.connect_timeout_seconds", 10);
-    _state->lowSpeedBytes = Settings::GetInt("http.low_speed_bytes_per_second", 1);
-    _state->lowSpeedSeconds = Settings::GetInt("http.low_speed_seconds", 30);
+    _state->connectTimeout = Settings::GetCount("http.connect_timeout_seconds", 10);
+    _state->lowSpeedBytes = Settings::GetCount("http.low_speed_bytes_per_second", 1);
+    _state->lowSpeedSeconds = Settings::GetCount("http.low_speed_seconds", 30);
     ++g_inFlight;
     static std::atomic<int> nextLane{0};
     _state->lane = nextLane++ % TransferThread::kThreads;

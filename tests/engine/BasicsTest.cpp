@@ -64,6 +64,30 @@ TEST(Settings, DottedKeysDefaultsAndBadFiles) {
     EXPECT_EQ(Settings::GetInt("save.slot", 0), 0);
 }
 
+TEST(Settings, FlatAndNestedKeysAreOneKeyAndBadValuesWarnOnceAndTakeTheDefault) {
+    Settings::LoadJson(nlohmann::json::parse(R"({
+        "content_server.endpoint": "http://host:9/",
+        "http": {"low_speed_seconds": -3, "connect_timeout_seconds": "ten"},
+        "device": {"free_storage_bytes": -1.0},
+        "adverts.show_seconds": 2.5,
+        "typo": {"key": 1}})"));
+    EXPECT_EQ(Settings::GetString("content_server.endpoint", "d"), "http://host:9/");
+    EXPECT_TRUE(Settings::Has("typo.key"));
+    LogCapture log;
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(Settings::GetCount("http.connect_timeout_seconds", 10), 10);
+    EXPECT_EQ(log.Count("http.connect_timeout_seconds"), 1);
+    EXPECT_EQ(Settings::GetCount("http.low_speed_seconds", 30), 30);  // a negative count is refused
+    EXPECT_EQ(Settings::GetInt("http.low_speed_seconds", 30), -3);    // a plain number may be negative
+    EXPECT_EQ(Settings::GetAmount("device.free_storage_bytes", 7.0), 7.0);
+    EXPECT_DOUBLE_EQ(Settings::GetAmount("adverts.show_seconds", 3.0), 2.5);
+    EXPECT_EQ(Settings::GetInt("adverts.show_seconds", 4), 4);  // not a whole number
+    EXPECT_EQ(Settings::UnknownKeys({"content_server.", "http.", "device.free_storage_bytes", "adverts.show_seconds"}),
+              std::vector<std::string>{"typo.key"});
+    // A value set later replaces the file's and may be reported again when it is wrong too.
+    Settings::Set("http", nlohmann::json{{"connect_timeout_seconds", 4}});
+    EXPECT_EQ(Settings::GetCount("http.connect_timeout_seconds", 10), 4);
+}
+
 TEST(Clock, FixedClockAndCivilConversion) {
     CivilTime c{2026, 12, 27, 5, 59, 30, 0};
     TimePoint t = Clock::FromCivil(c);
