@@ -23,7 +23,7 @@ void PrintHelp() {
         "usage: fennigo [--settings FILE] COMMAND\n"
         "\n"
         "  --settings FILE  the deployment settings (JSON); by default \"fennigo.settings.json\"\n"
-        "                   beside the persistent data folder, when it exists\n"
+        "                   in the user's data folder ($XDG_DATA_HOME/fennigo), when it exists\n"
         "\n"
         "commands:\n"
         "  demo           boot the game as a new player to the end of the title; print what the player sees\n"

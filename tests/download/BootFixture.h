@@ -27,8 +27,8 @@ namespace downloadtest {
 class BootFixture : public ::testing::Test {
 protected:
     static constexpr const char* kVersion = "1.4.0";
-    std::string serverRoot = testsupport::TestFolder() + "/server";
-    std::string platform = serverRoot + "/bucket/build7/Proj/Android";
+    std::string serverRoot;  // in the test's folder: set by SetUp, which a case loop calls again
+    std::string platform;
     std::unique_ptr<LoopbackServer> server;
     std::vector<std::string> dialogs;  // message dialog texts, once per opening
     std::vector<std::string> sizeDialogs;
@@ -40,6 +40,8 @@ protected:
 
     void SetUp() override {
         namespace fs = std::filesystem;
+        serverRoot = testsupport::TestFolder() + "/server";
+        platform = serverRoot + "/bucket/build7/Proj/Android";
         const std::string builtIn = engine::Paths::StreamingAssetsPath();
         const std::string streaming = testsupport::TestFolder() + "/streaming";
         fs::create_directories(streaming);

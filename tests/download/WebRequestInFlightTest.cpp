@@ -22,7 +22,7 @@ bool WaitFor(const std::function<bool()>& done) {
 // The count of transfers still running: up on Send, down when a transfer ends however it ends
 // (answered, failed, or given up by dropping the request).
 TEST(WebRequest, InFlightCountsSentTransfersUntilTheyEnd) {
-    const auto root = std::filesystem::temp_directory_path() / "fennigo-inflight";
+    const auto root = std::filesystem::path(testsupport::TestFolder()) / "server";
     std::filesystem::create_directories(root);
     std::ofstream(root / "body.txt") << "hello";
     downloadtest::LoopbackServer server(root.string());

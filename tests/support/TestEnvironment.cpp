@@ -77,15 +77,19 @@ std::string g_folder;
 
 std::string TestFolder() { return g_folder; }
 
+void RemoveTestFolder() {
+    Morvane::SaveData::Reset();  // joins the save thread before its folder goes
+    if (g_folder.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(g_folder, ec);
+    g_folder.clear();
+}
+
 std::string SourceDir() { return FENNIGO_SOURCE_DIR; }
 
 void ResetAll() {
     namespace fs = std::filesystem;
-    Morvane::SaveData::Reset();  // joins the save thread before its folder goes
-    if (!g_folder.empty()) {
-        std::error_code ec;
-        fs::remove_all(g_folder, ec);
-    }
+    RemoveTestFolder();
     static int counter = 0;
     g_folder = (fs::temp_directory_path() /
                 ("fennigo-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))

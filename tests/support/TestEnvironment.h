@@ -9,8 +9,10 @@ namespace testsupport {
 
 void ResetAll();
 
-// The test's own empty folder (removed when the next test starts).
+// The test's own empty folder (removed when the test ends).
 std::string TestFolder();
+// Removes the test's folder; the next ResetAll makes a new one.
+void RemoveTestFolder();
 
 // The source tree, for fixtures checked in beside the tests.
 std::string SourceDir();

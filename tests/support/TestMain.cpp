@@ -8,7 +8,10 @@ namespace {
 
 class ResetListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { testsupport::ResetAll(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { testsupport::ResetAll(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        testsupport::ResetAll();
+        testsupport::RemoveTestFolder();
+    }
 };
 
 }  // namespace

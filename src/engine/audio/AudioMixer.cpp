@@ -17,21 +17,21 @@ float AudioMixerGroup::Gain() const {
     return gain;
 }
 
-std::shared_ptr<AudioMixer> AudioMixer::Create(const std::string& name, const std::vector<GroupSpec>& specs) {
+std::shared_ptr<AudioMixer> AudioMixer::Create(const std::string& name, const std::vector<GroupSpec>& groups) {
     auto mixer = std::make_shared<AudioMixer>();
     mixer->_name = name;
-    for (const GroupSpec& spec : specs) {
-        FN_FAIL_COND_V(mixer->FindGroup(spec.name), nullptr, "AudioMixer " + name + ": duplicate group " + spec.name);
+    for (const GroupSpec& wanted : groups) {
+        FN_FAIL_COND_V(mixer->FindGroup(wanted.name), nullptr, "AudioMixer " + name + ": duplicate group " + wanted.name);
         auto group = std::make_shared<AudioMixerGroup>();
-        group->_name = spec.name;
-        group->_volumeParameter = spec.volumeParameter;
+        group->_name = wanted.name;
+        group->_volumeParameter = wanted.volumeParameter;
         group->_mixer = mixer;
-        if (!spec.parent.empty()) {
-            auto parent = mixer->FindGroup(spec.parent);
-            FN_FAIL_COND_V(!parent, nullptr, "AudioMixer " + name + ": unknown parent group " + spec.parent);
+        if (!wanted.parent.empty()) {
+            auto parent = mixer->FindGroup(wanted.parent);
+            FN_FAIL_COND_V(!parent, nullptr, "AudioMixer " + name + ": unknown parent group " + wanted.parent);
             group->_parent = parent;
         }
-        if (!spec.volumeParameter.empty()) mixer->_parameters[spec.volumeParameter] = 0.0f;
+        if (!wanted.volumeParameter.empty()) mixer->_parameters[wanted.volumeParameter] = 0.0f;
         mixer->_groups.push_back(group);
     }
     return mixer;
