@@ -56,7 +56,7 @@ void ScreenSettingsController::RegisterType() {
 
 // ---- ScreenSettingsFSM
 
-ScreenSettingsFSM::ScreenSettingsFSM(ScreenSettings* owner, std::function<void()> onFinished)
+ScreenSettingsFSM::ScreenSettingsFSM(engine::Object* owner, std::function<void()> onFinished)
     : FSM(this), _onFinished(std::move(onFinished)) {
     EventNotifier::AddListener(EventNotifier::Type::UI_OnOutScreenSettingsUI,
                                EventNotifier::WeakDelegate::Bind(owner, [this](const std::any&) { OnOut(); }));
@@ -108,19 +108,5 @@ void ScreenSettingsFSM::OnOut() {
     if (_onFinished) _onFinished();
 }
 
-// ---- ScreenSettings
-
-void ScreenSettings::Start() {
-    engine::Ref<ScreenSettings> self(this);
-    _fsm = std::make_unique<ScreenSettingsFSM>(this, [self] {
-        if (self && self->OnFinished) self->OnFinished();
-    });
-}
-
-void ScreenSettings::Update() {
-    if (_fsm) _fsm->Update();
-}
-
-void ScreenSettings::OnDestroy() { EventNotifier::RemoveListener(EventNotifier::Type::UI_OnOutScreenSettingsUI, this); }
 
 }  // namespace Morvane

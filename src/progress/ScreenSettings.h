@@ -55,8 +55,6 @@ private:
     std::function<void(ScreenSettingsState, int)> _onChangedValue;
 };
 
-class ScreenSettings;
-
 enum class ScreenSettingsFSMState { Loading = 0, Control = 1 };
 template <>
 struct FSMStates<ScreenSettingsFSMState> {
@@ -69,7 +67,7 @@ public:
     static constexpr const char* _standardQualityName = "CutsomVeryLow";
 
     // Listens for the window's closing event on behalf of `owner` from now on.
-    ScreenSettingsFSM(ScreenSettings* owner, std::function<void()> onFinished);
+    ScreenSettingsFSM(engine::Object* owner, std::function<void()> onFinished);
 
     void InitLoading();
     static std::array<FSMHandler<ScreenSettingsFSM>, 1> FSMHandlers() { return {FSM_HANDLER(ScreenSettingsFSM, InitLoading)}; }
@@ -92,19 +90,9 @@ private:
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
-class ScreenSettings : public engine::Behaviour {
+class ScreenSettings : public StepRowsScreen<ScreenSettingsFSM, EventNotifier::Type::UI_OnOutScreenSettingsUI> {
 public:
     static constexpr const char* kWindowName = "UIScreenSettings(Clone)";
-    std::function<void()> OnFinished;
-    ScreenSettingsFSM* Machine() const { return _fsm.get(); }
-
-protected:
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
-    std::unique_ptr<ScreenSettingsFSM> _fsm;
 };
 
 }  // namespace Morvane

@@ -9,6 +9,7 @@
 // anything.
 #include <array>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,6 +77,31 @@ private:
     std::span<const char* const> _itemTextIds;
     int _maxValue;
     EventNotifier::Type _closedEvent;
+};
+
+// The component that opens such a window: when it starts it makes its machine M (which listens
+// for the window's closing event on this component's behalf), ticks it every frame and stops the
+// listening when destroyed. OnFinished runs after the window has closed.
+template <class M, EventNotifier::Type ClosedEvent>
+class StepRowsScreen : public engine::Behaviour {
+public:
+    std::function<void()> OnFinished;
+    M* Machine() const { return _fsm.get(); }
+
+protected:
+    void Start() override {
+        engine::Ref<StepRowsScreen> self(this);
+        _fsm = std::make_unique<M>(this, [self] {
+            if (self && self->OnFinished) self->OnFinished();
+        });
+    }
+    void Update() override {
+        if (_fsm) _fsm->Update();
+    }
+    void OnDestroy() override { EventNotifier::RemoveListener(ClosedEvent, this); }
+
+private:
+    std::unique_ptr<M> _fsm;
 };
 
 }  // namespace Morvane

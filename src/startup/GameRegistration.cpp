@@ -4,8 +4,10 @@
 #include "core/CoreTypes.h"
 #include "download/AssetBundleDLController.h"
 #include "dressup/DressChanger.h"
+#include "download/DownloadAssetBundleUtils.h"
 #include "engine/ComponentRegistry.h"
 #include "pet/body/PetBodyTypes.h"
+#include "progress/Option.h"
 #include "progress/ProgressTypes.h"
 #include "save/SaveNode.h"
 #include "startup/InitController.h"
@@ -38,6 +40,7 @@ void RegisterGameTypes() {
     RegisterPetBodyTypes();
     RegisterProgressTypes();
     DressChanger::RegisterServices();
+    UIOptionExtra::DeleteAllCache = [](std::function<void()> done) { DownloadAssetBundleUtils::DeleteAllCache(done); };
     InitController::Register();
     TitleController::Register();
     TitleLogoController::Register();

@@ -46,6 +46,7 @@
 #include "save/ItemSaveData.h"
 #include "engine/DebugLogManager.h"
 #include "core/DevelopmentInfo.h"
+#include "progress/Option.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/physics/Physics.h"
@@ -161,6 +162,7 @@ void ResetAll() {
     Morvane::SystemData::Reset();
     Morvane::SystemSaveDataAccessor::SetResolutionApplier(nullptr);
     Morvane::DebugLogManager::MenuRegistration = nullptr;
+    Morvane::UIOptionExtra::DeleteAllCache = nullptr;
     Morvane::DevelopmentInfo::Reset();
     Morvane::PetCareEffects::Reset();
     Morvane::SceneManagement::Reset();

@@ -2,6 +2,8 @@
 """Writes the window templates of the settings screens of the sample content set.
 
   content/packages/ui_screensettings/  UIScreenSettings (resolution, quality, tutorial rows)
+  content/packages/ui_option/          UIOption (music, sound effect and voice volume rows)
+  content/packages/ui_option_extra/    UIOptionExtra (the cache-clear window)
 
 Each row is a label, a down button "<", the value text and an up button ">"; the window fades
 with the common fade controller. Rerun after changing the layout:
@@ -79,6 +81,25 @@ def main():
         "UIScreenSettings", "ScreenSettingsController",
         [("Resolution", "_resolution"), ("Quality", "_quality"), ("Tutorial", "_tutorial")],
         ["Resolution/Label", "Quality/Label", "BackButton/Text", "Header", "Tutorial/Label"], 1000))
+    write("ui_option", "UIOption", rows_window(
+        "UIOption", "OptionController",
+        [("BGM", "_bgm"), ("SE", "_se"), ("Voice", "_voice")],
+        ["BGM/Label", "SE/Label", "Voice/Label", "BackButton/Text", "Header"], 1000))
+    w = "Window/"
+    write("ui_option_extra", "UIOptionExtra", {
+        "name": "UIOptionExtra",
+        "components": [rect(full=True), {"type": "Canvas", "fields": {"sortingOrder": 1000}},
+                       {"type": "UIOptionExtra", "fields": {
+                           "cashClearTexts": [ref(w + p) for p in ("Title", "Description1", "Description2", "DecideButton/Text")],
+                           "decideButtons": [ref(w + "DecideButton")], "backButtons": [ref(w + "BackButton")],
+                           "topGroup": ref("Window")}}],
+        "children": [{"name": "Window", "components": [rect([0, 0], [1000, 1000]), {"type": "Image"},
+                                                       {"type": "Animator", "fields": {"controller": WINDOW_ANIM}}],
+                      "children": [text("Title", [0, 380], [900, 100], 44), text("Description1", [0, 180], [900, 200]),
+                                   text("Description2", [0, -20], [900, 200]),
+                                   button("DecideButton", [-200, -350], [340, 120]), button("BackButton", [200, -350], [340, 120], "×")]}],
+    })
+
 
 if __name__ == "__main__":
     main()

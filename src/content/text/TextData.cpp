@@ -25,6 +25,7 @@ bool IsBlank(const std::string& text) {
 std::optional<std::unordered_map<std::string, std::string>> TextData::_textMap;
 
 void TextData::Init(Language language, const TextParamSO& table) {
+    _language = language;
     if (_textMap) _textMap->clear();
     else _textMap.emplace();
     for (const TextParam& row : table.Params()) {
@@ -58,6 +59,9 @@ std::string TextData::GetText(const std::string& id) {
     return {};
 }
 
-void TextData::Reset() { _textMap.reset(); }
+void TextData::Reset() {
+    _textMap.reset();
+    _language = Language::jp;
+}
 
 }  // namespace Morvane

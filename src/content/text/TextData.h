@@ -20,10 +20,13 @@ public:
     static std::string GetText(const std::string& id);
     // "{0}", "{1}", ... of a text replaced by the values.
     static std::string Fill(std::string format, const std::vector<std::string>& values);
+    // The language of the last Init (Japanese before any).
+    static Language language() { return _language; }
     static void Reset();
 
 private:
     static std::optional<std::unordered_map<std::string, std::string>> _textMap;
+    static inline Language _language = Language::jp;
 };
 
 }  // namespace Morvane
