@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "pet/body/AnimalJostleCollider.h"
 
 namespace Morvane {
 
@@ -193,8 +194,8 @@ float CatchObjectToy::GetNowFlyingRange() const {
 
 void CatchObjectToy::HoldOverlap(engine::Collider& other) {
     if (!_holdTransform || &other == _myCollider.get()) return;
-    // Pets' jostle colliders keep pushing pets apart while a toy is carried through them.
-    if (other.gameObject()->GetComponent("AnimalJostleCollider")) return;
+    // Pets' jostle colliders are triggers of their own and stay so.
+    if (other.GetComponent<AnimalJostleCollider>()) return;
     for (const auto& listed : _stayColliders)
         if (listed.get() == &other) return;
     other.isTrigger = true;

@@ -5,6 +5,7 @@
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
+#include "pet/body/AnimalJostleCollider.h"
 #include "ToyWorld.h"
 
 using namespace toytest;
@@ -126,12 +127,22 @@ TEST(CatchObjectToy, AHeldToyTurnsWhatItOverlapsIntoTriggersAndBack) {
     chair->transform()->position({0, 1, 0.15f});
     auto* box = chair->AddComponent<engine::BoxCollider>();
     box->size = {0.2f, 0.2f, 0.2f};
+    engine::GameObject* pet = engine::GameObject::Create("Pet");
+    engine::GameObject::Create("Spine3", pet)->transform()->localPosition({0, 1, -0.15f});
+    engine::GameObject* manager = engine::GameObject::Create("JostleManager", pet);
+    manager->AddComponent<Morvane::AnimalJostleColliderManager>();
+    engine::GameObject* trigger = engine::GameObject::Create("Jostle", manager);
+    auto* jostle = trigger->AddComponent<engine::SphereCollider>();
+    jostle->radius = 0.1f;
+    jostle->isTrigger = true;
+    trigger->AddComponent<Morvane::AnimalJostleCollider>()->JointName = "Spine3";
     ASSERT_TRUE(ball->DoCatch(CatchObjectToy::kHandHolder, hand->transform(), false, true));
     Frames(3);
     EXPECT_TRUE(box->isTrigger) << "the held toy passes through furniture";
     hand->transform()->position({0, 1, 3});
     Frames(3);
     EXPECT_FALSE(box->isTrigger) << "and gives it back its solidity when it leaves";
+    EXPECT_TRUE(jostle->isTrigger) << "a pet's jostle trigger is never made solid";
 }
 
 TEST(CatchObjectToy, TheBoneIsHeldEitherWayRoundWithoutChangingTheGripTable) {
