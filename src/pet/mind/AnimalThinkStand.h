@@ -4,9 +4,23 @@
 // scene; GetRoomEdgePosition gives the next target of a walk round its edge: across to the
 // nearest edge lane from inside, along a lane at an edge, on to the next corner in a corner,
 // turning one way round the room or (reverse) the other.
+// As a dispatcher it installs the move of a standing think state (AnimalThinkDispatch.h).
+#include <functional>
+
 #include <glm/vec3.hpp>
 
+#include "content/AnimalEnums.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace Morvane {
+
+class AnimalThinkStanceBase;
+
+// Hears the move a dispatcher installed once the move manager has created it (none for no pet).
+using ThinkFinishNotify = std::function<void(AnimalThinkStanceBase*)>;
 
 class AnimalThinkStand {
 public:
@@ -16,6 +30,22 @@ public:
         Stand_Stretch, Stand_Shake, Stand_Stamp, Stand_Sneeze, Stand_Touch, Stand_SpinLeft, Stand_SpinRight,
         Stand_TiltHead, Stand_VoiceTilt, Stand_VoiceDown, Anger_Threat, Anger_Shout, Stand_Idle
     };
+
+    static bool IsChange(ThinkState state, Animal species);
+    // Marks the current move when the state keeps the standing stance and installs the state's move.
+    static void ChangeStandThinkAnimal(engine::GameObject* pet, ThinkState state, int continueCnt, float param0,
+                                       ThinkFinishNotify finishNotify);
+    template <class MoveClass>
+    static void ChangeStandThinkAnimal(engine::GameObject* pet, int continueCnt, float param0,
+                                       ThinkFinishNotify finishNotify);
+    // The walks: speed drawn from the state's band (0.5 m/s for a state of another group).
+    static void ChangeStandThinkAnimal_MoveMeander(engine::GameObject* pet, ThinkState state, int continueCnt,
+                                                   float param0, ThinkFinishNotify finishNotify);
+    static void ChangeStandThinkAnimal_MoveStraight(engine::GameObject* pet, ThinkState state, int continueCnt,
+                                                    float param0, ThinkFinishNotify finishNotify);
+    static void ChangeStandThinkAnimal_MoveSearch(engine::GameObject* pet, ThinkState state, int continueCnt,
+                                                  float param0, ThinkFinishNotify finishNotify);
+    static float WalkSpeed(ThinkState state, ThinkState slow, ThinkState standard, ThinkState quick);
 
     // side x 0.2 and depth x 0.2 for the random offsets, side - 0.2 and depth - 0.2 for the limits.
     static void SetRoomEdgeSize(float side, float depth);

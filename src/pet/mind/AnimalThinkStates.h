@@ -12,24 +12,49 @@ namespace Morvane {
 
 static_assert(static_cast<int>(AnimalThinkStand::ThinkState::Stand_Idle) == 22);
 
+// The sit, lie and sleep dispatchers (AnimalThinkDispatch.h), alike the standing one: IsChange
+// says whether a state suits the species (the cat-only states need a cat), the dispatch marks the
+// current move when the next keeps its stance (not for sleep) and installs the state's move.
 class AnimalThinkSit {
 public:
     enum class ThinkState : int {
         Sit_Idle = 0, Sit_Beg, Sit_Paw, Sit_PawOther, Sit_Lickbody, Sit_LickHand, Sit_Scratch, Sit_Shout, Sit_Yawn,
         Sitside_Scratch, Sitside_Grooming
     };
+
+    static bool IsChange(ThinkState state, Animal species);
+    static void ChangeSitThinkAnimal(engine::GameObject* pet, ThinkState state, int continueCnt, float param0,
+                                     ThinkFinishNotify finishNotify);
+    template <class MoveClass>
+    static void ChangeSitThinkAnimal(engine::GameObject* pet, int continueCnt, float param0,
+                                     ThinkFinishNotify finishNotify);
 };
 static_assert(static_cast<int>(AnimalThinkSit::ThinkState::Sitside_Grooming) == 10);
 
 class AnimalThinkLie {
 public:
     enum class ThinkState : int { Lieside_Lickbody = 0, Lieside_Lickhand, Lieside_FacedUp, Lieside_FacedUpStretch, Lie_Idle };
+
+    static bool IsChange(ThinkState state, Animal species);
+    static void ChangeLieThinkAnimal(engine::GameObject* pet, ThinkState state, int continueCnt, float param0,
+                                     ThinkFinishNotify finishNotify);
+    // The installer of every lie move, the down lie included.
+    template <class MoveClass>
+    static void ChangeLiesideThinkAnimal(engine::GameObject* pet, int continueCnt, float param0,
+                                         ThinkFinishNotify finishNotify);
 };
 static_assert(static_cast<int>(AnimalThinkLie::ThinkState::Lie_Idle) == 4);
 
 class AnimalThinkSleep {
 public:
     enum class ThinkState : int { Sleep_Side = 0, Sleep_Facedup };
+
+    static bool IsChange(ThinkState, Animal) { return true; }
+    static void ChangeSleepThinkAnimal(engine::GameObject* pet, ThinkState state, int continueCnt, float param0,
+                                       ThinkFinishNotify finishNotify);
+    template <class MoveClass>
+    static void ChangeSleepThinkAnimal(engine::GameObject* pet, int continueCnt, float param0,
+                                       ThinkFinishNotify finishNotify);
 };
 static_assert(static_cast<int>(AnimalThinkSleep::ThinkState::Sleep_Facedup) == 1);
 
