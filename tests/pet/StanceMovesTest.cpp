@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
+#include "engine/animation/AnimationEventRegistry.h"
 #include "pet/PetMindFixture.h"
 #include "pet/mind/AnimalThinkDispatch.h"
 #include "pet/mind/actions/AnimalLieSleepActions.h"
@@ -51,6 +53,12 @@ std::vector<std::string> Replace(MindPet& pet, bool marked) {
 }
 
 using Calls = std::vector<std::string>;
+
+// Takes the pet view's voice calls in its place.
+struct VoiceReceiver : engine::Behaviour {
+    std::vector<std::pair<std::string, float>> voices;
+    void VoiceFromState(const std::string& s) { voices.push_back({s, engine::Time::time()}); }
+};
 
 }  // namespace
 
@@ -261,4 +269,34 @@ TEST_F(StanceMoves, SmallActionsCallTheirAnimationWithTheirOwnArguments) {
     FramesUntil([&] { return ended; });
     EXPECT_TRUE(ended);
     EXPECT_EQ(other.driver->Count("OnShout0"), 0) << "no repetitions, no shout";
+}
+
+TEST_F(StanceMoves, VoiceMembersCallOutThroughThePetsViewOncePerRepetitionWithoutAnAnimation) {
+    engine::ComponentRegistry::Register<VoiceReceiver>("AnimalController");
+    engine::AnimationEventRegistry::Register<VoiceReceiver>("AnimalController", "VoiceFromState",
+                                                            &VoiceReceiver::VoiceFromState);
+    for (const char* voice : {"DownB", "TiltHead"}) {
+        SCOPED_TRACE(voice);
+        MindPet pet;
+        auto* view = pet.object->AddComponent<VoiceReceiver>();
+        AnimalThinkStanceBase* move = std::string(voice) == "DownB"
+                                          ? static_cast<AnimalThinkStanceBase*>(Start<AnimalStand_VoiceDown>(pet, 2, 1.0f))
+                                          : Start<AnimalStand_VoiceTilt>(pet, 2, 1.0f);
+        bool ended = false;
+        move->RegisterThinkFinish([&] { ended = true; });
+        FramesUntil([&] { return ended; });
+        ASSERT_TRUE(ended);
+        ASSERT_EQ(view->voices.size(), 2u);
+        EXPECT_EQ(view->voices[0].first, voice);
+        EXPECT_EQ(view->voices[1].first, voice);
+        EXPECT_NEAR(view->voices[1].second - view->voices[0].second, 1.0f + 1.0f / 60.0f, 1.5f / 60.0f);
+        EXPECT_EQ(pet.driver->NamesFrom(0), (Calls{"OnIdle"})) << "only the stand's entry";
+    }
+    // without a view the member stays silent but still counts down and pauses
+    MindPet mute("Mute");
+    auto* silent = Start<AnimalStand_VoiceDown>(mute, 2, 1.0f);
+    bool ended = false;
+    silent->RegisterThinkFinish([&] { ended = true; });
+    EXPECT_GT(FramesUntil([&] { return ended; }), 115);
+    EXPECT_TRUE(ended);
 }
