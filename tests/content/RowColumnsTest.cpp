@@ -293,3 +293,71 @@ TYPED_TEST(RowColumns, EveryMemberHoldsItsColumn) {
         EXPECT_TRUE(failedPasses[k].empty()) << columns[k].keys[0] << " does not hold its column's value ("
                                              << failedPasses[k].size() << " of 24 passes)";
 }
+
+namespace {
+
+// The switched text members of a master kind: each is filled from the text row's columns
+// "<name>_<language>". The test's own statement of which member each name fills.
+template <class Kind>
+struct Switched;
+
+template <class Kind, class Row>
+using SwitchList = std::vector<std::pair<std::string, std::string Row::*>>;
+
+#define SWITCHED(Kind, Row, ...)                                                 \
+    template <>                                                                  \
+    struct Switched<Master::Kind> {                                              \
+        using R = Row;                                                           \
+        static SwitchList<Master::Kind, Row> Members() { return {__VA_ARGS__}; } \
+    };
+#define TEXT(member) std::pair<std::string, std::string R::*>(#member, &R::member)
+
+SWITCHED(Food, FoodParam, TEXT(name), TEXT(description))
+SWITCHED(Disc, DiscParam, TEXT(name), TEXT(description))
+SWITCHED(Feather, FeatherParam, TEXT(name), TEXT(description))
+SWITCHED(ThrowToy, ThrowToyParam, TEXT(name), TEXT(description))
+SWITCHED(Interior, InteriorParam, TEXT(name), TEXT(description))
+SWITCHED(Dress, DressParam, TEXT(name), TEXT(description))
+SWITCHED(Skirt, SkirtParam, TEXT(name), TEXT(description))
+SWITCHED(HeadAccesory, HeadAccesoryParam, TEXT(name), TEXT(description))
+SWITCHED(GlassAccesory, GlassAccesoryParam, TEXT(name), TEXT(description))
+SWITCHED(NeckAccesory, NeckAccesoryParam, TEXT(name), TEXT(description))
+SWITCHED(BodyAccesory, BodyAccesoryParam, TEXT(name), TEXT(description))
+SWITCHED(RoomPattern, RoomPatternParam, TEXT(name), TEXT(description))
+SWITCHED(RoomTheme, RoomThemeParam, TEXT(name), TEXT(description))
+SWITCHED(AnimalPersonality, AnimalPersonalityParam, TEXT(text))
+SWITCHED(Achievement, AchievementParam, TEXT(description))
+SWITCHED(DiscGameDogs, DiscGameDogsParam, TEXT(name), TEXT(owner))
+
+template <class Kind>
+class SwitchedTexts : public ::testing::Test {};
+
+using MasterKinds =
+    ::testing::Types<Master::Food, Master::Disc, Master::Feather, Master::ThrowToy, Master::Interior, Master::Dress,
+                     Master::Skirt, Master::HeadAccesory, Master::GlassAccesory, Master::NeckAccesory,
+                     Master::BodyAccesory, Master::RoomPattern, Master::RoomTheme, Master::AnimalPersonality,
+                     Master::Achievement, Master::DiscGameDogs>;
+TYPED_TEST_SUITE(SwitchedTexts, MasterKinds);
+
+}  // namespace
+
+// Each switched member takes its own text columns in the language switched to.
+TYPED_TEST(SwitchedTexts, EachMemberTakesItsOwnTextColumns) {
+    auto members = Switched<TypeParam>::Members();
+    Json text = {{"id", "t1"}};
+    for (const auto& [name, member] : members)
+        for (auto suffix : LangColumns::SUFFIXES) text[name + "_" + std::string(suffix)] = name + "-" + std::string(suffix);
+    ASSERT_TRUE(TypeParam::BuildFromJson(Morvane::Language::en, Json::array({{{"id", 1}, {"textId", "t1"}}}),
+                                         Json::array({text})));
+    for (auto lang : {Morvane::Language::en, Morvane::Language::de}) {
+        TypeParam::SwitchLanguage(lang);
+        auto row = TypeParam::GetParam(1);
+        ASSERT_TRUE(row);
+        std::vector<std::string> names;
+        for (const auto& [name, member] : members) {
+            EXPECT_EQ(row->_.*member, name + "-" + std::string(Morvane::LanguageName(lang))) << name;
+            names.push_back(name);
+        }
+        EXPECT_EQ(row->_.GetSwitchNames(), names);
+    }
+}
