@@ -17,6 +17,7 @@
 #include "startup/title/TitleLogoController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/MainThread.h"
 #include "progress/ScreenSettings.h"
 #include "save/SaveData.h"
 #include "transfer/SaveDataMigrationController.h"
@@ -102,8 +103,11 @@ bool BootPlayer::PlayToTitleFinish(int maxFrames) {
         if (*finished) break;
         Frame();
         // Loads and transfers run on their own threads: a busy machine must not see the frame
-        // budget spent before they could finish.
-        if (BackgroundWorkPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // budget spent before they could finish. Up to 1 ms a frame, and not past the moment a
+        // result is handed back to this thread.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        while (BackgroundWorkPending() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     if (*finished && onStep) onStep("finished");
     return *finished;
