@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/CAdService.h"
+#include "core/CreateAddMoney.h"
 #include "core/DebugManager.h"
 #include "core/PermissionUtility.h"
 #include "core/PushNotificationManager.h"
@@ -32,6 +33,15 @@ void RegisterCoreTypes() {
         .Field("_shadowDistance", &OverrideSettings::_shadowDistance);
     ComponentRegistry::Register<MaterialDestroyer>("MaterialDestroyer").Field("_mat", &MaterialDestroyer::_mat);
     ComponentRegistry::Register<PausebleBehaviour>("PausebleBehaviour");
+    ComponentRegistry::Register<CreateAddMoney>("CreateAddMoney")
+        .Field("_addPointTemplate", &CreateAddMoney::_addPointTemplate)
+        .Field("_resetTime", &CreateAddMoney::_resetTime)
+        .Field("_offsetY", &CreateAddMoney::_offsetY)
+        .Field("_offsetDispMax", &CreateAddMoney::_offsetDispMax);
+    ComponentRegistry::Register<PopAddMoney>("PopAddMoney")
+        .Field("_iconImage", &PopAddMoney::_iconImage)
+        .Field("_addPoint", &PopAddMoney::_addPoint)
+        .Field("_ticketSprite", &PopAddMoney::_ticketSprite);
 }
 
 }  // namespace Morvane

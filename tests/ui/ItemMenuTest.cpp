@@ -78,7 +78,9 @@ public:
 };
 
 std::vector<std::string> SystemSoundNames() {
-    return {"decide", "cancel", "next", "back", "select", "nonSelectable", "changeCategory", "switchAnimal", "selectInChild"};
+    return {"decide",       "cancel",      "next",          "back",
+            "select",       "nonSelectable", "changeCategory", "switchAnimal",
+            "selectInChild", "inclementShopCount", "declementShopCount"};
 }
 
 class ItemMenu : public ::testing::Test {
@@ -451,6 +453,78 @@ TEST_F(ShopRig, ABuyAddsTheAmountAndClosesSilently) {
     menu->_payment->_decideButton->onClick.Invoke();
     EXPECT_EQ(menu->_state, MenuCommonBase::State::Game);
     EXPECT_EQ(Played().back(), "nonSelectable");
+}
+
+// ---- the purchase-amount window
+
+TEST_F(ShopRig, PlusAndMinusStayInsideTheRangeLeftByTheCountHeld) {
+    OpenShop({10});
+    Decide();
+    Payment& pay = *menu->_payment;
+    ASSERT_TRUE(pay._numberUpButton && pay._numberDownButton);
+    Played();
+    auto press = [&](engine::Button* b, int times) {
+        for (int i = 0; i < times; ++i) b->onClick.Invoke();
+    };
+    struct Step { const char* what; engine::Button* button; int times; int amount; std::string lastSound; bool limit; };
+    const Step steps[] = {
+        {"minus at 1", pay._numberDownButton.get(), 1, 1, "nonSelectable", true},
+        {"plus", pay._numberUpButton.get(), 1, 2, "inclementShopCount", false},
+        {"minus", pay._numberDownButton.get(), 1, 1, "declementShopCount", false},
+        {"up to 99 - 10", pay._numberUpButton.get(), 88, 89, "inclementShopCount", false},
+        {"plus at the bound", pay._numberUpButton.get(), 1, 89, "nonSelectable", true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        press(s.button, s.times);
+        EXPECT_EQ(pay.BuyAmount, s.amount);
+        EXPECT_EQ(pay._textAmount->text(), "x" + std::to_string(s.amount));
+        EXPECT_EQ(pay.PrevFrameLimit, s.limit);
+        EXPECT_EQ(Played().back(), s.lastSound);
+    }
+    // The next purchase starts at 1 again.
+    AndroidBackKey::AndroidBackKeyEvent.Invoke();
+    Decide();
+    EXPECT_EQ(pay.BuyAmount, 1);
+    EXPECT_EQ(pay._textPrice->text(), std::to_string(pay.Price));
+}
+
+TEST_F(ShopRig, ATotalOverTheMoneyHeldTurnsRedAndTheBuyIsRefused) {
+    OpenShop({0});
+    Decide();
+    Payment& pay = *menu->_payment;
+    const glm::vec4 normal = pay._colorPrice;
+    pay.SetHaveItem(0, 500);
+    pay.SetPayment(200, "d", PaymantType::Point, TicketType::House, 1, 99);
+    struct Case { int amount; const char* total; bool over; };
+    for (Case c : {Case{1, "200", false}, Case{2, "400", false}, Case{3, "600", true}}) {
+        SCOPED_TRACE(c.amount);
+        pay.AddAmount(c.amount - pay.BuyAmount);
+        EXPECT_EQ(pay._textPrice->text(), c.total);
+        EXPECT_EQ(pay.PriceOver(), c.over);
+        EXPECT_EQ(pay._textPrice->color, c.over ? glm::vec4(1, 0, 0, 1) : normal);
+        EXPECT_EQ(pay._textAmount->color, pay._colorAmount);
+    }
+    Played();
+    pay._decideButton->onClick.Invoke();
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(Played(), std::vector<std::string>{"nonSelectable"});
+    pay.AddAmount(-1);
+    EXPECT_EQ(pay._textPrice->color, normal);
+}
+
+TEST_F(ShopRig, TheCoinOrTheTicketOfTheShopsKindIsShown) {
+    OpenShop({0});
+    Payment& pay = *menu->_payment;
+    ASSERT_EQ(pay._iconSprite.size(), 4u);
+    struct Case { PaymantType pay; TicketType ticket; size_t entry; };
+    for (Case c : {Case{PaymantType::Point, TicketType::Pet, 0}, Case{PaymantType::Ticket, TicketType::House, 1},
+                   Case{PaymantType::Ticket, TicketType::Dress, 2}, Case{PaymantType::Ticket, TicketType::Pet, 3}}) {
+        pay.SetPayment(5, "", c.pay, c.ticket, 1, 99);
+        EXPECT_EQ(pay._moneyIcon->sprite, pay._iconSprite[c.entry]) << c.entry;
+    }
+    EXPECT_EQ(pay._windowName->text(), TextData::GetText("Payment_WindowName"));
+    EXPECT_EQ(pay._buyButtonText->text(), TextData::GetText("Buy_Button"));
 }
 
 // ---- through the UI

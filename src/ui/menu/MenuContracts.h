@@ -18,40 +18,68 @@
 
 namespace Morvane {
 
-// The purchase-amount window: the amount starts at 1 and stays within minimum .. maximum minus
-// the count held; `_priceOver` is set while the total price exceeds the money or tickets held.
+// The purchase-amount window: the amount stays within `AmountMin` .. `AmountMax` minus the count
+// held (the upper bound wins), `PriceOver` is set while the total is more than the money or tickets
+// held, and a change that hits a bound plays the not-selectable sound.
 class Payment : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> DispImage;
-    engine::Ref<engine::Text> _amountText;
-    engine::Ref<engine::Text> _priceText;
-    engine::Ref<engine::Text> _descriptionText;
-    engine::Ref<engine::Image> _currencyIcon;
-    std::vector<std::shared_ptr<engine::Sprite>> _currencySprites;  // money, then one per ticket type
-    engine::Ref<engine::Button> _decideButton;
-    engine::Ref<engine::Button> _backButton;
+    static inline const std::string PAYMENT_WINDOWNAME = "Payment_WindowName";
 
     int BuyAmount = 1;
+    engine::Ref<engine::Text> _textAmount;
+    int HaveAmount = 0;
+    int HaveMoney = 0;
+    int AmountMax = 99;
+    int AmountMin = 1;
+    int Price = 0;
+    engine::Ref<engine::Text> _textPrice;
+    std::string Description;
+    engine::Ref<engine::Text> _textDescription;
+    engine::Ref<engine::Text> _buyButtonText;
+    engine::Ref<engine::Image> _moneyIcon;
+    std::vector<std::shared_ptr<engine::Sprite>> _iconSprite;  // the point coin, then 1 + TicketType
+    PaymantType PayType = PaymantType::Point;
+    bool _payLimitMax = false;
+    bool _payLimitMin = false;
+    bool PrevFrameLimit = false;
     bool _priceOver = false;
-    bool _isMin = false;  // the amount is at its lower limit
-    bool _isMax = false;  // the amount is at its upper limit
+    glm::vec4 _colorAmount{1.0f};
+    glm::vec4 _colorPrice{1.0f};
+    engine::Ref<engine::Text> _windowName;
+    engine::Ref<engine::Image> DispImage;
+    engine::Ref<engine::Button> _backButton;
+    engine::Ref<engine::Button> _decideButton;
+    engine::Ref<engine::Button> _numberUpButton;
+    engine::Ref<engine::Button> _numberDownButton;
 
-    void SetHaveItem(int haveCount, int haveMoney);
+    bool PriceOver() const { return _priceOver; }
+
+    void SetHaveItem(int haveAmount, int haveMoney);
     void SetPayment(int price, const std::string& description, PaymantType payType, TicketType ticketType, int minAmount,
                     int maxAmount);
+    void AddAmount(int add);
+    void ChangeTextColor();
     void SetupControlButton(std::function<void()> decideAction, std::function<void()> backAction);
+    void SetupNumberChangeButton();
 
-    int HaveCount() const { return _haveCount; }
-    int HaveMoney() const { return _haveMoney; }
+    void Start() override;
 
 private:
-    void Show();
+    void ShowAmountAndPrice();
+};
 
-    int _haveCount = 0, _haveMoney = 0;
-    int _price = 0, _minAmount = 1, _maxAmount = 1;
-    std::string _description;
-    PaymantType _payType = PaymantType::Point;
-    TicketType _ticketType = TicketType::House;
+// The player's points and three ticket counts.
+class MoneyWindow : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> MoneyText;
+    engine::Ref<engine::Text> Ticket01Text;
+    engine::Ref<engine::Text> Ticket02Text;
+    engine::Ref<engine::Text> Ticket03Text;
+
+    void Money(int value);
+    void SetTicketCount(int index, int value);
+    // Shows the player record's points and tickets.
+    void UpdateParams();
 };
 
 // The shop's item preview panel; the menu replaces its back button's handlers.

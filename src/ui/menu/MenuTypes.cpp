@@ -68,14 +68,25 @@ void RegisterMenuCommon() {
         .Field("_paymentPrefab", &MenuCommonBase::_paymentPrefab)
         .Field("_shopPreview", &MenuCommonBase::_shopPreview);
     ComponentRegistry::Register<Payment>("Payment")
+        .Field("_textAmount", &Payment::_textAmount)
+        .Field("AmountMax", &Payment::AmountMax)
+        .Field("AmountMin", &Payment::AmountMin)
+        .Field("_textPrice", &Payment::_textPrice)
+        .Field("_textDescription", &Payment::_textDescription)
+        .Field("_buyButtonText", &Payment::_buyButtonText)
+        .Field("_moneyIcon", &Payment::_moneyIcon)
+        .Field("_iconSprite", &Payment::_iconSprite)
+        .Field("_windowName", &Payment::_windowName)
         .Field("DispImage", &Payment::DispImage)
-        .Field("_amountText", &Payment::_amountText)
-        .Field("_priceText", &Payment::_priceText)
-        .Field("_descriptionText", &Payment::_descriptionText)
-        .Field("_currencyIcon", &Payment::_currencyIcon)
-        .Field("_currencySprites", &Payment::_currencySprites)
+        .Field("_backButton", &Payment::_backButton)
         .Field("_decideButton", &Payment::_decideButton)
-        .Field("_backButton", &Payment::_backButton);
+        .Field("_numberUpButton", &Payment::_numberUpButton)
+        .Field("_numberDownButton", &Payment::_numberDownButton);
+    ComponentRegistry::Register<MoneyWindow>("MoneyWindow")
+        .Field("MoneyText", &MoneyWindow::MoneyText)
+        .Field("Ticket01Text", &MoneyWindow::Ticket01Text)
+        .Field("Ticket02Text", &MoneyWindow::Ticket02Text)
+        .Field("Ticket03Text", &MoneyWindow::Ticket03Text);
     ComponentRegistry::Register<ShopPreview>("ShopPreview").Field("_backButton", &ShopPreview::_backButton);
     ComponentRegistry::Register<PetInfo>("PetInfo")
         .Field("_infoOn", &PetInfo::_infoOn)
