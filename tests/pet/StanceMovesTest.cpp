@@ -300,3 +300,42 @@ TEST_F(StanceMoves, VoiceMembersCallOutThroughThePetsViewOncePerRepetitionWithou
     EXPECT_GT(FramesUntil([&] { return ended; }), 115);
     EXPECT_TRUE(ended);
 }
+
+TEST_F(StanceMoves, StancesOutsideTheDispatchersEnterWithTheirOwnPosesAndHoldTheirTime) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject*, ThinkFinishNotify)> install;
+        Calls entry;  // the calls before the end report
+        float minEnd, maxEnd;
+    };
+    const Case cases[] = {
+        {"pose-C lie", [](engine::GameObject* p, ThinkFinishNotify f) {
+             AnimalThinkLie::ChangeLiesideThinkAnimal<AnimalThinkStance_DownC_Idle>(p, 2, 1.0f, f);
+         }, {"OnLie2"}, 2.0f, 6.0f},
+        {"pose-C lie with a shout", [](engine::GameObject* p, ThinkFinishNotify f) {
+             AnimalThinkLie::ChangeLiesideThinkAnimal<AnimalThinkStance_DownC_Shout>(p, 2, 1.0f, f);
+         }, {"OnLie2", "OnShout0"}, 2.0f, 8.0f},
+        {"plain sleep: param0 x count, no pose", [](engine::GameObject* p, ThinkFinishNotify f) {
+             AnimalThinkSleep::ChangeSleepThinkAnimal<AnimalThinkStance_Sleep>(p, 3, 2.0f, f);
+         }, {}, 6.0f, 6.1f},
+        {"side sit of the ordered actions", [](engine::GameObject* p, ThinkFinishNotify f) {
+             AnimalThinkSit::ChangeSitThinkAnimal<AnimalSitside_Idle>(p, 1, 1.0f, f);
+         }, {"OnSitSide", "OnSitSide"}, 1.0f, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MindPet pet;
+        Frames(2);
+        float created = -1.0f, ended = -1.0f;
+        c.install(pet.object, [&](AnimalThinkStanceBase* m) {
+            created = engine::Time::time();
+            m->RegisterThinkFinish([&] { ended = engine::Time::time(); });
+        });
+        FramesUntil([&] { return ended >= 0.0f; });
+        ASSERT_GE(ended, 0.0f);
+        EXPECT_EQ(pet.driver->NamesFrom(0), c.entry);
+        for (const std::string& call : c.entry) EXPECT_EQ(pet.driver->Count(call + " done"), pet.driver->Count(call));
+        EXPECT_GE(ended - created, c.minEnd);
+        EXPECT_LE(ended - created, c.maxEnd);
+    }
+}
