@@ -6,6 +6,7 @@
 #include "dressup/DressChanger.h"
 #include "download/DownloadAssetBundleUtils.h"
 #include "engine/ComponentRegistry.h"
+#include "furniture/Interiors.h"
 #include "pet/body/PetBodyTypes.h"
 #include "progress/Option.h"
 #include "progress/ProgressTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Button>();
     RegisterServiceTypes();
     RegisterPetBodyTypes();
+    RegisterFurnitureTypes();
     RegisterProgressTypes();
     DressChanger::RegisterServices();
     UIOptionExtra::DeleteAllCache = [](std::function<void()> done) { DownloadAssetBundleUtils::DeleteAllCache(done); };

@@ -66,6 +66,7 @@
 #include "save/VoiceData.h"
 #include "scene/SceneManagement.h"
 #include "engine/SystemInfo.h"
+#include "furniture/Interiors.h"
 #include "pet/body/AnimalUtils.h"
 #include "pet/body/motion/AnimalMoveManager.h"
 #include "room/RoomController.h"
@@ -169,6 +170,7 @@ void ResetAll() {
     engine::SystemInfo::Reset();
     Morvane::AnimalUtils::Reset();
     Morvane::AnimalMoveManager::Reset();
+    Morvane::ResetFurniture();
     Morvane::RoomFSM::Reset();
     Morvane::AppSystem::Reset();
 }

@@ -1,0 +1,198 @@
+#include "furniture/Interiors.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/sound/Audio.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "furniture/AnimalJackintheBox.h"
+
+namespace Morvane {
+
+// ---- hurdle: steps 5 to 7 stand in for steps 2 to 4 for small pets
+
+glm::vec3 Interior_Hurdle::GetStepPosition(int step, float scale) const {
+    if (step > 1 && step <= 4 && scale < SMALL_SCALE) return Interior_Base::GetStepPosition(step + SMALL_STEP_SHIFT, scale);
+    return Interior_Base::GetStepPosition(step, scale);
+}
+
+glm::vec3 Interior_Hurdle::GetStepUpPosition(int step, float scale) const {
+    if (step > 1) return Interior_Base::GetStepUpPosition(scale < SMALL_SCALE ? step + SMALL_STEP_SHIFT : step, scale);
+    const int s = ClampStep(step);
+    glm::vec3 offset = StepSettings.empty() ? glm::vec3(0.0f) : StepSettings[static_cast<size_t>(s)].UpOffset;
+    offset.z *= scale;  // only the forward part grows with the pet
+    return GetStepPosition(s, scale) + Rotate(offset);
+}
+
+// ---- jack-in-the-box
+
+void Interior_JackintheBox::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
+    HandOver<AnimalJackintheBox>(this, animalMove, std::move(startNotify));
+}
+
+void Interior_JackintheBox::Start() {
+    _myAnimator = GetComponent<engine::Animator>();
+    _audioSource = GetComponent<engine::AudioSource>();
+    if (_audioSource) _audioSource->outputAudioMixerGroup = Audio::Mixer().se;
+}
+
+void Interior_JackintheBox::OnEnable() {
+    if (_autoCloseCoroutine.IsParked()) StartRoutine(_autoCloseCoroutine);
+}
+
+float Interior_JackintheBox::GetOpenTime() const { return engine::Random::Range(OpenTime.x, OpenTime.y); }
+
+void Interior_JackintheBox::StartOpen() {
+    if (_audioSource) _audioSource->PlayOneShot(Audio::GameSE().musicBox);
+}
+
+void Interior_JackintheBox::Open(std::function<void()> closeNotify) {
+    if (_audioSource) {
+        _audioSource->Stop();
+        _audioSource->PlayOneShot(Audio::GameSE().openBox);
+    }
+    if (_myAnimator) _myAnimator->SetTrigger("Open");
+    StopRoutine(_autoCloseCoroutine);
+    _autoCloseCoroutine = StartRoutine(AutoClose(std::move(closeNotify)));
+}
+
+engine::Routine Interior_JackintheBox::AutoClose(std::function<void()> closeNotify) {
+    float time = AUTO_CLOSE_TIME;
+    while (true) {
+        time -= engine::Time::deltaTime();
+        if (time <= 0.0f) break;
+        co_await engine::NextFrame();
+    }
+    if (_myAnimator) _myAnimator->SetTrigger("Close");
+    if (closeNotify) closeNotify();
+    _autoCloseCoroutine.reset();
+}
+
+// ---- bed
+
+glm::vec3 Interior_MountBed::GetBedHorizontal() const {
+    const glm::vec3 side = engine::Random::Range(0, 100) >= 50 ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(-1.0f, 0.0f, 0.0f);
+    return transform()->position() + transform()->rotation() * side;
+}
+
+// ---- slider
+
+void Interior_Slider::Start() {
+    _scaleDictionary.clear();
+    for (const SliderScale& entry : SliderScales) _scaleDictionary[entry.step].push_back(entry);
+}
+
+glm::vec3 Interior_Slider::GetStepUpPosition(int step, float scale) const {
+    const int s = ClampStep(step);
+    auto found = _scaleDictionary.find(s);
+    if (found != _scaleDictionary.end() && !StepSettings.empty()) {
+        for (const SliderScale& entry : found->second) {
+            if (entry.animalScale - 0.01f <= scale && scale <= entry.animalScale + 0.01f) {
+                glm::vec3 offset = StepSettings[static_cast<size_t>(s)].UpOffset;
+                offset.z *= entry.rangeScale;
+                return Interior_Base::GetStepPosition(s, 1.0f) + Rotate(offset);
+            }
+        }
+    }
+    return Interior_Base::GetStepUpPosition(s, scale);
+}
+
+// ---- window
+
+bool Interior_Window::IsUsable(Animal animalType) const {
+    if (animalType != Animal::Cat || _isMonopolize) return false;
+    auto theme = ActiveTheme();
+    return theme && theme->roomId != NO_WINDOW_ROOM;
+}
+
+// ---- furniture point
+
+bool Interior_Furniture::IsUsable(Animal) const {
+    if (_isMonopolize) return false;
+    auto* locator = GetComponent<SmallInteriorLocator>();
+    if (!locator || locator->HasSmallInterior()) return false;
+    return _route && _route->IsUsed();
+}
+
+glm::vec3 Interior_Furniture::GetStepPosition(int, float) const { return transform()->position(); }
+
+glm::vec3 Interior_Furniture::GetStepUpPosition(int step, float) const {
+    if (_route) return _route->GetRoutePoint(step);
+    return transform()->position() + Rotate(glm::vec3(0.0f, 0.0f, 0.5f));
+}
+
+glm::vec3 Interior_Furniture::GetStepDownPosition(int step, float scale) const { return GetStepUpPosition(step, scale); }
+
+bool Interior_Furniture::IsTopStep(int step) const { return _route ? step >= _route->RouteCount() : step > 0; }
+
+int Interior_Furniture::GetMaxStep() const { return _route ? _route->RouteCount() : 1; }
+
+// ---- run-time interiors
+
+void NoLayoutInteriors::Create(SmallInteriorLocatorParent* smallInterior, SmallInteriorRouteGroup* routeGroup) {
+    if (!Interior_Base::_noLayoutInteriors) Interior_Base::_noLayoutInteriors = engine::GameObject::Create(HOLDER_NAME);
+    engine::GameObject* holder = Interior_Base::_noLayoutInteriors.get();
+    std::vector<Interior_Window*> windows = holder->GetComponents<Interior_Window>();
+    if (windows.empty()) {
+        holder->AddComponent<Interior_Window>()->SetRight(false);
+        holder->AddComponent<Interior_Window>()->SetRight(true);
+    } else if (windows.size() == 1) {
+        holder->AddComponent<Interior_Window>()->SetRight(!windows[0]->IsRight());
+    }
+    if (!smallInterior || !routeGroup) return;
+
+    auto theme = Interior_Base::ActiveTheme();
+    if (!theme) return;
+    if (theme->id == Interior_Base::_furnitureRoomID && _furnitureParent.get() == smallInterior) return;
+    for (const auto& locator : smallInterior->Locators()) {
+        if (!locator || !locator->IsValidGrade(theme->grade)) continue;
+        if (locator->GetComponent<Interior_Furniture>()) continue;  // one point per locator
+        locator->gameObject()->AddComponent<Interior_Furniture>()->LinkRoute(routeGroup->GetInteriorRoute(locator.get()));
+    }
+    Interior_Base::_furnitureRoomID = theme->id;
+    _furnitureParent = smallInterior;
+}
+
+void ResetFurniture() {
+    Interior_Base::Reset();
+    Interior_Base::SetNoLayoutMaker(nullptr);
+    NoLayoutInteriors::_furnitureParent = nullptr;
+    AnimalInteriorMoveBase::hasMind = nullptr;
+}
+
+void RegisterFurnitureTypes() {
+    using engine::ComponentRegistry;
+    Interior_Base::SetNoLayoutMaker(&NoLayoutInteriors::Create);
+    ComponentRegistry::Register<Interior_Cage>("Interior_Cage");
+    ComponentRegistry::Register<Interior_Cardboard>("Interior_Cardboard");
+    ComponentRegistry::Register<Interior_CatScratcher>("Interior_CatScratcher");
+    ComponentRegistry::Register<Interior_CatTower>("Interior_CatTower");
+    ComponentRegistry::Register<Interior_Hurdle>("Interior_Hurdle");
+    ComponentRegistry::Register<Interior_JackintheBox>("Interior_JackintheBox").Field("OpenTime", &Interior_JackintheBox::OpenTime);
+    ComponentRegistry::Register<Interior_MountBed>("Interior_MountBed");
+    ComponentRegistry::Register<Interior_MountCushion>("Interior_MountCushion");
+    ComponentRegistry::Register<Interior_Slider>("Interior_Slider");
+    ComponentRegistry::Register<Interior_SmellPlant>("Interior_SmellPlant");
+    ComponentRegistry::Register<Interior_Treadmill>("Interior_Treadmill");
+    ComponentRegistry::Register<Interior_Window>("Interior_Window");
+    ComponentRegistry::Register<Interior_Furniture>("Interior_Furniture");
+    ComponentRegistry::Register<AnimalJackintheBox>("AnimalJackintheBox")
+        .Field("SurprisedFix", &AnimalJackintheBox::SurprisedFix)
+        .Field("Surprised", &AnimalJackintheBox::Surprised);
+    ComponentRegistry::Register<SmallInteriorLocator>("SmallInteriorLocator")
+        .Field("_inA", &SmallInteriorLocator::_inA)
+        .Field("_inB", &SmallInteriorLocator::_inB)
+        .Field("_inC", &SmallInteriorLocator::_inC);
+    ComponentRegistry::Register<SmallInteriorLocatorParent>("SmallInteriorLocatorParent");
+    ComponentRegistry::Register<SmallInteriorRoute>("SmallInteriorRoute")
+        .Field("_isUsed", &SmallInteriorRoute::_isUsed)
+        .Field("_adjustFrontRate", &SmallInteriorRoute::_adjustFrontRate);
+    ComponentRegistry::Register<SmallInteriorRouteGroup>("SmallInteriorRouteGroup");
+}
+
+}  // namespace Morvane

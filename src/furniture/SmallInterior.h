@@ -1,0 +1,57 @@
+#pragma once
+// The room's small-interior points and the walking routes to them. A locator is a placement point
+// for a small piece of furniture (valid per theme grade); the pets jump up onto a free point
+// along the pre-authored route whose end is nearest to it.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Morvane {
+
+class SmallInteriorLocator : public engine::Behaviour {
+public:
+    bool _inA = true;
+    bool _inB = true;
+    bool _inC = true;
+    int _hasInteriorId = -1;
+
+    bool IsValidGrade(int grade) const;
+    int HasInteriorId() const { return _hasInteriorId; }
+    bool HasSmallInterior() const { return _hasInteriorId >= 0; }
+    void ClearHasInterior() { _hasInteriorId = -1; }
+};
+
+class SmallInteriorLocatorParent : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<SmallInteriorLocator>> _locators;
+    const std::vector<engine::Ref<SmallInteriorLocator>>& Locators() const { return _locators; }
+    void Locators(std::vector<engine::Ref<SmallInteriorLocator>> locators) { _locators = std::move(locators); }
+};
+
+class SmallInteriorRoute : public engine::Behaviour {
+public:
+    enum class JumpType : int { Ground = 0, Low = 1, High = 2 };
+    enum class JumpDirection : int { Straight = 0, Right = 1, Left = 2 };
+
+    bool _isUsed = true;
+    JumpType _jumpHeight = JumpType::Ground;
+    JumpDirection _jumpDir = JumpDirection::Straight;
+    float _adjustFrontRate = 0.0f;
+
+    bool IsUsed() const { return _isUsed; }
+    JumpType JumpHeight() const { return _jumpHeight; }
+    JumpDirection JumpDir() const { return _jumpDir; }
+    float AdjustFrontRate() const { return _adjustFrontRate; }
+    int RouteCount() const;
+    glm::vec3 GetRoutePoint(int step) const;
+};
+
+class SmallInteriorRouteGroup : public engine::Behaviour {
+public:
+    SmallInteriorRoute* GetInteriorRoute(const SmallInteriorLocator* locator) const;
+};
+
+}  // namespace Morvane
