@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sound/AudioSettingSO.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics.h"
@@ -171,4 +172,40 @@ TEST(CatchObjectToy, TheBoneIsHeldEitherWayRoundWithoutChangingTheGripTable) {
     }
     EXPECT_GT(reversed, 0);
     EXPECT_LT(reversed, 20);
+}
+
+TEST(CatchObjectToy, CollisionSoundsPlayOnlyAfterTheToyWasAbove10CentimetresOrWasStruck) {
+    using engine::AudioPlayLog;
+    engine::Physics::gravity({0, -9.81f, 0});
+    auto mixer = engine::AudioMixer::CreateDefault();
+    auto resolve = [](const std::string& name) { return engine::AudioClip::Create(name, 100, 1, 1000); };
+    nlohmann::json row = {{"_gameSE", {{"toyLv1", {"bounce"}}, {"toyThrow", "whoosh"}}}};
+    auto settings = Morvane::AudioSettingSO::FromJson(row, resolve, mixer);
+    settings->OnEnable();
+    Floor();
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->transform()->position({0, 0.5f, 3});
+    wall->AddComponent<engine::BoxCollider>()->size = {4, 1, 0.2f};
+
+    auto* ball = MakeToy(glm::vec3(0, 0.6f, 0));
+    ball->SoundType = CatchObjectToy::SOUNDTOY::LEVEL1;
+    Frames(60);
+    ASSERT_EQ(AudioPlayLog::Played("bounce").size(), 1u) << "the landing after a drop sounds";
+    EXPECT_EQ(AudioPlayLog::Played("bounce")[0].group, "se");
+
+    Body(ball)->velocity({0, 0, 3});  // rolls along the floor into the wall
+    Frames(90);
+    EXPECT_EQ(AudioPlayLog::Played("bounce").size(), 1u) << "a toy rolling on the floor stays silent";
+
+    ball->DoStrike(ball->transform()->position() + glm::vec3(0, 0, 0.5f), 2.5f);
+    EXPECT_EQ(AudioPlayLog::Played("bounce").size(), 2u) << "a strike sounds at once";
+
+    auto* quiet = MakeToy(glm::vec3(1, 0.05f, 0));
+    quiet->SoundType = CatchObjectToy::SOUNDTOY::LEVEL3;  // no clips in its list
+    Frames(2);
+    quiet->DoStrike(glm::vec3(1, 0.05f, -0.5f), 2.5f);
+    quiet->SetThrowPitch(-15.0f);
+    EXPECT_EQ(AudioPlayLog::Entries().size(), 2u) << "an empty list plays nothing";
+    quiet->ThrowObject(2.0f, 1.0f);
+    EXPECT_EQ(AudioPlayLog::Played("whoosh").size(), 1u) << "every throw makes the throw sound";
 }
