@@ -1,9 +1,14 @@
 #pragma once
-// AnimalThinkBase: a pet's autonomous mind. This is its static table part only: the ten weighted
-// tables of the package "freeaction" that every mind draws its next stance and action from, held
-// in static fields shared by all pets, and the load that fills them at start-up. The rule that
-// matters: a table is prepared (Init) as it is stored, so a stored table is always ready to draw.
-// Loading again replaces the tables. The per-pet mind (its thinks and moves) builds on this part.
+// AnimalThinkBase: a pet's autonomous mind, a component on the pet object. While no feature has
+// taken the pet over it runs exactly one think: idle life ("OnPeripheralAction": a chain of
+// stances and their small actions drawn from the weighted tables), attention ("OnAttentionAction":
+// look at the camera, then appeal) or anger ("OnVeryBadMoodAction"). Beside it run the neglect
+// countdown that ends attention and the anger check that reads the mood every 5 s. The rule: every
+// change of think goes through ChangeCurrentThink, which turns any target into anger while the
+// mood is at its lowest. `isCalled` / IsControlled pause the idle life and attention for a feature
+// that poses the pet or orders an action (MakeAnimalTo).
+// The ten tables of the package "freeaction" are static, shared by all minds and loaded once at
+// start-up; a table is prepared (Init) as it is stored, so a stored table is always ready to draw.
 #include <array>
 #include <functional>
 #include <memory>
@@ -12,8 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "content/EActions.h"
 #include "content/param/Fields.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "pet/mind/AnimalThinkStates.h"
+#include "save/AnimalDataAccessor.h"
 
 namespace Morvane {
 
@@ -28,10 +38,58 @@ class FreeActionTable_LieParamSO;
 class FreeActionTable_SleepParamSO;
 class FreeActionTable_AngerParamSO;
 
-class AnimalThinkBase {
+class Interior_Base;
+
+class AnimalThinkBase : public engine::Behaviour {
 public:
     // NUM: nothing drawn (a stance-table row may name it: the idle life then waits and draws again).
     enum class StanceType : int { Stand = 0, Sit = 1, Lie = 2, Sleep = 3, Interior = 4, NUM = 5 };
+
+    static constexpr const char* kPeripheralThink = "OnPeripheralAction";
+    static constexpr const char* kAttentionThink = "OnAttentionAction";
+    static constexpr const char* kVeryBadMoodThink = "OnVeryBadMoodAction";
+
+    // ---- the pet's mind, by pet object (a null object or a pet without a mind does nothing) ----
+    // Gives the pet a running mind: keeps its mind (restarted) for no record or the same pet and
+    // personality, else makes one of the personality's class (the AR class with isAR).
+    static AnimalThinkBase* AttachThink(engine::GameObject* animal, AnimalDataAccessorPtr accessor, bool isAR = false);
+    static bool DetachThink(engine::GameObject* animal);
+    static bool StopThink(engine::GameObject* animal);
+    static void RestartThink(engine::GameObject* animal);
+    static void ResetMove(engine::GameObject* animal);
+    static void AnimalCall(engine::GameObject* animal);
+    static void AnimalAway(engine::GameObject* animal);
+    static bool IsInteriorAction(engine::GameObject* animal);
+
+    bool IsSameCharacter(const AnimalDataAccessorPtr& accessor) const;
+    void SetAnimalDataAccessor(AnimalDataAccessorPtr accessor) { _animalAccessor = std::move(accessor); }
+    virtual void StartThink(bool restart);
+
+    // The pause condition: an ordered action runs or a feature poses the pet.
+    bool _isCalled() const { return isCalled || isControlled; }
+    void _isCalled(bool value) { isCalled = value; }
+    bool IsControlled() const { return isControlled; }
+    void IsControlled(bool value) { isControlled = value; }
+
+    // ---- ordered actions ----
+    void MakeAnimalTo(EActions action);
+    void SetLoop(bool flag) { _isLoop = flag; }
+    bool SetOrderedAction(EActions action);
+
+    const std::string& CurrentThink() const { return _currentThink; }
+    StanceType CurrentStance() const { return _currentStance; }
+    bool IsMindHost() const { return _isMindHost; }
+    float MindHostTime() const { return _mindHostTime; }
+    const AnimalDataAccessorPtr& AnimalAccessor() const { return _animalAccessor; }
+    bool IsAngerChecking() const { return _angerCheck.IsRunning(); }
+    bool IsNeglectCounting() const { return _neglectCountdown.IsRunning(); }
+    bool IsOrderRunning() const { return _orderRoutine.IsRunning(); }
+
+    bool isCalled = false;
+
+    // The appeal weights per action type of the two appeal moves.
+    static const std::vector<float>& AppealStandWeights(bool dog);
+    static const std::vector<float>& AppealSitWeights();
 
     static constexpr const char* FREEACTION_PACKAGE = "freeaction";
 
@@ -62,7 +120,108 @@ public:
     // Back to "nothing loaded".
     static void Reset();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual engine::Routine OnPeripheralAction();
+    virtual engine::Routine OnAttentionAction();
+    virtual StanceType LotteryAppealStance();
+    virtual engine::Routine OnAppealBody();
+    engine::Routine OnVeryBadMoodAction();
+
+    void ChangeCurrentThink(const std::string& nextThink);
+    void DoCall(bool refresh);
+    void DoNeglect();
+    void StopAll();
+    engine::Routine OnCheckNeglect();
+    engine::Routine CheckAngerMood();
+    bool IsVeryBad() const;
+    Animal Species() const;
+    // The think of that name, resolved through the (overridable) operation of the same name.
+    engine::Routine ThinkRoutine(const std::string& name);
+    void StartCurrentThink();
+
+    StanceType LotteryNextStance() const;
+    engine::Routine OnStandAction();
+    engine::Routine OnSitAction();
+    engine::Routine OnLieAction();
+    engine::Routine OnSleepAction();
+    engine::Routine OnInteriorAction();
+    template <class Dispatcher, class Table>
+    engine::Routine OnStanceAction(StanceType stance, std::shared_ptr<Table> table);
+    // Waits until the installed move has been passed back and has reported its end, or (with
+    // `pausable`) until the pause condition holds.
+    struct MoveWait {
+        AnimalThinkStanceBase* move = nullptr;
+        bool passed = false;
+        bool finished = false;
+    };
+    engine::Routine WaitThinkFinish(std::shared_ptr<MoveWait> wait, bool pausable);
+    static std::function<void(AnimalThinkStanceBase*)> PassBack(const std::shared_ptr<MoveWait>& wait);
+    engine::Routine OnAppealStandAction();
+    engine::Routine OnAppealSitAction();
+    static engine::Routine CountDown(float seconds);
+
+    engine::Routine DoAction(EActions action);
+    template <class MoveClass>
+    engine::Routine OrderedAction(StanceType stance);
+
+    // The ordered-action routines, one per action that has one.
+    engine::Routine Stand_Stand();
+    engine::Routine Stand_Shake();
+    engine::Routine Stand_Shout();
+    engine::Routine Stand_SmellGround();
+    engine::Routine Stand_Sneeze();
+    engine::Routine Stand_SpinLeft();
+    engine::Routine Stand_SpinRight();
+    engine::Routine Stand_Stamp();
+    engine::Routine Stand_Stretch();
+    engine::Routine Stand_TiltHead();
+    engine::Routine Sit_Idle();
+    engine::Routine Sit_Beg();
+    engine::Routine Sit_Paw();
+    engine::Routine Sit_PawOther();
+    engine::Routine Sit_Lickbody();
+    engine::Routine Sit_LickHand();
+    engine::Routine Sit_Scratch();
+    engine::Routine Sit_Shout();
+    engine::Routine Sit_Yawn();
+    engine::Routine SitSide_Idle();
+    engine::Routine SitSide_Grooming();
+    engine::Routine SitSide_Scratch();
+    engine::Routine Lie_Idle();
+    engine::Routine Lie_FacedUp();
+    engine::Routine Lie_FacedUpStretch();
+    engine::Routine Lieside_Lickbody();
+    engine::Routine Lieside_Lickhand();
+    engine::Routine DownC_Idle();
+    engine::Routine DownC_Shout();
+    engine::Routine Sleep_Side();
+    engine::Routine Sleep_Facedup();
+    engine::Routine Stand_Touch();
+    engine::Routine Anger_VoiceTilt();
+    engine::Routine Anger_VoiceDown();
+    engine::Routine Stand_Threat();
+
+    AnimalDataAccessorPtr _animalAccessor;
+    bool _isMindHost = false;
+    float _mindHostTime = 0.0f;
+    StanceType _currentStance = StanceType::Stand;
+    std::string _currentThink;
+    Interior_Base* _currentInterior = nullptr;
+    std::vector<Interior_Base*> _interiorList;
+    bool isControlled = false;
+    bool _isLoop = false;
+    engine::Routine _orderedReaction;
+
 private:
+    bool _enabledOnce = false;  // the first enabling is the creation: AttachThink starts the mind
+    engine::RoutineHandle _thinkRoutine;
+    engine::RoutineHandle _neglectCountdown;
+    engine::RoutineHandle _angerCheck;
+    engine::RoutineHandle _orderRoutine;
+
     static inline std::shared_ptr<FreeActionStance_StandParamSO> _stanceStandParam;
     static inline std::shared_ptr<FreeActionStance_SitParamSO> _stanceSitParam;
     static inline std::shared_ptr<FreeActionStance_LieParamSO> _stanceLieParam;
@@ -73,6 +232,26 @@ private:
     static inline std::shared_ptr<FreeActionTable_LieParamSO> _tableLieParam;
     static inline std::shared_ptr<FreeActionTable_SleepParamSO> _tableSleepParam;
     static inline std::shared_ptr<FreeActionTable_AngerParamSO> _tableAngerParam;
+};
+
+// The personality minds: the same mind, made for the record's personality.
+class AnimalThinkFine : public AnimalThinkBase {};
+class AnimalThinkMild : public AnimalThinkBase {};
+class AnimalThinkHonest : public AnimalThinkBase {};
+
+// The AR mind: starts nothing by itself, its idle life only stands and its attention only looks
+// (once, then keeps looking while attention lasts).
+class AnimalThinkAR : public AnimalThinkBase {
+public:
+    void appealObject(engine::GameObject* value) { _appealObject = value; }
+    void StartThink(bool restart) override;
+
+protected:
+    engine::Routine OnPeripheralAction() override;
+    engine::Routine OnAttentionAction() override;
+    engine::Routine OnIdle();
+
+    engine::Ref<engine::GameObject> _appealObject;
 };
 
 template <>
