@@ -115,6 +115,11 @@ protected:
     engine::Routine LeaveRoutine() {
         if (_currentInterior) co_await OnGetOff();
         co_await OnBacktoActiveArea(BACK_SPEED);
+        Release();
+    }
+
+    // The end of every leave: free the current piece, go on to the next one or report the leave.
+    void Release() {
         if (_currentInterior) _currentInterior->Monopolized(false);
         _currentInterior = _nextInterior;
         _nextInterior = nullptr;

@@ -11,10 +11,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "furniture/AnimalJackintheBox.h"
+#include "furniture/AnimalJumpHurdle.h"
+#include "furniture/AnimalMountRest.h"
 
 namespace Morvane {
 
 // ---- hurdle: steps 5 to 7 stand in for steps 2 to 4 for small pets
+
+void Interior_Hurdle::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
+    HandOver<AnimalJumpHurdle>(this, animalMove, std::move(startNotify));
+}
 
 glm::vec3 Interior_Hurdle::GetStepPosition(int step, float scale) const {
     if (step > 1 && step <= 4 && scale < SMALL_SCALE) return Interior_Base::GetStepPosition(step + SMALL_STEP_SHIFT, scale);
@@ -74,6 +80,14 @@ engine::Routine Interior_JackintheBox::AutoClose(std::function<void()> closeNoti
 }
 
 // ---- bed
+
+void Interior_MountBed::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
+    HandOver<AnimalMountBed>(this, animalMove, std::move(startNotify));
+}
+
+void Interior_MountCushion::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
+    HandOver<AnimalMountCushion>(this, animalMove, std::move(startNotify));
+}
 
 glm::vec3 Interior_MountBed::GetBedHorizontal() const {
     const glm::vec3 side = engine::Random::Range(0, 100) >= 50 ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(-1.0f, 0.0f, 0.0f);
@@ -184,6 +198,9 @@ void RegisterFurnitureTypes() {
     ComponentRegistry::Register<AnimalJackintheBox>("AnimalJackintheBox")
         .Field("SurprisedFix", &AnimalJackintheBox::SurprisedFix)
         .Field("Surprised", &AnimalJackintheBox::Surprised);
+    ComponentRegistry::Register<AnimalJumpHurdle>("AnimalJumpHurdle");
+    ComponentRegistry::Register<AnimalMountBed>("AnimalMountBed");
+    ComponentRegistry::Register<AnimalMountCushion>("AnimalMountCushion");
     ComponentRegistry::Register<SmallInteriorLocator>("SmallInteriorLocator")
         .Field("_inA", &SmallInteriorLocator::_inA)
         .Field("_inB", &SmallInteriorLocator::_inB)

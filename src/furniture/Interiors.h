@@ -89,6 +89,7 @@ public:
     static constexpr int SMALL_STEP_SHIFT = 3;
 
     InteriotType MyType() const override { return InteriotType::HURDLE; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
     glm::vec3 GetStepPosition(int step, float scale) const override;
     glm::vec3 GetStepUpPosition(int step, float scale) const override;
 };
@@ -122,12 +123,14 @@ private:
 class Interior_MountBed : public Interior_Kind {
 public:
     InteriotType MyType() const override { return InteriotType::BED; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
     glm::vec3 GetBedHorizontal() const;
 };
 
 class Interior_MountCushion : public Interior_Kind {
 public:
     InteriotType MyType() const override { return InteriotType::CUSHION; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
 };
 
 class Interior_Slider : public Interior_Kind {
