@@ -25,8 +25,16 @@ public:
     static void FlagOff(int32_t& flags, ItemFlags bits);
 };
 
+// The purchase side of an item record: the owned count grows up to the kind's cap.
+class IShopData {
+public:
+    virtual ~IShopData() = default;
+    virtual void AddCount(int add) = 0;
+    virtual int CountCap() const = 0;
+};
+
 // id / count / flags: the shape shared by every counted item record.
-struct CountedItemData : IIdData {
+struct CountedItemData : IIdData, IShopData {
     int32_t id = 0;
     int32_t count = 0;
     int32_t flags = 0;
@@ -45,8 +53,7 @@ struct CountedItemData : IIdData {
     void SetNewBuyableData(int newId) override;
 
     // count = min(count + add, cap); no lower bound.
-    void AddCount(int add) { count = std::min(count + add, CountCap()); }
-    virtual int CountCap() const = 0;
+    void AddCount(int add) override { count = std::min(count + add, CountCap()); }
 
     bool operator==(const CountedItemData& o) const { return id == o.id && count == o.count && flags == o.flags; }
 };

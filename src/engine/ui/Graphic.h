@@ -1,6 +1,6 @@
 #pragma once
 // The drawn parts of a UI tree: Graphic (a colour and whether it takes pointer raycasts), Text
-// (a label laid out by the headless font, TextLayout) and Image (a sprite, its fill). Nothing is
+// (a label laid out by the headless font, TextLayout) Image (a sprite, its fill) and RawImage (a texture). Nothing is
 // drawn; the screen text and the raycasts read them. The rule: a graphic takes part in raycasts
 // only while active, enabled, `raycastTarget` and not under a canvas group that lets pointers through.
 #include <memory>
@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+class Texture;
 
 class Graphic : public Behaviour {
 public:
@@ -52,6 +54,12 @@ public:
     std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
     float fillAmount = 1.0f;
+};
+
+// A texture shown as it is (a camera's render target, for one).
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture> texture;
 };
 
 // A drop shadow under its object's graphic (recorded; nothing is drawn).

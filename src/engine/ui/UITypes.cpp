@@ -58,6 +58,7 @@ void RegisterUITypes() {
         .AssetField<Sprite>("sprite", [](Image& i, std::shared_ptr<Sprite> s) { i.sprite = s; },
                             [](const Image& i) { return std::const_pointer_cast<Sprite>(i.sprite); })
         .Field("fillAmount", &Image::fillAmount);
+    ComponentRegistry::Register<RawImage>("RawImage").Extends<Graphic>();
     ComponentRegistry::Register<Text>("Text")
         .Extends<Graphic>()
         .Field("text", Setter<Text, std::string>(&Text::text), Getter<Text, const std::string&>(&Text::text))
