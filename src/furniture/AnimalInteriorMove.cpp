@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "pet/mind/AnimalThinkBase.h"
+
 namespace Morvane {
 
 engine::Routine AnimalInteriorMoveBase::OnBacktoActiveArea(float moveSpeed) {
@@ -17,6 +19,11 @@ engine::Routine AnimalInteriorMoveBase::OnBacktoActiveArea(float moveSpeed) {
         if (InActiveArea(transform()->position())) co_return;
         co_await engine::NextFrame();
     }
+}
+
+bool AnimalInteriorMoveBase::PetHasMind() const {
+    if (hasMind) return hasMind(gameObject());
+    return gameObject()->GetComponent<AnimalThinkBase>() != nullptr;
 }
 
 engine::Routine AnimalInteriorMoveBase::WaitDriver() {

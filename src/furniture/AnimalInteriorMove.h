@@ -29,7 +29,7 @@ public:
     static constexpr float ACTIVE_AREA_Z = 2.8f;
     static constexpr float BACK_SPEED = 0.5f;
 
-    // Whether the pet carries its mind; the mind installs this (no mind: the pet never walks back).
+    // Whether the pet carries its mind (by default: an AnimalThinkBase on it); tests may replace it.
     static inline std::function<bool(const engine::GameObject*)> hasMind;
 
     static bool InActiveArea(glm::vec3 p) {
@@ -53,7 +53,7 @@ protected:
     static engine::Routine WaitCountdown(float seconds);
     bool IsCat() const { return !_animalAccessor || _animalAccessor->Data().animal == Animal::Cat; }
 
-    bool PetHasMind() const { return hasMind && hasMind(gameObject()); }
+    bool PetHasMind() const;
     // Stores the notify and draws a stay of [min, max] s, unless a stay is already running.
     void SetAutomaticStay(std::function<void()> autoNotify, float min, float max);
     void BeginStay();
