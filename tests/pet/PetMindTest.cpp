@@ -14,6 +14,8 @@
 #include "engine/Paths.h"
 #include "engine/Random.h"
 #include "pet/PetMindFixture.h"
+#include "pet/body/AnimalController.h"
+#include "pet/body/motion/Interior_Base.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "pet/mind/FreeActionTables.h"
 #include "pet/mind/actions/AnimalFreeOneshotAction.h"
@@ -284,4 +286,94 @@ TEST_F(PetMind, TheArMindWaitsForACallLooksOnceAndThenOnlyStands) {
     EXPECT_EQ(ar->CurrentStance(), Stance::Stand);
     EXPECT_NE(pet.Current<AnimalThinkStanceBase>(), nullptr);
     EXPECT_EQ(pet.driver->Count("OnSit"), 0);
+}
+
+namespace {
+
+class TestPiece : public Interior_Base {
+public:
+    InteriotType type = InteriotType::CATTOWER;
+    std::function<void()> automatic;
+    int automatics = 0;
+    AnimalDataAccessorPtr accessor;
+    InteriotType MyType() const override { return type; }
+    void SetAnimalAccessor(AnimalDataAccessorPtr a) override { accessor = std::move(a); }
+    void SetAutomatic(std::function<void()> f) override {
+        automatic = std::move(f);
+        ++automatics;
+    }
+};
+
+struct Room {
+    Room() {
+        for (int i = 0; i < 3; ++i) {
+            objects.push_back(engine::GameObject::Create("Piece" + std::to_string(i)));
+            pieces.push_back(objects.back()->AddComponent<TestPiece>());
+        }
+        AnimalThinkBase::SetInteriorList(objects);
+        AnimalThinkBase::GetFavoriteInteriorList = [this](const std::vector<engine::GameObject*>&) { return favorites; };
+    }
+    ~Room() {
+        for (auto* o : objects) engine::Object::DestroyImmediate(o);
+        AnimalThinkBase::ResetInteriors();
+    }
+    int Automatics() const {
+        int n = 0;
+        for (auto* p : pieces) n += p->automatics;
+        return n;
+    }
+    std::vector<engine::GameObject*> objects;
+    std::vector<TestPiece*> pieces;
+    std::vector<engine::GameObject*> favorites;
+};
+
+}  // namespace
+
+TEST_F(PetMind, ACatnipMarkedPieceIsListedTwiceAndChosenHalfTheTimeAmongThree) {
+    MindPet pet;
+    Room room;
+    AnimalThinkBase* mind = AnimalThinkBase::AttachThink(pet.object, PetRecord(1));
+    mind->AccumulationInterior();
+    EXPECT_EQ(mind->InteriorList().size(), 3u);
+    room.favorites = {room.objects[1]};
+    mind->AccumulationInterior();
+    ASSERT_EQ(mind->InteriorList().size(), 4u);
+    int marked = 0;
+    for (int i = 0; i < 4000; ++i) marked += mind->LotteryInterior() == room.pieces[1];
+    EXPECT_NEAR(marked / 4000.0, 0.5, 0.03);
+    // A piece in use by another pet is no candidate; a small-interior piece is doubled only by its locator.
+    room.pieces[0]->Monopolized(true);
+    room.pieces[1]->type = Interior_Base::InteriotType::FURNITURE;
+    mind->AccumulationInterior();
+    EXPECT_EQ(mind->InteriorList().size(), 2u);
+}
+
+TEST_F(PetMind, TheInteriorStanceHandsThePetToAPieceAndASecondDrawGoesOnWithTheHeldOne) {
+    MindPet pet;
+    auto* controller = pet.object->AddComponent<AnimalController>();
+    Room room;
+    auto record = PetRecord(1);
+    AnimalThinkBase* mind = AnimalThinkBase::AttachThink(pet.object, record);
+    AnimalThinkBase::AnimalAway(pet.object);
+    // While the room is arranged the stance is entered but no piece is used.
+    controller->IsArrangingInterior(true);
+    EXPECT_LT(FramesUntil([&] { return AnimalThinkBase::IsInteriorAction(pet.object); }, 600 * kFps), 600 * kFps);
+    Frames(1);
+    EXPECT_EQ(room.Automatics(), 0);
+    controller->IsArrangingInterior(false);
+    ASSERT_LT(FramesUntil([&] { return room.Automatics() > 0; }, 900 * kFps), 900 * kFps);
+    Interior_Base* held = mind->CurrentInterior();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(static_cast<TestPiece*>(held)->accessor, record);
+    EXPECT_TRUE(AnimalThinkBase::IsInteriorAction(pet.object));
+    // The piece lets the pet go: the next draw comes from the Interior table; drawn again, the
+    // pet goes on with the piece it holds.
+    const int before = static_cast<TestPiece*>(held)->automatics;
+    static_cast<TestPiece*>(held)->automatic();
+    auto* piece = static_cast<TestPiece*>(held);
+    EXPECT_LT(FramesUntil([&] { return piece->automatics > before || !AnimalThinkBase::IsInteriorAction(pet.object); },
+                          60 * kFps),
+              60 * kFps);
+    EXPECT_EQ(room.Automatics(), piece->automatics);  // no other piece was handed the pet
+    EXPECT_EQ(mind->CurrentInterior(), held);  // kept after the use
 }

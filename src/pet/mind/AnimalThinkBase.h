@@ -39,6 +39,8 @@ class FreeActionTable_SleepParamSO;
 class FreeActionTable_AngerParamSO;
 
 class Interior_Base;
+class SmallInteriorLocatorParent;
+class SmallInteriorRouteGroup;
 
 class AnimalThinkBase : public engine::Behaviour {
 public:
@@ -86,6 +88,28 @@ public:
     bool IsOrderRunning() const { return _orderRoutine.IsRunning(); }
 
     bool isCalled = false;
+
+    // ---- furniture: the home room's pieces, set when it loads ----
+    static void SetInteriorList(const std::vector<engine::GameObject*>& interiorList);
+    // Templates so that only the room, which knows the types, makes the weak references.
+    template <class Parent>
+    static void SetSmallInterior(Parent* smallInterior) { _smallInteriorReferecne = smallInterior; }
+    template <class Group>
+    static void SetRouteGroup(Group* routeGroup) { _routeGroupReferecne = routeGroup; }
+    // The catnip points' answers, given by the room: the catnip-marked objects of a large-interior
+    // array, and the objects of the catnip-marked small-interior locators. Unset: none is marked.
+    static inline std::function<std::vector<engine::GameObject*>(const std::vector<engine::GameObject*>&)>
+        GetFavoriteInteriorList;
+    static inline std::function<std::vector<engine::GameObject*>(SmallInteriorLocatorParent*)>
+        GetFavoriteSmallInteriorLocator;
+    static void ResetInteriors();
+
+    // Fills the candidates: every usable piece of the scene, a catnip-marked one twice.
+    void AccumulationInterior();
+    // One candidate with equal chances per entry; null when none is drawn.
+    Interior_Base* LotteryInterior() const;
+    const std::vector<Interior_Base*>& InteriorList() const { return _interiorList; }
+    Interior_Base* CurrentInterior() const { return _currentInterior.get(); }
 
     // The appeal weights per action type of the two appeal moves.
     static const std::vector<float>& AppealStandWeights(bool dog);
@@ -209,7 +233,7 @@ protected:
     float _mindHostTime = 0.0f;
     StanceType _currentStance = StanceType::Stand;
     std::string _currentThink;
-    Interior_Base* _currentInterior = nullptr;
+    engine::Ref<Interior_Base> _currentInterior;
     std::vector<Interior_Base*> _interiorList;
     bool isControlled = false;
     bool _isLoop = false;
@@ -221,6 +245,10 @@ private:
     engine::RoutineHandle _neglectCountdown;
     engine::RoutineHandle _angerCheck;
     engine::RoutineHandle _orderRoutine;
+
+    static inline std::vector<engine::Ref<engine::GameObject>> _interiorReferecne;
+    static inline engine::Ref<SmallInteriorLocatorParent> _smallInteriorReferecne;
+    static inline engine::Ref<SmallInteriorRouteGroup> _routeGroupReferecne;
 
     static inline std::shared_ptr<FreeActionStance_StandParamSO> _stanceStandParam;
     static inline std::shared_ptr<FreeActionStance_SitParamSO> _stanceSitParam;

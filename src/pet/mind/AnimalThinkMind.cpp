@@ -5,7 +5,10 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "pet/body/AnimalController.h"
 #include "pet/body/AnimalUtils.h"
+#include "pet/body/motion/Interior_Base.h"
+#include "engine/Scene.h"
 #include "pet/body/motion/AnimalMoveManager.h"
 #include "pet/body/motion/AnimalMoves.h"
 #include "pet/mind/AnimalThinkBase.h"
@@ -313,14 +316,6 @@ engine::Routine AnimalThinkBase::OnSitAction() { return OnStanceAction<AnimalThi
 engine::Routine AnimalThinkBase::OnLieAction() { return OnStanceAction<AnimalThinkLie>(StanceType::Lie, _tableLieParam); }
 engine::Routine AnimalThinkBase::OnSleepAction() { return OnStanceAction<AnimalThinkSleep>(StanceType::Sleep, _tableSleepParam); }
 
-// The furniture pieces cannot yet be chosen: the Interior stance is entered and given up at once
-// (the idle life then draws again from the Interior stance table).
-engine::Routine AnimalThinkBase::OnInteriorAction() {
-    _currentStance = StanceType::Interior;
-    _interiorList.clear();
-    co_return;
-}
-
 engine::Routine AnimalThinkBase::OnAttentionAction() {
     for (;;) {
         while (_isCalled()) co_await engine::NextFrame();
@@ -357,6 +352,90 @@ engine::Routine AnimalThinkBase::OnAppealSitAction() {
     auto created = std::make_shared<AnimalFreeOneshotAction_Sit*>(nullptr);
     co_await ChangeAndWait(gameObject(), created);
     if (*created) (*created)->SetActionWeights(AppealSitWeights());
+}
+
+// ---- furniture ------------------------------------------------------------------------------
+
+void AnimalThinkBase::SetInteriorList(const std::vector<engine::GameObject*>& interiorList) {
+    _interiorReferecne.assign(interiorList.begin(), interiorList.end());
+}
+
+void AnimalThinkBase::ResetInteriors() {
+    _interiorReferecne.clear();
+    _smallInteriorReferecne.reset();
+    _routeGroupReferecne.reset();
+    GetFavoriteInteriorList = nullptr;
+    GetFavoriteSmallInteriorLocator = nullptr;
+}
+
+void AnimalThinkBase::AccumulationInterior() {
+    _interiorList.clear();
+    if (!_animalAccessor) return;
+    SmallInteriorLocatorParent* smallInterior = _smallInteriorReferecne.get();
+    Interior_Base::CreateNoLayoutInterior(smallInterior, _routeGroupReferecne.get());
+    std::vector<engine::GameObject*> interiors;
+    for (const auto& ref : _interiorReferecne) interiors.push_back(ref.get());
+    std::vector<engine::GameObject*> favoriteLarge, favoriteSmall;
+    if (!_interiorReferecne.empty() && GetFavoriteInteriorList) favoriteLarge = GetFavoriteInteriorList(interiors);
+    if (smallInterior && GetFavoriteSmallInteriorLocator) favoriteSmall = GetFavoriteSmallInteriorLocator(smallInterior);
+    auto marked = [](const std::vector<engine::GameObject*>& set, engine::GameObject* object) {
+        return std::find(set.begin(), set.end(), object) != set.end();
+    };
+    const Animal species = Species();
+    for (Interior_Base* piece : engine::Object::FindObjectsOfType<Interior_Base>()) {
+        if (!piece || !piece->IsAlive() || !piece->IsUsable(species)) continue;
+        _interiorList.push_back(piece);
+        const bool small = piece->MyType() == Interior_Base::InteriotType::FURNITURE;
+        if (marked(small ? favoriteSmall : favoriteLarge, piece->gameObject())) _interiorList.push_back(piece);
+    }
+}
+
+Interior_Base* AnimalThinkBase::LotteryInterior() const {
+    if (_interiorList.empty()) return nullptr;
+    float r = engine::Random::Range(0.0f, 100.0f);
+    const float share = 100.0f / static_cast<float>(_interiorList.size());
+    for (Interior_Base* piece : _interiorList) {
+        r -= share;
+        if (r <= 0.0f) return piece;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Pets in the kennel keep out of the furniture: its references still name the last home room's.
+bool InKennel() { return engine::SceneManager::GetActiveScene().name().starts_with("kennel"); }
+
+}  // namespace
+
+engine::Routine AnimalThinkBase::OnInteriorAction() {
+    auto released = std::make_shared<bool>(false);
+    auto release = [released] { *released = true; };
+    if (_currentStance == StanceType::Interior) {
+        Interior_Base* held = _currentInterior.get();
+        if (!held) co_return;
+        held->SetAutomatic(release);
+        while (!*released && !_isCalled()) co_await engine::NextFrame();
+        co_return;
+    }
+    _currentStance = StanceType::Interior;
+    auto* controller = gameObject()->GetComponent<AnimalController>();
+    if (!controller || controller->IsArrangingInterior() || InKennel()) co_return;
+    AccumulationInterior();
+    Interior_Base* chosen = LotteryInterior();
+    if (!chosen) co_return;
+    auto handed = std::make_shared<std::pair<bool, engine::Ref<Interior_Base>>>(false, nullptr);
+    AnimalMoveManager::GetMoveManager(gameObject())->SetInterior(chosen, [handed](Interior_Base* piece) {
+        handed->first = true;
+        handed->second = piece;
+    });
+    while (!handed->first) co_await engine::NextFrame();
+    _currentInterior = handed->second;
+    Interior_Base* piece = _currentInterior.get();
+    if (!piece) co_return;
+    piece->SetAnimalAccessor(_animalAccessor);
+    piece->SetAutomatic(release);
+    while (!*released && !_isCalled()) co_await engine::NextFrame();
 }
 
 // ---- AR mind --------------------------------------------------------------------------------
