@@ -39,6 +39,7 @@
 #include "save/UserData.h"
 #include "support/TestEnvironment.h"
 #include "transfer/SaveDataMigrationController.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Loading.h"
 #include "ui/UIConsole.h"
 #include "ui/UITouchEffectManager.h"
@@ -97,9 +98,16 @@ protected:
         if (TitleFSM* fsm = Fsm(); fsm && (states.empty() || states.back() != fsm->CurrentState()) && fsm->StateInt() >= 0)
             states.push_back(fsm->CurrentState());
     }
+    // `max` frames of the game's own work: frames while loads, saves or transfers are still under
+    // way off the main thread do not count (a loaded machine can take longer over them than any
+    // frame budget), up to a minute of real time.
     template <class Done>
     bool FramesUntil(Done done, int max = 3000) {
-        for (int i = 0; i < max && !done(); ++i) Frame();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; i < max && !done();) {
+            Frame();
+            if (!BackgroundWorkPending() || std::chrono::steady_clock::now() > deadline) ++i;
+        }
         return done();
     }
     static TitleFSM* Fsm() {
