@@ -15,7 +15,6 @@
 #include "startup/SceneControllers.h"
 #include "startup/title/TitleController.h"
 #include "startup/title/TitleLogoController.h"
-#include "ui/LongTapButton.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 
@@ -36,7 +35,6 @@ void RegisterServiceTypes() {
 void RegisterGameTypes() {
     UICommon::RegisterTypes();
     RegisterMenuTypes();
-    engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Button>();
     RegisterServiceTypes();
     RegisterPetBodyTypes();
     RegisterFurnitureTypes();

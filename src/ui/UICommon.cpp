@@ -235,7 +235,7 @@ void UICommon::RegisterTypes() {
         .Field("_colseButton", &NotationController::_colseButton);
     engine::ComponentRegistry::Register<CurtainBehaviour>("CurtainBehaviour").Field("kind", &CurtainBehaviour::kind);
     // The kit's widgets and small components, so templates can carry them.
-    engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Selectable>();
+    engine::ComponentRegistry::Register<LongTapButton>("LongTapButton").Extends<engine::Button>();
     engine::ComponentRegistry::Register<DropdownEx>("DropdownEx").Extends<engine::Dropdown>();
     engine::ComponentRegistry::Register<SwipeScrollItem>("SwipeScrollItem");
     engine::ComponentRegistry::Register<SwipeScrollView>("SwipeScrollView")
