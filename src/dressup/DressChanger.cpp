@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/AssetBundleLoader.h"
+#include "engine/ComponentRegistry.h"
 #include "pet/body/AnimalUtils.h"
 
 namespace Morvane {
@@ -14,6 +15,22 @@ void DressChanger::LoadBlendShader(std::function<void(engine::ComputeShaderPtr)>
 void DressChanger::Loader::LoadClothData(AnimalController*, Animal, int, std::array<int, 6>, std::function<void()> on_loaded) {
     if (on_loaded) on_loaded();
 }
+
+void DressChanger::Start() {
+    if (OnLoadedResources) OnLoadedResources();
+    Open(kName, kName, [this] {
+        if (OnFinished) OnFinished();
+    });
+}
+
+void CStencilsController::StartStencils(std::function<void()> onFinish, engine::GameObject* animal,
+                                        AnimalDataAccessorPtr record) {
+    (void)animal;
+    (void)record;
+    Open(kName, kName, std::move(onFinish));
+}
+
+void CStencilsController::RegisterType() { engine::ComponentRegistry::Register<CStencilsController>(kName); }
 
 void DressChanger::RegisterServices() {
     AnimalDressServices::loadBlendShader = &DressChanger::LoadBlendShader;

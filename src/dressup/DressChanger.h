@@ -1,22 +1,41 @@
 #pragma once
-// DressChanger (so far): what the pet loaders use of dress-up. LoadBlendShader loads the fur-mask
-// blend shader; Loader puts a pet's accessories (ids by slot, -1 = none) on its worn set and
-// calls back when all are on. The dress-up screen itself and the item loads come with dress-up;
-// until then a loader puts nothing on and calls back at once. RegisterServices hands both to
-// the pet loaders.
+// DressChanger (so far): the dress-up screen's component (the room adds it to "AnimalConf") and
+// what the pet loaders use of dress-up. LoadBlendShader loads the fur-mask blend shader; Loader
+// puts a pet's accessories (ids by slot, -1 = none) on its worn set and calls back when all are
+// on. RegisterServices hands both to the pet loaders. The dressing itself and the item loads
+// come with dress-up; until then a loader puts nothing on and calls back at once, and the screen
+// reports its resources loaded when it starts and is a panel that the player closes (OnFinished
+// once).
+//
+// CStencilsController (so far): the charm-point screen's component on the template
+// "ui_stencil"/"Stencils"; until the painting comes with stencils it is a panel as well.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/render/ComputeShader.h"
 #include "content/AnimalEnums.h"
+#include "save/AnimalDataAccessor.h"
+#include "ui/FeaturePanel.h"
 
 namespace Morvane {
 
 class AnimalController;
 
-class DressChanger : public engine::Behaviour {
+class DressChanger : public FeaturePanel {
 public:
+    static constexpr const char* kName = "DressChanger";
+
+    // The pets' worn accessories by slot (the records' own arrays, edited in place).
+    std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
+    std::vector<AnimalDataAccessorPtr> _animalDataList;
+    std::vector<engine::GameObject*> _animals;
+    int _startIndex = 0;
+    std::function<void()> OnFinished;
+    std::function<void()> OnLoadedResources;
+
     static constexpr const char* BLEND_SHADER_PACKAGE = "blend_texture_compute_shader";
     static constexpr const char* BLEND_SHADER = "BlendTextureComputeShader";
 
@@ -36,6 +55,16 @@ public:
     };
 
     static void RegisterServices();
+
+protected:
+    void Start() override;
+};
+
+class CStencilsController : public FeaturePanel {
+public:
+    static constexpr const char* kName = "CStencilsController";
+    void StartStencils(std::function<void()> onFinish, engine::GameObject* animal, AnimalDataAccessorPtr record);
+    static void RegisterType();
 };
 
 }  // namespace Morvane

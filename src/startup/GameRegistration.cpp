@@ -1,5 +1,6 @@
 #include "startup/GameRegistration.h"
 
+#include "care/CareTypes.h"
 #include "content/AssetBundleInitializer.h"
 #include "core/CoreTypes.h"
 #include "download/AssetBundleDLController.h"
@@ -7,6 +8,7 @@
 #include "download/DownloadAssetBundleUtils.h"
 #include "engine/ComponentRegistry.h"
 #include "furniture/Interiors.h"
+#include "kennel/HotelUI.h"
 #include "pet/body/PetBodyTypes.h"
 #include "progress/Option.h"
 #include "progress/ProgressTypes.h"
@@ -15,8 +17,10 @@
 #include "startup/SceneControllers.h"
 #include "startup/title/TitleController.h"
 #include "startup/title/TitleLogoController.h"
+#include "toys/EnjoyToyManager.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
+#include "voice/VoiceCallName.h"
 
 namespace Morvane {
 namespace {
@@ -40,6 +44,11 @@ void RegisterGameTypes() {
     RegisterFurnitureTypes();
     RegisterProgressTypes();
     DressChanger::RegisterServices();
+    CStencilsController::RegisterType();
+    RegisterCareTypes();
+    RegisterToyTypes();
+    VoiceCallName::RegisterType();
+    RegisterHotelTypes();
     UIOptionExtra::DeleteAllCache = [](std::function<void()> done) { DownloadAssetBundleUtils::DeleteAllCache(done); };
     InitController::Register();
     TitleController::Register();

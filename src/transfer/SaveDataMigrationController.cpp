@@ -44,6 +44,10 @@ void SaveDataMigrationController::StartAsFirstMigrationConfirm(std::function<voi
     Open("MigrationConfirm_Description", {"Reward_Yes", "Reward_No"}, std::move(onFinish));
 }
 
+void SaveDataMigrationController::StartAsOptionWindow(std::function<void()> onBack) {
+    Open("Migration_Title", {"Option_StaticText_Finish"}, std::move(onBack));
+}
+
 bool SaveDataMigrationController::CheckStartAsRestart(std::function<void()> onFinish) {
     std::ifstream upload(WorkFilePath(UPLOAD_WORK_FILE), std::ios::binary);
     if (upload && upload.peek() != std::ifstream::traits_type::eof()) {

@@ -1,0 +1,62 @@
+#pragma once
+// FoodShopping, ToyShopping, InteriorShopping and DressShopping (so far): the four shops'
+// components, added by the room to its object "Shopping". Each opens its shop when it starts and
+// calls OnFinished once when the shop closes; the shops' menus and purchases run on
+// ShoppingBaseFSM and come with the shops, and until then each shop is a panel that the player
+// closes. DressShopping also reports its preview loaded (OnLoadedResources) before it shows, and
+// edits the pets' worn accessories in place (the records' own arrays).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "ui/FeaturePanel.h"
+
+namespace Morvane {
+
+template <class Self>
+class ShoppingPanel : public FeaturePanel {
+public:
+    std::function<void()> OnFinished;
+
+protected:
+    void Start() override {
+        Open(Self::kName, Self::kName, [this] {
+            if (OnFinished) OnFinished();
+        });
+    }
+};
+
+class FoodShopping : public ShoppingPanel<FoodShopping> {
+public:
+    static constexpr const char* kName = "FoodShopping";
+};
+
+class ToyShopping : public ShoppingPanel<ToyShopping> {
+public:
+    static constexpr const char* kName = "ToyShopping";
+};
+
+class InteriorShopping : public ShoppingPanel<InteriorShopping> {
+public:
+    static constexpr const char* kName = "InteriorShopping";
+};
+
+class DressShopping : public ShoppingPanel<DressShopping> {
+public:
+    static constexpr const char* kName = "DressShopping";
+
+    std::function<void()> OnLoadedResources;
+    std::vector<engine::GameObject*> _animals;
+    std::vector<int> _animalIds;
+    std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
+
+protected:
+    void Start() override {
+        if (OnLoadedResources) OnLoadedResources();
+        ShoppingPanel::Start();
+    }
+};
+
+}  // namespace Morvane

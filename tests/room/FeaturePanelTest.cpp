@@ -1,0 +1,164 @@
+// The feature components the room hosts before their features are built: each shows its panel
+// when started, and closing it (its button or the back key) ends the mode once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "care/EatFoodContainer.h"
+#include "care/TouchCommunication.h"
+#include "dressup/DressChanger.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIScreen.h"
+#include "furniture/HideAndSeek.h"
+#include "kennel/HotelUI.h"
+#include "progress/Achievement.h"
+#include "save/UserData.h"
+#include "shop/Shopping.h"
+#include "toys/EnjoyToyManager.h"
+#include "transfer/SaveDataMigrationController.h"
+#include "ui/UICommon.h"
+#include "voice/VoiceCallName.h"
+#include "../ui/UITexts.h"
+
+using namespace Morvane;
+
+namespace {
+
+struct PanelRig {
+    engine::UIDriver driver;
+    engine::GameObject* host = nullptr;
+    engine::GameObject* pet = nullptr;
+    int finished = 0;
+    std::function<void()> finish = [this] { ++finished; };
+
+    PanelRig() {
+        UICommon::CreateEventSystem();
+        uitest::UseTexts({{"Option_StaticText_Finish", "Close"},
+                          {"Reward_Yes", "Yes"},
+                          {"Meal_DoNotHaveItem", "You have no food."},
+                          {"Food_Go_Shop", "Go to the food shop?"},
+                          {"Migration_Title", "Data transfer"}});
+        UserData::Init();
+        host = engine::GameObject::Create("Host");
+        pet = engine::GameObject::Create("Pet");
+    }
+    template <class T>
+    T* Add() {
+        return host->AddComponent<T>();
+    }
+    template <class T>
+    T* AddAndSet() {
+        T* c = Add<T>();
+        c->OnFinished = finish;
+        return c;
+    }
+};
+
+struct FormCase {
+    const char* panel;
+    std::function<void(PanelRig&)> start;
+    bool closesOnBackKey = true;
+};
+
+const FormCase kForms[] = {
+    {"TouchCommunication",
+     [](PanelRig& r) { r.Add<TouchCommunication>()->StartCommunication(r.pet, nullptr, nullptr, r.finish, false); }},
+    {"WaterRefillContainer", [](PanelRig& r) { r.Add<WaterRefillContainer>()->StartContainer(r.finish); }},
+    {"EnjoyToyManager", [](PanelRig& r) { r.Add<EnjoyToyManager>()->StartEnjoyToy(r.finish); }},
+    {"CatToyFeather", [](PanelRig& r) { r.Add<CatToyFeather>()->StartFeatherToy(r.pet, nullptr, r.finish); }},
+    {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
+    {"HotelUI", [](PanelRig& r) { r.Add<HotelUI>()->openHotel(r.finish); }},
+    {"FosterParentUI", [](PanelRig& r) { r.Add<FosterParentUI>()->openFosterParent(r.finish); }},
+    {"HideAndSeek",
+     [](PanelRig& r) {
+         HideAndSeekParameter p;
+         p.onFinished = r.finish;
+         r.Add<HideAndSeek>()->Init(std::move(p));
+     }},
+    {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
+    {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
+    {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
+    {"DressShopping", [](PanelRig& r) { r.AddAndSet<DressShopping>(); }},
+    {"DressChanger", [](PanelRig& r) { r.AddAndSet<DressChanger>(); }},
+    {"CStencilsController", [](PanelRig& r) { r.Add<CStencilsController>()->StartStencils(r.finish, r.pet, nullptr); }},
+    {"Achievement", [](PanelRig& r) { r.AddAndSet<Achievement>(); }},
+    {"LoginBonus", [](PanelRig& r) { r.AddAndSet<LoginBonus>(); }},
+    {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
+};
+
+}  // namespace
+
+TEST(FeaturePanel, EveryFormShowsItsPanelAndEndsOnceByItsButtonOrTheBackKey) {
+    for (bool byBackKey : {false, true}) {
+        for (const auto& form : kForms) {
+            if (byBackKey && !form.closesOnBackKey) continue;
+            SCOPED_TRACE(std::string(form.panel) + (byBackKey ? " back key" : " button"));
+            PanelRig rig;
+            form.start(rig);
+            rig.driver.Frames(2);
+            ASSERT_NE(engine::GameObject::Find(form.panel), nullptr);
+            EXPECT_EQ(rig.finished, 0);
+            if (byBackKey) rig.driver.Back();
+            else ASSERT_TRUE(rig.driver.Press("Close"));
+            rig.driver.Frames(2);
+            EXPECT_EQ(rig.finished, 1);
+            EXPECT_EQ(engine::GameObject::Find(form.panel), nullptr);
+            rig.driver.Back();  // nothing is left to answer
+            rig.driver.Frames(2);
+            EXPECT_EQ(rig.finished, 1);
+            engine::Object::Destroy(rig.host);
+            engine::Object::Destroy(rig.pet);
+            rig.driver.Frames(1);
+        }
+    }
+}
+
+TEST(FeaturePanel, TouchWithoutAPetEndsAtOnceAndAGoneHostTakesItsPanelWithoutAnAnswer) {
+    PanelRig rig;
+    auto* touch = rig.Add<TouchCommunication>();
+    touch->SetBrushing(true);
+    touch->StartCommunication(nullptr, nullptr, nullptr, rig.finish, true);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_TRUE(touch->IsBrushing());
+    EXPECT_TRUE(touch->InFirst());
+    rig.driver.Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("TouchCommunication"), nullptr);
+
+    rig.Add<HotelUI>()->openHotel(rig.finish);
+    rig.driver.Frames(1);
+    ASSERT_NE(engine::GameObject::Find("HotelUI"), nullptr);
+    engine::Object::Destroy(rig.host);
+    rig.driver.Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("HotelUI"), nullptr);
+    rig.driver.Back();
+    rig.driver.Frames(1);
+    EXPECT_EQ(rig.finished, 1);
+}
+
+TEST(FeaturePanel, AMealWithoutFoodAsksForTheShopAndYesSetsIsGoShop) {
+    for (bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owns food" : "no food");
+        PanelRig rig;
+        if (owned) UserData::SetFoodData(FoodSaveData(1, 2, 0));
+        auto* meal = rig.Add<EatFoodContainer>();
+        meal->AddContainerAnimal(rig.pet, nullptr, nullptr);
+        meal->StartContainer(rig.finish);
+        rig.driver.Frames(2);
+        EXPECT_EQ(meal->Animals().size(), 1u);
+        EXPECT_EQ(engine::UIScreen::HasText("Go to the food shop?"), !owned);
+        if (!owned) {
+            ASSERT_TRUE(rig.driver.Press("Yes"));
+        } else {
+            EXPECT_FALSE(rig.driver.Press("Yes"));
+            ASSERT_TRUE(rig.driver.Press("Close"));
+        }
+        rig.driver.Frames(1);
+        EXPECT_EQ(rig.finished, 1);
+        EXPECT_EQ(meal->IsGoShop, !owned);
+        engine::Object::Destroy(rig.host);
+        engine::Object::Destroy(rig.pet);
+        rig.driver.Frames(1);
+    }
+}
