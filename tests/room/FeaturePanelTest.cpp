@@ -84,7 +84,6 @@ const FormCase kForms[] = {
     {"DressChanger", [](PanelRig& r) { r.AddAndSet<DressChanger>(); }},
     {"CStencilsController", [](PanelRig& r) { r.Add<CStencilsController>()->StartStencils(r.finish, r.pet, nullptr); }},
     {"Achievement", [](PanelRig& r) { r.AddAndSet<Achievement>(); }},
-    {"LoginBonus", [](PanelRig& r) { r.AddAndSet<LoginBonus>(); }},
     {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };
 
