@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcess.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ void SetMaterials(R& renderer, std::vector<MaterialPtr> list) {
 template <class R>
 std::vector<MaterialPtr> SharedMaterials(const R& renderer) {
     return renderer.sharedMaterials();
+}
+
+ProbeUsage ProbeUsageOf(const nlohmann::json& j) {
+    return j.get<std::string>() == "Off" ? ProbeUsage::Off : ProbeUsage::BlendProbes;
+}
+
+template <class R>
+ComponentTypeBuilder<R> ProbeFields(ComponentTypeBuilder<R> builder) {
+    return builder.Field("lightProbeUsage", [](R& r, const nlohmann::json& j) { r.lightProbeUsage = ProbeUsageOf(j); })
+        .Field("reflectionProbeUsage", [](R& r, const nlohmann::json& j) { r.reflectionProbeUsage = ProbeUsageOf(j); });
 }
 
 }  // namespace
@@ -35,11 +46,11 @@ void RegisterRenderTypes() {
         .Field("range", &Light::range)
         .Field("spotAngle", &Light::spotAngle)
         .Field("color", &Light::color);
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
+    ProbeFields(ComponentRegistry::Register<MeshRenderer>("MeshRenderer"))
         .Field("receiveShadows", [](MeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
         .AssetListField<Material>("materials", SetMaterials<MeshRenderer>, SharedMaterials<MeshRenderer>);
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
-    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+    ProbeFields(ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"))
         .Field("receiveShadows", [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen)
         .AssetListField<Material>("materials", SetMaterials<SkinnedMeshRenderer>, SharedMaterials<SkinnedMeshRenderer>)
@@ -63,6 +74,10 @@ void RegisterRenderTypes() {
         .Field("pitch", &AudioSource::pitch)
         .Field("spatialBlend", &AudioSource::spatialBlend);
     ComponentRegistry::Register<AudioListener>("AudioListener");
+    ComponentRegistry::Register<PostProcessVolume>("PostProcessVolume")
+        .Field("isGlobal", &PostProcessVolume::isGlobal)
+        .Field("priority", &PostProcessVolume::priority)
+        .Field("weight", &PostProcessVolume::weight);
 }
 
 }  // namespace engine
