@@ -13,6 +13,7 @@
 #include "progress/Option.h"
 #include "progress/ProgressTypes.h"
 #include "save/SaveNode.h"
+#include "shop/ShopTypes.h"
 #include "startup/InitController.h"
 #include "startup/SceneControllers.h"
 #include "startup/title/TitleController.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes() {
     RegisterPetBodyTypes();
     RegisterFurnitureTypes();
     RegisterProgressTypes();
+    RegisterShopTypes();
     DressChanger::RegisterServices();
     CStencilsController::RegisterType();
     RegisterCareTypes();

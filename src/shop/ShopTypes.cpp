@@ -1,0 +1,14 @@
+#include "shop/ShopTypes.h"
+
+#include "engine/ComponentRegistry.h"
+#include "shop/Rotator.h"
+#include "shop/ShopOverrideDisplay.h"
+
+namespace Morvane {
+
+void RegisterShopTypes() {
+    engine::ComponentRegistry::Register<Rotator>("Rotator");
+    engine::ComponentRegistry::Register<ShopSceneController>("ShopSceneController");
+}
+
+}  // namespace Morvane
