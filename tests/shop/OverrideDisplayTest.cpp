@@ -1,9 +1,11 @@
 // The 3D preview: the render-to-texture camera, item models loaded from their packages, shown
 // stripped on the preview layer and turned by the turntable, stale results dropped, the live-pet
-// rig, and what Terminate leaves behind.
+// rig, what Terminate leaves behind, and the preview content of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -443,4 +445,32 @@ TEST(PreviewPostProcess, TheCameraGetsTheShopVolumeAndItsLayer) {
     EXPECT_NE(volume->gameObject()->GetComponent<engine::PostProcessVolume>(), nullptr);
     EXPECT_EQ(volume->gameObject()->layer(), engine::LayerMask::NameToLayer("ShopPostProcess"));
     display.Terminate();
+}
+
+// Every item kind's camera pose and placement are in the game's content, and each camera looks
+// down at its placement from in front of it.
+TEST(PreviewContent, EveryItemKindHasACameraPoseLookingAtItsPlacement) {
+    engine::Paths::Reset();  // the build's streaming assets
+    RegisterGameTypes();
+    AssetBundleLoader::Init();
+    auto interiors = AssetBundleLoader::LoadAsset<engine::TableAsset>("master", "InteriorParam");
+    ASSERT_NE(interiors, nullptr);
+    std::vector<std::string> stems{"food_dry", "food_wet", "toy_ball", "toy_bone", "toy_ria", "toy_disc"};
+    for (const auto& row : interiors->data()) {
+        std::string stem = "interior_" + row.at("design").get<std::string>();
+        if (std::find(stems.begin(), stems.end(), stem) == stems.end()) stems.push_back(stem);
+    }
+    for (const auto& stem : stems) {
+        auto camera = AssetBundleLoader::LoadAsset<engine::TemplateAsset>(stem + "_camera", stem + "_camera");
+        auto position = AssetBundleLoader::LoadAsset<engine::TemplateAsset>(stem + "_position", stem + "_position");
+        ASSERT_NE(camera, nullptr) << stem;
+        ASSERT_NE(position, nullptr) << stem;
+        GameObject* cam = engine::Instantiate(camera);
+        GameObject* place = engine::Instantiate(position);
+        glm::vec3 toPlacement = glm::normalize(place->transform()->position() - cam->transform()->position());
+        EXPECT_GT(glm::dot(cam->transform()->forward(), toPlacement), std::cos(glm::radians(20.0f))) << stem;
+        EXPECT_LT(cam->transform()->forward().y, 0.0f) << stem;
+        engine::Object::DestroyImmediate(cam);
+        engine::Object::DestroyImmediate(place);
+    }
 }
