@@ -12,6 +12,7 @@
 #include "pet/body/PetBodyTypes.h"
 #include "progress/Option.h"
 #include "progress/ProgressTypes.h"
+#include "room/RoomTypes.h"
 #include "save/SaveNode.h"
 #include "shop/ShopTypes.h"
 #include "startup/InitController.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes() {
     RegisterFurnitureTypes();
     RegisterProgressTypes();
     RegisterShopTypes();
+    RegisterRoomTypes();
     DressChanger::RegisterServices();
     CStencilsController::RegisterType();
     RegisterCareTypes();

@@ -56,6 +56,7 @@ public:
     // Live items in order (an item whose object was destroyed drops out).
     std::vector<ISwipeScrollItem*> Items() const;
     void AddItem(ISwipeScrollItem* item, engine::Component* owner);
+    void ClearItems() { _items.clear(); }
     void Initialize();
     void ResetSize();
     void ResetPosition();

@@ -330,7 +330,7 @@ TEST_F(ItemMenu, PetCardsWrapAndPadWithDogs) {
     menu->PetStatusFillIn(1, &pet);
     auto* info = menu->_petinfo[1]->GetComponent<PetInfo>();
     EXPECT_EQ(info->_petId, 7);
-    EXPECT_EQ(info->_nameText->text(), "Tama");
+    EXPECT_EQ(info->_textName->text(), "Tama");
     menu->PetStatusFillIn(1, nullptr);
     EXPECT_EQ(info->_petId, -1);
     menu->PetStatusFillIn(5, &pet);  // no such card: nothing

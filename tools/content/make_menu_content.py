@@ -6,10 +6,13 @@
                                      remove, decide, back and preview buttons), UIMenuIcon (the
                                      kit's grid icon), UIPayment (the purchase-amount window),
                                      UIShopPreview (the preview panel), UIPetInfo (a pet status
-                                     card), UICommonItemWindow, the decide particle, the tab and
-                                     currency sprites
+                                     card), UICommonItemWindow, the decide particle, the tab,
+                                     currency and gauge sprites
+  content/packages/ui_pet_info/      UIPetInfoManager (the room menu's card carousel, cards from
+                                     ui_item_menu/UIPetInfo) and its page-mark sprites
   content/packages/ui_animator/      ui_submenu_tab (the tab animator: "FadeIn" / "FadeOut"),
-                                     ui_menu_panel (the fade triggers over a panel shown at first)
+                                     ui_menu_panel (the fade triggers over a panel shown at first),
+                                     ui_petinfo_effect (a card's care effect: trigger "In")
 
 Rerun after changing the layout below:  python3 tools/content/make_menu_content.py
 """
@@ -128,12 +131,15 @@ def menu_icon():
 
 
 def payment():
-    fields = {"DispImage": ref("Window/Picture"), "_amountText": ref("Window/Amount"), "_priceText": ref("Window/Price"),
-              "_descriptionText": ref("Window/Description"), "_currencyIcon": ref("Window/Currency"),
-              "_currencySprites": [asset(f"ui_currency_{i}", "sprite") for i in range(4)],
-              "_decideButton": ref("Window/Decide"), "_backButton": ref("Window/Back")}
+    fields = {"DispImage": ref("Window/Picture"), "_textAmount": ref("Window/Amount"), "_textPrice": ref("Window/Price"),
+              "_textDescription": ref("Window/Description"), "_moneyIcon": ref("Window/Currency"),
+              "_iconSprite": [asset(f"ui_currency_{i}", "sprite") for i in range(4)],
+              "_decideButton": ref("Window/Decide"), "_backButton": ref("Window/Back"),
+              "_buyButtonText": ref("Window/Decide/Text"), "_windowName": ref("Window/Title"),
+              "_numberUpButton": ref("Window/Up"), "_numberDownButton": ref("Window/Down")}
     return node("UIPayment", [rect(size=(0, 0), anchor=STRETCH)] + FADE + [{"type": "Payment", "fields": fields}], [
         node("Window", [rect(size=(900, 900)), {"type": "Image"}], [
+            node("Title", [rect((0, 400), (800, 80)), {"type": "Text", "fields": {"fontSize": 40}}]),
             node("Picture", [rect((0, 230), (256, 256)), {"type": "Image"}]),
             node("Amount", [rect((0, 40), (400, 80)), {"type": "Text", "fields": {"fontSize": 40}}]),
             node("Currency", [rect((-120, -60), (60, 60)), {"type": "Image"}]),
@@ -141,6 +147,8 @@ def payment():
             node("Description", [rect((0, -170), (800, 100)), {"type": "Text", "fields": {"fontSize": 30}}]),
             button("Decide", (200, -360), (300, 110)),
             button("Back", (-200, -360), (300, 110)),
+            node("Up", [rect((260, 40), (100, 100)), {"type": "Image"}, {"type": "Button"}], [label(text="+")]),
+            node("Down", [rect((-260, 40), (100, 100)), {"type": "Image"}, {"type": "Button"}], [label(text="-")]),
         ])])
 
 
@@ -150,15 +158,61 @@ def shop_preview():
                 [button("Back", (-380, -800), (240, 110))])
 
 
+HEARTS = 5
+GAUGE_LEVELS = 5
+STATE_TYPES = ["Happy", "Moisure", "Food", "Clean"]  # the order of PetInfo.StateFullType
+
+
 def pet_info():
-    fields = {"_infoOn": ref("On"), "_infoOff": ref("Off"), "_levelText": ref("Level"), "_nameText": ref("Name"),
-              "_statusText": ref("Status")}
+    """One pet status card: level, name, four gauges, the hearts, the arrows and the effects."""
+    gauges = ["Mood", "Hunger", "Moisture", "Cleanliness"]
+    effects = lambda group: node(group, [rect(size=(0, 0), anchor=STRETCH)], [
+        node(t, [rect(size=(0, 0), anchor=STRETCH), animator("ui_petinfo_effect")]) for t in STATE_TYPES])
+    fields = {"_infoOn": ref("On"), "_infoOff": ref("Off"), "_friendshipLvText": ref("FriendshipLv"),
+              "_lvText": ref("Level"), "_textName": ref("Name"),
+              "_imageMood": ref("Condition/Mood"), "_imageHunger": ref("Condition/Hunger"),
+              "_imageMoisture": ref("Condition/Moisture"), "_imageCleanliness": ref("Condition/Cleanliness"),
+              "_spriteSet": [asset(f"ui_petinfo_gauge_{i:02d}", "sprite") for i in range(GAUGE_LEVELS)],
+              "_rectHeart": [ref(f"Hearts/Heart_{i}") for i in range(HEARTS)],
+              "_conditionGroup": ref("Condition"), "_arrowGrp": ref("Arrows"),
+              "_leftButton": ref("Arrows/Left"), "_rightButton": ref("Arrows/Right"),
+              "_stateFull": [ref(f"StateFull/{t}") for t in STATE_TYPES],
+              "_stateEffect": [ref(f"StateEffect/{t}") for t in STATE_TYPES]}
+    # Hearts grow from their left edge, so a part-filled heart keeps its place.
+    hearts = [node(f"Heart_{i}", [rect((-100 + 40 * i, 0), (36, 32), pivot=(0, 0.5)), {"type": "Image"}])
+              for i in range(HEARTS)]
     return node("UIPetInfo", [rect((-330, 760), (380, 110))] + FADE + [{"type": "PetInfo", "fields": fields}], [
         node("On", [rect(size=(0, 0), anchor=STRETCH), {"type": "Image"}]),
         node("Off", [rect(size=(0, 0), anchor=STRETCH), {"type": "Image", "fields": {"color": [1, 1, 1, 0]}}]),
-        node("Level", [rect((-120, 0), (120, 60)), {"type": "Text", "fields": {"fontSize": 28}}]),
-        node("Name", [rect((40, 20), (200, 50)), {"type": "Text", "fields": {"fontSize": 28}}]),
-        node("Status", [rect((40, -25), (200, 40)), {"type": "Text", "fields": {"fontSize": 22}}]),
+        node("FriendshipLv", [rect((-130, 30), (110, 30)), {"type": "Text", "fields": {"fontSize": 18}}]),
+        node("Level", [rect((-130, -10), (110, 50)), {"type": "Text", "fields": {"fontSize": 36}}]),
+        node("Name", [rect((40, 30), (220, 40)), {"type": "Text", "fields": {"fontSize": 28}}]),
+        node("Condition", [rect((40, -10), (220, 40))], [
+            node(g, [rect((-80 + 54 * i, 0), (40, 40)), {"type": "Image"}]) for i, g in enumerate(gauges)]),
+        node("Hearts", [rect((40, -40), (220, 32))], hearts),
+        node("Arrows", [rect(size=(0, 0), anchor=STRETCH)], [
+            button("Left", (-215, 0), (50, 110), with_label=False),
+            button("Right", (215, 0), (50, 110), with_label=False)]),
+        effects("StateFull"),
+        effects("StateEffect"),
+    ])
+
+
+def pet_info_manager():
+    """The room menu's card carousel: a paged swipe list of cards over a row of page marks."""
+    content = node("Content", [rect(size=(380, 110), anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5))])
+    scroll = node("ScrollView", [rect(size=(380, 110)),
+                                 {"type": "ScrollRect", "fields": {"content": ref("ScrollView/Viewport/Content"),
+                                                                   "viewport": ref("ScrollView/Viewport"),
+                                                                   "vertical": False}},
+                                 {"type": "SwipeScrollView", "fields": {"_scrollRect": ref("ScrollView", "ScrollRect")}}],
+                  [node("Viewport", [rect(size=(0, 0), anchor=STRETCH)], [content])])
+    fields = {"_petInfoTemplate": asset("UIPetInfo", "template", "ui_item_menu"), "_pageGroup": ref("Pages"),
+              "_pageHome": asset("ui_petinfo_page_home", "sprite"), "_pageDot": asset("ui_petinfo_page_dot", "sprite"),
+              "SwipeSV": ref("ScrollView", "SwipeScrollView")}
+    return node("UIPetInfoManager", [rect((-330, 760), (380, 110)), {"type": "PetInfoManager", "fields": fields}], [
+        scroll,
+        node("Pages", [rect((0, -85), (380, 50))]),
     ])
 
 
@@ -199,6 +253,17 @@ def tab_controller():
                         "transitions": transitions}]}
 
 
+def effect_controller():
+    """A card's care effect: "In" plays it once, then it rests."""
+    states = [{"name": "ui_petinfo_effect_idle", "length": 1.0, "loop": True},
+              {"name": "ui_petinfo_effect_in", "length": 0.5}]
+    transitions = [{"from": "any", "to": "ui_petinfo_effect_in", "conditions": [{"parameter": "In"}]},
+                   {"from": "ui_petinfo_effect_in", "to": "ui_petinfo_effect_idle", "exitTime": 1.0}]
+    return {"parameters": [{"name": "In", "type": "trigger"}],
+            "layers": [{"name": "Base Layer", "defaultState": "ui_petinfo_effect_idle", "states": states,
+                        "transitions": transitions}]}
+
+
 def panel_controller():
     """The fade triggers of ui_fade over a panel that starts shown ("ui_menu_group_idle")."""
     fade = json.loads((ROOT / "ui_animator" / "ui_fade.controller.json").read_text())
@@ -221,6 +286,15 @@ def main():
     write(menu / "ui_menu_parts.texture.json", {"width": 256, "height": 256})
     for name in [f"ui_submenu_tab_{i:02d}" for i in range(TABS)] + [f"ui_currency_{i}" for i in range(4)]:
         write(menu / f"{name}.sprite.json", {"width": 200, "height": 90, "texture": "ui_menu_parts"})
+    for i in range(GAUGE_LEVELS):
+        write(menu / f"ui_petinfo_gauge_{i:02d}.sprite.json", {"width": 40, "height": 40, "texture": "ui_menu_parts"})
+    write(ROOT / "ui_animator" / "ui_petinfo_effect.controller.json", effect_controller())
+    cards = ROOT / "ui_pet_info"
+    write(cards / "package.json", {"dependencies": ["ui_item_menu"], "downloadable": False})
+    write(cards / "UIPetInfoManager.template.json", pet_info_manager())
+    write(cards / "ui_petinfo_page.texture.json", {"width": 64, "height": 64})
+    for name in ("ui_petinfo_page_home", "ui_petinfo_page_dot"):
+        write(cards / f"{name}.sprite.json", {"width": 50, "height": 50, "texture": "ui_petinfo_page"})
     write(ROOT / "ui_animator" / "ui_submenu_tab.controller.json", tab_controller())
     write(ROOT / "ui_animator" / "ui_menu_panel.controller.json", panel_controller())
 

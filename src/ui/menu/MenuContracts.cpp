@@ -122,22 +122,4 @@ void MoneyWindow::UpdateParams() {
     for (int i = 0; i < static_cast<int>(user.tickets.size()); ++i) SetTicketCount(i, user.tickets[i]);
 }
 
-void PetInfo::SetAnimalStatus(const AnimalDataAccessor* animal_data) {
-    if (!animal_data) {
-        _petId = _prevPetId = -1;
-        return;
-    }
-    const AnimalSaveData& d = animal_data->Data();
-    _petId = _prevPetId = d.id;
-    if (_levelText) {
-        _levelText->text("Lv" + std::to_string(d.lv));
-        _levelText->enabled(true);
-    }
-    if (_nameText) _nameText->text(d.name);
-    if (_statusText)
-        _statusText->text(std::to_string(static_cast<int>(d.mood)) + " " + std::to_string(animal_data->FullLv()) + " " +
-                          std::to_string(animal_data->InvertThirstyLv()) + " " + std::to_string(animal_data->CleanLv()));
-    _expRatio = animal_data->ExpRatio();
-}
-
 }  // namespace Morvane

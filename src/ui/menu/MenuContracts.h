@@ -1,7 +1,7 @@
 #pragma once
 // The parts of other screens the item menus drive, in the form the menus need them: the shop's
 // purchase-amount window (Payment) and preview panel (ShopPreview), and the pet status card
-// (PetInfo). The shop and room screens build on these components.
+// (PetInfo, in its own header). The shop and room screens build on these components.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "save/AnimalDataAccessor.h"
+#include "ui/menu/PetInfo.h"
 
 namespace Morvane {
 
@@ -86,23 +87,6 @@ public:
 class ShopPreview : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> _backButton;
-};
-
-// A pet's status card.
-class PetInfo : public engine::Behaviour {
-public:
-    engine::Ref<engine::GameObject> _infoOn;
-    engine::Ref<engine::GameObject> _infoOff;
-    engine::Ref<engine::Text> _levelText;
-    engine::Ref<engine::Text> _nameText;
-    engine::Ref<engine::Text> _statusText;  // mood, fullness, thirst, cleanliness
-
-    int _petId = -1;
-    int _prevPetId = -1;
-    float _expRatio = 0.0f;
-
-    // Shows the record; null clears the card's pet id.
-    void SetAnimalStatus(const AnimalDataAccessor* animal_data);
 };
 
 }  // namespace Morvane

@@ -88,12 +88,7 @@ void RegisterMenuCommon() {
         .Field("Ticket02Text", &MoneyWindow::Ticket02Text)
         .Field("Ticket03Text", &MoneyWindow::Ticket03Text);
     ComponentRegistry::Register<ShopPreview>("ShopPreview").Field("_backButton", &ShopPreview::_backButton);
-    ComponentRegistry::Register<PetInfo>("PetInfo")
-        .Field("_infoOn", &PetInfo::_infoOn)
-        .Field("_infoOff", &PetInfo::_infoOff)
-        .Field("_levelText", &PetInfo::_levelText)
-        .Field("_nameText", &PetInfo::_nameText)
-        .Field("_statusText", &PetInfo::_statusText);
+    PetInfo::RegisterType();
 }
 
 void RegisterSubMenu() {

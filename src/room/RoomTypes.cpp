@@ -1,0 +1,28 @@
+#include "room/RoomTypes.h"
+
+#include "engine/ComponentRegistry.h"
+#include "pet/body/AnimalController.h"
+#include "room/camera/CameraCollider.h"
+#include "room/camera/RoomCameraController.h"
+#include "room/hud/PetInfoManager.h"
+
+namespace Morvane {
+
+void RegisterRoomTypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<RoomCameraController>("RoomCameraController")
+        .Field("_parent", &RoomCameraController::_parent)
+        .Field("_dollyDistance", &RoomCameraController::_dollyDistance)
+        .Field("_yawMin", &RoomCameraController::_yawMin)
+        .Field("_yawMax", &RoomCameraController::_yawMax)
+        .Field("_pitchMin", &RoomCameraController::_pitchMin)
+        .Field("_pitchMax", &RoomCameraController::_pitchMax)
+        .Field("_moveSpeed", &RoomCameraController::_moveSpeed)
+        .Field("_rotationSpeed", &RoomCameraController::_rotationSpeed);
+    ComponentRegistry::Register<CameraCollider>("CameraCollider");
+    ComponentRegistry::Register<CameraColliderTarget>("CameraColliderTarget")
+        .Field("_animalController", &CameraColliderTarget::_animalController);
+    PetInfoManager::RegisterType();
+}
+
+}  // namespace Morvane

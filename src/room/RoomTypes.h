@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Morvane {
+
+// The room's component types that scene and template data place: the fixed room cameras, the
+// camera's contact volume and its pet targets, the pet status card carousel.
+void RegisterRoomTypes();
+
+}  // namespace Morvane
