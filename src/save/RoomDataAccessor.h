@@ -10,6 +10,7 @@
 
 #include "content/master/RoomParams.h"
 #include "core/DataStream.h"
+#include "save/FavoritePoint.h"
 
 namespace Morvane {
 
@@ -27,15 +28,6 @@ struct SmallInteriorParam {
     int32_t index = 0;  // slot
     int32_t id = 0;     // item
     bool operator==(const SmallInteriorParam&) const = default;
-};
-
-struct FavoritePoint {
-    struct SaveData {
-        int32_t type = 0;
-        int32_t index = 0;
-        int64_t limit = 0;  // expiry, seconds since 1970 UTC
-        bool operator==(const SaveData&) const = default;
-    };
 };
 
 class RoomDataAccessor {
