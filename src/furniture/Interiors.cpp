@@ -204,8 +204,11 @@ void RegisterFurnitureTypes() {
     ComponentRegistry::Register<SmallInteriorLocator>("SmallInteriorLocator")
         .Field("_inA", &SmallInteriorLocator::_inA)
         .Field("_inB", &SmallInteriorLocator::_inB)
-        .Field("_inC", &SmallInteriorLocator::_inC);
-    ComponentRegistry::Register<SmallInteriorLocatorParent>("SmallInteriorLocatorParent");
+        .Field("_inC", &SmallInteriorLocator::_inC)
+        .Field("_vcam", &SmallInteriorLocator::_vcam)
+        .Field("_camActive", &SmallInteriorLocator::_camActive);
+    ComponentRegistry::Register<SmallInteriorLocatorParent>("SmallInteriorLocatorParent")
+        .Field("_locators", &SmallInteriorLocatorParent::_locators);
     ComponentRegistry::Register<SmallInteriorRoute>("SmallInteriorRoute")
         .Field("_isUsed", &SmallInteriorRoute::_isUsed)
         .Field("_adjustFrontRate", &SmallInteriorRoute::_adjustFrontRate);

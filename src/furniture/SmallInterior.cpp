@@ -19,6 +19,15 @@ bool SmallInteriorLocator::IsValidGrade(int grade) const {
     }
 }
 
+void SmallInteriorLocator::SetCameraActive(bool flag) {
+    _camActive = flag;
+    if (_vcam) _vcam->gameObject()->SetActive(flag);
+}
+
+void SmallInteriorLocator::Start() {
+    if (_vcam) _vcam->gameObject()->SetActive(_camActive);
+}
+
 int SmallInteriorRoute::RouteCount() const { return transform()->childCount(); }
 
 glm::vec3 SmallInteriorRoute::GetRoutePoint(int step) const {

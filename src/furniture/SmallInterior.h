@@ -7,21 +7,52 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/camera/VirtualCamera.h"
+#include "save/RoomDataAccessor.h"
 
 namespace Morvane {
 
+// A placement point. Its type and index are set by whoever collects the points: the room's
+// own points (InRoom, by their number among the room's points) or the one inside a large
+// interior (OnInterior, by the interior's slot).
 class SmallInteriorLocator : public engine::Behaviour {
 public:
+    enum class LocationType : int { InRoom = 0, OnInterior = 1 };
+
     bool _inA = true;
     bool _inB = true;
     bool _inC = true;
     int _hasInteriorId = -1;
+    engine::Ref<engine::VirtualCamera> _vcam;  // frames the point
+    bool _camActive = false;
 
     bool IsValidGrade(int grade) const;
     int HasInteriorId() const { return _hasInteriorId; }
+    void HasInteriorId(int id) { _hasInteriorId = id; }
     bool HasSmallInterior() const { return _hasInteriorId >= 0; }
     void ClearHasInterior() { _hasInteriorId = -1; }
+    LocationType Type() const { return _type; }
+    void Type(LocationType type) { _type = type; }
+    int Index() const { return _index; }
+    void Index(int index) { _index = index; }
+    engine::VirtualCamera* VCam() const { return _vcam.get(); }
+    // Switches the point's camera object on or off, now and on the point's first frame.
+    void SetCameraActive(bool flag);
+
+protected:
+    void Start() override;
+
+private:
+    LocationType _type = LocationType::InRoom;
+    int _index = 0;
+};
+
+// A placed small interior of the room: its saved placement and its object (none when gone).
+struct SmallInteriorObjectParam {
+    SmallInteriorParam p;
+    engine::Ref<engine::GameObject> obj;
 };
 
 class SmallInteriorLocatorParent : public engine::Behaviour {

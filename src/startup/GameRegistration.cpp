@@ -12,6 +12,7 @@
 #include "pet/body/PetBodyTypes.h"
 #include "progress/Option.h"
 #include "progress/ProgressTypes.h"
+#include "room/RoomFurnishing.h"
 #include "room/RoomTypes.h"
 #include "save/SaveNode.h"
 #include "shop/ShopTypes.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     RegisterServiceTypes();
     RegisterPetBodyTypes();
     RegisterFurnitureTypes();
+    RegisterRoomFurnishingTypes();
     RegisterProgressTypes();
     RegisterShopTypes();
     RegisterRoomTypes();

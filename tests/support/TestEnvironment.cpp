@@ -156,6 +156,7 @@ void ResetAll() {
     Morvane::RoomDataAccessor::ResetDefaultPatternSource();
     Morvane::ResetContentTables();
     Morvane::AnimalThinkBase::Reset();
+    Morvane::AnimalThinkBase::ResetInteriors();
     Morvane::AnimalThinkStand::ResetRoomEdgeSize();
     Morvane::CStencilsParameterManager::Reset();
     Morvane::UserData::Reset();
