@@ -1,9 +1,11 @@
 #include "room/RoomTypes.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ar/Recording.h"
 #include "pet/body/AnimalController.h"
 #include "room/camera/CameraCollider.h"
 #include "room/camera/RoomCameraController.h"
+#include "room/hud/CaptureMenu.h"
 #include "room/hud/PetInfoManager.h"
 
 namespace Morvane {
@@ -23,6 +25,8 @@ void RegisterRoomTypes() {
     ComponentRegistry::Register<CameraColliderTarget>("CameraColliderTarget")
         .Field("_animalController", &CameraColliderTarget::_animalController);
     PetInfoManager::RegisterType();
+    CaptureMenu::RegisterType();
+    RecordingController::RegisterTypes();
 }
 
 }  // namespace Morvane

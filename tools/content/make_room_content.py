@@ -6,6 +6,9 @@
   content/packages/scene_roomcommon/   the additive scene RoomCommon: the three fixed room cameras,
                                        each a "RoomCamera"-tagged stand with a turning pivot and the
                                        camera (RoomCameraController) dollied along the pivot's z
+  content/packages/room_recording/     RecordingCamera (the capture camera: RecordingController,
+                                       CRecordingCamera) and RecordingLogo (the frame overlay on the
+                                       "Recording" layer, which the main camera does not draw)
 
 The cameras stand inside the pet camera's room bounds (x -2.5..4, z -5..5, below 1.7) and look at
 the middle of the pets' area.
@@ -59,6 +62,27 @@ def room_common():
     return {"objects": [{"name": "RoomCommon", "components": [], "children": cameras}]}
 
 
+RECORDING_LAYER = 8  # the first user layer, "Recording"
+
+
+def recording_camera():
+    return {"name": "RecordingCamera", "components": [
+        {"type": "Camera", "fields": {"nearClipPlane": 0.05}},
+        {"type": "CRecordingCamera"},
+        {"type": "RecordingController"},
+    ], "children": []}
+
+
+def recording_logo():
+    frame = {"name": "Frame", "layer": RECORDING_LAYER, "components": [
+        {"type": "RectTransform", "fields": {"sizeDelta": [1080, 1920]}}, {"type": "Image"}], "children": []}
+    return {"name": "RecordingLogo", "layer": RECORDING_LAYER, "components": [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "fields": {"sortingOrder": 50}},
+        {"type": "RecordingUI", "fields": {"canvas": {"$ref": ""}, "frame": {"$ref": "Frame"}}},
+    ], "children": [frame]}
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
@@ -70,6 +94,9 @@ def main():
     write(ROOT / "camera_collider" / "CameraCollider.template.json", camera_collider())
     write(ROOT / "scene_roomcommon" / "package.json", package)
     write(ROOT / "scene_roomcommon" / "RoomCommon.scene.json", room_common())
+    write(ROOT / "room_recording" / "package.json", package)
+    write(ROOT / "room_recording" / "RecordingCamera.template.json", recording_camera())
+    write(ROOT / "room_recording" / "RecordingLogo.template.json", recording_logo())
 
 
 if __name__ == "__main__":
