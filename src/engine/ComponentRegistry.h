@@ -15,6 +15,8 @@
 // A field of type Ref<T>, std::vector<Ref<T>>, std::shared_ptr<A> or std::vector<std::shared_ptr<A>>
 // (A an asset class) is a reference field: object trees (templates and scenes) set it from a
 // reference to an object, a component or an asset, and Instantiate remaps it to the copy.
+// A list of records of which one member is an object reference (RecordListField) is written in
+// data as a list of JSON objects whose reference sits under one key of each record.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -52,6 +54,10 @@ struct ComponentField {
     bool (*acceptsAsset)(AssetKind) = nullptr;
     std::function<void(Component&, const std::vector<AssetPtr>&)> setAssets;
     std::function<std::vector<AssetPtr>(const Component&)> getAssets;
+    // Record lists (an ObjectRef list field): the key of each record that holds its reference.
+    // `set`/`get` carry the records' other values, setObjects/getObjects one reference per
+    // record, in record order (null for an empty one).
+    std::string recordRef;
 };
 
 namespace detail {
@@ -174,6 +180,12 @@ public:
         _type.fields.push_back(ObjectRefFieldAt<V>(name, at));
         return *this;
     }
+    // A list of records R (values read and written with from_json / to_json of R) whose member
+    // `ref` is an object reference, given in data under the record's key `refKey`:
+    //   "steps": [{"point": {"$ref": "A"}, "offset": [0, 0, 1]}, {"offset": [0, 1, 0]}]
+    template <typename R, typename X>
+    ComponentTypeBuilder& RecordListField(const std::string& name, std::vector<R> T::*member, const std::string& refKey,
+                                          Ref<X> R::*ref);
     // Inherit the fields registered for a base type.
     template <typename Base>
     ComponentTypeBuilder& Extends();
@@ -187,6 +199,9 @@ private:
     static ComponentField ObjectRefFieldAt(const std::string& name, At at);
     template <typename V>
     static ComponentField AssetRefField(const std::string& name, V T::*member);
+    // What an object offers a reference field to X, and which targets fit.
+    template <typename X>
+    static void TargetsOf(ComponentField& f);
 
     ComponentType& _type;
 };
@@ -240,6 +255,17 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(const std::string& name) {
 }
 
 template <typename T>
+template <typename X>
+void ComponentTypeBuilder<T>::TargetsOf(ComponentField& f) {
+    if constexpr (std::is_same_v<X, GameObject>) {
+        f.pick = [](GameObject& o) -> Object* { return &o; };
+    } else {
+        f.pick = [](GameObject& o) -> Object* { return o.GetComponent<X>(); };
+    }
+    f.accepts = [](Object& o) { return dynamic_cast<X*>(&o) != nullptr; };
+}
+
+template <typename T>
 template <typename V, typename At>
 ComponentField ComponentTypeBuilder<T>::ObjectRefFieldAt(const std::string& name, At at) {
     using X = typename detail::RefField<V>::Target;
@@ -247,12 +273,7 @@ ComponentField ComponentTypeBuilder<T>::ObjectRefFieldAt(const std::string& name
     f.name = name;
     f.kind = FieldKind::ObjectRef;
     f.list = detail::RefField<V>::list;
-    if constexpr (std::is_same_v<X, GameObject>) {
-        f.pick = [](GameObject& o) -> Object* { return &o; };
-    } else {
-        f.pick = [](GameObject& o) -> Object* { return o.GetComponent<X>(); };
-    }
-    f.accepts = [](Object& o) { return dynamic_cast<X*>(&o) != nullptr; };
+    TargetsOf<X>(f);
     f.setObjects = [at](Component& c, const std::vector<Object*>& targets) {
         auto& value = at(static_cast<T&>(c));
         if constexpr (detail::RefField<V>::list) {
@@ -273,6 +294,53 @@ ComponentField ComponentTypeBuilder<T>::ObjectRefFieldAt(const std::string& name
         return out;
     };
     return f;
+}
+
+template <typename T>
+template <typename R, typename X>
+ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::RecordListField(const std::string& name, std::vector<R> T::*member,
+                                                                  const std::string& refKey, Ref<X> R::*ref) {
+    ComponentField f;
+    f.name = name;
+    f.kind = FieldKind::ObjectRef;
+    f.list = true;
+    TargetsOf<X>(f);
+    f.recordRef = refKey;
+    // The values replace the list; each record keeps the reference it had at its index.
+    f.set = [member, refKey, ref](Component& c, const nlohmann::json& j) {
+        auto& list = static_cast<T&>(c).*member;
+        std::vector<R> out;
+        for (const auto& item : j.template get<std::vector<nlohmann::json>>()) {
+            nlohmann::json values = item;
+            if (values.is_object()) values.erase(refKey);
+            R record = values.template get<R>();
+            if (out.size() < list.size()) record.*ref = list[out.size()].*ref;
+            out.push_back(std::move(record));
+        }
+        list = std::move(out);
+    };
+    f.get = [member, refKey](const Component& c) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const R& record : static_cast<const T&>(c).*member) {
+            nlohmann::json values = record;
+            if (values.is_object()) values.erase(refKey);
+            out.push_back(std::move(values));
+        }
+        return out;
+    };
+    f.setObjects = [member, ref](Component& c, const std::vector<Object*>& targets) {
+        auto& list = static_cast<T&>(c).*member;
+        if (list.size() < targets.size()) list.resize(targets.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i].*ref = Ref<X>(i < targets.size() ? dynamic_cast<X*>(targets[i]) : nullptr);
+    };
+    f.getObjects = [member, ref](const Component& c) {
+        std::vector<Object*> out;
+        for (const R& record : static_cast<const T&>(c).*member) out.push_back((record.*ref).get());
+        return out;
+    };
+    _type.fields.push_back(std::move(f));
+    return *this;
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 
 #include "core/sound/Audio.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/JsonGlm.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -179,22 +180,49 @@ void ResetFurniture() {
     AnimalInteriorMoveBase::hasMind = nullptr;
 }
 
+// A step's values in templates: {"Location": point, "UpOffset": [x, y, z], "DownOffset": [x, y, z]}
+// (the point is the record's reference; an offset left out is zero).
+void from_json(const nlohmann::json& j, Interior_Base::LocationSetting& setting) {
+    for (const auto& [key, value] : j.items()) {
+        if (key == "UpOffset") value.get_to(setting.UpOffset);
+        else if (key == "DownOffset") value.get_to(setting.DownOffset);
+        else throw nlohmann::json::other_error::create(501, "a step has no value '" + key + "'", &j);
+    }
+}
+
+void to_json(nlohmann::json& j, const Interior_Base::LocationSetting& setting) {
+    j = {{"UpOffset", setting.UpOffset}, {"DownOffset", setting.DownOffset}};
+}
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Interior_Slider::SliderScale, step, animalScale, rangeScale)
+
+namespace {
+
+template <class Kind>
+engine::ComponentTypeBuilder<Kind> RegisterKind(const std::string& name) {
+    return engine::ComponentRegistry::Register<Kind>(name).template Extends<Interior_Base>();
+}
+
+}  // namespace
+
 void RegisterFurnitureTypes() {
     using engine::ComponentRegistry;
     Interior_Base::SetNoLayoutMaker(&NoLayoutInteriors::Create);
-    ComponentRegistry::Register<Interior_Cage>("Interior_Cage");
-    ComponentRegistry::Register<Interior_Cardboard>("Interior_Cardboard");
-    ComponentRegistry::Register<Interior_CatScratcher>("Interior_CatScratcher");
-    ComponentRegistry::Register<Interior_CatTower>("Interior_CatTower");
-    ComponentRegistry::Register<Interior_Hurdle>("Interior_Hurdle");
-    ComponentRegistry::Register<Interior_JackintheBox>("Interior_JackintheBox").Field("OpenTime", &Interior_JackintheBox::OpenTime);
-    ComponentRegistry::Register<Interior_MountBed>("Interior_MountBed");
-    ComponentRegistry::Register<Interior_MountCushion>("Interior_MountCushion");
-    ComponentRegistry::Register<Interior_Slider>("Interior_Slider");
-    ComponentRegistry::Register<Interior_SmellPlant>("Interior_SmellPlant");
-    ComponentRegistry::Register<Interior_Treadmill>("Interior_Treadmill");
-    ComponentRegistry::Register<Interior_Window>("Interior_Window");
-    ComponentRegistry::Register<Interior_Furniture>("Interior_Furniture");
+    ComponentRegistry::Register<Interior_Base>("Interior_Base")
+        .RecordListField("StepSettings", &Interior_Base::StepSettings, "Location", &Interior_Base::LocationSetting::Location);
+    RegisterKind<Interior_Cage>("Interior_Cage");
+    RegisterKind<Interior_Cardboard>("Interior_Cardboard");
+    RegisterKind<Interior_CatScratcher>("Interior_CatScratcher");
+    RegisterKind<Interior_CatTower>("Interior_CatTower");
+    RegisterKind<Interior_Hurdle>("Interior_Hurdle");
+    RegisterKind<Interior_JackintheBox>("Interior_JackintheBox").Field("OpenTime", &Interior_JackintheBox::OpenTime);
+    RegisterKind<Interior_MountBed>("Interior_MountBed");
+    RegisterKind<Interior_MountCushion>("Interior_MountCushion");
+    RegisterKind<Interior_Slider>("Interior_Slider").Field("SliderScales", &Interior_Slider::SliderScales);
+    RegisterKind<Interior_SmellPlant>("Interior_SmellPlant");
+    RegisterKind<Interior_Treadmill>("Interior_Treadmill");
+    RegisterKind<Interior_Window>("Interior_Window");
+    RegisterKind<Interior_Furniture>("Interior_Furniture");
     ComponentRegistry::Register<AnimalJackintheBox>("AnimalJackintheBox")
         .Field("SurprisedFix", &AnimalJackintheBox::SurprisedFix)
         .Field("Surprised", &AnimalJackintheBox::Surprised);
@@ -211,6 +239,8 @@ void RegisterFurnitureTypes() {
         .Field("_locators", &SmallInteriorLocatorParent::_locators);
     ComponentRegistry::Register<SmallInteriorRoute>("SmallInteriorRoute")
         .Field("_isUsed", &SmallInteriorRoute::_isUsed)
+        .Field("_jumpHeight", &SmallInteriorRoute::_jumpHeight)
+        .Field("_jumpDir", &SmallInteriorRoute::_jumpDir)
         .Field("_adjustFrontRate", &SmallInteriorRoute::_adjustFrontRate);
     ComponentRegistry::Register<SmallInteriorRouteGroup>("SmallInteriorRouteGroup");
 }

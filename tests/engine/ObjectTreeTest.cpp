@@ -51,6 +51,26 @@ public:
 // Never registered.
 class Secret : public Component {};
 
+// A list of records, each with a point of the tree and values of its own.
+struct Hook {
+    Ref<Transform> at;
+    glm::vec3 offset{0.0f};
+    int size = 1;
+};
+void from_json(const json& j, Hook& h) {
+    for (const auto& [key, value] : j.items()) {
+        if (key == "offset") value.get_to(h.offset);
+        else if (key == "size") value.get_to(h.size);
+        else throw json::other_error::create(501, "unknown key " + key, &j);
+    }
+}
+void to_json(json& j, const Hook& h) { j = {{"offset", h.offset}, {"size", h.size}}; }
+
+class Rack : public Behaviour {
+public:
+    std::vector<Hook> hooks;
+};
+
 void RegisterTypes() {
     ComponentRegistry::Register<Bowl>("Bowl")
         .Field("capacity", &Bowl::capacity)
@@ -63,6 +83,7 @@ void RegisterTypes() {
         .Field("note", &Bowl::note)
         .Field("extras", &Bowl::extras)
         .Field("anything", &Bowl::anything);
+    ComponentRegistry::Register<Rack>("Rack").RecordListField("hooks", &Rack::hooks, "at", &Hook::at);
     ComponentRegistry::Register<Lamp>("Lamp").Field("brightness", [](Lamp& l, const json& j) { l.brightness = j.get<float>(); });
 }
 
@@ -219,6 +240,71 @@ TEST_F(ObjectTreeTest, InstantiateCopiesALiveTreeAndRemapsItsReferences) {
     EXPECT_EQ(again->gameObject()->parent(), holder);
     EXPECT_EQ(again->label, "head");
     EXPECT_FALSE(Instantiate(static_cast<Bowl*>(nullptr)));
+}
+
+TEST_F(ObjectTreeTest, RecordListsTakeTheirValuesAndOneReferencePerRecord) {
+    const json tree = R"({"name": "Wall", "components": [{"type": "Rack", "fields": {"hooks": [
+        {"at": {"$ref": "Left"}, "offset": [0, 1, 0], "size": 3},
+        {"offset": [1, 0, 0]},
+        {"at": {"$ref": "Right"}},
+        {"at": null, "size": 2}]}}],
+      "children": [{"name": "Left"}, {"name": "Right"}]})"_json;
+    GameObject* root = Instantiate(Template(tree));
+    auto* rack = root->GetComponent<Rack>();
+    ASSERT_EQ(rack->hooks.size(), 4u);
+    EXPECT_EQ(rack->hooks[0].at.get(), root->GetChild(0)->transform());
+    EXPECT_EQ(rack->hooks[0].offset, glm::vec3(0, 1, 0));
+    EXPECT_EQ(rack->hooks[0].size, 3);
+    EXPECT_FALSE(rack->hooks[1].at);  // no reference: empty, its values still read
+    EXPECT_EQ(rack->hooks[1].offset, glm::vec3(1, 0, 0));
+    EXPECT_EQ(rack->hooks[1].size, 1);
+    EXPECT_EQ(rack->hooks[2].at.get(), root->GetChild(1)->transform());
+    EXPECT_FALSE(rack->hooks[3].at);
+    EXPECT_EQ(rack->hooks[3].size, 2);
+
+    // A copy points into itself, with the live values.
+    rack->hooks[1].size = 9;
+    GameObject* copy = Instantiate(root);
+    auto* copied = copy->GetComponent<Rack>();
+    ASSERT_EQ(copied->hooks.size(), 4u);
+    EXPECT_EQ(copied->hooks[0].at.get(), copy->GetChild(0)->transform());
+    EXPECT_EQ(copied->hooks[2].at.get(), copy->GetChild(1)->transform());
+    EXPECT_FALSE(copied->hooks[1].at);
+    EXPECT_EQ(copied->hooks[1].size, 9);
+    EXPECT_EQ(copied->hooks[0].offset, glm::vec3(0, 1, 0));
+
+    // From code, the references are refused like any other.
+    LogCapture log;
+    EXPECT_FALSE(ComponentRegistry::SetField(*rack, "hooks", json::array()));
+}
+
+TEST_F(ObjectTreeTest, FaultyRecordListsAreLogged) {
+    struct Case {
+        const char* what;
+        json hooks;
+        const char* logged;
+        size_t kept;  // records built
+    };
+    const Case cases[] = {
+        {"not a list", R"({"at": {"$ref": "Left"}})"_json, "takes a list of records", 0},
+        {"unknown value key", R"([{"colour": 1}])"_json, "bad records", 0},
+        {"missing point", R"([{"at": {"$ref": "Nowhere"}, "size": 4}, {"at": {"$ref": "Left"}}])"_json, "no object at 'Nowhere'", 2},
+        {"asset for a point", R"([{"at": {"$asset": "x"}}, {"at": {"$ref": "Left"}}])"_json, "takes an object reference", 2},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        json tree = {{"name", "Wall"},
+                     {"components", {{{"type", "Rack"}, {"fields", {{"hooks", c.hooks}}}}}},
+                     {"children", {{{"name", "Left"}}}}};
+        GameObject* root = Instantiate(Template(tree));
+        auto* rack = root->GetComponent<Rack>();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.what;
+        ASSERT_EQ(rack->hooks.size(), c.kept) << c.what;
+        if (c.kept == 2) {  // the faulty record stays in its place, without a point
+            EXPECT_FALSE(rack->hooks[0].at) << c.what;
+            EXPECT_EQ(rack->hooks[1].at.get(), root->GetChild(0)->transform()) << c.what;
+        }
+    }
 }
 
 TEST_F(ObjectTreeTest, TreesLoadedFromPackagesBringTheirAssets) {

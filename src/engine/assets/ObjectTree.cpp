@@ -173,7 +173,9 @@ private:
         if (!c) return;
         const ComponentField& field = *pending.field;
         std::vector<json> items;
-        if (field.list) {
+        if (!field.recordRef.empty()) {
+            if (!RecordValues(*c, field, pending.value, items)) return;
+        } else if (field.list) {
             if (!pending.value.is_array()) {
                 Log::Error("Object tree " + _asset.name() + ": field " + field.name + " takes a list of references");
                 return;
@@ -189,12 +191,14 @@ private:
             auto r = TreeReference::Parse(item, error);
             if (!r) {
                 Log::Error("Object tree " + _asset.name() + ": field " + field.name + ": " + error);
+                if (!field.recordRef.empty()) objects.push_back(nullptr);  // keeps the records' order
                 continue;
             }
             bool wantsObject = field.kind == FieldKind::ObjectRef;
             if (r->kind != TreeReference::Kind::None && wantsObject != (r->kind == TreeReference::Kind::Object)) {
                 Log::Error("Object tree " + _asset.name() + ": field " + field.name + " takes " +
                            (wantsObject ? "an object reference" : "an asset reference"));
+                if (!field.recordRef.empty()) objects.push_back(nullptr);
                 continue;
             }
             if (wantsObject) objects.push_back(r->kind == TreeReference::Kind::None ? nullptr : ResolveObject(*r, field));
@@ -202,6 +206,23 @@ private:
         }
         if (field.kind == FieldKind::ObjectRef) field.setObjects(*c, objects);
         else field.setAssets(*c, assets);
+    }
+
+    // A record list: sets the records' values and gives each record's reference (null without).
+    bool RecordValues(Component& c, const ComponentField& field, const json& value, std::vector<json>& refs) const {
+        if (!value.is_array()) {
+            Log::Error("Object tree " + _asset.name() + ": field " + field.name + " takes a list of records");
+            return false;
+        }
+        try {
+            field.set(c, value);
+        } catch (const json::exception& e) {
+            Log::Error("Object tree " + _asset.name() + ": field " + field.name + ": bad records (" + e.what() + ")");
+            return false;
+        }
+        for (const auto& record : value)
+            refs.push_back(record.is_object() && record.contains(field.recordRef) ? record[field.recordRef] : json());
+        return true;
     }
 
     const ObjectTreeAsset& _asset;
@@ -267,6 +288,7 @@ private:
         if (auto* b = dynamic_cast<Behaviour*>(&from)) static_cast<Behaviour*>(copy)->enabled(b->enabled());
         for (const ComponentField* f : ComponentRegistry::AllFields(from)) {
             if (f->kind == FieldKind::Value && f->get) ComponentRegistry::SetField(*copy, f->name, f->get(from));
+            if (!f->recordRef.empty()) f->set(*copy, f->get(from));  // the references follow below
         }
         Remember(&from, copy);
     }
