@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "furniture/Interiors.h"
 #include "save/UserData.h"
+#include "furniture/FurnitureFixture.h"
 #include "pet/PetMotionFixture.h"
 
 namespace {
@@ -19,14 +20,7 @@ namespace {
 using namespace Morvane;
 using Type = Interior_Base::InteriotType;
 
-// A room whose active theme has the given room id and grade (theme id 10 + roomId).
-void ActiveRoom(int roomId, int grade = 0) {
-    const int id = 10 + roomId;
-    nlohmann::json rows = nlohmann::json::array({{{"id", id}, {"name", "t"}, {"roomId", roomId}, {"grade", grade}}});
-    ASSERT_TRUE(Master::RoomTheme::BuildFromJson(Language::en, rows, nlohmann::json::array({{{"id", "t"}}})));
-    if (UserData::GetRoomDatas().empty()) ASSERT_TRUE(UserData::AddAnimalData(-1));
-    UserData::GetRoomData(0)->roomDataId = id;
-}
+using furnituretest::ActiveRoom;
 
 template <class T>
 T* Piece(glm::vec3 at = glm::vec3(0.0f), float yawDegrees = 0.0f) {
