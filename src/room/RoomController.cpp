@@ -1,50 +1,33 @@
 #include "room/RoomController.h"
 
-#include "scene/SceneManagement.h"
-#include "core/sound/Audio.h"
-#include "core/sound/BGMSettingSO.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Random.h"
-#include "save/UserData.h"
-#include "ui/UICommon.h"
+#include "room/MenuController.h"
+#include "room/RoomFSM.h"
+#include "room/RoomScene.h"
+#include "room/RoomTutorial.h"
 
 namespace Morvane {
-namespace {
-engine::AudioClipPtr& Remembered() {
-    static engine::AudioClipPtr clip;
-    return clip;
-}
-}  // namespace
 
-void RoomController::Register() { engine::ComponentRegistry::Register<RoomController>(kName); }
-
-void RoomController::Begin() { UserData::UnlockSave(); }
-
-// A wipe that failed to load has been logged; the room goes on without one. One that arrives
-// after the room has gone would land in the next scene: it is dropped.
-void RoomController::Prepare(std::function<void()> done) {
-    engine::Ref<RoomController> self(this);
-    UICommon::CreateShortLoading([self, done = std::move(done)](engine::GameObject* wipe) {
-        if (!self) {
-            if (wipe) engine::Object::Destroy(wipe);
-            return;
-        }
-        done();
-    });
+void RoomController::Register() {
+    engine::ComponentRegistry::Register<RoomController>(kName);
+    MenuController::RegisterType();
+    RoomReturn::RegisterType();
+    RegisterRoomSceneTypes();
 }
 
-void RoomFSM::PlayTitleBGM() {
-    Remembered() = Audio::BGM().title;
-    Audio::PlayBGM(Remembered(), true);
+RoomController::~RoomController() = default;
+
+void RoomController::Start() {
+    _fsm = std::make_unique<RoomFSM>();
+    _fsm->Init(this);
 }
 
-void RoomFSM::PlayRoomBGM(bool lot) {
-    const auto& room = Audio::BGM().room;
-    if (lot && !room.empty()) Remembered() = room[engine::Random::Range(0, static_cast<int>(room.size()))];
-    Audio::PlayBGM(Remembered(), true);
+void RoomController::Update() {
+    if (_fsm) _fsm->Update();
 }
 
-engine::AudioClipPtr RoomFSM::CurrentBGM() { return Remembered(); }
-void RoomFSM::Reset() { Remembered().reset(); }
+void RoomController::OnDestroy() {
+    if (_fsm) _fsm->Terminate();
+}
 
 }  // namespace Morvane

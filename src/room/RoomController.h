@@ -1,42 +1,45 @@
 #pragma once
-// RoomController (so far): the home room's controller, added by the room switch to the object
-// "RoomController". It takes its SceneArg once when it starts, makes the room's in-scene wipe
-// (the template "ui_short_loading"/"UIShortLoading", gone with the scene) and then reports the
-// room ready; the room's state machine and menus build on it; its first idle unlocks saving.
-// RoomFSM holds the room's music choice. The rule: a room entered from the title begins only
-// after the title logo has finished.
+// RoomController: the home room's controller, added by the room switch to the object
+// "RoomController". When it starts it creates the room's state machine (RoomFSM), which takes
+// the scene argument, builds the room and reports the scene ready; it ticks the machine every
+// frame and tears it down when destroyed.
 #include <memory>
 
 #include "scene/SceneController.h"
-#include "engine/audio/AudioClip.h"
 
 namespace Morvane {
 
+class RoomFSM;
+
+// The room scene's one-shot argument; none, or one of another type, means both false.
 struct RoomSceneArg {
-    bool _fromTitle = false;
-    bool _fromFirstKennel = false;
+    bool _fromTitle = false;        // entered from the title screen
+    bool _fromFirstKennel = false;  // the first arrival, from the first kennel of a new game
 };
 
-class RoomController : public SceneControllerWithArg<RoomSceneArg> {
+class RoomController : public SceneController {
 public:
     static constexpr const char* kName = "RoomController";
     using SceneArg = RoomSceneArg;
     static void Register();
 
-protected:
-    // The room's idle state, first entered: saving is free again (a new game locked it).
-    void Begin() override;
-    void Prepare(std::function<void()> done) override;
-};
+    ~RoomController() override;
 
-class RoomFSM {
-public:
-    // The title music as background music, remembered as the room's current music.
-    static void PlayTitleBGM();
-    // lot: draw a room track at random first; then play the remembered track.
-    static void PlayRoomBGM(bool lot);
-    static engine::AudioClipPtr CurrentBGM();
-    static void Reset();
+    RoomFSM* Fsm() const { return _fsm.get(); }
+    // The argument the machine took when it was set up.
+    const SceneArg& Arg() const { return _arg; }
+    void Arg(const SceneArg& arg) { _arg = arg; }
+    // The scene is built: Scene_OnFinishedLoading (and, from the title, the wait for its logo).
+    void ReportReady(bool fromTitle) { ReadyThenBegin(fromTitle); }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<RoomFSM> _fsm;
+    SceneArg _arg;
 };
 
 }  // namespace Morvane

@@ -4,12 +4,15 @@
 #include "disc/FlyingDiskController.h"
 #include "kennel/KennelController.h"
 #include "room/RoomController.h"
+#include "room/RoomFSM.h"
+#include "startup/AppSystem.h"
 #include "walk/WalkwayController.h"
 
 namespace Morvane {
 
 void RegisterSceneControllers() {
     RoomController::Register();
+    RoomFSM::requestReview = &AppSystem::RequestReview;
     KennelController::Register();
     FlyingDiskController::Register();
     FlyingDiskGameController::Register();

@@ -32,7 +32,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIScreen.h"
 #include "kennel/KennelController.h"
+#include "debug/PreparedSave.h"
 #include "room/RoomController.h"
+#include "room/RoomFSM.h"
 #include "save/AndroidTime.h"
 #include "save/SaveData.h"
 #include "save/SystemData.h"
@@ -154,24 +156,16 @@ protected:
                FramesUntil([&] { return titleFinished; });
     }
 
-    // A returning player's files: one pet and room, terms and privacy accepted at `accepted`.
+    // A returning player's files: one cat and room, terms and privacy accepted at `accepted`,
+    // the day of the files over (so the room's first idle sees a new day).
     void WriteReturningPlayer(int acceptedVersion) {
         RegisterGameTypes();
         AppSystem::Initialize();
-        UserData::Init();
-        ASSERT_TRUE(UserData::AddAnimalData(-1));
-        ASSERT_FALSE(UserData::GetUserData().GetRoomDatas().empty());
-        Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);  // this play's end
-        SaveData::Init();
-        bool saved = false;
-        UserData::SaveAsync([&](bool ok) { saved = ok; });
-        SystemData::GetSystemSaveData().Data()._termsOfServiceVersion = acceptedVersion;
-        SystemData::GetSystemSaveData().Data()._privacyPolicyVersion = acceptedVersion;
-        SystemData::SaveAsync(nullptr);
-        SaveData::WaitForJobs();
-        ASSERT_TRUE(saved);
+        PreparedSave files;
+        files.newDay = true;
+        files.acceptedTextVersion = acceptedVersion;
+        ASSERT_TRUE(files.Write());
         ASSERT_TRUE(std::filesystem::exists(SaveData::GetUserDataMirrorFilePath()));
-        UserData::Init();
         engine::Engine::Reset();
         engine::Animator::Reset();
         AssetBundleLoader::Reset();
@@ -331,11 +325,12 @@ TEST_F(TitleFlowTest, ReturningPlayerGoesToTheRoomOfTheHourWithoutScreenSettings
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_morning");
     EXPECT_TRUE(room->Arg()._fromTitle);
     EXPECT_FALSE(room->Arg()._fromFirstKennel);
-    UserData::LockSave();  // as a first kennel visit leaves it: the room's first idle frees it
+    UserData::LockSave();  // as a new game leaves it: the room's first idle on a new day frees it
     ASSERT_TRUE(FramesUntil([&] { return room->IsReady(); }));
     EXPECT_TRUE(ShortLoading::Instance());  // the room's wipe is in place once the room is ready
     ASSERT_TRUE(FinishTitle());
     EXPECT_TRUE(room->HasBegun());
+    ASSERT_TRUE(FramesUntil([&] { return room->Fsm()->CurrentState() != RoomFSM::States::TitleLogo; }));
     EXPECT_FALSE(engine::GameObject::Find("UILoadingAnim(Clone)"));
     EXPECT_FALSE(engine::GameObject::Find("SaveDataMigration"));
     EXPECT_EQ(std::count(states.begin(), states.end(), State::ScreenSetting), 1);

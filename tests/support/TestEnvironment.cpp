@@ -70,6 +70,7 @@
 #include "pet/body/AnimalUtils.h"
 #include "pet/body/motion/AnimalMoveManager.h"
 #include "room/RoomController.h"
+#include "room/RoomFSM.h"
 #include "startup/AppSystem.h"
 
 namespace testsupport {

@@ -17,6 +17,7 @@
 #include "kennel/KennelController.h"
 #include "progress/ScreenSettings.h"
 #include "room/RoomController.h"
+#include "room/RoomFSM.h"
 #include "save/SystemData.h"
 #include "save/UserData.h"
 #include "save/VoiceData.h"

@@ -1,0 +1,34 @@
+#include "debug/PreparedSave.h"
+
+#include "engine/Clock.h"
+#include "save/AndroidTime.h"
+#include "save/SaveData.h"
+#include "save/SystemData.h"
+#include "save/UserData.h"
+
+namespace Morvane {
+bool PreparedSave::Write() const {
+    UserData::Init();
+    auto cat = UserData::AddAnimalData(-1);
+    if (!cat) return false;
+    cat->Data().SetDefault();
+    cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
+                                AnimalTail::Long, 0, 0);
+    UserDataAccessor& user = UserData::GetUserData();
+    user.HideAndSeekTime(engine::Clock::LocalNow());
+    user.AddReleaseContent(pendingReleases);
+    if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
+    Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);
+    SaveData::Init();
+    bool saved = false;
+    UserData::SaveAsync([&saved](bool ok) { saved = ok; });
+    SystemData::GetSystemSaveData().Data()._termsOfServiceVersion = acceptedTextVersion;
+    SystemData::GetSystemSaveData().Data()._privacyPolicyVersion = acceptedTextVersion;
+    bool systemSaved = false;
+    SystemData::SaveAsync([&systemSaved](bool ok) { systemSaved = ok; });
+    SaveData::WaitForJobs();
+    UserData::Init();
+    return saved && systemSaved;
+}
+
+}  // namespace Morvane

@@ -1,0 +1,23 @@
+#pragma once
+// PreparedSave: the save files of a returning player, written where the game reads them, for the
+// tests and the action scripts that start in the home room: one cat (a calico, Mike) in the
+// first room, the terms and the privacy policy accepted, the hide-and-seek offer not due. By
+// default the day of the files is today, so the next start is no new day; `newDay` leaves the
+// day boundary behind, and `pendingReleases` adds released contents not yet announced.
+#include <cstdint>
+#include <string>
+
+namespace Morvane {
+
+struct PreparedSave {
+    bool newDay = false;
+    int32_t pendingReleases = 0;  // ContentReleaseFlag bits
+    std::string catName = "Mike";
+    int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
+
+    // Writes the user and system files (needs the game's types registered and the start-up hook
+    // run); true when both were written. The in-memory records are left as a new game's.
+    bool Write() const;
+};
+
+}  // namespace Morvane

@@ -1,0 +1,20 @@
+#include "progress/LoginBonus.h"
+
+#include "content/text/TextData.h"
+#include "core/EventNotifier.h"
+#include "engine/Log.h"
+
+namespace Morvane {
+
+void LoginBonus::Start() {
+    engine::Log::Info("login bonus day " + std::to_string(LoginDate));
+    engine::Ref<LoginBonus> self(this);
+    EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutDialog, [self](const std::any&) {
+        if (!self || self->_finished) return;
+        self->_finished = true;
+        if (self->OnFinished) self->OnFinished();
+    });
+    EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, TextData::GetText("LoginBonus_Popup_Finish"));
+}
+
+}  // namespace Morvane

@@ -1,0 +1,42 @@
+// The main menu as the room machine drives it: its instance from the loaded template and the
+// handlers of its command events. So far a decided command only reopens the menu: the commands'
+// sub-modes and outings are not routed yet.
+#include "engine/Log.h"
+#include "engine/assets/ObjectTree.h"
+#include "room/MenuController.h"
+#include "room/RoomFSM.h"
+
+namespace Morvane {
+
+void RoomFSM::CreateMainMenuUI() {
+    if (!_mainUiTemplate) {
+        engine::Log::Warning("RoomFSM: no main menu template; the room runs without its menu");
+        return;
+    }
+    _mainUi = engine::ObjectTree::Instantiate(*_mainUiTemplate);
+    _mainMenu = _mainUi ? _mainUi->GetComponentInChildren<MenuController>(true) : nullptr;
+    if (!_mainMenu) return;
+    _mainMenu->InitMenuWindow();
+    SetMainMenuFlags();
+    if (_tutorial) _mainMenu->StartTutorial();
+    _mainMenu->UpdateAnimalStatus();
+}
+
+void RoomFSM::SetMainMenuFlags() {}
+
+namespace {
+void Reopen(MenuController* menu) {
+    if (menu) menu->InitMenuWindow();
+}
+}  // namespace
+
+void RoomFSM::OnOutCommCommandWindow(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::OnGoOutCommandWindow(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::OnOutShopCommandWindow(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::OnOutPetSetCommandWindow(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::OnOutHouseSetCommandWindow(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::UI_OnPressedSaveButton(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::UI_OnPressedCallButton(const std::any&) {}
+void RoomFSM::UI_OnPressedViewModeButton(const std::any&) { Request(States::Camera); }
+
+}  // namespace Morvane
