@@ -34,9 +34,15 @@ World& W() {
 
 Pair Ordered(PhysicsCollider* a, PhysicsCollider* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
-bool IsStaticFor(const PhysicsCollider* c, const PhysicsBody* body) {
-    PhysicsBody* owner = c->AttachedBody();
-    return owner != body && (!owner || owner->isKinematic);
+bool IsStaticFor(const PhysicsBody* owner, const PhysicsBody* body) { return owner != body && (!owner || owner->isKinematic); }
+
+// The body each registered collider moves with, in collider order: found once per step, since
+// looking it up walks the collider's object and its parents.
+std::vector<PhysicsBody*> AttachedBodies() {
+    std::vector<PhysicsBody*> owners;
+    owners.reserve(W().colliders.size());
+    for (PhysicsCollider* c : W().colliders) owners.push_back(c->AttachedBody());
+    return owners;
 }
 
 PhysicsContact Mirror(const PhysicsContact& c, PhysicsCollider* other) {
@@ -99,17 +105,18 @@ static void IntegrateBodies(float dt) {
     }
 }
 
-static std::map<Pair, PhysicsContact> ResolveContacts() {
+static std::map<Pair, PhysicsContact> ResolveContacts(const std::vector<PhysicsBody*>& owners) {
     std::map<Pair, PhysicsContact> found;
     auto& w = W();
     for (PhysicsBody* body : w.bodies) {
         if (body->isKinematic || !body->BodyActive()) continue;
         std::vector<PhysicsCollider*> own, others;
-        for (PhysicsCollider* c : w.colliders) {
+        for (size_t i = 0; i < w.colliders.size(); ++i) {
+            PhysicsCollider* c = w.colliders[i];
             if (!c->IsActive() || c->isTrigger) continue;
-            if (c->AttachedBody() == body)
+            if (owners[i] == body)
                 own.push_back(c);
-            else if (IsStaticFor(c, body))
+            else if (IsStaticFor(owners[i], body))
                 others.push_back(c);
         }
         glm::vec3 before = body->_velocity;
@@ -167,21 +174,23 @@ void EndPairsWith(PhysicsCollider* gone, std::map<Pair, Info>& pairs, PhysicsEve
     }
 }
 
-std::map<Pair, bool> FindTriggers() {
+std::map<Pair, bool> FindTriggers(const std::vector<PhysicsBody*>& owners) {
     std::map<Pair, bool> found;
     auto& list = W().colliders;
     std::vector<PhysicsCollider*> active;
+    std::vector<PhysicsBody*> activeOwners;
     std::vector<Bounds> bounds;
-    for (PhysicsCollider* c : list)
-        if (c->IsActive()) {
-            active.push_back(c);
-            bounds.push_back(c->bounds());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->IsActive()) {
+            active.push_back(list[i]);
+            activeOwners.push_back(owners[i]);
+            bounds.push_back(list[i]->bounds());
         }
     for (size_t i = 0; i < active.size(); ++i)
         for (size_t j = i + 1; j < active.size(); ++j) {
             PhysicsCollider *a = active[i], *b = active[j];
             if (!a->isTrigger && !b->isTrigger) continue;
-            PhysicsBody *ra = a->AttachedBody(), *rb = b->AttachedBody();
+            PhysicsBody *ra = activeOwners[i], *rb = activeOwners[j];
             if ((!ra && !rb) || ra == rb) continue;
             if (!bounds[i].Intersects(bounds[j])) continue;
             if (geometry::Overlaps(a->WorldShape(), b->WorldShape())) found[Ordered(a, b)] = true;
@@ -308,8 +317,9 @@ void Physics::Simulate(float dt) {
     auto& w = W();
     PhysicsStep::WakeDisturbedBodies();
     PhysicsStep::IntegrateBodies(dt);
-    auto collisions = PhysicsStep::ResolveContacts();
-    auto triggers = FindTriggers();
+    const std::vector<PhysicsBody*> owners = AttachedBodies();
+    auto collisions = PhysicsStep::ResolveContacts(owners);
+    auto triggers = FindTriggers(owners);
     auto previousCollisions = std::move(w.collisions);
     auto previousTriggers = std::move(w.triggers);
     w.collisions = collisions;
