@@ -1,6 +1,6 @@
 // The room's common content as the room loads it: the additive scene "RoomCommon" with its
 // "RoomCamera"-tagged fixed cameras, which the camera view mode cycles through, and the camera's
-// contact volume "camera_collider"/"CameraCollider".
+// contact volume "camera_collider"/"CameraCollider", and the pets' places "spawn_points"/"SpawnPoints".
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "engine/assets/ObjectTree.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "room/RoomScene.h"
 #include "room/RoomTypes.h"
 #include "room/camera/CameraCollider.h"
 #include "room/camera/ViewModeFSM.h"
@@ -45,6 +46,7 @@ protected:
         UICommon::RegisterTypes();
         engine::Collider::RegisterTypes();
         RegisterRoomTypes();
+        RegisterRoomSceneTypes();
     }
 
     // As the room does once "RoomCommon" has loaded: every tagged stand switched on, its camera
@@ -125,6 +127,20 @@ TEST_F(RoomCommonContent, TheCameraColliderIsATriggerThatFollowsItsParent) {
     collider->Parent(camera->transform());
     Frames(1);
     EXPECT_EQ(object->transform()->position(), glm::vec3(1.0f, 1.2f, -2.0f));
+}
+
+TEST_F(RoomCommonContent, ThreeSpawnPointsStandInsideThePetsArea) {
+    auto tree = AssetBundleLoader::LoadAsset<engine::TemplateAsset>("spawn_points", "SpawnPoints");
+    ASSERT_NE(tree, nullptr);
+    auto* points = engine::Instantiate(tree)->GetComponent<SpawnPoints>();
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->Points().size(), 3u);
+    for (const auto& point : points->Points()) {
+        ASSERT_TRUE(point);
+        const glm::vec3 p = point->transform()->position();
+        EXPECT_TRUE(std::fabs(p.x) <= 1.8f && std::fabs(p.z) <= 2.8f && p.y == 0.0f) << point->name();
+    }
+    EXPECT_NE(points->Points()[0]->transform()->position(), points->Points()[1]->transform()->position());
 }
 
 }  // namespace

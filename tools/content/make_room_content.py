@@ -6,6 +6,8 @@
   content/packages/scene_roomcommon/   the additive scene RoomCommon: the three fixed room cameras,
                                        each a "RoomCamera"-tagged stand with a turning pivot and the
                                        camera (RoomCameraController) dollied along the pivot's z
+  content/packages/spawn_points/       SpawnPoints (where the room's pets are put: three points inside
+                                       the pets' active area, |x| <= 1.8, |z| <= 2.8)
   content/packages/room_recording/     RecordingCamera (the capture camera: RecordingController,
                                        CRecordingCamera) and RecordingLogo (the frame overlay on the
                                        "Recording" layer, which the main camera does not draw)
@@ -62,6 +64,17 @@ def room_common():
     return {"objects": [{"name": "RoomCommon", "components": [], "children": cameras}]}
 
 
+SPAWN_POINTS = [((0.0, 0.0, 0.0), 180), ((-1.0, 0.0, 0.8), 150), ((1.0, 0.0, -0.8), 210)]
+
+
+def spawn_points():
+    points = [{"name": f"SpawnPoint{i + 1:02d}", "transform": {"position": list(pos), "euler": [0, yaw, 0]},
+               "components": [], "children": []} for i, (pos, yaw) in enumerate(SPAWN_POINTS)]
+    refs = [{"$ref": p["name"]} for p in points]
+    return {"name": "SpawnPoints", "components": [{"type": "SpawnPoints", "fields": {"_points": refs}}],
+            "children": points}
+
+
 RECORDING_LAYER = 8  # the first user layer, "Recording"
 
 
@@ -94,6 +107,8 @@ def main():
     write(ROOT / "camera_collider" / "CameraCollider.template.json", camera_collider())
     write(ROOT / "scene_roomcommon" / "package.json", package)
     write(ROOT / "scene_roomcommon" / "RoomCommon.scene.json", room_common())
+    write(ROOT / "spawn_points" / "package.json", package)
+    write(ROOT / "spawn_points" / "SpawnPoints.template.json", spawn_points())
     write(ROOT / "room_recording" / "package.json", package)
     write(ROOT / "room_recording" / "RecordingCamera.template.json", recording_camera())
     write(ROOT / "room_recording" / "RecordingLogo.template.json", recording_logo())
