@@ -328,6 +328,9 @@ TEST_F(TitleFlowTest, ReturningPlayerGoesToTheRoomOfTheHourWithoutScreenSettings
     UserData::LockSave();  // as a new game leaves it: the room's first idle on a new day frees it
     ASSERT_TRUE(FramesUntil([&] { return room->IsReady(); }));
     EXPECT_TRUE(ShortLoading::Instance());  // the room's wipe is in place once the room is ready
+    // The room's common content: the fixed cameras of "RoomCommon" and the pets' places.
+    EXPECT_EQ(room->Fsm()->roomCameras().size(), 3u);
+    EXPECT_EQ(room->Fsm()->spawnPoints().size(), 3u);
     ASSERT_TRUE(FinishTitle());
     EXPECT_TRUE(room->HasBegun());
     ASSERT_TRUE(FramesUntil([&] { return room->Fsm()->CurrentState() != RoomFSM::States::TitleLogo; }));
