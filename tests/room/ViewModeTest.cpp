@@ -38,7 +38,7 @@ struct ViewRoom {
         }
         Frames(1);
         view = engine::GameObject::Create("ViewControl")->AddComponent<ViewMode>();
-        view->Init(pets, 1, main, rig, fixed, [this](int index) { finished.push_back(index); });
+        view->Init(pets, 1, main, rig, fixed, nullptr, nullptr, [this](int index) { finished.push_back(index); });
         Frames(1);
     }
     ViewModeFSM& fsm() { return *view->fsm(); }

@@ -8,6 +8,8 @@
 #include "engine/MathUtil.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/PinchInOut.h"
+#include "ui/SwipeInput.h"
 
 namespace Morvane {
 
@@ -112,5 +114,12 @@ void AnimalCameraController::LateUpdate() {
 }
 
 void AnimalCameraController::OnDestroy() { engine::Log::Info("destroy animal camera"); }
+
+void FeedPetCamera(AnimalCameraController* camera, const SwipeInput* swipe, const PinchInOut* pinch) {
+    if (!camera) return;
+    const bool pinching = pinch && pinch->IsInputing();
+    camera->CameraRotateDelta = swipe && !pinching ? -swipe->Delta() * 20.0f : glm::vec2(0.0f);
+    if (pinch) camera->TrackValue(camera->TrackValue() + pinch->Delta());
+}
 
 }  // namespace Morvane

@@ -10,6 +10,9 @@
 
 namespace Morvane {
 
+class SwipeInput;
+class PinchInOut;
+
 class AnimalCameraController : public engine::Behaviour {
 public:
     float _limitXMin = -8.0f, _limitXMax = 20.0f;
@@ -64,5 +67,9 @@ private:
     bool _isTarget = false;
     float _trackValue = 0.0f;
 };
+
+// Feeds the rig from the camera input area: the drag turns it (not while a pinch is in progress,
+// when the turn is zero), the pinch moves it along its track. Missing trackers count as idle.
+void FeedPetCamera(AnimalCameraController* camera, const SwipeInput* swipe, const PinchInOut* pinch);
 
 }  // namespace Morvane

@@ -3,6 +3,7 @@
 #include "content/text/TextData.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "room/MenuController.h"
 #include "ui/PinchInOut.h"
 #include "ui/SwipeInput.h"
 
@@ -47,6 +48,18 @@ void ViewModeFSM::SetTrackers(bool drag, bool pinch) {
     if (_pinch) _pinch->enabled(pinch);
 }
 
+MenuController* ViewModeFSM::menuController() const { return _menuController.get(); }
+void ViewModeFSM::menuController(MenuController* menu) { _menuController = menu; }
+
+void ViewModeFSM::ShowGroup(engine::GameObject* group) {
+    if (_menuController) _menuController->ShowCameraModeGroup(group);
+}
+
+void ViewModeFSM::ShowTitle(std::string title) {
+    _title = std::move(title);
+    if (_menuController && _menuController->_cameraTitle) _menuController->_cameraTitle->text(_title);
+}
+
 void ViewModeFSM::PutCameraOnRig() {
     if (!_camera || !_animalCamera) return;
     _camera->transform()->SetParent(_animalCamera->transform(), true);
@@ -59,8 +72,9 @@ void ViewModeFSM::InitAnimal() {
         _animalCamera->enabled(true);
         _animalCamera->TrackValue(0.0f);
     }
+    ShowGroup(_menuController ? _menuController->_cameraFrendsModeGroup.get() : nullptr);
     SetTrackers(true, true);
-    _title = TextData::GetText("Camera_Animal");
+    ShowTitle(TextData::GetText("Camera_Animal"));
 }
 
 void ViewModeFSM::ExecAnimal() {
@@ -72,10 +86,8 @@ void ViewModeFSM::ExecAnimal() {
         Go(State::Free);
     } else if (press < 0) {
         Go(State::Auto);
-    } else if (_animalCamera) {
-        const bool pinching = _pinch && _pinch->IsInputing();
-        _animalCamera->CameraRotateDelta = _swipe && !pinching ? -_swipe->Delta() * 20.0f : glm::vec2(0.0f);
-        if (_pinch) _animalCamera->TrackValue(_animalCamera->TrackValue() + _pinch->Delta());
+    } else {
+        FeedPetCamera(_animalCamera.get(), _swipe.get(), _pinch.get());
     }
 }
 
@@ -94,7 +106,7 @@ void ViewModeFSM::ShowFixed(int index) {
     RoomCameraController* cam = _fixedCameras[static_cast<size_t>(index)].get();
     cam->gameObject()->SetActive(true);
     if (_camera) _camera->transform()->SetParent(cam->transform(), false);
-    _title = TextData::Fill(TextData::GetText("Camera_Fix"), {std::to_string(index + 1)});
+    ShowTitle(TextData::Fill(TextData::GetText("Camera_Fix"), {std::to_string(index + 1)}));
 }
 
 void ViewModeFSM::InitFixed() {
@@ -106,6 +118,7 @@ void ViewModeFSM::InitFixed() {
         _pinch->OnStart = [swipe] { if (swipe) swipe->enabled(false); };
         _pinch->OnEnd = [swipe] { if (swipe) swipe->enabled(true); };
     }
+    ShowGroup(_menuController ? _menuController->_cameraFixedModeGroup.get() : nullptr);
     SetTrackers(true, true);
 }
 
@@ -144,8 +157,9 @@ void ViewModeFSM::InitFree() {
         _freeCamera = _camera->gameObject()->AddComponent<FreeCamera>();
         _camera->transform()->SetPositionAndRotation({0.0f, 0.3f, 0.0f}, glm::quat(1, 0, 0, 0));
     }
+    ShowGroup(_menuController ? _menuController->_cameraFreeModeGroup.get() : nullptr);
     SetTrackers(true, false);
-    _title = TextData::GetText("Camera_Free");
+    ShowTitle(TextData::GetText("Camera_Free"));
 }
 
 void ViewModeFSM::ExecFree() {
@@ -171,8 +185,9 @@ void ViewModeFSM::FinFree() {
 void ViewModeFSM::InitAuto() {
     if (_animalCamera) _animalCamera->AutoMode(true);
     InitAnimal();
+    ShowGroup(nullptr);
     SetTrackers(false, false);
-    _title = TextData::GetText("Camera_Auto");
+    ShowTitle(TextData::GetText("Camera_Auto"));
 }
 
 void ViewModeFSM::ExecAuto() {
@@ -194,14 +209,23 @@ void ViewModeFSM::InitFinish() {
         reported = _firstTargetindex;
     }
     SetTrackers(false, false);
+    engine::Ref<MenuController> menu = _menuController;
     if (_onFinished) _onFinished(reported);
+    if (!menu) return;
+    if (menu->cameraInput) menu->cameraInput->SetActive(false);
+    menu->HideCameraModeGroups();
 }
 
 void ViewMode::Init(const std::vector<engine::GameObject*>& animals, int firstTargetIndex, engine::Camera* camera,
                     AnimalCameraController* animalCamera, const std::vector<RoomCameraController*>& fixedCameras,
-                    std::function<void(int)> onFinished) {
+                    MenuController* menu, CameraCollider* cameraCollider, std::function<void(int)> onFinished) {
+    (void)cameraCollider;
     _fsm = std::make_unique<ViewModeFSM>(this, animals, firstTargetIndex, camera, animalCamera, fixedCameras,
                                          std::move(onFinished));
+    if (!menu) return;
+    _fsm->_swipe = menu->GetSwipeInput();
+    _fsm->_pinch = menu->GetTouchInput();
+    menu->SetupChangeCameraButton(_fsm.get());
 }
 
 void ViewMode::Update() {

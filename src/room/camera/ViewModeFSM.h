@@ -19,6 +19,8 @@ namespace Morvane {
 
 class SwipeInput;
 class PinchInOut;
+class MenuController;
+class CameraCollider;
 
 enum class ViewModeState { Animal = 0, Fixed = 1, Auto = 2, Free = 3, Finish = 4 };
 
@@ -51,6 +53,10 @@ public:
     const std::string& Title() const { return _title; }
     // Back from the HUD: ends the mode.
     void Exit() { NextStateInt(static_cast<int>(State::Finish)); }
+    engine::Behaviour* parent() const { return _parent.get(); }
+    // The menu whose camera HUD shows the mode: its mode groups, title and camera input area.
+    MenuController* menuController() const;
+    void menuController(MenuController* menu);
 
     void InitAnimal();
     void ExecAnimal();
@@ -73,6 +79,8 @@ private:
     void ShowFixed(int index);
     void PutCameraOnRig();
     void SetTrackers(bool drag, bool pinch);
+    void ShowGroup(engine::GameObject* group);
+    void ShowTitle(std::string title);
     int LastFixed() const { return static_cast<int>(_fixedCameras.size()) - 1; }
     engine::Transform* FirstTarget() const;
 
@@ -84,6 +92,7 @@ private:
     std::vector<engine::Ref<RoomCameraController>> _fixedCameras;
     int _fixedCameraIndex = 0;
     std::function<void(int)> _onFinished;
+    engine::Ref<MenuController> _menuController;
     engine::Ref<FreeCamera> _freeCamera;
     std::string _title;
 };
@@ -91,9 +100,11 @@ private:
 // The behaviour on "ViewControl" that owns and advances the machine.
 class ViewMode : public engine::Behaviour {
 public:
+    // The machine runs on the menu's camera input area and binds the menu's camera HUD (a null
+    // menu: no HUD, trackers set by the caller). The collider is not used.
     void Init(const std::vector<engine::GameObject*>& animals, int firstTargetIndex, engine::Camera* camera,
               AnimalCameraController* animalCamera, const std::vector<RoomCameraController*>& fixedCameras,
-              std::function<void(int)> onFinished);
+              MenuController* menu, CameraCollider* cameraCollider, std::function<void(int)> onFinished);
     ViewModeFSM* fsm() const { return _fsm.get(); }
 
 protected:

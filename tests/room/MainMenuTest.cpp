@@ -1,0 +1,441 @@
+// The room's main menu over the packed content: the "ui_main_menu" HUD and the real text table,
+// worked through the event system as a player's taps would.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/AssetBundleLoader.h"
+#include "content/param/ParamSO.h"
+#include "content/text/TextData.h"
+#include "core/AndroidBackKey.h"
+#include "core/EventNotifier.h"
+#include "core/sound/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Paths.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/UIScreen.h"
+#include "room/MenuController.h"
+#include "room/camera/ViewModeFSM.h"
+#include "save/UserData.h"
+#include "ui/UICommon.h"
+
+using namespace Morvane;
+using engine::AudioPlayLog;
+using Ev = EventNotifier::Type;
+using State = MenuController::MenuState;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Tick(kFrame);
+}
+
+void WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+        engine::Engine::Tick();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+struct Seen {
+    Ev type;
+    std::any arg;
+    bool parentGroupIdle;
+};
+
+class MainMenu : public ::testing::Test {
+protected:
+    std::shared_ptr<AudioSettingSO> audio;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+    std::vector<Seen> events;
+    MenuController* menu = nullptr;
+    engine::UIDriver driver;
+    int roomExits = 0;
+
+    void SetUp() override {
+        engine::Paths::Reset();  // the build's streaming assets
+        AssetBundleLoader::Init();
+        WaitFor([] { return AssetBundleLoader::IsLoadedManifest(); });
+        ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());
+        auto texts = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam");
+        ASSERT_NE(texts, nullptr);
+        auto table = ReadTableAsset<TextParamSO>(texts->data(), "TextParam");
+        ASSERT_NE(table, nullptr);
+        TextData::Init(Language::en, *table);
+        nlohmann::json se;
+        for (const char* n : {"decide", "cancel", "next", "back", "nonSelectable", "selectInChild"}) se[n] = n;
+        audio = AudioSettingSO::FromJson({{"_systemSE", se}},
+                                         [](const std::string& n) { return engine::AudioClip::Create(n, 100, 1, 1000); },
+                                         engine::AudioMixer::CreateDefault());
+        audio->OnEnable();
+        Audio::Init();
+        UICommon::RegisterTypes();
+        MenuController::RegisterType();
+        UICommon::CreateEventSystem();
+        UserData::LockSave();  // a reserved save is taken, nothing is written
+        UserData::GetUserData().Data().tutorialFlags |= static_cast<int32_t>(TutorialType::Caretaker);
+        for (Ev type : {Ev::UI_OnSelectCommCommandButton, Ev::UI_OnOutCommCommandWindow, Ev::UI_OnOutGoOutCommandWindow,
+                        Ev::UI_OnOutShopCommandWindow, Ev::UI_OnOutPetSetCommandWindow, Ev::UI_OnOutHoseSetCommandWindow,
+                        Ev::UI_OnPressedViewModeButton, Ev::UI_OnPressedSaveButton, Ev::UI_OnPressedCallButton,
+                        Ev::UI_HideCallAnimation})
+            EventNotifier::AddListener(type, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [this, type](const std::any& a) {
+                                           events.push_back({type, a, GroupIdle()});
+                                       }));
+
+        std::shared_ptr<engine::TemplateAsset> tree;
+        AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>("ui_main_menu", "UIMainMenu",
+                                                                 [&](std::shared_ptr<engine::TemplateAsset> a) { tree = std::move(a); });
+        WaitFor([&] { return tree != nullptr; });
+        ASSERT_NE(tree, nullptr);
+        engine::GameObject* root = engine::Instantiate(tree);
+        ASSERT_NE(root, nullptr);
+        menu = root->GetComponent<MenuController>();
+        ASSERT_NE(menu, nullptr);
+        menu->roomExitHandler = AndroidBackKey::Handler([this] { ++roomExits; });
+        AndroidBackKey::AndroidBackKeyEvent += menu->roomExitHandler;
+        menu->InitPetInfo(1);
+        menu->InitMenuWindow();
+        driver.frame = [] { engine::Engine::Tick(kFrame); };
+        Settle();
+    }
+
+    bool GroupIdle() const {
+        auto* a = menu ? menu->_parentGroup->GetComponent<engine::Animator>() : nullptr;
+        return a && a->GetCurrentAnimatorStateInfo(0).IsName(MenuController::IDLE_STATE);
+    }
+    // Long enough for every fade to finish.
+    static void Settle() { Frames(15); }
+    // The sounds asked for since the last call.
+    static std::vector<std::string> Played() {
+        engine::Engine::Tick(kFrame);
+        std::vector<std::string> out;
+        for (const auto& e : AudioPlayLog::Entries())
+            if (e.kind != AudioPlayLog::Kind::Stop) out.push_back(e.clip);
+        AudioPlayLog::Clear();
+        return out;
+    }
+    void Press(const std::string& path) {
+        std::string error;
+        ASSERT_TRUE(driver.Press(path, &error)) << error;
+    }
+    static std::string CommandPath(const std::string& window, int slot, const std::string& command) {
+        return "Window_" + window + "/Positions/Position_" + std::to_string(slot) + "/" + command;
+    }
+    MenuWindowParam& Window(MenuController::Window w) { return *menu->_windows[static_cast<size_t>(w)]; }
+    std::string Description(MenuController::Window w) { return Window(w).menuDiscription->text(); }
+    std::vector<Ev> Types() const {
+        std::vector<Ev> out;
+        for (const auto& e : events) out.push_back(e.type);
+        return out;
+    }
+    // The decision's two events: event 0 while the parent group still rests, the window's event
+    // once it has left its idle state; both carry the same command.
+    template <class E>
+    void ExpectDecision(Ev windowEvent, E command) {
+        ASSERT_EQ(Types(), (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, windowEvent}));
+        EXPECT_TRUE(events[0].parentGroupIdle);
+        EXPECT_FALSE(events[1].parentGroupIdle);
+        EXPECT_EQ(std::any_cast<E>(events[0].arg), command);
+        EXPECT_EQ(std::any_cast<E>(events[1].arg), command);
+    }
+};
+
+// ---- the tap sequences
+
+TEST_F(MainMenu, TappingCommunicationThenStrokeTwiceDecidesStrokeWithTheEventsInOrder) {
+    EXPECT_EQ(menu->State(), State::Parent);
+    Played();
+    Press("ParentGroup/Communication");
+    EXPECT_EQ(menu->State(), State::Window);
+    EXPECT_EQ(Types(), std::vector<Ev>{Ev::UI_HideCallAnimation});
+    EXPECT_EQ(Played(), std::vector<std::string>{"next"});
+    EXPECT_EQ(menu->ChildIndex(), 0);
+    EXPECT_EQ(menu->Cursor()->transform()->parent(), Window(MenuController::Window::Communication).Item(0)->transform());
+    EXPECT_EQ(Description(MenuController::Window::Communication), TextData::GetText("MainMenu_Description00"));
+    // The window owns the back key now.
+    EXPECT_FALSE(AndroidBackKey::AndroidBackKeyEvent.Contains(menu->roomExitHandler));
+    EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 1);
+    Settle();
+    events.clear();
+    // A tap on the cursor command decides it; the back key is nobody's during the fade.
+    Press(CommandPath("Communication", 0, "Storoke"));
+    EXPECT_EQ(menu->State(), State::TransitionFade);
+    EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 0);
+    Settle();
+    ExpectDecision(Ev::UI_OnOutCommCommandWindow, MenuController::Communication::Storoke);
+    EXPECT_EQ(Played(), std::vector<std::string>{"decide"});
+}
+
+TEST_F(MainMenu, AnotherCommandIsChosenFirstAndDecidedWithTheDecideButton) {
+    Press("ParentGroup/Shopping");
+    Settle();
+    Press(CommandPath("Shopping", 2, "ToyShop"));
+    EXPECT_EQ(menu->ChildIndex(), 2);
+    EXPECT_EQ(Description(MenuController::Window::Shopping), TextData::GetText("MainMenu_Description22"));
+    Played();
+    events.clear();
+    Press("Window_Shopping/Decide");
+    Settle();
+    ExpectDecision(Ev::UI_OnOutShopCommandWindow, MenuController::Shopping::ToyShop);
+}
+
+TEST_F(MainMenu, FirstTouchTutorialOpensCommunicationThenDecidesStroke) {
+    menu->StartTutorial();
+    // Taps do nothing in the tutorial.
+    Press("ParentGroup/GoOut");
+    EXPECT_EQ(menu->State(), State::Parent);
+    EventNotifier::Notify(Ev::Tutorial_FirstTouch, 0);
+    Frames(1);
+    EXPECT_EQ(menu->State(), State::Window);
+    EXPECT_EQ(menu->ParentIndex(), 0);
+    EXPECT_EQ(menu->ChildIndex(), 0);
+    Settle();
+    EXPECT_EQ(events.size(), 0u);
+    EventNotifier::Notify(Ev::Tutorial_FirstTouch, 1);
+    EXPECT_EQ(EventNotifier::PersistentCount(Ev::Tutorial_FirstTouch), 0u);  // the second step stops listening
+    Settle();
+    ExpectDecision(Ev::UI_OnOutCommCommandWindow, MenuController::Communication::Storoke);
+    menu->FinishTutorial();
+    EXPECT_FALSE(menu->IsTutorial());
+}
+
+// ---- windows
+
+TEST_F(MainMenu, WindowsOpenOnTheirFirstShownCommandWithHiddenCommandsClosedUp) {
+    struct Case {
+        MenuController::Window window;
+        const char* name;
+        std::vector<int> shownInSlotOrder;
+    };
+    const Case cases[] = {
+        {MenuController::Window::Communication, "ParentGroup/Communication", {0, 1, 2, 3, 4, 5, 6}},
+        {MenuController::Window::GoOut, "ParentGroup/GoOut", {0, 2, 8, 9}},
+        {MenuController::Window::PetSetting, "ParentGroup/PetSetting", {0, 1, 2, 3, 4, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWindowParam& w = Window(c.window);
+        for (size_t slot = 0; slot < c.shownInSlotOrder.size(); ++slot)
+            EXPECT_EQ(w.Item(c.shownInSlotOrder[slot])->transform()->parent(), w.positions[slot]->transform());
+        for (int i = 0; i < w.CommandCount(); ++i) {
+            const bool shown = std::find(c.shownInSlotOrder.begin(), c.shownInSlotOrder.end(), i) != c.shownInSlotOrder.end();
+            EXPECT_EQ(w.arrangement[static_cast<size_t>(i)], shown) << i;
+            if (w.Item(i)) EXPECT_EQ(w.Item(i)->gameObject()->activeSelf(), shown) << i;
+        }
+        menu->InitMenuWindow();
+        Settle();
+        Press(c.name);
+        EXPECT_EQ(menu->ChildIndex(), c.shownInSlotOrder.front());
+        Settle();
+    }
+}
+
+TEST_F(MainMenu, ReArrangementKeepsShownButtonsInOrderAndLeavesHiddenOnesWhereTheyWere) {
+    engine::GameObject* host = engine::GameObject::Create("Window");
+    auto* w = host->AddComponent<MenuWindowParam>();
+    for (int i = 0; i < 3; ++i) {
+        w->positions.emplace_back(engine::GameObject::Create("Slot", host)->AddComponent<engine::RectTransform>());
+        w->item.emplace_back(engine::GameObject::Create("Button", host)->AddComponent<engine::Button>());
+    }
+    w->arrangement = {true, false, true};
+    w->ReArrangement();
+    EXPECT_EQ(w->item[0]->transform()->parent(), w->positions[0]->transform());
+    EXPECT_EQ(w->item[1]->transform()->parent(), host->transform());
+    EXPECT_EQ(w->item[2]->transform()->parent(), w->positions[1]->transform());
+}
+
+TEST_F(MainMenu, TheOpenWindowsButtonClosesItAnotherSwitchesWithoutTheCloseSound) {
+    Press("ParentGroup/Communication");
+    Settle();
+    Played();
+    Press("ParentGroup/GoOut");
+    EXPECT_EQ(menu->State(), State::Window);
+    EXPECT_EQ(menu->ParentIndex(), 1);
+    EXPECT_EQ(menu->ChildIndex(), 0);
+    EXPECT_EQ(Played(), std::vector<std::string>{"next"});
+    Settle();
+    UserData::ReserveAutoSave();
+    Press("ParentGroup/GoOut");
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_EQ(Played(), std::vector<std::string>{"back"});
+    EXPECT_FALSE(UserData::IsReservedAutoSave());  // the reserved save was taken on the way back
+    EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(menu->roomExitHandler));
+    EXPECT_EQ(Types(), (std::vector<Ev>{Ev::UI_HideCallAnimation}));
+}
+
+TEST_F(MainMenu, ClosedCommandsShowTheirLockAndClosedDescriptionAndCannotBeDecided) {
+    menu->CommunicationClosedFlags = std::vector<bool>(9, false);
+    menu->CommunicationClosedFlags[4] = true;
+    menu->GoOutClosedFlags = std::vector<bool>(10, true);
+    menu->ShoppingClosedFlags = {true};  // shorter than the window: the rest are open
+    menu->SetupWindowButtonLock();
+    auto& comm = Window(MenuController::Window::Communication);
+    EXPECT_TRUE(comm.LockMark(4)->activeSelf());
+    EXPECT_EQ(comm.lockText[4]->text(), TextData::GetText("MainMenu_Lock04"));
+    EXPECT_FALSE(comm.LockMark(3)->activeSelf());
+    auto& goOut = Window(MenuController::Window::GoOut);
+    for (int i = 0; i < goOut.CommandCount(); ++i)
+        EXPECT_EQ(goOut.LockMark(i)->activeSelf(), i == 0 || i == 2 || i >= 8) << i;
+    EXPECT_FALSE(Window(MenuController::Window::Shopping).LockMark(1)->activeSelf());
+    EXPECT_TRUE(menu->IsClosedContent(2, 0));
+    EXPECT_FALSE(menu->IsClosedContent(2, 3));
+    EXPECT_FALSE(menu->IsClosedContent(4, 0));
+
+    Press("ParentGroup/Communication");
+    Settle();
+    menu->SetChildIndex(4);
+    EXPECT_EQ(Description(MenuController::Window::Communication), TextData::GetText("MainMenu_Description04Closed"));
+    events.clear();
+    Played();
+    menu->OnDecideButton();
+    Settle();
+    EXPECT_EQ(menu->State(), State::Window);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Played(), std::vector<std::string>{"nonSelectable"});
+    // Out of the window, or the cursor command again: not selectable either.
+    for (int j : {-1, 9, 4}) {
+        menu->SetChildIndex(j);
+        EXPECT_EQ(Played(), std::vector<std::string>{"nonSelectable"}) << j;
+    }
+    EXPECT_EQ(menu->ChildIndex(), 4);
+}
+
+TEST_F(MainMenu, NoticeAndTrophyMarks) {
+    auto& goOut = Window(MenuController::Window::GoOut);
+    engine::Transform* kennel = goOut.Item(2)->transform();
+    engine::Transform* goOutButton = menu->_parentButtons[1]->transform();
+    menu->SwitchActiveNotifierIcon(true, 1, -1);
+    menu->SwitchActiveNotifierIcon(true, 1, 2);
+    EXPECT_TRUE(goOutButton->GetChild(goOutButton->childCount() - 1)->gameObject()->activeSelf());
+    EXPECT_TRUE(kennel->GetChild(0)->gameObject()->activeSelf());
+    menu->SwitchActiveAchievementNotifierIcon(true);
+    EXPECT_TRUE(menu->_saveButton->transform()->GetChild(0)->gameObject()->activeSelf());
+    menu->SwitchActiveTrophyIcon(true, 4);
+    EXPECT_TRUE(goOut.Item(7)->transform()->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(goOut.Item(6)->transform()->GetChild(1)->gameObject()->activeSelf());
+}
+
+// ---- the back key and the fade-out
+
+TEST_F(MainMenu, BackKeyClosesTheWindowThenAsksTheRoom) {
+    Press("ParentGroup/HouseSetting");
+    Settle();
+    driver.Back();
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_EQ(roomExits, 0);
+    driver.Back();
+    EXPECT_EQ(roomExits, 1);
+}
+
+TEST_F(MainMenu, HideAtRestRaisesStrokeOfTheCommunicationWindowAtTheEndOfItsFade) {
+    menu->Hide();
+    EXPECT_EQ(menu->State(), State::TransitionFade);
+    Settle();
+    ExpectDecision(Ev::UI_OnOutCommCommandWindow, MenuController::Communication::Storoke);
+    // A fresh start goes back to window 0, command 0.
+    menu->InitMenuWindow();
+    Settle();
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_EQ(menu->ParentIndex(), 0);
+}
+
+// ---- side buttons
+
+TEST_F(MainMenu, SaveButtonRaisesTheCursorCommandThenItsOwnEventInsteadOfTheWindows) {
+    Press("SideGroup/Save");
+    EXPECT_EQ(menu->State(), State::TransitionFade);
+    Settle();
+    ASSERT_EQ(Types(), (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, Ev::UI_OnPressedSaveButton}));
+    EXPECT_EQ(std::any_cast<MenuController::Communication>(events[0].arg), MenuController::Communication::Storoke);
+    EXPECT_FALSE(events[1].parentGroupIdle);
+}
+
+TEST_F(MainMenu, TheCallButtonWaitsFiveSecondsBeforeItCanBePressedAgain) {
+    Press("SideGroup/Call");
+    Press("SideGroup/Call");
+    EXPECT_EQ(Types(), std::vector<Ev>{Ev::UI_OnPressedCallButton});
+    EXPECT_FALSE(menu->_actionButton->interactable());
+    driver.Seconds(4.5f);
+    EXPECT_FALSE(menu->_actionButton->interactable());
+    driver.Seconds(0.6f);
+    EXPECT_TRUE(menu->_actionButton->interactable());
+    Press("SideGroup/Call");
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(MainMenu, SideButtonsOnlyWorkInTheParentState) {
+    Press("ParentGroup/Communication");
+    Settle();
+    events.clear();
+    menu->OnCallButton();
+    menu->OnSaveButton();
+    menu->OnViewModeButton();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(menu->State(), State::Window);
+}
+
+// ---- the camera mode
+
+TEST_F(MainMenu, ViewModeButtonEntersTheCameraHudWhoseBackEndsTheMode) {
+    for (const auto& t : menu->_camRotateGuide) EXPECT_EQ(t->text(), TextData::GetText("CameraGuide_Rotate"));
+    for (const auto& t : menu->_camScaleGuide) EXPECT_EQ(t->text(), TextData::GetText("CameraGuide_Scale"));
+    Press("SideGroup/ViewMode");
+    EXPECT_EQ(menu->State(), State::Camera);
+    EXPECT_EQ(Types(), std::vector<Ev>{Ev::UI_OnPressedViewModeButton});
+    // What the room does: the view mode on the menu, the camera input area on.
+    menu->cameraInput->SetActive(true);
+    std::vector<int> finished;
+    auto* view = engine::GameObject::Create("ViewControl")->AddComponent<ViewMode>();
+    view->Init({}, 0, nullptr, nullptr, {}, menu, nullptr, [&](int i) { finished.push_back(i); });
+    Settle();
+    ViewModeFSM& fsm = *view->fsm();
+    EXPECT_EQ(fsm.CurrentState(), ViewModeState::Animal);
+    EXPECT_EQ(menu->_cameraTitle->text(), TextData::GetText("Camera_Animal"));
+    EXPECT_TRUE(engine::UIScreen::HasText(TextData::GetText("Camera_Animal")));
+
+    Press("HideGroup/Next");
+    Settle();
+    EXPECT_EQ(fsm.CurrentState(), ViewModeState::Free);  // no fixed cameras in this room
+    Press("FreeMode/Track");
+    EXPECT_EQ(fsm.FreeCameraControlMode, FreeCamera::CtrlMode::TrackMove);
+    EXPECT_FALSE(menu->_freeCamNavigation[0]->activeSelf());
+    EXPECT_TRUE(menu->_freeCamNavigation[1]->activeSelf());
+
+    // Hidden, the HUD takes no back, next or previous.
+    Press("CameraHUD/Hide");
+    EXPECT_FALSE(menu->isDisplay);
+    Settle();
+    menu->_nextCamChangeButton->onClick.Invoke();
+    menu->OnCameraBackButton();
+    driver.Back();
+    Settle();
+    EXPECT_EQ(fsm.CurrentState(), ViewModeState::Free);
+    EXPECT_EQ(menu->State(), State::Camera);
+    Press("CameraHUD/Hide");
+    EXPECT_TRUE(menu->isDisplay);
+    Settle();
+
+    UserData::ReserveAutoSave();
+    driver.Back();
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_FALSE(UserData::IsReservedAutoSave());
+    Settle();
+    EXPECT_EQ(finished, std::vector<int>{0});
+    EXPECT_FALSE(menu->cameraInput->activeSelf());
+    EXPECT_EQ(menu->onExitCamera, nullptr);
+}
+
+TEST_F(MainMenu, TheBackKeyDoesNothingInHideAndSeek) {
+    menu->ChangeMenuState(State::HideAndSeek);
+    driver.Back();
+    driver.Back();
+    EXPECT_EQ(menu->State(), State::HideAndSeek);
+    EXPECT_EQ(roomExits, 0);
+    EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 0);
+}
+
+}  // namespace
