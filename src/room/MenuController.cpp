@@ -262,9 +262,9 @@ void MenuController::SetParentButtonsNormal() {
     for (const auto& b : _parentButtons) ButtonOf(b.get(), ButtonAnim::Normal);
 }
 
-void MenuController::SetPetInfoInput(bool enabled) {
-    (void)enabled;
-}
+// The card carousel is a template of its own; the menu places it and, once it carries its
+// component, passes these on to it. Until then there is no card input to switch.
+void MenuController::SetPetInfoInput(bool enabled) { (void)enabled; }
 
 void MenuController::OnParentButton(int index) {
     if (_tutorial || index < 0 || index >= WINDOW_COUNT) return;
@@ -577,7 +577,7 @@ void MenuController::SwitchActiveTrophyIcon(bool active, int classIndex) {
 
 // ---- pet cards and the pet rig
 
-void MenuController::UpdateAnimalStatus() {}
+void MenuController::UpdateAnimalStatus() {}  // no cards to refresh without the carousel (see SetPetInfoInput)
 
 void MenuController::OnFreeCameraInput(AnimalCameraController* camera) { FeedPetCamera(camera, _swipeInput.get(), _touchInput.get()); }
 
