@@ -164,8 +164,10 @@ void MenuController::OnDestroy() {
 void MenuController::InitPetInfo(int petCount) {
     _petCount = petCount;
     if (!_petInfoPrefab) return;
-    // The instance takes the template's own pose under the new parent.
-    _petInfo = engine::Instantiate(_petInfoPrefab, _petInfoParent ? _petInfoParent.get() : gameObject());
+    // The instance keeps the template's own local pose under the new parent.
+    engine::GameObject* cards = engine::Instantiate(_petInfoPrefab, _petInfoParent ? _petInfoParent.get() : gameObject());
+    _petInfo = cards ? cards->GetComponent<PetInfoManager>() : nullptr;
+    if (_petInfo) _petInfo->Initialize();
 }
 
 void MenuController::InitMenuWindow() {
@@ -262,9 +264,9 @@ void MenuController::SetParentButtonsNormal() {
     for (const auto& b : _parentButtons) ButtonOf(b.get(), ButtonAnim::Normal);
 }
 
-// The card carousel is a template of its own; the menu places it and, once it carries its
-// component, passes these on to it. Until then there is no card input to switch.
-void MenuController::SetPetInfoInput(bool enabled) { (void)enabled; }
+void MenuController::SetPetInfoInput(bool enabled) {
+    if (_petInfo) _petInfo->SetInputEnable(enabled);
+}
 
 void MenuController::OnParentButton(int index) {
     if (_tutorial || index < 0 || index >= WINDOW_COUNT) return;
@@ -577,7 +579,9 @@ void MenuController::SwitchActiveTrophyIcon(bool active, int classIndex) {
 
 // ---- pet cards and the pet rig
 
-void MenuController::UpdateAnimalStatus() {}  // no cards to refresh without the carousel (see SetPetInfoInput)
+void MenuController::UpdateAnimalStatus() {
+    if (_petInfo) _petInfo->UpdateInfos();
+}
 
 void MenuController::OnFreeCameraInput(AnimalCameraController* camera) { FeedPetCamera(camera, _swipeInput.get(), _touchInput.get()); }
 

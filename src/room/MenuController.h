@@ -29,6 +29,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "room/MenuWindowParam.h"
+#include "room/hud/PetInfoManager.h"
 #include "room/camera/FreeCamera.h"
 #include "ui/PinchInOut.h"
 #include "ui/SwipeInput.h"
@@ -125,7 +126,7 @@ public:
     void GameRewardTicketCount(int v) { _gameRewardTicketCount = v; }
     SwipeInput* GetSwipeInput() const { return _swipeInput.get(); }
     PinchInOut* GetTouchInput() const { return _touchInput.get(); }
-    engine::GameObject* PetinfoManager() const { return _petInfo.get(); }
+    PetInfoManager* PetinfoManager() const { return _petInfo.get(); }
 
     // ---- the camera view mode (bound by ViewMode.Init)
     void SetupChangeCameraButton(ViewModeFSM* fsm);
@@ -209,7 +210,7 @@ private:
     std::array<std::shared_ptr<engine::Sprite>, CLASS_COUNT> _ticketIcons{};
     std::vector<engine::Ref<engine::GameObject>> _otherFades;
     engine::Ref<engine::GameObject> _cursor;
-    engine::Ref<engine::GameObject> _petInfo;
+    engine::Ref<PetInfoManager> _petInfo;
     engine::Ref<SwipeInput> _swipeInput;
     engine::Ref<PinchInOut> _touchInput;
     engine::RoutineHandle _callWait;

@@ -17,9 +17,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIScreen.h"
 #include "room/MenuController.h"
+#include "room/RoomTypes.h"
 #include "room/camera/ViewModeFSM.h"
 #include "save/UserData.h"
 #include "ui/UICommon.h"
+#include "ui/menu/MenuTypes.h"
 
 using namespace Morvane;
 using engine::AudioPlayLog;
@@ -74,7 +76,8 @@ protected:
         audio->OnEnable();
         Audio::Init();
         UICommon::RegisterTypes();
-        MenuController::RegisterType();
+        RegisterMenuTypes();
+        RegisterRoomTypes();
         UICommon::CreateEventSystem();
         UserData::LockSave();  // a reserved save is taken, nothing is written
         UserData::GetUserData().Data().tutorialFlags |= static_cast<int32_t>(TutorialType::Caretaker);
@@ -249,7 +252,12 @@ TEST_F(MainMenu, ReArrangementKeepsShownButtonsInOrderAndLeavesHiddenOnesWhereTh
 }
 
 TEST_F(MainMenu, TheOpenWindowsButtonClosesItAnotherSwitchesWithoutTheCloseSound) {
+    PetInfoManager* cards = menu->PetinfoManager();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_TRUE(cards->transform()->IsChildOf(*menu->_petInfoParent->transform()));
+    cards->SetInputEnable(true);
     Press("ParentGroup/Communication");
+    EXPECT_FALSE(cards->InputEnabled());  // no card swipes while a window is open
     Settle();
     Played();
     Press("ParentGroup/GoOut");
@@ -263,6 +271,7 @@ TEST_F(MainMenu, TheOpenWindowsButtonClosesItAnotherSwitchesWithoutTheCloseSound
     EXPECT_EQ(menu->State(), State::Parent);
     EXPECT_EQ(Played(), std::vector<std::string>{"back"});
     EXPECT_FALSE(UserData::IsReservedAutoSave());  // the reserved save was taken on the way back
+    EXPECT_TRUE(cards->InputEnabled());
     EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(menu->roomExitHandler));
     EXPECT_EQ(Types(), (std::vector<Ev>{Ev::UI_HideCallAnimation}));
 }

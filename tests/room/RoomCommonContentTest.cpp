@@ -98,7 +98,7 @@ TEST_F(RoomCommonContent, TheViewModeCyclesThroughTheLoadedCameras) {
     rig->Init(pets[0]->transform(), main);
     Frames(1);
     auto* view = engine::GameObject::Create("ViewControl")->AddComponent<ViewMode>();
-    view->Init(pets, 0, main, rig, cameras, [](int) {});
+    view->Init(pets, 0, main, rig, cameras, nullptr, nullptr, [](int) {});
     Frames(1);
     for (size_t i = 0; i < cameras.size(); ++i) {
         view->fsm()->GoNextCamera += 1;

@@ -192,6 +192,7 @@ def main_menu():
         "_saveButton": ref("SideGroup/Save"),
         "_cursorPrefab": asset("UIMainMenuCursor", "template"),
         "_petInfoParent": ref("PetInfoParent"),
+        "_petInfoPrefab": asset("UIPetInfoManager", "template", "ui_pet_info"),
         "_rewardObj": ref("Reward"),
         "_rewardHeader": ref("Reward/Header"),
         "_rewardDisc": ref("Reward/Disc"),
@@ -257,7 +258,7 @@ def write(path, data):
 
 def main():
     out = ROOT / PACKAGE
-    write(out / "package.json", {"dependencies": ["ui_animator"], "downloadable": False})
+    write(out / "package.json", {"dependencies": ["ui_animator", "ui_pet_info"], "downloadable": False})
     write(out / "UIMainMenu.template.json", main_menu())
     write(out / "UIMainMenuCursor.template.json", cursor())
     write(out / "ui_camera_hide.controller.json", hide_controller())
