@@ -12,6 +12,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "progress/tutorial/Tutorial.h"
+#include "room/RoomFSM.h"
 #include "room/camera/AnimalCameraController.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
@@ -139,6 +140,7 @@ void MenuController::ReplaceBackKey(const AndroidBackKey::Handler& from, const A
 // ---- life
 
 void MenuController::Awake() {
+    if (!roomExitHandler) roomExitHandler = RoomFSM::ExitApplicationHandler();
     if (!cameraInput) return;
     _swipeInput = cameraInput->GetComponent<SwipeInput>();
     _touchInput = cameraInput->GetComponent<PinchInOut>();

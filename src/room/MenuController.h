@@ -98,7 +98,7 @@ public:
     // ---- set by the room
     std::vector<bool> CommunicationClosedFlags, GoOutClosedFlags, ShoppingClosedFlags, HouseSettingClosedFlags;
     std::function<void(int)> OnDispReward;  // fills the reward preview's values of a class
-    // What the back key does in the Parent state (the room's exit question).
+    // What the back key does in the Parent state: the room's exit question unless set otherwise.
     AndroidBackKey::Handler roomExitHandler;
 
     bool isDisplay = true;

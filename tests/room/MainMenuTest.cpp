@@ -78,6 +78,7 @@ protected:
         UICommon::RegisterTypes();
         RegisterMenuTypes();
         RegisterRoomTypes();
+        MenuController::RegisterType();
         UICommon::CreateEventSystem();
         UserData::LockSave();  // a reserved save is taken, nothing is written
         UserData::GetUserData().Data().tutorialFlags |= static_cast<int32_t>(TutorialType::Caretaker);
