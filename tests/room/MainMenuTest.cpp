@@ -449,3 +449,52 @@ TEST_F(MainMenu, TheBackKeyDoesNothingInHideAndSeek) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the competition reward preview (its commands are hidden in this edition; the room can
+// still put the cursor on one)
+
+TEST_F(MainMenu, RewardPreviewShowsTheClassValuesAndItsYesDecidesTheClass) {
+    int asked = -1;
+    menu->OnDispReward = [&](int c) {
+        asked = c;
+        menu->GameRewardPoint(300);
+        menu->GameRewardTicketCount(2);
+    };
+    for (int c = 0; c < MenuController::CLASS_COUNT; ++c) menu->ChangeRewardTicket(c, static_cast<TicketType>((c + 2) % 3));
+    Press("ParentGroup/GoOut");
+    Settle();
+    menu->SetChildIndex(4);  // FrisbeeConvention01: class 1
+    Played();
+    menu->OnDecideButton();
+    EXPECT_EQ(menu->State(), State::Reward);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(menu->_rewardHeader->text(),
+              TextData::GetText("HeaderName_FrisbeeConvention_1") + TextData::GetText("Convention_Reward00"));
+    EXPECT_EQ(menu->_rewardMoney->text(), "300");
+    EXPECT_EQ(menu->_rewardTicketCount->text(), "2");
+    EXPECT_EQ(menu->_rewardTicket->sprite, menu->_ticketSprites[0]);  // (1 + 2) mod 3 = House
+    EXPECT_EQ(Played(), (std::vector<std::string>{"next", "back"}));
+    EXPECT_TRUE(events.size() == 1 && events[0].type == Ev::UI_HideCallAnimation);
+    // The back key is the preview's: it goes back to the window on the same command.
+    Settle();
+    driver.Back();
+    EXPECT_EQ(menu->State(), State::Window);
+    EXPECT_EQ(menu->ChildIndex(), 4);
+    EXPECT_EQ(Played(), std::vector<std::string>{"cancel"});
+    Settle();
+    menu->OnDecideButton();
+    Settle();
+    events.clear();
+    Press("Reward/Yes");
+    EXPECT_EQ(menu->State(), State::TransitionFade);
+    EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 0);
+    Settle();
+    // The parent group left with the preview already, so the two events come together.
+    ASSERT_EQ(Types(), (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, Ev::UI_OnOutGoOutCommandWindow}));
+    for (const Seen& e : events)
+        EXPECT_EQ(std::any_cast<MenuController::GoOut>(e.arg), MenuController::GoOut::FrisbeeConvention01);
+}
+
+}  // namespace
