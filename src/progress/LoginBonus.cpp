@@ -3,6 +3,7 @@
 #include "content/text/TextData.h"
 #include "core/EventNotifier.h"
 #include "engine/Log.h"
+#include "save/UserData.h"
 
 namespace Morvane {
 
@@ -12,6 +13,7 @@ void LoginBonus::Start() {
     EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutDialog, [self](const std::any&) {
         if (!self || self->_finished) return;
         self->_finished = true;
+        UserData::ReserveAutoSave();  // the day's bonus has changed the player's record
         if (self->OnFinished) self->OnFinished();
     });
     EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, TextData::GetText("LoginBonus_Popup_Finish"));

@@ -1,7 +1,7 @@
 #pragma once
 // LoginBonus (so far): the day's login bonus on its own object. Until the bonus screen exists it
-// closes the day with its closing message ("LoginBonus_Popup_Finish") and reports its end once
-// that message is closed. The rule: OnFinished runs exactly once, and not after the object went.
+// closes the day with its closing message ("LoginBonus_Popup_Finish"), reserves an auto-save for
+// the changed record and reports its end once that message is closed. The rule: OnFinished runs exactly once, and not after the object went.
 #include <functional>
 
 #include "engine/Component.h"

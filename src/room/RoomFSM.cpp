@@ -149,6 +149,8 @@ void RoomFSM::Terminate() {
     for (const MenuListener& l : kMenuListeners) EventNotifier::RemoveListener(l.type, _self.get());
     if (_roomCommonHook) engine::SceneManager::RemoveSceneLoaded(_roomCommonHook);
     _roomCommonHook = 0;
+    // A room left straight from Free must not leave its exit question on the next scene's back key.
+    AndroidBackKey::AndroidBackKeyEvent.Remove(ExitApplicationHandler());
     for (const auto& animal : _animals) {
         if (!animal) continue;
         AnimalThinkBase::DetachThink(animal.get());
@@ -534,6 +536,7 @@ void RoomFSM::StartFirstState() {
             auto record = UserData::GetAnimalData(_animalIds[i]);
             if (!_animals[i] || !record) continue;
             AnimalThinkBase::AttachThink(_animals[i].get(), record, false);
+            engine::Log::Info("room: " + record->Data().name + "'s mind attached");
             if (AnimalController* c = ControllerOf(_animals[i].get())) {
                 c->SetVoiceParam(record->Id(), record->Data().animal, record->Data().voiceIndex);
                 c->SetIgnoreAlphaSetting(true);

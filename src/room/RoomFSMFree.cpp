@@ -57,6 +57,7 @@ AnimalDataAccessorPtr RoomFSM::SelectedAnimalData() const {
 // ---- Free
 
 void RoomFSM::InitFree() {
+    engine::Log::Info("room: Free");
     UserDataAccessor& user = UserData::GetUserData();
     bool careTutorial = false;
     if (_tutorial) {

@@ -1,5 +1,6 @@
 #include "ui/UIConsole.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIScreen.h"
@@ -59,6 +61,10 @@ UIConsole::UIConsole(std::ostream& out, std::function<void()> frame) : _out(out)
 }
 
 void UIConsole::Listen() {
+    _logSink = engine::Log::AddSink([this](const engine::LogLine& line) {
+        std::lock_guard lock(_loggedLock);
+        _logged.emplace_back(line.text);
+    });
     _driver.host = [this](const engine::UIScriptCommand& c, std::string* e) { return Host(c, e); };
     EventNotifier::AddListener(Type::UI_OnOutYesNoDialog,
                                EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(_owner), [this](const std::any& a) {
@@ -69,7 +75,7 @@ void UIConsole::Listen() {
                                }));
 }
 
-UIConsole::~UIConsole() = default;
+UIConsole::~UIConsole() { engine::Log::RemoveSink(_logSink); }
 
 bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     if (c.name == "dialog" && c.args.size() == 2) {
@@ -88,6 +94,23 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         bool want = c.args[0] == "yes";
         if (_lastAnswer == want) return true;
         *error = "expected the answer " + c.args[0] + ", got " + (!_lastAnswer ? "none" : *_lastAnswer ? "yes" : "no");
+        return false;
+    }
+    if (c.name == "expect-logged" && c.args.size() == 2) {
+        int want = -1;
+        try {
+            want = std::stoi(c.args[0]);
+        } catch (const std::exception&) {
+        }
+        if (want < 0) {
+            *error = "expect-logged takes a count and a text";
+            return false;
+        }
+        std::lock_guard lock(_loggedLock);
+        const auto count = std::count_if(_logged.begin(), _logged.end(),
+                                         [&](const std::string& line) { return line.find(c.args[1]) != std::string::npos; });
+        if (count == want) return true;
+        *error = "expected " + c.args[0] + " log lines with '" + c.args[1] + "', found " + std::to_string(count);
         return false;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {

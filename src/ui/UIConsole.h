@@ -7,12 +7,14 @@
 // (logos) are printed as they go. It works either on a game its caller has booted (the
 // executable) or on the common dialogs alone, which it then sets up itself (the text table,
 // the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
-// the event bus), `expect-answer yes|no` (the last yes/no answer) and `menu food` (the kit's item
+// the event bus), `expect-answer yes|no` (the last yes/no answer), `expect-logged N TEXT` (exactly
+// N lines of the game's log since the console began contain TEXT) and `menu food` (the kit's item
 // menu over the food rows, ConsoleItemMenu). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
 #include <istream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -62,6 +64,10 @@ private:
     std::ostream& _out;
     engine::UIDriver _driver;
     std::optional<bool> _lastAnswer;
+    // The game's log lines since the console began (the save thread logs too).
+    std::mutex _loggedLock;
+    std::vector<std::string> _logged;
+    int _logSink = 0;
     bool _showPassing = false;  // play prints the screens that go by
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
 };
