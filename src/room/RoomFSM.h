@@ -269,6 +269,7 @@ private:
     void ShowCleanValues();
     AnimalDataAccessorPtr SelectedAnimalData() const;
     bool StartCareTutorial();
+    void ReopenMenuInFree();
     // Requests Free with the menu to reopen, while this machine lives (a dialog's or tutorial's end).
     std::function<void()> BackToFreeWithMenu();
     void PlayReleaseTutorial(TutorialType type, const std::string& titleTextId, const std::string& sprite,

@@ -1,6 +1,7 @@
 // The main menu as the room machine drives it: its instance from the loaded template and the
-// handlers of its command events. So far a decided command only reopens the menu: the commands'
-// sub-modes and outings are not routed yet.
+// handlers of its command events. So far a command decided in Free only reopens the menu: the
+// commands' sub-modes and outings are not routed yet. (The menu's hide ends in its current
+// command's event too; one that arrives while a notice holds the room leaves the menu hidden.)
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
 #include "room/MenuController.h"
@@ -16,6 +17,7 @@ void RoomFSM::CreateMainMenuUI() {
     _mainUi = engine::ObjectTree::Instantiate(*_mainUiTemplate);
     _mainMenu = _mainUi ? _mainUi->GetComponentInChildren<MenuController>(true) : nullptr;
     if (!_mainMenu) return;
+    _mainMenu->InitPetInfo(_animalCnt);
     _mainMenu->InitMenuWindow();
     SetMainMenuFlags();
     if (_tutorial) _mainMenu->StartTutorial();
@@ -24,18 +26,16 @@ void RoomFSM::CreateMainMenuUI() {
 
 void RoomFSM::SetMainMenuFlags() {}
 
-namespace {
-void Reopen(MenuController* menu) {
-    if (menu) menu->InitMenuWindow();
+void RoomFSM::ReopenMenuInFree() {
+    if (_mainMenu && CurrentState() == States::Free && RequestedState() == States::Free) _mainMenu->InitMenuWindow();
 }
-}  // namespace
 
-void RoomFSM::OnOutCommCommandWindow(const std::any&) { Reopen(mainMenu()); }
-void RoomFSM::OnGoOutCommandWindow(const std::any&) { Reopen(mainMenu()); }
-void RoomFSM::OnOutShopCommandWindow(const std::any&) { Reopen(mainMenu()); }
-void RoomFSM::OnOutPetSetCommandWindow(const std::any&) { Reopen(mainMenu()); }
-void RoomFSM::OnOutHouseSetCommandWindow(const std::any&) { Reopen(mainMenu()); }
-void RoomFSM::UI_OnPressedSaveButton(const std::any&) { Reopen(mainMenu()); }
+void RoomFSM::OnOutCommCommandWindow(const std::any&) { ReopenMenuInFree(); }
+void RoomFSM::OnGoOutCommandWindow(const std::any&) { ReopenMenuInFree(); }
+void RoomFSM::OnOutShopCommandWindow(const std::any&) { ReopenMenuInFree(); }
+void RoomFSM::OnOutPetSetCommandWindow(const std::any&) { ReopenMenuInFree(); }
+void RoomFSM::OnOutHouseSetCommandWindow(const std::any&) { ReopenMenuInFree(); }
+void RoomFSM::UI_OnPressedSaveButton(const std::any&) { ReopenMenuInFree(); }
 void RoomFSM::UI_OnPressedCallButton(const std::any&) {}
 void RoomFSM::UI_OnPressedViewModeButton(const std::any&) { Request(States::Camera); }
 

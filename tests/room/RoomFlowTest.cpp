@@ -120,7 +120,7 @@ TEST_F(RoomFlowTest, FromTheTitleFreeHasTheCatsMindAndTheMenu) {
     ASSERT_TRUE(Cat());
     EXPECT_TRUE(Cat()->GetComponent<AnimalThinkBase>());
     ASSERT_TRUE(Fsm()->mainMenu());
-    EXPECT_TRUE(Fsm()->mainMenu()->IsShown());
+    EXPECT_EQ(Fsm()->mainMenu()->State(), MenuController::MenuState::Parent);
     EXPECT_FALSE(Fsm()->mainMenu()->IsTutorial());
     EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()));
     EXPECT_TRUE(popups.empty());  // the same day: no login bonus, nothing pending
@@ -171,10 +171,11 @@ TEST_F(RoomFlowTest, ANewDayRunsTheLoginBonusBeforeTheNoticesOnePerEntry) {
     ASSERT_TRUE(ClosePopup());
     ASSERT_TRUE(FramesUntil([&] { return popups.size() == 3; }));
     EXPECT_EQ(popups[2], TextData::GetText("ReleaseNotify_Feather"));
-    EXPECT_FALSE(Fsm()->mainMenu()->IsShown());
+    EXPECT_NE(Fsm()->mainMenu()->State(), MenuController::MenuState::Parent);
     engine::LogCapture log;
     ASSERT_TRUE(ClosePopup());
-    ASSERT_TRUE(FramesUntil([&] { return Fsm()->CurrentState() == States::Free && Fsm()->mainMenu()->IsShown(); }));
+    ASSERT_TRUE(FramesUntil([&] { return Fsm()->CurrentState() == States::Free && Fsm()->mainMenu()->State() == MenuController::MenuState::Parent;
+    }));
     Frames(20);
     EXPECT_EQ(popups.size(), 3u);
     EXPECT_EQ(log.Count("Call DoReserveAutoSave"), 1);
