@@ -10,6 +10,9 @@
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "core/PermissionUtility.h"
+#include "engine/PermissionService.h"
+#include "engine/Preferences.h"
 #include "core/sound/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -495,6 +498,76 @@ TEST_F(MainMenu, RewardPreviewShowsTheClassValuesAndItsYesDecidesTheClass) {
     ASSERT_EQ(Types(), (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, Ev::UI_OnOutGoOutCommandWindow}));
     for (const Seen& e : events)
         EXPECT_EQ(std::any_cast<MenuController::GoOut>(e.arg), MenuController::GoOut::FrisbeeConvention01);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD groups show again on every entry: nothing left over from a fade of an earlier visit
+// pulls them back out.
+TEST_F(MainMenu, TheCameraHudAndTheParentGroupsShowAgainOnEveryEntry) {
+    auto alpha = [](engine::GameObject* o) { return o->GetComponent<engine::CanvasGroup>()->alpha; };
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        menu->OnViewModeButton();
+        Settle();
+        EXPECT_EQ(alpha(menu->_cameraGrp.get()), 1.0f);
+        EXPECT_EQ(alpha(menu->_parentGroup.get()), 0.0f);
+        menu->OnCameraBackButton();
+        Settle();
+        EXPECT_EQ(alpha(menu->_cameraGrp.get()), 0.0f);
+        EXPECT_EQ(alpha(menu->_parentGroup.get()), 1.0f);
+        menu->Hide();
+        Settle();
+        EXPECT_EQ(alpha(menu->_parentGroup.get()), 0.0f);
+        menu->InitMenuWindow();
+        Settle();
+        EXPECT_EQ(alpha(menu->_parentGroup.get()), 1.0f);
+        EXPECT_EQ(alpha(menu->_sideGroup.get()), 1.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// With the camera granted, the AR button fades the menu out like a decision and then leaves for
+// the AR scene, with the room's exit question off the back key.
+TEST_F(MainMenu, ARButtonWithTheCameraGrantedLeavesForTheARSceneAfterTheFade) {
+    engine::PermissionService::SetPolicy("android.permission.CAMERA", "granted");
+    engine::Preferences::SetInt(PermissionUtility::m_PermissionSaveKeys, 2);  // asked on an earlier run
+    engine::GameObject::Create("PermissionUtility")->AddComponent<PermissionUtility>();
+    bool leaving = false;
+    EventNotifier::AddListener(Ev::Scene_StartLoading, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [&](const std::any&) {
+                                   leaving = true;
+                                   events.push_back({Ev::Scene_StartLoading, {}, GroupIdle()});
+                               }));
+    Played();
+    Press("SideGroup/AR");
+    EXPECT_EQ(Played(), std::vector<std::string>{"decide"});
+    for (int i = 0; i < 60 && !leaving; ++i) Frames(1);
+    ASSERT_TRUE(leaving);
+    EXPECT_EQ(menu->State(), State::TransitionFade);
+    ASSERT_EQ(Types(), (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, Ev::Scene_StartLoading}));
+    EXPECT_TRUE(events[0].parentGroupIdle);
+    EXPECT_FALSE(events[1].parentGroupIdle);
+    EXPECT_FALSE(AndroidBackKey::AndroidBackKeyEvent.Contains(menu->roomExitHandler));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenu, ARButtonWithTheCameraRefusedForGoodStaysInTheParentState) {
+    engine::PermissionService::SetPolicy("android.permission.CAMERA", "blocked");
+    engine::Preferences::SetInt(PermissionUtility::m_PermissionSaveKeys, 2);
+    engine::GameObject::Create("PermissionUtility")->AddComponent<PermissionUtility>();
+    Press("SideGroup/AR");
+    Frames(60);
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(menu->roomExitHandler));
 }
 
 }  // namespace
