@@ -1,33 +1,130 @@
 #pragma once
-// TouchCommunication (so far): the touch mode's component on the template
-// "touch_communication"/"TouchCommunication". StartCommunication takes the pet, its loaded
-// collision model and record; stroking and brushing themselves come with touch care, and until
-// then the mode is a panel that the player closes. The rule: without a target pet the mode ends
-// at once; otherwise `finish` runs once, when the mode ends.
+// TouchCommunication: the driver of the touch mode, a component on the root of the template
+// "touch_communication"/"TouchCommunication" whose children carry the mode's other parts (body
+// collision, hands, ...). The caller instantiates the template, chooses stroking or brushing and
+// starts the mode with the pet, the pet's collision model and its record. The driver takes the
+// pet from its mind, turns touches into hand or brush contacts on the pet's body, gives the
+// rewards of a full humor gauge, raises cleanliness while brushing, and ends when the player
+// presses back (or, in the guided first run, after three rewards); then it hands the pet back to
+// its mind and calls the caller's finish once.
+// The rules: without a pet the finish runs at once; humor results count only while the mode
+// plays; the full-clean reward is given once a run; the first run ends on its third reward since
+// the continuation count was last reset, however many continuation rows the tables hold.
+#include <any>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/assets/ObjectTree.h"
 #include "save/AnimalDataAccessor.h"
-#include "ui/FeaturePanel.h"
 
 namespace Morvane {
 
-class TouchCommunication : public FeaturePanel {
+class TouchCommunicationCollision;
+class TouchCommunicationColliderUpdater;
+class TouchCommunicationHands;
+
+class TouchCommunication : public engine::Behaviour {
 public:
     static constexpr const char* kName = "TouchCommunication";
+    static constexpr float CLOSE_WAIT = 1.0f;           // s the closing waits for the overlay at most
+    static constexpr float BRUSHING_AFTER_WAIT = 2.0f;  // s from the full-clean moment to IsAfterBrushing
+    static constexpr int FIRST_RUN_REWARDS = 3;
+    static constexpr float FULL_GAUGE = 100.0f;
+    static constexpr float NEAR_FULL_CLEAN = 0.95f;
 
-    void SetBrushing(bool brushing) { _isBrushing = brushing; }
-    bool IsBrushing() const { return _isBrushing; }
-    // inFirst: the first stroking of the first room visit.
-    void StartCommunication(engine::GameObject* targetAnimal, engine::GameObject* collisionAnimal,
+    float StanceTimeInterval = 4.0f;
+    float StanceChangePoint = 50.0f;
+    float BrushingRangeUnit = 0.05f;
+    float BrushingCleanUnit = 0.5f;  // percent of cleanliness per brush unit
+
+    // inFirst: the guided first stroking of the first room visit.
+    void StartCommunication(engine::GameObject* targetAnimal, std::shared_ptr<engine::TemplateAsset> collisionAnimal,
                             AnimalDataAccessorPtr accessor, std::function<void()> finish, bool inFirst);
-    bool InFirst() const { return _inFirst; }
+    void SetCommunicationTarget(engine::GameObject* targetAnimal, std::shared_ptr<engine::TemplateAsset> collisionAnimal);
+    void SetBrushing(bool brush);
+    bool IsBrushing() const { return _isBrush; }
+    void OnApproachButton();
+    void OnBackButton();
+    void ChangeAnimalAcceosriesDisp(bool disp);
+    void FinishCommunicationTarget();
 
+    // The humor component's report of a non-zero humor amount and the gauge after it.
+    void OnChangeHumor(float amount, float total);
+    void CleanAnimalBody(float amount);
+    void GetCommunicationReward(int level);
+
+    void SetCommunicationContinuationCount(int count);
+    void IncreaseCommunicationContinuationCount();
+    void DecreaseCommunicationPoint(float amount);
+    int RewardLevel() const;
+
+    bool IsFirstPlay() const { return _isPlayingFirst; }
+    bool InFirst() const { return _isPlayingFirst; }
+    bool IsFromKennel() const { return _isFromKennel; }
+    void IsFromKennel(bool fromKennel) { _isFromKennel = fromKennel; }
+    bool IsAfterBrushing() const { return _isAfterBrushing; }
+    bool IsPlaying() const { return _isPlaying; }
+    bool IsCleanActionDue() const { return _isCleanAction; }
+    float CommunicationPoint() const { return _communicationPoint; }
+    int ContinuationCount() const { return _communicationCountinuationCount; }
+    engine::GameObject* TargetAnimal() const { return _targetAnimal.get(); }
+
+    // The driver and the parts on its template.
     static void RegisterType();
 
+protected:
+    void Start() override;
+
 private:
-    bool _isBrushing = false;
-    bool _inFirst = false;
+    engine::Routine SetupRoutine();
+    engine::Routine OnCommunicationCoroutine();
+    engine::Routine CleanAction();
+    engine::Routine BrushingAfter();
+    // Touch input, advanced once per frame while the mode plays.
+    engine::Routine UpdateGyroCoroutine();
+    engine::Routine UpdateControllerCoroutine();
+    engine::Routine UpdatePointerTouchCoroutine();
+    void CountStrokeUnit(engine::Transform& hand);
+    void OnOutTouchPetHUD(const std::any&) { _closeHUD = true; }
+    void StopInput();
+
+    engine::Ref<TouchCommunicationCollision> _collision;
+    engine::Ref<TouchCommunicationColliderUpdater> _colliderUpdater;
+    engine::Ref<TouchCommunicationHands> _hands;
+
+    engine::Ref<engine::GameObject> _targetAnimal;
+    std::shared_ptr<engine::TemplateAsset> _collisionAnimal;
+    AnimalDataAccessorPtr _dataAccessor;
+    std::function<void()> _finishNotify;
+    float _communicationPoint = -1.0f;
+    int _communicationCountinuationCount = 0;
+    int _rewardsSinceReset = 0;  // rewards since the continuation count was last set to 0
+    glm::vec3 _leftGyro{0.0f, 0.0f, 1.0f}, _rightGyro{0.0f, 0.0f, 1.0f};
+    engine::RoutineHandle _setupRoutine, _mainRoutine, _gyroRoutine, _controllerRoutine, _touchRoutine;
+    bool _initialized = false;
+    bool _isBrush = false;
+    bool _existTouchPoint = false;
+    bool _rightStroke = false;
+    bool _hasLastPosition = false;
+    glm::vec3 _lastPosition{0.0f};
+    float _travelledDistance = 0.0f;
+     // the stroking hand is down (humor type RIGHT_STROKE)
+    bool _isCleanAction = false;
+    bool _fullCleanRewarded = false;
+    bool _isPlayingFirst = false;
+    bool _pauseTouch = false;
+    bool _endTouchCommunication = false;
+    bool _isFromKennel = false;
+    bool _isAfterBrushing = false;
+    bool _isPlaying = false;
+    bool _closeHUD = false;
+    int _isFirstReward = 0;
 };
 
 }  // namespace Morvane

@@ -63,8 +63,6 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {"TouchCommunication",
-     [](PanelRig& r) { r.Add<TouchCommunication>()->StartCommunication(r.pet, nullptr, nullptr, r.finish, false); }},
     {"WaterRefillContainer", [](PanelRig& r) { r.Add<WaterRefillContainer>()->StartContainer(r.finish); }},
     {"EnjoyToyManager", [](PanelRig& r) { r.Add<EnjoyToyManager>()->StartEnjoyToy(r.finish); }},
     {"CatToyFeather", [](PanelRig& r) { r.Add<CatToyFeather>()->StartFeatherToy(r.pet, nullptr, r.finish); }},

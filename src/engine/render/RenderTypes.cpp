@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,29 @@ ComponentTypeBuilder<R> ProbeFields(ComponentTypeBuilder<R> builder) {
         .Field("reflectionProbeUsage", [](R& r, const nlohmann::json& j) { r.reflectionProbeUsage = ProbeUsageOf(j); });
 }
 
+// A mesh written inline: {"vertices": [[x, y, z]...], "triangles": [i...], "boneWeights":
+// [{"boneIndex": [4], "weight": [4]}...], "bindposes": [[16 numbers, column by column]...]}.
+MeshPtr MeshFromJson(const nlohmann::json& j) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = j.value("name", std::string());
+    for (const auto& v : j.value("vertices", nlohmann::json::array()))
+        mesh->vertices.emplace_back(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+    mesh->triangles = j.value("triangles", std::vector<int>());
+    for (const auto& w : j.value("boneWeights", nlohmann::json::array())) {
+        BoneWeight weight;
+        weight.boneIndex = w.value("boneIndex", weight.boneIndex);
+        weight.weight = w.value("weight", weight.weight);
+        mesh->boneWeights.push_back(weight);
+    }
+    for (const auto& m : j.value("bindposes", nlohmann::json::array())) {
+        glm::mat4 pose(1.0f);
+        for (int i = 0; i < 16; ++i) pose[i / 4][i % 4] = m.at(i).get<float>();
+        mesh->bindposes.push_back(pose);
+    }
+    if (!mesh->Validate()) Log::Error("mesh " + mesh->name + ": its triangles or bone weights do not fit its vertices");
+    return mesh;
+}
+
 }  // namespace
 
 void RegisterRenderTypes() {
@@ -55,7 +79,8 @@ void RegisterRenderTypes() {
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen)
         .AssetListField<Material>("materials", SetMaterials<SkinnedMeshRenderer>, SharedMaterials<SkinnedMeshRenderer>)
         .Field("bones", &SkinnedMeshRenderer::bones)
-        .Field("rootBone", &SkinnedMeshRenderer::rootBone);
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone)
+        .Field("mesh", [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.sharedMesh = MeshFromJson(j); });
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("startLifetime", &ParticleSystem::startLifetime)

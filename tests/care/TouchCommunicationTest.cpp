@@ -1,0 +1,166 @@
+// The touch mode on the packed cat with the shipped "touch_communication" template and the cat's
+// collision model: a finger dragged over the head meets the body collider baked from the pet's
+// pose, brushing raises cleanliness across 1 once, a full gauge gives the stroke reward, and
+// back (or the first run's third reward) ends the mode with the pet's mind back and one finish.
+#include <gtest/gtest.h>
+
+#include "../pet/PetFixture.h"
+#include "care/TouchCommunication.h"
+#include "care/touch/TouchCommunicationCollision.h"
+#include "care/touch/TouchCommunicationHands.h"
+#include "content/param/GameParam.h"
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
+#include "pet/mind/AnimalThinkBase.h"
+#include "save/UserData.h"
+
+using namespace Morvane;
+
+namespace {
+
+class TouchMode : public pettest::PackedPets {
+protected:
+    void SetUp() override {
+        PackedPets::SetUp();
+        AnimalThinkBase::LoadParams(nullptr, false);
+        GameParam::LoadParams(nullptr, false);  // the shipped point, mood and achievement tables
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->tag("MainCamera");
+        camera = cameraObject->AddComponent<engine::Camera>();
+        pet = LoadPet(Animal::Cat, 0);
+        ASSERT_NE(pet, nullptr);
+        head = pet->transform()->FindDeep("Head");
+        ASSERT_NE(head, nullptr);
+        // In front of the cat's face, looking at it.
+        cameraObject->transform()->position(head->position() + glm::vec3(0.0f, 0.1f, 0.4f));
+        cameraObject->transform()->LookAt(*head);
+        record = UserData::AddAnimalData(-1);
+        record->Data().animal = Animal::Cat;
+        record->Data().mood = AnimalMood::Normal;
+        collision = LoadTemplate("cat/catmike_col", "catmike_col");
+        auto tree = LoadTemplate("touch_communication", "TouchCommunication");
+        ASSERT_TRUE(collision && tree);
+        touch = engine::Instantiate(tree)->GetComponent<TouchCommunication>();
+        ASSERT_NE(touch, nullptr);
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        AnimalThinkBase::Reset();
+    }
+
+    std::shared_ptr<engine::TemplateAsset> LoadTemplate(const std::string& package, const std::string& name) {
+        std::shared_ptr<engine::TemplateAsset> tree;
+        bool done = false;
+        AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>(package, name, [&](auto asset) {
+            tree = asset;
+            done = true;
+        });
+        FramesUntil([&] { return done; });
+        return tree;
+    }
+
+    void Start(bool brushing, bool first = false) {
+        touch->SetBrushing(brushing);
+        touch->StartCommunication(pet, collision, record, [this] { ++finished; }, first);
+        ASSERT_TRUE(FramesUntil([&] { return touch->IsPlaying(); }, 10));
+    }
+
+    // One finger dragged to and fro across the head for `frames` frames.
+    void StrokeHead(int frames) {
+        const glm::vec3 centre = camera->WorldToScreenPoint(head->position());
+        engine::Input::QueueTouchBegan(0, glm::vec2(centre));
+        for (int i = 0; i < frames; ++i) {
+            const float dx = (i % 20 < 10 ? i % 10 : 10 - i % 10) * 8.0f - 40.0f;
+            engine::Input::QueueTouchMoved(0, glm::vec2(centre) + glm::vec2(dx, 0.0f));
+            engine::Engine::Tick(1.0f / 60.0f);
+        }
+        engine::Input::QueueTouchEnded(0, glm::vec2(centre));
+        engine::Engine::Tick(1.0f / 60.0f);
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::GameObject* pet = nullptr;
+    engine::Transform* head = nullptr;
+    AnimalDataAccessorPtr record;
+    std::shared_ptr<engine::TemplateAsset> collision;
+    TouchCommunication* touch = nullptr;
+    int finished = 0;
+};
+
+}  // namespace
+
+TEST_F(TouchMode, AFingerOnTheHeadMeetsTheBakedBodyAndAMissRestsOnTheSupportWall) {
+    Start(false);
+    auto* body = touch->gameObject()->GetComponentInChildren<TouchCommunicationCollision>();
+    ASSERT_TRUE(FramesUntil([&] { return body->MainCollider() && body->MainCollider()->sharedMesh; }, 10));
+    glm::vec3 position(0.0f);
+    glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 towardHead = glm::normalize(head->position() - camera->transform()->position());
+    EXPECT_TRUE(body->IsTouchCollider(towardHead, position, rotation));
+    const glm::vec3 onHead = position;
+    EXPECT_LT(glm::distance(position, head->position()), 0.1f) << "the head box around the Head bone";
+    // Past the cat's side: only the wall at the pet answers, and it does not count.
+    const glm::vec3 aside = glm::normalize(towardHead + camera->transform()->TransformDirection({0.6f, 0.0f, 0.0f}));
+    const glm::vec3 before = position;
+    EXPECT_FALSE(body->IsTouchCollider(aside, position, rotation));
+    EXPECT_NE(position, before);
+    // Behind the camera nothing is met and nothing is written.
+    const glm::vec3 wall = position;
+    EXPECT_FALSE(body->IsTouchCollider(-towardHead, position, rotation));
+    EXPECT_EQ(position, wall);
+    // The collider follows the pose: the head moved, the hit moves with it.
+    head->position(head->position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    engine::Engine::Tick(1.0f / 60.0f);
+    body->IsTouchCollider(towardHead, position, rotation);
+    EXPECT_GT(glm::distance(position, onHead), 0.05f);
+}
+
+TEST_F(TouchMode, BrushingCrossesCleanlinessOneOnceAndRewardsThatMomentOnce) {
+    record->Data().clean = 0.99f;
+    Start(true);
+    StrokeHead(240);
+    EXPECT_FLOAT_EQ(record->Data().clean, 1.0f);
+    EXPECT_EQ(touch->ContinuationCount(), 1) << "the full-clean moment counts once, however many units follow";
+    for (int i = 0; i < 125; ++i) engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_TRUE(touch->IsAfterBrushing()) << "2 s after the full-clean moment";
+    StrokeHead(60);
+    EXPECT_EQ(touch->ContinuationCount(), 1);
+}
+
+TEST_F(TouchMode, AFullGaugeRewardsTheStrokeAndBackEndsTheModeOnce) {
+    Start(false);
+    EXPECT_EQ(pet->GetComponent<AnimalThinkBase>(), nullptr) << "the mind is taken while the pet is stroked";
+    touch->OnChangeHumor(20.0f, 80.0f);
+    EXPECT_EQ(touch->ContinuationCount(), 0);
+    touch->OnChangeHumor(20.0f, 100.0f);
+    EXPECT_EQ(touch->ContinuationCount(), 1);
+
+    touch->OnBackButton();
+    touch->OnBackButton();
+    ASSERT_TRUE(FramesUntil([&] { return finished > 0; }, 90)) << "the overlay is awaited 1 s at most";
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_NE(pet->GetComponent<AnimalThinkBase>(), nullptr);
+    EXPECT_EQ(pet->GetComponentInChildren<engine::MeshCollider>(true), nullptr) << "the collision model is gone";
+    touch->OnChangeHumor(20.0f, 100.0f);
+    EXPECT_EQ(touch->ContinuationCount(), 1) << "no reward once the mode has closed";
+}
+
+TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdReward) {
+    Start(false, true);
+    touch->OnBackButton();
+    for (int i = 0; i < 2; ++i) touch->OnChangeHumor(20.0f, 100.0f);
+    engine::Engine::Tick(1.0f / 60.0f);
+    touch->SetCommunicationContinuationCount(0);  // the untouched table sent the pet back to standing
+    for (int i = 0; i < 2; ++i) touch->OnChangeHumor(20.0f, 100.0f);
+    for (int i = 0; i < 90; ++i) engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_EQ(finished, 0);
+    touch->OnChangeHumor(20.0f, 100.0f);
+    ASSERT_TRUE(FramesUntil([&] { return finished > 0; }, 90));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TouchMode, WithoutAPetTheFinishRunsAtOnce) {
+    touch->StartCommunication(nullptr, collision, record, [this] { ++finished; }, false);
+    EXPECT_EQ(finished, 1);
+}
