@@ -238,7 +238,8 @@ TEST_F(RoomFlowTest, TheExitQuestionAnsweredNoKeepsFree) {
 
 // Leaving the room parks the kept cat out of sight without its mind; coming back reuses it
 // without loading it again. The first arrival from the first kennel starts the tutorial with
-// the mind not attached.
+// the mind not attached, and a new game's locked saving stays locked through the tutorial's
+// first Free (only a day check of Free after the tutorial frees it).
 TEST_F(RoomFlowTest, KeptPetsAreParkedAndReusedAndTheFirstArrivalStartsTheTutorial) {
     BootInto({});
     engine::GameObject* cat = Cat();
@@ -248,7 +249,7 @@ TEST_F(RoomFlowTest, KeptPetsAreParkedAndReusedAndTheFirstArrivalStartsTheTutori
     EXPECT_EQ(cat->transform()->position().y, -10000.0f);
     EXPECT_FALSE(cat->GetComponent<AnimalThinkBase>());
 
-    engine::LogCapture log;
+    UserData::LockSave();  // as a new game leaves it
     SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});
     ASSERT_TRUE(FramesUntil([] { return Fsm() && Fsm()->CurrentState() == States::Tutorial; }));
     EXPECT_EQ(Cat(), cat);
@@ -257,6 +258,13 @@ TEST_F(RoomFlowTest, KeptPetsAreParkedAndReusedAndTheFirstArrivalStartsTheTutori
     EXPECT_TRUE(Fsm()->tutorial2nd());
     EXPECT_TRUE(engine::GameObject::Find("Tutorial"));
     EXPECT_FALSE(AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()));
+    Fsm()->StartFree();  // as the room messages end
+    ASSERT_TRUE(FramesUntil([] { return Fsm()->CurrentState() == States::Free; }));
+    Frames(10);
+    EXPECT_TRUE(Fsm()->tutorial());
+    EXPECT_TRUE(engine::GameObject::Find("FirstTouch"));
+    EXPECT_TRUE(Fsm()->mainMenu()->IsTutorial());
+    EXPECT_TRUE(UserData::IsLockSave());
 }
 
 }  // namespace
