@@ -230,6 +230,32 @@ TEST_F(MoveManager, APetOrderedToAPointWalksThereAndStopsWithinTheStopEstimate) 
     }
 }
 
+// A point beside or behind the pet, closer than the walk's turning circle: the walk ends there
+// and does not circle it; a point ahead is reached without stopping on the way.
+TEST_F(MoveManager, AWalkToAPointBesideThePetArrivesInsteadOfCirclingIt) {
+    const struct { glm::vec3 target; float mps; } rows[] = {
+        {{0.4f, 0, 0.9f}, 0.7f}, {{0.4f, 0, 0.9f}, 1.0f}, {{-0.3f, 0, 0.2f}, 0.7f},
+        {{0.5f, 0, 0}, 1.5f},    {{0, 0, -0.6f}, 0.5f},   {{0.2f, 0, 0.5f}, 0.4f},
+    };
+    for (float scale : {1.0f, 0.7f}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "target " << row.target.x << "," << row.target.z << " at " << row.mps
+                                            << " m/s, scale " << scale);
+            HeadlessPet pet("Cat", scale);
+            pet.manager->ChangeAnimalMove<ProbeMove>();
+            Frames(2);
+            auto* move = Current<ProbeMove>(pet);
+            move->Run(move->OnMoveTarget(row.target, row.mps, 0.0f, nullptr));
+            ASSERT_LE(FramesUntil([&] { return !move->Running(); }, 60 * 10), 60 * 10);
+            const float stop = move->EstimateStopRange(0.0f);
+            const glm::vec3 at = pet.Position();
+            EXPECT_LE(glm::length(glm::vec2(row.target.x - at.x, row.target.z - at.z)), stop + 1e-4f);
+            EXPECT_FLOAT_EQ(move->TargetMps(), row.mps) << "the walk leaves its speed set";
+            engine::Object::DestroyImmediate(pet.object);
+        }
+    }
+}
+
 TEST_F(MoveManager, TheGroundSpeedIsTheAskedSpeedAtEveryModelScale) {
     for (float scale : {1.0f, 0.6f}) {
         for (float mps : {0.3f, 0.8f, 1.0f, 2.5f}) {

@@ -22,6 +22,9 @@ const int kWalkRunStart = engine::Animator::StringToHash("WalkRunStart");
 const int kWalkRun = engine::Animator::StringToHash("WalkRun");
 constexpr const char* kWalkRunStartName = "WalkRunStart";
 constexpr const char* kWalkRunName = "WalkRun";
+// A walk that stopped to turn towards a point inside its turning circle goes on once it faces the
+// point within this many degrees.
+constexpr float kFacingAngle = 10.0f;
 
 // Degrees between two vectors; 0 when either is zero.
 float UnsignedAngle(glm::vec3 a, glm::vec3 b) {
@@ -219,14 +222,48 @@ void AnimalMoveCommon::DestroyMove() {
 
 // ---- building blocks ----------------------------------------------------------------------------
 
+float AnimalMoveCommon::WalkTurnRate() {
+    engine::Animator* a = _myAnimator.get();
+    std::shared_ptr<const engine::AnimatorController> controller = a ? a->runtimeAnimatorController() : nullptr;
+    const int layer = controller ? controller->FindLayer("Base Layer") : -1;
+    if (layer < 0) return 0.0f;
+    const engine::AnimatorLayerData& data = controller->Layers()[static_cast<size_t>(layer)];
+    const int walk = data.FindState(kWalkRunName);
+    if (walk < 0) return 0.0f;
+    const float fullSteering = std::min(2.0f * GetMoveDirectionLimit(), 1.0f);
+    const float degrees = data.states[static_cast<size_t>(walk)].rootMotion.angularYaw.Evaluate(fullSteering);
+    return glm::radians(std::fabs(degrees)) * ModelScale();  // the walk plays at the model scale
+}
+
+// The circle a walk at `mps` turns on at full steering touches the pet's heading at the pet; a
+// point inside it (range < diameter × sin angle) cannot be reached by steering alone.
+bool AnimalMoveCommon::InsideTurningCircle(float range, float angle, float mps, float turnRate) {
+    if (turnRate <= 0.0f || mps <= 0.0f) return false;
+    return range < 2.0f * mps / turnRate * std::sin(glm::radians(angle));
+}
+
 engine::Routine AnimalMoveCommon::OnMoveTarget(glm::vec3 targetPos, float moveSpeed, float tolerance,
                                                std::function<bool()> arrivalNotify) {
     SetSpeedAtMps(moveSpeed);
+    const float turnRate = WalkTurnRate();
+    bool turningOnTheSpot = false;
     while (true) {
         float range, angle;
         glm::vec3 cross;
         ToTargetParameter(targetPos, range, angle, cross);
-        if (range <= EstimateStopRange(0.0f) + tolerance && (!arrivalNotify || arrivalNotify())) co_return;
+        if (range <= EstimateStopRange(0.0f) + tolerance && (!arrivalNotify || arrivalNotify())) {
+            SetSpeedAtMps(moveSpeed);
+            co_return;
+        }
+        // Steering alone would circle a point inside the turning circle for ever: the pet stops,
+        // turns towards it on the spot and walks on at the asked speed once it faces it.
+        if (!turningOnTheSpot && InsideTurningCircle(range, angle, _currentMps, turnRate)) {
+            turningOnTheSpot = true;
+            SetSpeedAtMps(0.0f);
+        } else if (turningOnTheSpot && angle < kFacingAngle) {
+            turningOnTheSpot = false;
+            SetSpeedAtMps(moveSpeed);
+        }
         SetTargetDirection(angle, cross.y < 0.0f);
         co_await engine::NextFrame();
     }
