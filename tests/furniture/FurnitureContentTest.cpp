@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -214,17 +215,46 @@ TEST_F(FurnitureContent, TheRoomsRoutesLeadToItsPointsWhichBecomeUsableJumpUpPoi
     }
 }
 
+// A small interior stands on a point as the room puts it there (a child of the point), and the
+// pet comes to it from inside the room: its approach lies in the active area, nearer the middle.
+TEST_F(FurnitureContent, APieceOnEachOfTheRoomsPointsIsApproachedFromInsideTheRoom) {
+    engine::GameObject* locators = Load("Room01SmallInteriorLocators", "room01_small_interior_locators");
+    ASSERT_NE(locators, nullptr);
+    auto* parent = locators->GetComponent<SmallInteriorLocatorParent>();
+    ASSERT_NE(parent, nullptr);
+    ASSERT_FALSE(parent->Locators().empty());
+    auto plant = LoadTemplate("st_in_plant01", "st_in_plant01");
+    ASSERT_NE(plant, nullptr);
+    for (const auto& locator : parent->Locators()) {
+        SCOPED_TRACE(locator->gameObject()->name());
+        engine::GameObject* object = engine::ObjectTree::Instantiate(*plant, locator->gameObject());
+        auto* piece = object->GetComponent<Interior_Base>();
+        ASSERT_NE(piece, nullptr);
+        const glm::vec3 at = locator->transform()->position();
+        const glm::vec3 approach = piece->GetStepUpPosition(0, 1.0f);
+        EXPECT_LE(std::abs(approach.x), 1.8f);
+        EXPECT_LE(std::abs(approach.z), 2.8f);
+        EXPECT_LT(glm::length(glm::vec2(approach.x, approach.z)), glm::length(glm::vec2(at.x, at.z)) - 0.3f);
+    }
+}
+
 // A cat handed to each loaded piece whose play is built walks up, uses it and leaves by itself,
-// the piece standing as on a slot with its front towards the cat.
+// the piece standing as on a slot with its front towards the cat, straight ahead or off to the side
+// (then the cat comes at the approach point from the side).
 TEST_F(FurnitureContent, ACatPlaysEachLoadedPieceFromApproachToLeaving) {
-    for (const char* name : {"st_in_bed01", "st_in_bed02", "st_in_basket01", "st_in_hammock01", "st_in_cushion01",
-                             "st_in_cushion02", "st_in_window01", "st_in_jackbox01", "st_in_hurdle01"}) {
-        SCOPED_TRACE(name);
+    const struct { const char* name; float x; } rows[] = {
+        {"st_in_bed01", 0},     {"st_in_bed02", 0},   {"st_in_basket01", 0},  {"st_in_hammock01", 0},
+        {"st_in_cushion01", 0}, {"st_in_cushion02", 0}, {"st_in_window01", 0}, {"st_in_jackbox01", 0},
+        {"st_in_jackbox01", 0.4f}, {"st_in_hurdle01", 0},
+    };
+    for (const auto& [name, x] : rows) {
+        SCOPED_TRACE(testing::Message() << name << " at x " << x);
         pettest::HeadlessPet pet;
         pettest::Frames(2);
         engine::GameObject* object = Load(name);
-        object->transform()->position({0, 0, 1.8f});
-        object->transform()->rotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+        object->transform()->position({x, 0, 1.8f});
+        const float facingCat = glm::degrees(std::atan2(-x, -1.8f));
+        object->transform()->rotation(glm::angleAxis(glm::radians(facingCat), glm::vec3(0, 1, 0)));
         auto* piece = object->GetComponent<Interior_Base>();
         pet.manager->SetInterior(piece, nullptr);
         int notified = 0;

@@ -25,7 +25,7 @@ TIMES = ["morning", "noon", "dusk", "night"]
 # Large-interior slots: (x, z, yaw in degrees), each facing the middle of the room.
 SLOTS = [(-1.4, 2.4, 180), (1.4, 2.4, 180), (-1.6, -0.4, 90), (1.6, -0.4, -90)]
 
-# Small-interior points: (x, y, z, valid in grade A, B, C).
+# Small-interior points: (x, y, z, valid in grade A, B, C), each turned to face the middle of the room.
 POINTS = [
     (-1.8, 0.0, -1.6, True, True, True),
     (1.8, 0.0, -1.6, True, True, True),
@@ -68,14 +68,19 @@ def interior_locator():
     })
 
 
+def facing_middle(x, z):
+    """The yaw in degrees that turns a point's +z towards the middle of the room."""
+    return math.degrees(math.atan2(-x, -z))
+
+
 def point_camera(x, y, z):
-    """A camera 1.3 m towards the middle of the room and 0.8 m above the point, looking at it."""
+    """A camera 1.3 m towards the middle of the room and 0.8 m above the point, looking at it.
+    The point faces the middle, so in its own frame the camera sits straight behind its +z."""
     length = math.hypot(x, z) or 1.0
     cx, cz = x - x / length * 1.3, z - z / length * 1.3
     cy = y + 0.8
-    yaw = math.degrees(math.atan2(x - cx, z - cz))
     pitch = math.degrees(math.atan2(cy - y, math.hypot(x - cx, z - cz)))
-    return {"name": "VCam", "active": False, "transform": pose((cx - x, cy - y, cz - z), (pitch, yaw, 0)),
+    return {"name": "VCam", "active": False, "transform": pose((0, cy - y, 1.3), (pitch, 180, 0)),
             "components": [{"type": "VirtualCamera", "fields": {"fieldOfView": 40}}]}
 
 
@@ -84,7 +89,7 @@ def small_interior_locators():
     package(name)
     points = []
     for i, (x, y, z, a, b, c) in enumerate(POINTS):
-        points.append({"name": "SmallInteriorLocator_%02d" % i, "transform": pose((x, y, z)),
+        points.append({"name": "SmallInteriorLocator_%02d" % i, "transform": pose((x, y, z), (0, facing_middle(x, z), 0)),
                        "components": [{"type": "SmallInteriorLocator", "fields": {
                            "_inA": a, "_inB": b, "_inC": c, "_camActive": False, "_vcam": {"$ref": "SmallInteriorLocator_%02d/VCam" % i}}}],
                        "children": [point_camera(x, y, z)]})
