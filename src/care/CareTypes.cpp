@@ -3,8 +3,12 @@
 #include "care/EatFoodContainer.h"
 #include "care/TouchCommunication.h"
 #include "care/touch/TouchCommunicationAttachment.h"
+#include "care/touch/TouchCommunicationCamera.h"
+#include "care/touch/TouchCommunicationEffects.h"
 #include "care/touch/TouchCommunicationHumor.h"
 #include "care/touch/TouchCommunicationReaction.h"
+#include "care/touch/TouchCommunicationSound.h"
+#include "care/touch/TouchPetController.h"
 
 namespace Morvane {
 
@@ -13,6 +17,10 @@ void RegisterCareTypes() {
     TouchCommunicationHumor::RegisterTypes();
     TouchCommunicationReaction::RegisterTypes();
     RegisterTouchCommunicationAnimationTypes();
+    RegisterTouchCommunicationEffectTypes();
+    TouchCommunicationSound::RegisterType();
+    TouchCommunicationCamera::RegisterType();
+    TouchPetController::RegisterType();
     EatFoodContainer::RegisterType();
     WaterRefillContainer::RegisterType();
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -22,12 +23,17 @@
 #include "engine/Routine.h"
 #include "engine/assets/ObjectTree.h"
 #include "save/AnimalDataAccessor.h"
+#include "care/touch/TouchCommunicationTypes.h"
+#include "pet/body/animation/AnimalAnimationCommon.h"
 
 namespace Morvane {
 
 class TouchCommunicationCollision;
 class TouchCommunicationColliderUpdater;
 class TouchCommunicationHands;
+class TouchCommunicationAttachment;
+class TouchCommunicationCamera;
+class TouchCommunicationHumor;
 
 class TouchCommunication : public engine::Behaviour {
 public:
@@ -78,10 +84,52 @@ public:
     // The driver and the parts on its template.
     static void RegisterType();
 
+    // ---- stances and idle actions (TouchCommunicationStance.cpp); each routine ends at once
+    // without an attachment
+    void SetStanceParts(TouchCommunicationAttachment* attachment, TouchCommunicationCamera* camera,
+                        TouchCommunicationHumor* humor, AnimalDataAccessorPtr accessor);
+    engine::Routine ChangeStance(StancePattern stance, bool force);
+    engine::Routine ToHindStance();
+    engine::Routine ToIdleStance();
+    engine::Routine ToSitStance();
+    engine::Routine ToLieStance();
+    engine::Routine ToDownStance();
+    engine::Routine ToSleepStance();
+    engine::Routine ToFacedupStance();
+    engine::Routine OnNoiseAnimation();
+    engine::Routine OnNoiseAnimation_Stand();
+    engine::Routine OnNoiseAnimation_Sit();
+    engine::Routine OnNoiseAnimation_Hind();
+    // The first index at which a uniform draw in [0, total] minus the weights so far reaches 0; -1 if none.
+    static int LotteryNoiseAnimation(const std::vector<float>& weights, float total);
+    struct NoiseWeights {
+        std::vector<float> weights;
+        float total = 0.0f;
+    };
+    // The idle-action weights of a stance for the pet's record (null: none raised).
+    static NoiseWeights GetNoiseWeights(StancePattern stance, const AnimalDataAccessor* accessor);
+    StancePattern CurrentStance() const { return _currentStance; }
+    bool IsNoiseAnimation() const { return _isNoiseAnimation; }
+    // One animation call on the pet's driver, given the callback that ends its wait.
+    using PetPlay = std::function<void(AnimalAnimationCommon&, AnimalAnimationCommon::Action)>;
+
 protected:
     void Start() override;
 
 private:
+    AnimalAnimationCommon* PetAnimation() const;
+    void CameraActivate(bool active, bool freeRot);
+    void Reflection(bool neck, bool leg);
+    engine::Routine ToUprightStance(StancePattern target, bool orbit, PetPlay play);
+    engine::Routine ToLyingStance(StancePattern target);
+    int DrawNoise(StancePattern stance) const;
+
+    StancePattern _currentStance = StancePattern::STANCE_STAND;
+    bool _isNoiseAnimation = false;
+    engine::Ref<TouchCommunicationAttachment> _communicationAttachment;
+    engine::Ref<TouchCommunicationCamera> _communicationCamera;
+    engine::Ref<TouchCommunicationHumor> _communicationHumor;
+
     engine::Routine SetupRoutine();
     engine::Routine OnCommunicationCoroutine();
     engine::Routine CleanAction();
