@@ -20,13 +20,17 @@ void MultiLoader::Start() {
         return;
     }
     state->_loadedCount = 0;
-    auto steps = state->_loadActionList;
+    // The join lets go of its steps once they run: a step whose load never reports (the game
+    // ends first) would otherwise keep the join, and the join the step, alive for good.
+    auto steps = std::move(state->_loadActionList);
+    state->_loadActionList.clear();
+    state->_stepCount = static_cast<int>(steps.size());
     for (const auto& step : steps) step([state] { NotifyLoaded(state); });
 }
 
 void MultiLoader::NotifyLoaded(const std::shared_ptr<State>& state) {
     ++state->_loadedCount;
-    if (state->_loadedCount == static_cast<int>(state->_loadActionList.size()) && state->_onLoaded) state->_onLoaded();
+    if (state->_loadedCount == state->_stepCount && state->_onLoaded) state->_onLoaded();
 }
 
 }  // namespace Morvane

@@ -49,6 +49,7 @@ private:
     using Step = std::function<void(std::function<void()> done)>;
     struct State {
         int _loadedCount = 0;
+        int _stepCount = 0;
         std::vector<Step> _loadActionList;
         std::function<void()> _onLoaded;
     };

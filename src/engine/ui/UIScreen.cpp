@@ -164,8 +164,8 @@ std::string UIScreen::Render() {
             out << "  text   " << indented << "\n";
             continue;
         }
-        out << "  " << KindName(item.kind) << std::string(7 - std::string(KindName(item.kind)).size(), ' ')
-            << "[" << item.label << "]";
+        const std::string kind = KindName(item.kind);
+        out << "  " << kind << std::string(kind.size() < 7 ? 7 - kind.size() : 1, ' ') << "[" << item.label << "]";
         if (!item.value.empty()) out << " = " << item.value;
         out << "  " << item.path;
         if (!item.interactable) out << "  (disabled)";
