@@ -75,6 +75,7 @@ void InputField::Append(const std::string& utf8) {
     std::string next = _text;
     for (char32_t c : TextLayout::Decode(utf8)) {
         if (characterLimit > 0 && TextLayout::CodePointCount(next) >= static_cast<size_t>(characterLimit)) break;
+        if (onValidateInput && !onValidateInput(c)) continue;
         next += TextLayout::Encode(c);
     }
     text(next);

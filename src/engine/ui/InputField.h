@@ -2,8 +2,9 @@
 // InputField: a line of text typed while the field is focused. A click focuses it (the event
 // system selects it); typed characters (Input::inputString) are appended up to
 // `characterLimit` code points (0 = no limit), Backspace removes the last one, Return or losing
-// the focus ends the edit. The rule: onValueChanged is raised for every change of the text,
+// the focus ends the edit; onValidateInput may drop typed characters. The rule: onValueChanged is raised for every change of the text,
 // onEndEdit once per edit, with the final text.
+#include <functional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -18,6 +19,8 @@ public:
     Ref<Graphic> placeholder;  // shown while the text is empty
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+    // Asked for each typed character before it is added: false drops it (the rest still goes in).
+    std::function<bool(char32_t)> onValidateInput;
 
     const std::string& text() const { return _text; }
     void text(const std::string& value);
