@@ -5,17 +5,12 @@
 // frame and tears it down when destroyed.
 #include <memory>
 
+#include "scene/RoomSceneArg.h"
 #include "scene/SceneController.h"
 
 namespace Morvane {
 
 class RoomFSM;
-
-// The room scene's one-shot argument; none, or one of another type, means both false.
-struct RoomSceneArg {
-    bool _fromTitle = false;        // entered from the title screen
-    bool _fromFirstKennel = false;  // the first arrival, from the first kennel of a new game
-};
 
 class RoomController : public SceneController {
 public:
