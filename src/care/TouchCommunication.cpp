@@ -14,6 +14,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "kennel/KennelTouch.h"
 #include "pet/body/AnimalController.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "save/UserData.h"
@@ -217,7 +218,25 @@ void TouchCommunication::DecreaseCommunicationPoint(float amount) {
 
 int TouchCommunication::RewardLevel() const { return 0; }
 
+// Stroking a kennel candidate: no pet record, not the first room visit.
+static void InstallKennelTouch() {
+    KennelTouch::startCommunication = [](engine::GameObject* touchObject, engine::GameObject* animal,
+                                         std::shared_ptr<engine::TemplateAsset> collision, std::function<void()> finish) {
+        auto* touch = touchObject ? touchObject->GetComponent<TouchCommunication>() : nullptr;
+        if (!touch) {
+            if (finish) finish();
+            return;
+        }
+        touch->IsFromKennel(true);
+        touch->StartCommunication(animal, std::move(collision), nullptr, std::move(finish), false);
+    };
+    KennelTouch::endCommunication = [](engine::GameObject* touchObject) {
+        if (auto* touch = touchObject ? touchObject->GetComponent<TouchCommunication>() : nullptr) touch->OnBackButton();
+    };
+}
+
 void TouchCommunication::RegisterType() {
+    InstallKennelTouch();
     engine::ComponentRegistry::Register<TouchCommunication>(kName)
         .Field("StanceTimeInterval", &TouchCommunication::StanceTimeInterval)
         .Field("StanceChangePoint", &TouchCommunication::StanceChangePoint)

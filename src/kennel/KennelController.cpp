@@ -1,14 +1,28 @@
 #include "kennel/KennelController.h"
 
-#include "scene/SceneManagement.h"
-#include "core/sound/Audio.h"
-#include "core/sound/BGMSettingSO.h"
 #include "engine/ComponentRegistry.h"
+#include "kennel/KennelFSM.h"
 
 namespace Morvane {
 
 void KennelController::Register() { engine::ComponentRegistry::Register<KennelController>(kName); }
 
-void KennelFSM::PlayBGM() { Audio::PlayBGM(Audio::BGM().kennel, true); }
+KennelController::KennelController() = default;
+KennelController::~KennelController() = default;
+
+void KennelController::Prepare(std::function<void()> done) {
+    _fsm = std::make_unique<KennelFSM>(this);
+    _fsm->onSceneReady = std::move(done);
+    _fsm->Init(Arg());
+}
+
+void KennelController::Update() {
+    if (_fsm) _fsm->Update();
+}
+
+void KennelController::OnDestroy() {
+    if (_fsm) _fsm->Terminate();
+    _fsm.reset();
+}
 
 }  // namespace Morvane

@@ -1,8 +1,12 @@
 #pragma once
-// KennelController (so far): the kennel's controller, added by the kennel switches to the object
+// KennelController: the kennel's controller, added by the kennel switches to the object
 // "KennelController". It takes its SceneArg (the colours newly drawn for the player) once when it
-// starts and reports the kennel ready; adoption builds on it. The rule: a first kennel entered
-// from the title begins only after the title logo has finished.
+// starts, owns KennelFSM and ticks it every frame. The machine reveals each drawn colour, shows
+// the candidate cats, lets the player ask for other ones, stroke one and adopt it (name, room or,
+// on the first play, the birthday), then switches to the home room. The rule: the scene-ready
+// signal is raised once per visit, whichever path reaches it first; a first kennel entered from
+// the title begins only after the title logo has finished.
+#include <memory>
 #include <vector>
 
 #include "content/AnimalEnums.h"
@@ -10,10 +14,12 @@
 
 namespace Morvane {
 
+class KennelFSM;
+
 struct KennelGachaItem {
     Animal animal = Animal::Cat;
     int typeInAnimal = 0;
-    int color = 0;
+    int color = 0;  // a colour category of the breed's colour table
 };
 struct KennelSceneArg {
     bool _fromTitle = false;
@@ -26,12 +32,18 @@ public:
     using GachaItem = KennelGachaItem;
     using SceneArg = KennelSceneArg;
     static void Register();
-};
 
-class KennelFSM {
-public:
-    // The kennel music of the sound settings as background music.
-    static void PlayBGM();
+    KennelController();
+    ~KennelController() override;
+    KennelFSM* Fsm() const { return _fsm.get(); }
+
+protected:
+    void Prepare(std::function<void()> done) override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<KennelFSM> _fsm;
 };
 
 }  // namespace Morvane

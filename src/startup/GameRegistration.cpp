@@ -9,6 +9,7 @@
 #include "engine/ComponentRegistry.h"
 #include "furniture/Interiors.h"
 #include "kennel/HotelUI.h"
+#include "kennel/UIKennel.h"
 #include "pet/body/PetBodyTypes.h"
 #include "progress/Option.h"
 #include "progress/ProgressTypes.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     RegisterToyTypes();
     VoiceCallName::RegisterType();
     RegisterHotelTypes();
+    RegisterKennelTypes();
     UIOptionExtra::DeleteAllCache = [](std::function<void()> done) { DownloadAssetBundleUtils::DeleteAllCache(done); };
     InitController::Register();
     TitleController::Register();

@@ -113,6 +113,12 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         *error = "expected " + c.args[0] + " log lines with '" + c.args[1] + "', found " + std::to_string(count);
         return false;
     }
+    if (c.name == "expect-scene" && c.args.size() == 1) {
+        const std::string scene = engine::SceneManager::GetActiveScene().name();
+        if (scene.starts_with(c.args[0])) return true;
+        *error = "expected the scene " + c.args[0] + "..., the scene is " + scene;
+        return false;
+    }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
         ConsoleItemMenu::Open(nullptr);
         return true;

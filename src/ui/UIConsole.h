@@ -8,7 +8,8 @@
 // executable) or on the common dialogs alone, which it then sets up itself (the text table,
 // the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
 // the event bus), `expect-answer yes|no` (the last yes/no answer), `expect-logged N TEXT` (exactly
-// N lines of the game's log since the console began contain TEXT) and `menu food` (the kit's item
+// N lines of the game's log since the console began contain TEXT), `expect-scene NAME` (the
+// active scene's name begins with NAME) and `menu food` (the kit's item
 // menu over the food rows, ConsoleItemMenu). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>

@@ -15,6 +15,7 @@
 #include "engine/assets/ObjectTree.h"
 #include "engine/ui/Canvas.h"
 #include "kennel/KennelController.h"
+#include "kennel/KennelFSM.h"
 #include "progress/ScreenSettings.h"
 #include "room/RoomController.h"
 #include "room/RoomFSM.h"
