@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
+#include "DemoScripts.h"
 #include "debug/BootPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -14,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/UIScreen.h"
+#include "ui/UIConsole.h"
 
 namespace app {
 namespace {
@@ -58,8 +61,20 @@ int RunDemo() {
     for (const char* controller : {"KennelController", "RoomController"})
         if (engine::GameObject::Find(controller)) std::printf("  %s runs the scene\n", controller);
     PrintScreen("final screen");
+    // The first kennel as a new player plays it: the checked-in script, built into the demo.
+    int kennel = 1;
+    if (finished) {
+        std::printf("---- the first kennel (app/scripts/kennel-new-player.txt)\n");
+        Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
+        kennel = console.RunText(kKennelScript, std::cerr);
+        std::printf("fennigo demo: kennel %s; scene \"%s\"\n", kennel == 0 ? "played" : "NOT played",
+                    engine::SceneManager::GetActiveScene().name().c_str());
+        for (const char* controller : {"KennelController", "RoomController"})
+            if (engine::GameObject::Find(controller)) std::printf("  %s runs the scene\n", controller);
+        PrintScreen("final screen");
+    }
     Morvane::BootPlayer::Shutdown();
-    return finished ? 0 : 1;
+    return finished && kennel == 0 ? 0 : 1;
 }
 
 }  // namespace app
