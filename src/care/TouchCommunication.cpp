@@ -8,6 +8,7 @@
 
 #include "care/touch/TouchCommunicationCollision.h"
 #include "care/touch/TouchCommunicationHands.h"
+#include "care/touch/TouchCommunicationPicking.h"
 #include "content/GameTypes.h"
 #include "core/EventNotifier.h"
 #include "core/analytics/AnalyticsUtility.h"
@@ -25,6 +26,7 @@ void TouchCommunication::Start() {
     _collision = gameObject()->GetComponentInChildren<TouchCommunicationCollision>(true);
     _colliderUpdater = gameObject()->GetComponentInChildren<TouchCommunicationColliderUpdater>(true);
     _hands = gameObject()->GetComponentInChildren<TouchCommunicationHands>(true);
+    _picking = gameObject()->GetComponentInChildren<TouchCommunicationPicking>(true);
     _initialized = true;
 }
 
@@ -64,6 +66,7 @@ engine::Routine TouchCommunication::SetupRoutine() {
     if (_collision) _collision->SetCommunicationTarget(pet);
     if (_hands) _hands->SetCommunicationTarget(pet);
     if (_colliderUpdater) _colliderUpdater->SetCommunicationTarget(pet, _collisionAnimal);
+    if (_picking) _picking->SetCommunicationTarget(pet);
     SetBrushing(_isBrush);
     StopRoutine(_mainRoutine);
     _mainRoutine = StartRoutine(OnCommunicationCoroutine());
@@ -140,6 +143,7 @@ void TouchCommunication::OnBackButton() {
     if (_isPlayingFirst) return;
     _endTouchCommunication = true;
     if (_hands) _hands->OnNone();
+    if (_picking) _picking->EndPicking();
 }
 
 void TouchCommunication::ChangeAnimalAcceosriesDisp(bool disp) {
@@ -151,6 +155,7 @@ void TouchCommunication::FinishCommunicationTarget() {
     if (_targetAnimal) AnimalThinkBase::AttachThink(_targetAnimal.get(), _dataAccessor, false);
     if (_collision) _collision->SetCommunicationTarget(nullptr);
     if (_colliderUpdater) _colliderUpdater->SetCommunicationTarget(nullptr, nullptr);
+    if (_picking) _picking->SetCommunicationTarget(nullptr);
     if (_hands) _hands->OnNone();
 }
 
@@ -245,6 +250,10 @@ void TouchCommunication::RegisterType() {
     engine::ComponentRegistry::Register<TouchCommunicationColliderUpdater>("TouchCommunicationColliderUpdater");
     engine::ComponentRegistry::Register<TouchCommunicationCollision>("TouchCommunicationCollision")
         .Field("SupportWallCollder", &TouchCommunicationCollision::SupportWallCollder);
+    engine::ComponentRegistry::Register<TouchCommunicationPicking>("TouchCommunicationPicking")
+        .Field("LeftCheekName", &TouchCommunicationPicking::LeftCheekName)
+        .Field("RightCheekName", &TouchCommunicationPicking::RightCheekName)
+        .Field("PickingRange", &TouchCommunicationPicking::PickingRange);
     engine::ComponentRegistry::Register<TouchCommunicationHands>("TouchCommunicationHands")
         .Field("LeftHand", &TouchCommunicationHands::LeftHand)
         .Field("RightHand", &TouchCommunicationHands::RightHand)

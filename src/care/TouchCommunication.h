@@ -34,6 +34,7 @@ class TouchCommunicationHands;
 class TouchCommunicationAttachment;
 class TouchCommunicationCamera;
 class TouchCommunicationHumor;
+class TouchCommunicationPicking;
 
 class TouchCommunication : public engine::Behaviour {
 public:
@@ -145,6 +146,7 @@ private:
     engine::Ref<TouchCommunicationCollision> _collision;
     engine::Ref<TouchCommunicationColliderUpdater> _colliderUpdater;
     engine::Ref<TouchCommunicationHands> _hands;
+    engine::Ref<TouchCommunicationPicking> _picking;
 
     engine::Ref<engine::GameObject> _targetAnimal;
     std::shared_ptr<engine::TemplateAsset> _collisionAnimal;

@@ -9,6 +9,7 @@
 #include "care/TouchCommunication.h"
 #include "care/touch/TouchCommunicationCollision.h"
 #include "care/touch/TouchCommunicationHands.h"
+#include "care/touch/TouchCommunicationPicking.h"
 #include "content/GameTypes.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
@@ -79,7 +80,7 @@ engine::Routine TouchCommunication::UpdatePointerTouchCoroutine() {
     glm::quat hitRotation(1.0f, 0.0f, 0.0f, 0.0f);
     glm::quat lastLeft = hitRotation, lastRight = hitRotation;
     for (;;) {
-        if (!_pauseTouch) {
+        if (!_pauseTouch && !(_picking && _picking->IsPickingNow())) {
             auto place = [&](const glm::vec3& direction, glm::quat& last, bool left) {
                 const bool hit = _collision->IsTouchCollider(direction, hitPosition, hitRotation);
                 const glm::quat rotation = hit ? TurnToward(last, hitRotation) : hitRotation;
@@ -92,6 +93,11 @@ engine::Routine TouchCommunication::UpdatePointerTouchCoroutine() {
             };
             place(_leftGyro, lastLeft, true);
             const bool rightHit = place(_rightGyro, lastRight, false);
+            if (_picking && _hands) {
+                engine::Transform *left = nullptr, *right = nullptr;
+                _hands->GetHandTransform(left, right);
+                _picking->IsCheek(left, right, true);
+            }
             if (_rightStroke && rightHit) {
                 engine::Transform* hand = nullptr;
                 if (_hands && _hands->GetValidHandTransform(hand)) {

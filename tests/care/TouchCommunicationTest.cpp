@@ -8,6 +8,7 @@
 #include "care/TouchCommunication.h"
 #include "care/touch/TouchCommunicationCollision.h"
 #include "care/touch/TouchCommunicationHands.h"
+#include "care/touch/TouchCommunicationPicking.h"
 #include "content/param/GameParam.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
@@ -163,4 +164,41 @@ TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdReward) {
 TEST_F(TouchMode, WithoutAPetTheFinishRunsAtOnce) {
     touch->StartCommunication(nullptr, collision, record, [this] { ++finished; }, false);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TouchMode, CheeksInReachAreHeldWhereTheFingersPutThemAndGoBackWhenLetGo) {
+    Start(false);
+    auto* picking = touch->gameObject()->GetComponentInChildren<TouchCommunicationPicking>();
+    ASSERT_NE(picking, nullptr);
+    ASSERT_TRUE(picking->LeftCheekTarget() && picking->RightCheekTarget());
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_EQ(picking->PickCheek(), 3) << "the mode holds the device: both cheeks are candidates";
+
+    // Without the handheld flag a hand reaches a cheek at 0.08 m, not beyond; the hands are crossed.
+    engine::GameObject* hand = engine::GameObject::Create("hand");
+    const glm::vec3 leftCheek = picking->LeftCheekTarget()->position();
+    hand->transform()->position(leftCheek + glm::vec3(0.0f, 0.0f, 0.079f));
+    picking->IsCheek(nullptr, hand->transform(), false);
+    EXPECT_EQ(picking->PickCheek(), 1);
+    hand->transform()->position(leftCheek + glm::vec3(0.0f, 0.0f, 0.081f));
+    picking->IsCheek(nullptr, hand->transform(), false);
+    EXPECT_EQ(picking->PickCheek(), 0);
+    picking->IsCheek(hand->transform(), hand->transform(), true);
+
+    const glm::vec3 rest = picking->RightCheekTarget()->localPosition();
+    picking->StartPicking([](const glm::vec3& base, const glm::vec3& range) { return base + range; }, nullptr);
+    engine::Engine::Tick(1.0f / 60.0f);
+    engine::Engine::Tick(1.0f / 60.0f);
+    ASSERT_TRUE(picking->IsPickingNow());
+    picking->IsCheek(nullptr, nullptr, false);
+    EXPECT_EQ(picking->PickCheek(), 3) << "candidates stay while a picking runs";
+    engine::Transform* cheek = picking->RightCheekTarget();
+    const glm::vec3 restWorld = cheek->parent()->position() + cheek->parent()->rotation() * rest;
+    EXPECT_NEAR(glm::distance(cheek->position(), restWorld), TouchCommunicationPicking::CHEEK_RANGE, 1e-4f)
+        << "the left hand holds the right cheek, pulled by the range";
+
+    touch->OnBackButton();
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_FALSE(picking->IsPickingNow());
+    EXPECT_LT(glm::distance(cheek->localPosition(), rest), 1e-5f);
 }
