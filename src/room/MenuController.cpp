@@ -149,6 +149,7 @@ void MenuController::Awake() {
 void MenuController::Start() {
     BindControls();
     SetupWindows();
+    SetupCaptureMenu();
     const std::pair<const std::vector<engine::Ref<engine::Text>>*, const char*> guides[] = {
         {&_camRotateGuide, "CameraGuide_Rotate"},
         {&_camTrackGuide, "CameraGuide_Track"},

@@ -29,6 +29,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "room/MenuWindowParam.h"
+#include "room/hud/CaptureMenu.h"
 #include "room/hud/PetInfoManager.h"
 #include "room/camera/FreeCamera.h"
 #include "ui/PinchInOut.h"
@@ -127,6 +128,8 @@ public:
     SwipeInput* GetSwipeInput() const { return _swipeInput.get(); }
     PinchInOut* GetTouchInput() const { return _touchInput.get(); }
     PetInfoManager* PetinfoManager() const { return _petInfo.get(); }
+    // The capture controls and hide-and-seek HUD beside the menu; null when the HUD has none.
+    CaptureMenu* GetCaptureMenu() const { return _captureMenu.get(); }
 
     // ---- the camera view mode (bound by ViewMode.Init)
     void SetupChangeCameraButton(ViewModeFSM* fsm);
@@ -191,6 +194,7 @@ private:
     void OnTutorialFirstTouch(const std::any& arg);
     void ReplaceBackKey(const AndroidBackKey::Handler& from, const AndroidBackKey::Handler& to);
     void OnCameraEntered();
+    void SetupCaptureMenu();
     bool CameraHudUsable() const { return _state == MenuState::Camera && isDisplay; }
 
     AndroidBackKey::Handler WindowBackHandler();
@@ -211,6 +215,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _otherFades;
     engine::Ref<engine::GameObject> _cursor;
     engine::Ref<PetInfoManager> _petInfo;
+    engine::Ref<CaptureMenu> _captureMenu;
     engine::Ref<SwipeInput> _swipeInput;
     engine::Ref<PinchInOut> _touchInput;
     engine::RoutineHandle _callWait;

@@ -55,6 +55,32 @@ void MenuController::SetupChangeCameraButton(ViewModeFSM* fsm) {
     }
 }
 
+void MenuController::SetupCaptureMenu() {
+    _captureMenu = GetComponent<CaptureMenu>();
+    if (!_captureMenu) return;
+    engine::Ref<MenuController> self(this);
+    auto call = [self](auto action) {
+        return [self, action] {
+            if (self) action(*self);
+        };
+    };
+    CaptureMenu::MenuParts& parts = _captureMenu->_menu;
+    parts.cameraBackButton = _cameraBackButton;
+    parts.friendsModeGroup = _cameraFrendsModeGroup;
+    parts.fixedModeGroup = _cameraFixedModeGroup;
+    parts.freeModeGroup = _cameraFreeModeGroup;
+    parts.rotateToggle = _freeCamRotateToggle;
+    parts.trackToggle = _freeCamTrackToggle;
+    parts.verticalToggle = _freeCamVerticalToggle;
+    parts.setFreeCamNavigation = [self](FreeCamera::CtrlMode mode) {
+        if (self) self->SetFreeCamNavigation(mode);
+    };
+    parts.enterHideAndSeek = call([](MenuController& m) { m.ChangeMenuState(MenuState::HideAndSeek); });
+    parts.returnToParent = call([](MenuController& m) { m.ChangeMenuState(MenuState::Parent); });
+    parts.cameraBack = call([](MenuController& m) { m.OnCameraBackButton(); });
+    parts.cameraBackKey = CameraBackHandler();
+}
+
 void MenuController::SetFreeCamNavigation(FreeCamera::CtrlMode mode) {
     for (int i = 0; i < static_cast<int>(_freeCamNavigation.size()); ++i)
         if (auto& panel = _freeCamNavigation[static_cast<size_t>(i)]) panel->SetActive(i == static_cast<int>(mode));

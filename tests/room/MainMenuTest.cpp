@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
@@ -410,7 +411,7 @@ TEST_F(MainMenu, ViewModeButtonEntersTheCameraHudWhoseBackEndsTheMode) {
     EXPECT_EQ(menu->_cameraTitle->text(), TextData::GetText("Camera_Animal"));
     EXPECT_TRUE(engine::UIScreen::HasText(TextData::GetText("Camera_Animal")));
 
-    Press("HideGroup/Next");
+    Press("Changer/Next");
     Settle();
     EXPECT_EQ(fsm.CurrentState(), ViewModeState::Free);  // no fixed cameras in this room
     Press("FreeMode/Track");
@@ -449,6 +450,91 @@ TEST_F(MainMenu, TheBackKeyDoesNothingInHideAndSeek) {
     EXPECT_EQ(menu->State(), State::HideAndSeek);
     EXPECT_EQ(roomExits, 0);
     EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 0);
+}
+
+// ---- the capture controls and the hide-and-seek HUD beside the menu
+
+TEST_F(MainMenu, TheCameraViewModeBringsLiveCaptureControlsAndTakesThemDownWhenItEnds) {
+    CaptureMenu* capture = menu->GetCaptureMenu();
+    ASSERT_NE(capture, nullptr);
+    const CaptureMenu::MenuParts& parts = capture->_menu;
+    EXPECT_EQ(parts.cameraBackButton, menu->_cameraBackButton);
+    EXPECT_EQ(parts.friendsModeGroup, menu->_cameraFrendsModeGroup);
+    EXPECT_EQ(parts.fixedModeGroup, menu->_cameraFixedModeGroup);
+    EXPECT_EQ(parts.freeModeGroup, menu->_cameraFreeModeGroup);
+    EXPECT_EQ(parts.rotateToggle, menu->_freeCamRotateToggle);
+    EXPECT_EQ(parts.trackToggle, menu->_freeCamTrackToggle);
+    EXPECT_EQ(parts.verticalToggle, menu->_freeCamVerticalToggle);
+
+    engine::PermissionService::SetPolicy(PermissionUtility::getPermissionType_Android(PermissionType::PhotoLibrary),
+                                         "granted");
+    engine::Preferences::SetInt(PermissionUtility::m_PermissionSaveKeys, static_cast<int>(PermissionType::PhotoLibrary));
+    engine::GameObject::Create("PermissionUtility")->AddComponent<PermissionUtility>();
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag("MainCamera");
+    engine::Camera* main = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<engine::AudioListener>();
+
+    Press("SideGroup/ViewMode");
+    EXPECT_EQ(menu->State(), State::Camera);
+    std::vector<int> finished;
+    auto* view = engine::GameObject::Create("ViewControl")->AddComponent<ViewMode>();
+    view->Init({}, 0, main, nullptr, {}, menu, nullptr, [&](int i) { finished.push_back(i); });
+    WaitFor([&] { return capture->RecordingCamera() != nullptr && capture->RecordingLogo() != nullptr; });
+    ASSERT_NE(capture->RecordingCamera(), nullptr);
+    EXPECT_EQ(capture->RecordingCamera()->transform()->parent(), main->transform());
+    Settle();
+    // The camera state's back-key handler is the one a video takes away and gives back.
+    EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(parts.cameraBackKey));
+
+    // The photo button takes a tap on the screen and the save question opens for the picture.
+    Press("PhotoSet/Photo");
+    Frames(1);
+    EXPECT_TRUE(capture->_popup.isPopup);
+    capture->_popup.cancelButton->onClick.Invoke();
+    EXPECT_FALSE(capture->_popup.isPopup);
+
+    driver.Back();
+    Settle();
+    EXPECT_EQ(finished, std::vector<int>{0});
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_EQ(capture->RecordingCamera(), nullptr);
+    EXPECT_EQ(capture->RecordingLogo(), nullptr);
+    EXPECT_EQ(main->transform()->childCount(), 0);
+    capture->_photo.photoButton->onClick.Invoke();  // unbound now
+    Frames(1);
+    EXPECT_FALSE(capture->_popup.isPopup);
+    std::filesystem::remove_all(engine::Paths::TemporaryCachePath());
+}
+
+TEST_F(MainMenu, HideAndSeekTakesTheMenuIntoItsStateWithItsHudAndBackToParent) {
+    CaptureMenu* capture = menu->GetCaptureMenu();
+    ASSERT_NE(capture, nullptr);
+    CaptureMenu::HideAndSeekHUD& hud = capture->_hideAndSeekHUD;
+    EXPECT_FALSE(hud.hudGroup->activeInHierarchy());
+    std::vector<std::string> calls;
+    capture->SetupHideAndSeekMenu({FreeCamera::CtrlMode::VerticalMove, nullptr, [&] { calls.push_back("exit"); },
+                                   [&] { calls.push_back("found"); }});
+    EXPECT_EQ(menu->State(), State::HideAndSeek);
+    Settle();
+    EXPECT_TRUE(hud.hudGroup->activeInHierarchy());
+    EXPECT_TRUE(menu->_freeCamNavigation[2]->activeSelf());  // the menu's panels follow the game's mode
+    EXPECT_FALSE(menu->_freeCamNavigation[0]->activeSelf());
+    EXPECT_FALSE(hud.cameraChanger->activeSelf());
+    EXPECT_FALSE(hud.recordingGroup->activeSelf());
+
+    capture->SetupHideAndSeekFoundMenu();
+    Settle();
+    Press("HideAndSeek/Found");
+    Press("HideGroup/Back");
+    EXPECT_EQ(calls, (std::vector<std::string>{"found", "exit"}));
+
+    capture->DestroyHideAndSeekMenu();
+    EXPECT_EQ(menu->State(), State::Parent);
+    EXPECT_FALSE(hud.hudGroup->activeInHierarchy());
+    EXPECT_TRUE(hud.cameraChanger->activeSelf());
+    // The camera back button is the camera mode's own again.
+    EXPECT_EQ(menu->_cameraBackButton->onClick.GetListenerCount(), 1);
 }
 
 }  // namespace

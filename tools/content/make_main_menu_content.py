@@ -4,9 +4,11 @@
   content/packages/ui_main_menu/  UIMainMenu (the HUD: the camera input area, the five parent
                                   buttons, the five command windows, the side buttons, the pet
                                   card parent, the competition reward preview and the camera
-                                  HUD, with its MenuController), UIMainMenuCursor (the command
+                                  HUD with the capture controls and the hide-and-seek HUD,
+                                  with its MenuController and CaptureMenu), UIMainMenuCursor (the command
                                   cursor), ui_camera_hide (the hide button's "Display" animator),
-                                  the reward disc and ticket sprites
+                                  ui_hide_and_seek_arrow (the arrows' triggers), the
+                                  reward disc and ticket sprites, the hide-and-seek icons
 
 Rerun after changing the layout below:  python3 tools/content/make_main_menu_content.py
 """
@@ -166,17 +168,108 @@ def camera_hud():
     # The hide group starts shown: it fades out and in only with the hide button.
     hide_group = node("HideGroup", [rect(size=(1080, 1920)), animator("ui_menu_panel"), {"type": "CanvasGroup"},
                                     {"type": "UIFadeGroup"}], [
+        node("BackImage", [rect((-440, 860), (180, 130)), {"type": "Image", "fields": {"raycastTarget": False}}]),
         button("Back", (-440, 860), (160, 110)),
-        button("Prev", (-440, 0), (120, 160)),
-        button("Next", (440, 0), (120, 160)),
+        node("Changer", [rect(size=(1080, 200))], [button("Prev", (-440, 0), (120, 160)), button("Next", (440, 0), (120, 160))]),
         text("Title", (0, 860), (600, 80), 40),
         fade_group("PetMode", (0, 0), (1080, 400), [guide("RotateGuide", (-200, -600)), guide("ScaleGuide", (200, -600))]),
         fade_group("FixedMode", (0, 0), (1080, 400), [guide("RotateGuide", (-200, -600)), guide("ScaleGuide", (200, -600))]),
         fade_group("FreeMode", (0, 0), (1080, 400), toggles + navigation),
+        capture_controls(),
     ])
     hide = button("Hide", (440, 860), (160, 110), extra=[])
     hide["components"][3] = animator("ui_camera_hide", PACKAGE)
-    return fade_group("CameraHUD", (0, 0), (1080, 1920), [hide_group, hide])
+    return fade_group("CameraHUD", (0, 0), (1080, 1920), [hide_group, hide, save_question(), hide_and_seek()])
+
+
+def capture_controls():
+    # The photo set and the video set take the same place; one shows at a time.
+    return node("Capture", [rect((0, -860), (1080, 200))], [
+        button("SelectPhoto", (-300, 0), (140, 110)),
+        button("SelectRecording", (-300, 0), (140, 110)),
+        node("PhotoSet", [rect(size=(200, 200))], [button("Photo", (0, 0), (180, 180))]),
+        node("RecordingSet", [rect(size=(200, 200))], [
+            button("Record", (0, 0), (180, 180)),
+            node("RecordImage", [rect(size=(120, 120)), {"type": "Image", "fields": {"raycastTarget": False}}]),
+            node("Gauge", [rect(size=(200, 200)), {"type": "Image", "fields": {"raycastTarget": False}}]),
+        ], active=False),
+        node("Size", [rect((330, 0), (260, 90)), {"type": "Image"}, {"type": "Dropdown"}]),
+    ])
+
+
+def save_question():
+    return fade_group("SaveQuestion", (0, 0), (900, 600), [
+        text("Description", (0, 150), (800, 120), 34),
+        button("No", (-200, -180), (300, 110), [text("Text", size=(300, 110), font=36)]),
+        button("Yes", (200, -180), (300, 110), [text("Text", size=(300, 110), font=36)]),
+        button("YesAdvert", (200, -180), (300, 110), [text("Text", size=(300, 110), font=36)]),
+    ])
+
+
+def arrow(name, pos):
+    return node(name, [rect(pos, (120, 160)), {"type": "Image", "fields": {"raycastTarget": False}},
+                       animator("ui_hide_and_seek_arrow", PACKAGE)])
+
+
+def hide_and_seek():
+    # The attention mark sits directly under the HUD's full-screen root: it is placed from that pivot.
+    return node("HideAndSeek", [rect(size=(1080, 1920))], [
+        fade_group("Approach", (0, -600), (1080, 300), [guide("CamMoveGuide", (0, 0))]),
+        node("Attention", [rect(size=(120, 120)), {"type": "Image", "fields": {"raycastTarget": False}},
+                           animator("ui_fade")]),
+        arrow("ArrowL", (-440, 0)),
+        arrow("ArrowR", (440, 0)),
+        button("Found", (0, -860), (300, 140)),
+        node("Popup", [rect((0, 700), (800, 160)), {"type": "Image"}], [
+            text("Text", (80, 0), (600, 120), 34),
+            node("Icon", [rect((-320, 0), (120, 120)), {"type": "RawImage"}]),
+        ]),
+    ], active=False)
+
+
+def capture_menu():
+    cam = "CameraHUD/HideGroup"
+    cap = f"{cam}/Capture"
+    ask = "CameraHUD/SaveQuestion"
+    hs = "CameraHUD/HideAndSeek"
+    return {
+        "_selectPhotoButton": ref(f"{cap}/SelectPhoto"),
+        "_selectRecordingButton": ref(f"{cap}/SelectRecording"),
+        "_photo.parent": ref(f"{cap}/PhotoSet"),
+        "_photo.photoButton": ref(f"{cap}/PhotoSet/Photo"),
+        "_recording.parent": ref(f"{cap}/RecordingSet"),
+        "_recording.recordingButton": ref(f"{cap}/RecordingSet/Record"),
+        "_recording.recordingImage": ref(f"{cap}/RecordingSet/RecordImage"),
+        "_recording.recordingGageImage": ref(f"{cap}/RecordingSet/Gauge"),
+        "_popup.popupAnim": ref(ask),
+        "_popup.cancelButton": ref(f"{ask}/No"),
+        "_popup.enterButton_normal": ref(f"{ask}/Yes"),
+        "_popup.enterButton_cm": ref(f"{ask}/YesAdvert"),
+        "_popup.description": ref(f"{ask}/Description"),
+        "_popup.textYes": [ref(f"{ask}/Yes/Text"), ref(f"{ask}/YesAdvert/Text")],
+        "_popup.textNo": ref(f"{ask}/No/Text"),
+        "_sizeDropdown": ref(f"{cap}/Size"),
+        "_hideAndSeekHUD.hudGroup": ref(hs),
+        "_hideAndSeekHUD.recordingGroup": ref(cap),
+        "_hideAndSeekHUD.cameraChanger": ref(f"{cam}/Changer"),
+        "_hideAndSeekHUD.backImage": ref(f"{cam}/BackImage"),
+        "_hideAndSeekHUD.hideCameraHUDButton": ref("CameraHUD/Hide"),
+        "_hideAndSeekHUD.freeCameraGroup": ref(f"{cam}/FreeMode"),
+        "_hideAndSeekHUD.approachCameraAnim": ref(f"{hs}/Approach"),
+        "_hideAndSeekHUD.attentionAnim": ref(f"{hs}/Attention"),
+        "_hideAndSeekHUD.arrowLAnim": ref(f"{hs}/ArrowL"),
+        "_hideAndSeekHUD.arrowRAnim": ref(f"{hs}/ArrowR"),
+        "_hideAndSeekHUD.attentionRect": ref(f"{hs}/Attention"),
+        "_hideAndSeekHUD.foundButton": ref(f"{hs}/Found"),
+        "_hideAndSeekHUD.popup": ref(f"{hs}/Popup"),
+        "_hideAndSeekHUD.popupText": ref(f"{hs}/Popup/Text"),
+        "_hideAndSeekHUD.iconImage": ref(f"{hs}/Popup/Icon"),
+        "_hideAndSeekHUD.iconActiveTexture": asset("ui_hide_and_seek_icon_on", "texture"),
+        "_hideAndSeekHUD.iconInactiveTexture": asset("ui_hide_and_seek_icon_off", "texture"),
+        "_hideAndSeekHUD.camMoveGuide": ref(f"{hs}/Approach/CamMoveGuide"),
+        "_hideAndSeekHUD.attentionOffset": 0.1,
+        "_hideAndSeekHUD.attentionOffsetDistance": 1.0,
+    }
 
 
 def main_menu():
@@ -207,8 +300,8 @@ def main_menu():
         "_ticketSprites": [asset(f"ui_reward_ticket_{t}", "sprite") for t in range(TICKETS)],
         "_cameraGrp": ref("CameraHUD"),
         "_cameraBackButton": ref(f"{cam}/Back"),
-        "_prevCamChangeButton": ref(f"{cam}/Prev"),
-        "_nextCamChangeButton": ref(f"{cam}/Next"),
+        "_prevCamChangeButton": ref(f"{cam}/Changer/Prev"),
+        "_nextCamChangeButton": ref(f"{cam}/Changer/Next"),
         "_cameraHideButton": ref("CameraHUD/Hide"),
         "_cameraHideGroup": ref(cam),
         "_cameraFrendsModeGroup": ref(f"{cam}/PetMode"),
@@ -233,7 +326,8 @@ def main_menu():
     children += [window(i, n, c) for i, (n, c) in enumerate(WINDOWS)]
     children += [side_group(), reward(), camera_hud()]
     return node("UIMainMenu", [rect(size=(0, 0), anchor=STRETCH), {"type": "Canvas", "fields": {"sortingOrder": 10}},
-                               {"type": "MenuController", "fields": fields}], children)
+                               {"type": "MenuController", "fields": fields},
+                               {"type": "CaptureMenu", "fields": capture_menu()}], children)
 
 
 def cursor():
@@ -251,6 +345,16 @@ def hide_controller():
             "layers": [{"name": "Base Layer", "defaultState": "ui_camera_hide_on", "states": states, "transitions": transitions}]}
 
 
+def arrow_controller():
+    triggers = ["Off", "Slow", "Fast"]
+    states = [{"name": f"ui_hide_and_seek_arrow_{t.lower()}", "length": 0.5, "loop": True} for t in triggers]
+    transitions = [{"from": "any", "to": f"ui_hide_and_seek_arrow_{t.lower()}", "conditions": [{"parameter": t}]}
+                   for t in triggers]
+    return {"parameters": [{"name": t, "type": "trigger"} for t in triggers],
+            "layers": [{"name": "Base Layer", "defaultState": "ui_hide_and_seek_arrow_off", "states": states,
+                        "transitions": transitions}]}
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
@@ -262,7 +366,10 @@ def main():
     write(out / "UIMainMenu.template.json", main_menu())
     write(out / "UIMainMenuCursor.template.json", cursor())
     write(out / "ui_camera_hide.controller.json", hide_controller())
+    write(out / "ui_hide_and_seek_arrow.controller.json", arrow_controller())
     write(out / "ui_main_menu_parts.texture.json", {"width": 256, "height": 256})
+    for name in ["ui_hide_and_seek_icon_on", "ui_hide_and_seek_icon_off"]:
+        write(out / f"{name}.texture.json", {"width": 128, "height": 128})
     for name in [f"ui_reward_disc_{c}" for c in range(CLASSES)] + [f"ui_reward_ticket_{t}" for t in range(TICKETS)]:
         write(out / f"{name}.sprite.json", {"width": 128, "height": 128, "texture": "ui_main_menu_parts"})
 

@@ -88,7 +88,8 @@ def recording_camera():
 
 def recording_logo():
     frame = {"name": "Frame", "layer": RECORDING_LAYER, "components": [
-        {"type": "RectTransform", "fields": {"sizeDelta": [1080, 1920]}}, {"type": "Image"}], "children": []}
+        {"type": "RectTransform", "fields": {"sizeDelta": [1080, 1920]}},
+        {"type": "Image", "fields": {"raycastTarget": False}}], "children": []}  # drawn only, never tapped
     return {"name": "RecordingLogo", "layer": RECORDING_LAYER, "components": [
         {"type": "RectTransform"},
         {"type": "Canvas", "fields": {"sortingOrder": 50}},
