@@ -16,13 +16,6 @@ void DressChanger::Loader::LoadClothData(AnimalController*, Animal, int, std::ar
     if (on_loaded) on_loaded();
 }
 
-void DressChanger::Start() {
-    if (OnLoadedResources) OnLoadedResources();
-    Open(kName, kName, [this] {
-        if (OnFinished) OnFinished();
-    });
-}
-
 void CStencilsController::StartStencils(std::function<void()> onFinish, engine::GameObject* animal,
                                         AnimalDataAccessorPtr record) {
     (void)animal;

@@ -24,7 +24,7 @@ namespace Morvane {
 
 class AnimalController;
 
-class DressChanger : public FeaturePanel {
+class DressChanger : public FeatureScreen<DressChanger> {
 public:
     static constexpr const char* kName = "DressChanger";
 
@@ -33,8 +33,6 @@ public:
     std::vector<AnimalDataAccessorPtr> _animalDataList;
     std::vector<engine::GameObject*> _animals;
     int _startIndex = 0;
-    std::function<void()> OnFinished;
-    std::function<void()> OnLoadedResources;
 
     static constexpr const char* BLEND_SHADER_PACKAGE = "blend_texture_compute_shader";
     static constexpr const char* BLEND_SHADER = "BlendTextureComputeShader";
@@ -55,9 +53,6 @@ public:
     };
 
     static void RegisterServices();
-
-protected:
-    void Start() override;
 };
 
 class CStencilsController : public FeaturePanel {

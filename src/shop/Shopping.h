@@ -15,48 +15,28 @@
 
 namespace Morvane {
 
-template <class Self>
-class ShoppingPanel : public FeaturePanel {
-public:
-    std::function<void()> OnFinished;
-
-protected:
-    void Start() override {
-        Open(Self::kName, Self::kName, [this] {
-            if (OnFinished) OnFinished();
-        });
-    }
-};
-
-class FoodShopping : public ShoppingPanel<FoodShopping> {
+class FoodShopping : public FeatureScreen<FoodShopping> {
 public:
     static constexpr const char* kName = "FoodShopping";
 };
 
-class ToyShopping : public ShoppingPanel<ToyShopping> {
+class ToyShopping : public FeatureScreen<ToyShopping> {
 public:
     static constexpr const char* kName = "ToyShopping";
 };
 
-class InteriorShopping : public ShoppingPanel<InteriorShopping> {
+class InteriorShopping : public FeatureScreen<InteriorShopping> {
 public:
     static constexpr const char* kName = "InteriorShopping";
 };
 
-class DressShopping : public ShoppingPanel<DressShopping> {
+class DressShopping : public FeatureScreen<DressShopping> {
 public:
     static constexpr const char* kName = "DressShopping";
 
-    std::function<void()> OnLoadedResources;
     std::vector<engine::GameObject*> _animals;
     std::vector<int> _animalIds;
     std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
-
-protected:
-    void Start() override {
-        if (OnLoadedResources) OnLoadedResources();
-        ShoppingPanel::Start();
-    }
 };
 
 }  // namespace Morvane

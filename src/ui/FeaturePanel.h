@@ -42,4 +42,21 @@ private:
     std::function<void()> _onClosed;
 };
 
+// A feature screen that opens when it starts (after OnLoadedResources, when set: the screen has
+// what it shows) and calls OnFinished once when it closes.
+template <class Self>
+class FeatureScreen : public FeaturePanel {
+public:
+    std::function<void()> OnFinished;
+    std::function<void()> OnLoadedResources;
+
+protected:
+    void Start() override {
+        if (OnLoadedResources) OnLoadedResources();
+        Open(Self::kName, Self::kName, [this] {
+            if (OnFinished) OnFinished();
+        });
+    }
+};
+
 }  // namespace Morvane
