@@ -102,6 +102,7 @@ void RoomFSM::Reset() {
     RoomBGM().reset();
     requestReview = nullptr;
     quitApplication = nullptr;
+    checkDownload = nullptr;
 }
 
 MenuController* RoomFSM::mainMenu() const { return _mainMenu.get(); }

@@ -24,6 +24,8 @@
 #include "core/EventNotifier.h"
 #include "core/FSM.h"
 #include "core/analytics/AnalyticsUserData.h"
+#include "download/AssetBundleDLFSM.h"
+#include "download/DownloadTerms.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ComputeShader.h"
@@ -44,6 +46,11 @@ class RoomCameraController;
 class CameraCollider;
 class AnimalCameraController;
 class SmallInteriorLocatorParent;
+class InteriorChanger;
+class SmallInteriorChanger;
+class FavoritePointEditor;
+class CaptureMenu;
+struct HideAndSeekInteriorData;
 
 enum class RoomFSMState : int {
     LoadRoom = 0,
@@ -187,6 +194,39 @@ public:
     void UI_OnPressedSaveButton(const std::any& arg);
     void UI_OnPressedCallButton(const std::any& arg);
     void UI_OnPressedViewModeButton(const std::any& arg);
+    // The menu's competition preview of a class: its reward money and ticket count.
+    void OnDispGameReward(int game_class);
+    TicketType GetDiscGameTicket(int game_class) const;
+    // The outing question; yes runs to_next, no reopens the menu (the machine stays in Free).
+    void GoOutConfirm(const std::string& message_text_id, std::function<void()> to_next);
+    void ReopenMainMenu();
+    // The content download check before an outing or a screen: `go` at once or when the download
+    // has finished; on a storage shortage (the check has shown its dialog) `onStorageError`.
+    void CheckDownloadThenGo(AssetBundleDownloadTiming timing, std::function<void()> go,
+                             std::function<void()> onStorageError);
+    // The check itself (the download controller's by default; tests set their own).
+    static inline std::function<AssetBundleDownloadUIResult(AssetBundleDownloadTiming, std::function<void()>)>
+        checkDownload;
+
+    // Hide-and-seek's question and its camera (RoomFSMModes.cpp).
+    void ChangeCameraConfrimHideAndSeek();
+    void ResumeCameraConfirmHideAndSeek();
+    void PopupConfirmHideAndSeekDialog();
+
+    // The ends of the shop, house-setting and dress-up sub-modes (RoomFSMHouse.cpp).
+    void OnFinishedShopping();
+    void OnFinishedHouse();
+    void OnFinishAnimal();
+    void OnStorageErrorBeforeDownload();
+
+    // A callback that calls f(machine, arguments...) while this machine lives and does nothing
+    // once it has gone (features and loaders may call back after a scene switch).
+    template <class F>
+    auto Guard(F f) const {
+        return [weak = std::weak_ptr<RoomFSM*>(_self), f](auto&&... args) {
+            if (auto p = weak.lock(); p && *p) f(**p, std::forward<decltype(args)>(args)...);
+        };
+    }
 
     // Notices of Free (RoomFSMFree.cpp).
     void DispInfoAtFreeMessage(const std::string& message);
@@ -256,6 +296,55 @@ public:
     engine::Ref<engine::GameObject> _shoppingObj, _houseObj, _confObj;
 
 private:
+    // ---- commands and outings (RoomFSMCommands.cpp)
+    using Check = std::function<std::optional<std::string>()>;
+    bool PassChecks(std::initializer_list<Check> checks);
+    Check Hunger(const char* hungerTextID, const char* thirstyTextID);
+    Check Mood();
+    static Check Require(bool holds, const char* textId);
+    bool SelectedIs(Animal animal) const;
+    void SetHouseConf(HouseConfType type);
+    void SetAnimalConf(AnimalConfType type);
+    void GoOutWalk(int targetAnimalRoomIndex);
+    void GoOutDisc();
+    void GoOutDiscGame(int game_class);
+    void GoOutKennel();
+    // ---- the sub-modes' common steps (RoomFSMModes.cpp)
+    engine::GameObject* SelectedAnimal() const;
+    AnimalDataAccessorPtr AnimalDataAt(int index) const;
+    void BackToMenu(const engine::Ref<engine::GameObject>& instance);
+    void LoadModeTemplate(const std::string& package, const std::string& name,
+                          std::function<void(RoomFSM&, std::shared_ptr<engine::TemplateAsset>)> start,
+                          std::function<void(RoomFSM&)> onMissing = nullptr);
+    // The template's instance and the feature's component on it; without the component the
+    // instance goes again (null) and the caller ends its mode.
+    template <class C>
+    C* StartInstance(const std::shared_ptr<engine::TemplateAsset>& tree, engine::Ref<engine::GameObject>& instance,
+                     engine::GameObject* parent = nullptr) {
+        instance = InstantiateMode(tree, parent);
+        C* component = instance ? instance->GetComponentInChildren<C>(true) : nullptr;
+        if (!component) DropInstance(instance);
+        return component;
+    }
+    static engine::GameObject* InstantiateMode(const std::shared_ptr<engine::TemplateAsset>& tree, engine::GameObject* parent);
+    static void DropInstance(engine::Ref<engine::GameObject>& instance);
+    void FinishHotel(const engine::Ref<engine::GameObject>& instance);
+    std::vector<HideAndSeekInteriorData> HidingPlaces(int grade) const;
+    CaptureMenu* Capture() const;
+    // ---- shops, editors and dress-up (RoomFSMHouse.cpp)
+    template <class Shop>
+    Shop* AddShop();
+    void DownloadThenShop(AssetBundleDownloadTiming timing, std::function<void(RoomFSM&)> open);
+    void ResetCameraForEditor();
+    void OpenNotation(const char* titleId, const char* textId);
+    void StartInteriorChanger();
+    void OnFinishedInterior(const std::array<int32_t, SAVE_INTERIOR_CNT>& before, InteriorChanger* editor);
+    void HandOverToInteriorShop();
+    void StartSmallInteriorChanger();
+    void OnFinishedSmallInterior(SmallInteriorChanger* editor);
+    void StartFavoritePoint();
+    void OnFinishedFavoritePoint(FavoritePointEditor* editor);
+
     // A persistent listener that calls `handler` while this machine lives.
     EventNotifier::WeakDelegate Listener(void (RoomFSM::*handler)(const std::any&));
     void OnFinishTitle(const std::any&);
@@ -269,7 +358,6 @@ private:
     void ShowCleanValues();
     AnimalDataAccessorPtr SelectedAnimalData() const;
     bool StartCareTutorial();
-    void ReopenMenuInFree();
     // Requests Free with the menu to reopen, while this machine lives (a dialog's or tutorial's end).
     std::function<void()> BackToFreeWithMenu();
     void PlayReleaseTutorial(TutorialType type, const std::string& titleTextId, const std::string& sprite,

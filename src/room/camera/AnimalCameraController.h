@@ -47,6 +47,8 @@ public:
     engine::Camera* camera() const { return _camera.get(); }
 
     void CalcCameraParams();
+    // Puts the main camera where the current angles and track place it.
+    void UpdateCameraTrans();
 
 protected:
     void Start() override;
@@ -56,7 +58,6 @@ protected:
 
 private:
     void Initialize();
-    void UpdateCameraTrans();
 
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Transform> _target;
