@@ -297,6 +297,7 @@ public:
 
 private:
     // ---- commands and outings (RoomFSMCommands.cpp)
+    bool DecidedInFree() const;
     using Check = std::function<std::optional<std::string>()>;
     bool PassChecks(std::initializer_list<Check> checks);
     Check Hunger(const char* hungerTextID, const char* thirstyTextID);

@@ -157,7 +157,13 @@ bool RoomFSM::SelectedIs(Animal animal) const {
 
 // ---- the command windows
 
+// A window's event is a decision only while the room idles in Free: the menu's hide (when a
+// notice or the day's bonus takes the room) ends in its current command's event too, and that
+// one starts nothing.
+bool RoomFSM::DecidedInFree() const { return CurrentState() == States::Free && RequestedState() == States::Free; }
+
 void RoomFSM::OnOutCommCommandWindow(const std::any& arg) {
+    if (!DecidedInFree()) return;
     using C = MenuController::Communication;
     switch (static_cast<C>(CommandIndex<C>(arg))) {
         case C::Storoke:
@@ -192,6 +198,7 @@ void RoomFSM::OnOutCommCommandWindow(const std::any& arg) {
 }
 
 void RoomFSM::OnGoOutCommandWindow(const std::any& arg) {
+    if (!DecidedInFree()) return;
     using G = MenuController::GoOut;
     const int index = CommandIndex<G>(arg);
     switch (static_cast<G>(index)) {
@@ -224,6 +231,7 @@ void RoomFSM::OnGoOutCommandWindow(const std::any& arg) {
 }
 
 void RoomFSM::OnOutShopCommandWindow(const std::any& arg) {
+    if (!DecidedInFree()) return;
     using S = MenuController::Shopping;
     std::optional<ShoppingType> type;
     switch (static_cast<S>(CommandIndex<S>(arg))) {
@@ -239,6 +247,7 @@ void RoomFSM::OnOutShopCommandWindow(const std::any& arg) {
 }
 
 void RoomFSM::OnOutPetSetCommandWindow(const std::any& arg) {
+    if (!DecidedInFree()) return;
     using P = MenuController::PetSetting;
     std::optional<HouseConfType> type;
     switch (static_cast<P>(CommandIndex<P>(arg))) {
@@ -256,6 +265,7 @@ void RoomFSM::OnOutPetSetCommandWindow(const std::any& arg) {
 }
 
 void RoomFSM::OnOutHouseSetCommandWindow(const std::any& arg) {
+    if (!DecidedInFree()) return;
     using H = MenuController::HouseSetting;
     switch (static_cast<H>(CommandIndex<H>(arg))) {
         case H::DressUp: SetAnimalConf(AnimalConfType::Accesory); break;

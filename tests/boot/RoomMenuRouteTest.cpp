@@ -77,8 +77,14 @@ TEST(RoomMenuRoute, AReturningPlayerTapsCommunicationThenStrokeInTheRoom) {
     ASSERT_TRUE(driver.Press(stroke, &error)) << error;
     ASSERT_TRUE(frames([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, Ev::UI_OnOutCommCommandWindow}));
-    // So far the room answers a decided command by opening the menu again.
-    ASSERT_TRUE(frames([&] { return menu->State() == MenuController::MenuState::Parent; }));
+    // Stroking starts the touch mode; closing it brings the room back to Free with the menu open.
+    ASSERT_TRUE(frames([&] { return room->CurrentState() == RoomFSM::States::TouchCommunication; }));
+    ASSERT_TRUE(frames([] { return engine::UIScreen::HasText(TextData::GetText("Option_StaticText_Finish")); }))
+        << engine::UIScreen::Render();
+    ASSERT_TRUE(driver.Press(TextData::GetText("Option_StaticText_Finish"), &error)) << error;
+    ASSERT_TRUE(frames([&] {
+        return room->CurrentState() == RoomFSM::States::Free && menu->State() == MenuController::MenuState::Parent;
+    }));
     EXPECT_EQ(menu->ParentIndex(), 0);
     BootPlayer::Shutdown();
 }

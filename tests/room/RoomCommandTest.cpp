@@ -264,6 +264,9 @@ TEST(RoomCommands, ARefusedCommandShowsItsTextOverFreeAndTheMenuReopensWhenItClo
         ASSERT_TRUE(FramesUntil([&] { return !rig.popups.empty(); }));
         EXPECT_EQ(rig.popups, std::vector<std::string>{TextData::Fill(TextData::GetText(c.textId), {"Mike"})});
         EXPECT_TRUE(FramesUntil([] { return RoomRig::Fsm()->CurrentState() == States::InfoAtFree; }));
+        // A window event while the message holds the room (the menu's hide ends in one) starts nothing.
+        RoomRig::Raise(Win::Communication, static_cast<int>(C::Storoke));
+        EXPECT_EQ(RoomRig::Fsm()->nextState(), States::Free);
         EventNotifier::Notify(Ev::UI_OnOutDialog);
         ASSERT_TRUE(rig.InFreeWithTheMenuOpen());
         EXPECT_EQ(RoomRig::Fsm()->nextState(), States::Free);  // no sub-mode is pending
