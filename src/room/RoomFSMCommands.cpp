@@ -157,10 +157,12 @@ bool RoomFSM::SelectedIs(Animal animal) const {
 
 // ---- the command windows
 
-// A window's event is a decision only while the room idles in Free: the menu's hide (when a
-// notice or the day's bonus takes the room) ends in its current command's event too, and that
-// one starts nothing.
-bool RoomFSM::DecidedInFree() const { return CurrentState() == States::Free && RequestedState() == States::Free; }
+// A window's event is a decision only while the room idles in Free with nothing pending: the
+// menu's hide (when a notice, a tutorial or the day's bonus takes the room) ends in its current
+// command's event too, at once when the menu rests, and that one starts nothing.
+bool RoomFSM::DecidedInFree() const {
+    return CurrentState() == States::Free && RequestedState() == States::Free && _nextState == States::Free;
+}
 
 void RoomFSM::OnOutCommCommandWindow(const std::any& arg) {
     if (!DecidedInFree()) return;
