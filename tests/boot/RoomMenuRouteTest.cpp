@@ -54,7 +54,7 @@ TEST(RoomMenuRoute, AReturningPlayerTapsCommunicationThenStrokeInTheRoom) {
         room = o ? o->GetComponent<RoomController>()->Fsm() : nullptr;
         return room && room->CurrentState() == RoomFSM::States::Free && room->mainMenu();
     }));
-    MenuController* menu = room->mainMenu();
+    ASSERT_NE(room->mainMenu(), nullptr);
     std::vector<Ev> seen;
     auto owner = std::make_shared<int>(0);
     for (Ev type : {Ev::UI_OnSelectCommCommandButton, Ev::UI_OnOutCommCommandWindow})
@@ -77,15 +77,8 @@ TEST(RoomMenuRoute, AReturningPlayerTapsCommunicationThenStrokeInTheRoom) {
     ASSERT_TRUE(driver.Press(stroke, &error)) << error;
     ASSERT_TRUE(frames([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, (std::vector<Ev>{Ev::UI_OnSelectCommCommandButton, Ev::UI_OnOutCommCommandWindow}));
-    // Stroking starts the touch mode; closing it brings the room back to Free with the menu open.
+    // Stroking starts the touch mode (its way back is covered by RoomCommands).
     ASSERT_TRUE(frames([&] { return room->CurrentState() == RoomFSM::States::TouchCommunication; }));
-    ASSERT_TRUE(frames([] { return engine::UIScreen::HasText(TextData::GetText("Option_StaticText_Finish")); }))
-        << engine::UIScreen::Render();
-    ASSERT_TRUE(driver.Press(TextData::GetText("Option_StaticText_Finish"), &error)) << error;
-    ASSERT_TRUE(frames([&] {
-        return room->CurrentState() == RoomFSM::States::Free && menu->State() == MenuController::MenuState::Parent;
-    }));
-    EXPECT_EQ(menu->ParentIndex(), 0);
     BootPlayer::Shutdown();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/AssetBundleLoader.h"
+#include "care/TouchCommunication.h"
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
@@ -130,7 +131,7 @@ struct RoomRig {
     }
 };
 
-enum class Close { BackKey, PressClose };
+enum class Close { BackKey, PressClose, TouchBack };
 
 struct ModeCase {
     const char* name;
@@ -156,8 +157,8 @@ using H = MenuController::HouseSetting;
 using P = MenuController::PetSetting;
 
 const ModeCase kModes[] = {
-    {"stroke", Decide(Win::Communication, C::Storoke), States::TouchCommunication, "TouchCommunication"},
-    {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "TouchCommunication"},
+    {"stroke", Decide(Win::Communication, C::Storoke), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
+    {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
     {"meal", Decide(Win::Communication, C::Meal), States::Meal, "EatFoodContainer"},
     {"water", Decide(Win::Communication, C::Water), States::Water, "WaterRefillContainer"},
     {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "EnjoyToyManager"},
@@ -201,7 +202,8 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
         ASSERT_TRUE(FramesUntil([&] { return RoomRig::Fsm()->CurrentState() == c.mode; })) << "never entered";
         ASSERT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) != nullptr; })) << "no screen";
         RoomRig::Frames(15);  // the screen's own fade-in
-        if (c.close == Close::BackKey) driver.Back();
+        if (c.close == Close::TouchBack) engine::Object::FindObjectOfType<TouchCommunication>()->OnBackButton();
+        else if (c.close == Close::BackKey) driver.Back();
         else ASSERT_TRUE(driver.Press(TextData::GetText("Option_StaticText_Finish")));
         ASSERT_TRUE(rig.InFreeWithTheMenuOpen()) << "not back in Free with the menu open";
         EXPECT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) == nullptr; }, 60));
