@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "FrameTimer.h"
 #include "content/AssetBundleLoader.h"
 #include "content/master/Master.h"
 #include "content/param/GameParam.h"
@@ -157,18 +158,11 @@ void BM_FurnishedRoom(benchmark::State& state) {
     FollowWithCamera(pets[0]);
     for (int f = 0; f < 600; ++f) engine::Engine::Tick(static_cast<float>(kFrameSeconds));
 
-    double seconds = 0.0;
-    long frames = 0;
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        engine::Engine::Tick(static_cast<float>(kFrameSeconds));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        ++frames;
-    }
-    double factor = frames * kFrameSeconds / seconds;
+    const bench::FrameTimes t = bench::TimeFrames(state, kFrameSeconds);
+    double factor = t.frames * kFrameSeconds / t.seconds;
     state.counters["times_real_time"] = factor;
     std::printf("%d cat(s) living in the furnished room (%d large interiors): %.0f times real time (%.1f us per frame)\n",
-                cats, interiors, factor, seconds / frames * 1e6);
+                cats, interiors, factor, t.PerFrame() * 1e6);
     AnimalThinkBase::Reset();
     AnimalThinkBase::ResetInteriors();
     UserData::Reset();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimer.h"
 #include "content/AssetBundleLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -47,23 +48,16 @@ void BM_PetMotionFrame(benchmark::State& state) {
         pets.push_back(pet);
     }
     for (int f = 0; f < 120; ++f) engine::Engine::Tick(static_cast<float>(kFrameSeconds));  // all walking
-    double seconds = 0.0;
-    long frames = 0;
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        engine::Engine::Tick(static_cast<float>(kFrameSeconds));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        ++frames;
-    }
+    const bench::FrameTimes t = bench::TimeFrames(state, kFrameSeconds);
     int walking = 0;
     for (engine::GameObject* pet : pets) {
         AnimalMoveCommon* move = AnimalMoveCommon::CurrentMove(pet);
         walking += move && move->IsWalkMove();
     }
-    double fraction = seconds / frames / kFrameSeconds;
+    double fraction = t.PerFrame() / kFrameSeconds;
     state.counters["frame_fraction"] = fraction;
     std::printf("9 pets moving and animating (%d walking at the end): %.4f of a 16.7 ms frame (%.1f us per frame)\n",
-                walking, fraction, seconds / frames * 1e6);
+                walking, fraction, t.PerFrame() * 1e6);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_PetMotionFrame)->Unit(benchmark::kMicrosecond);
