@@ -16,15 +16,6 @@ void DressChanger::Loader::LoadClothData(AnimalController*, Animal, int, std::ar
     if (on_loaded) on_loaded();
 }
 
-void CStencilsController::StartStencils(std::function<void()> onFinish, engine::GameObject* animal,
-                                        AnimalDataAccessorPtr record) {
-    (void)animal;
-    (void)record;
-    Open(kName, kName, std::move(onFinish));
-}
-
-void CStencilsController::RegisterType() { engine::ComponentRegistry::Register<CStencilsController>(kName); }
-
 void DressChanger::RegisterServices() {
     AnimalDressServices::loadBlendShader = &DressChanger::LoadBlendShader;
     AnimalDressServices::makeClothLoader = [](engine::ComputeShaderPtr cs) -> AnimalDressServices::ClothLoader {

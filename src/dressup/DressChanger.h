@@ -6,9 +6,6 @@
 // come with dress-up; until then a loader puts nothing on and calls back at once, and the screen
 // reports its resources loaded when it starts and is a panel that the player closes (OnFinished
 // once).
-//
-// CStencilsController (so far): the charm-point screen's component on the template
-// "ui_stencil"/"Stencils"; until the painting comes with stencils it is a panel as well.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -53,13 +50,6 @@ public:
     };
 
     static void RegisterServices();
-};
-
-class CStencilsController : public FeaturePanel {
-public:
-    static constexpr const char* kName = "CStencilsController";
-    void StartStencils(std::function<void()> onFinish, engine::GameObject* animal, AnimalDataAccessorPtr record);
-    static void RegisterType();
 };
 
 }  // namespace Morvane

@@ -6,6 +6,7 @@
 #include "content/master/Master.h"
 #include "core/EventNotifier.h"
 #include "core/sound/Audio.h"
+#include "dressup/CStencilsController.h"
 #include "dressup/DressChanger.h"
 #include "dressup/StencilsTypes.h"
 #include "engine/DebugLogManager.h"
@@ -486,7 +487,7 @@ void RoomFSM::ApplyStencil() {
     const std::string shape(StencilsShapeName(static_cast<EStencilsShape>(stencil.ShapeIndex)));
     engine::Ref<AnimalController> target(controller);
     AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", shape, [target, stencil, shape](auto base) {
-        const char* furName = stencil.BaseAlpha == 255.0f ? "Fur_default" : "Fur_cut";
+        const char* furName = CStencilsController::FurMaskName(stencil.FurAlpha);
         AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", furName, [target, stencil, shape, base](auto fur) {
             if (!base || !fur) {
                 engine::Log::Info("Stencil Texture Null");

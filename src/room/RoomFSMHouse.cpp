@@ -10,6 +10,7 @@
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/Audio.h"
 #include "download/AssetBundleDLController.h"
+#include "dressup/CStencilsController.h"
 #include "dressup/DressChanger.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"

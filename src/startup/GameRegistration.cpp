@@ -4,6 +4,7 @@
 #include "content/AssetBundleInitializer.h"
 #include "core/CoreTypes.h"
 #include "download/AssetBundleDLController.h"
+#include "dressup/CStencilsController.h"
 #include "dressup/DressChanger.h"
 #include "download/DownloadAssetBundleUtils.h"
 #include "engine/ComponentRegistry.h"

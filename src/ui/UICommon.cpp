@@ -50,9 +50,14 @@ float UIFadeGroup::FadeAlpha(const engine::Animator& animator) {
     if (!animator.HasController()) return 1.0f;
     auto info = animator.GetCurrentAnimatorStateInfo(0);
     float t = std::clamp(info.normalizedTime, 0.0f, 1.0f);
-    if (info.IsName("FadeIn") || info.IsName("wipe_in") || info.IsName("Common_Window_In")) return t;
-    if (info.IsName("FadeOut") || info.IsName("wipe_out") || info.IsName("Common_Window_Out")) return 1.0f - t;
-    if (info.IsName("Init") || info.IsName(Dialog::OUT_STATE) || info.IsName("wipe_open") || info.IsName("Common_Window_E"))
+    if (info.IsName("FadeIn") || info.IsName("wipe_in") || info.IsName("Common_Window_In") ||
+        info.IsName("Common_Footer_In"))
+        return t;
+    if (info.IsName("FadeOut") || info.IsName("wipe_out") || info.IsName("Common_Window_Out") ||
+        info.IsName("Common_Footer_Out"))
+        return 1.0f - t;
+    if (info.IsName("Init") || info.IsName(Dialog::OUT_STATE) || info.IsName("wipe_open") || info.IsName("Common_Window_E") ||
+        info.IsName("Common_Footer_E"))
         return 0.0f;
     return 1.0f;
 }

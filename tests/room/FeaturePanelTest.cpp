@@ -80,7 +80,6 @@ const FormCase kForms[] = {
     {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
     {"DressShopping", [](PanelRig& r) { r.AddAndSet<DressShopping>(); }},
     {"DressChanger", [](PanelRig& r) { r.AddAndSet<DressChanger>(); }},
-    {"CStencilsController", [](PanelRig& r) { r.Add<CStencilsController>()->StartStencils(r.finish, r.pet, nullptr); }},
     {"Achievement", [](PanelRig& r) { r.AddAndSet<Achievement>(); }},
     {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };

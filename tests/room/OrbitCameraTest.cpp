@@ -6,7 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
-#include "room/camera/OffsetRotationCamera.h"
+#include "pet/camera/OffsetRotationCamera.h"
 #include "room/camera/VirtualCameraController.h"
 
 using Morvane::OffsetRotationCamera;

@@ -173,7 +173,7 @@ const ModeCase kModes[] = {
     {"toy shop", Decide(Win::Shopping, S::ToyShop), States::Shopping, "ToyShopping"},
     {"interior shop", Decide(Win::Shopping, S::InteriorShop), States::Shopping, "InteriorShopping"},
     {"dress-up", Decide(Win::HouseSetting, H::DressUp), States::Animal, "DressChanger"},
-    {"charm point", Decide(Win::HouseSetting, H::CharmPoint), States::Animal, "CStencilsController"},
+    {"charm point", Decide(Win::HouseSetting, H::CharmPoint), States::Animal, "Stencils(Clone)", Close::BackKey},
     {"interiors", Decide(Win::HouseSetting, H::InteriorLayout), States::House, "InteriorChanger"},
     {"small interiors", Decide(Win::HouseSetting, H::SmallInteriorLayout), States::House, "SmallInteriorChanger"},
     {"theme", Decide(Win::HouseSetting, H::Renovation), States::House, "RoomThemeChanger"},

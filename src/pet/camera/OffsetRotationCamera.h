@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
-#include "room/camera/RotationCameraParameter.h"
+#include "pet/camera/RotationCameraParameter.h"
 
 namespace Morvane {
 

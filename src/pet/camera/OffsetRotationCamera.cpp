@@ -1,4 +1,4 @@
-#include "room/camera/OffsetRotationCamera.h"
+#include "pet/camera/OffsetRotationCamera.h"
 
 #include <algorithm>
 

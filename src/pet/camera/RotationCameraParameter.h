@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Morvane {
 
@@ -16,5 +17,9 @@ struct RotationCameraParameter {
     std::vector<float> Distance;
     std::vector<glm::vec2> DistanceLimit;
 };
+
+// From a template's field: an object with the members above by name (a missing one keeps its
+// default).
+RotationCameraParameter RotationCameraParameterFrom(const nlohmann::json& j);
 
 }  // namespace Morvane
