@@ -201,7 +201,8 @@ engine::Routine CStencilsController::DispTutorial() {
     if (!UserData::PlayTutorial(TutorialType::CharmPoint)) co_return;
     auto finished = std::make_shared<bool>(false);
     Tutorial::Play(TutorialType::CharmPoint, [finished] { *finished = true; }, {}, "Button_Minus_HowToPlay");
-    co_await engine::WaitUntil([finished] { return *finished; });
+    engine::WaitUntil played([finished] { return *finished; });
+    co_await played;
 }
 
 // ---- the choices -------------------------------------------------------------------------------

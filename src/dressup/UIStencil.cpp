@@ -123,7 +123,7 @@ void Stencil::Initialize(UIStencil* controller, const SStencilsParamSaveData& sa
 
 namespace {
 
-void Bind(engine::Button* button, std::function<void()> action) {
+void BindClick(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
@@ -149,10 +149,10 @@ void Stencil::InitTop() {
             if (!life.expired() && State() == States::Top) Go(list, "next");
         };
     };
-    Bind(ui->_topPartButton.get(), open(States::Part));
-    Bind(ui->_topShapeButton.get(), open(States::Shape));
-    Bind(ui->_topColorButton.get(), open(States::Color));
-    Bind(ui->_topBackButton.get(), [this, life] {
+    BindClick(ui->_topPartButton.get(), open(States::Part));
+    BindClick(ui->_topShapeButton.get(), open(States::Shape));
+    BindClick(ui->_topColorButton.get(), open(States::Color));
+    BindClick(ui->_topBackButton.get(), [this, life] {
         if (!life.expired()) OnTopBackButton();
     });
     // The adjustment state has no screen of its own: its button stays hidden.
@@ -177,7 +177,7 @@ void Stencil::InitPreview() {
     UIStencil* ui = _stencilUI;
     std::weak_ptr<int> life = _life;
     ShowButton(ui->_previewBackButton.get(), true);
-    Bind(ui->_previewBackButton.get(), [this, life] {
+    BindClick(ui->_previewBackButton.get(), [this, life] {
         if (!life.expired()) OnPreviewBackButton();
     });
     AnimationUtil::ChangeFadeAnim(ui->_previewGroup.get(), Fade::FadeIn);
@@ -392,7 +392,8 @@ void UIStencil::StartFinishWaitFadeOut(std::function<void()> onFinish) { StartRo
 
 engine::Routine UIStencil::FinishWaitFadeOut(std::function<void()> onFinish) {
     engine::Ref<engine::Animator> footer = _topGroup;
-    co_await engine::WaitUntil([footer] { return !footer || footer->GetCurrentAnimatorStateInfo(0).IsName(FOOTER_END_STATE); });
+    engine::WaitUntil closed([footer] { return !footer || footer->GetCurrentAnimatorStateInfo(0).IsName(FOOTER_END_STATE); });
+    co_await closed;
     if (onFinish) onFinish();
 }
 

@@ -38,6 +38,11 @@ protected:
         GameParam::LoadParams([&] { loaded = true; }, false);
         ASSERT_TRUE(FramesUntil([&] { return loaded; }));
         CStencilsParameterManager::LoadParameters();
+        if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam")) {
+            TextParamSO texts;
+            texts.ReadJson(table->data());
+            TextData::Init(Language::en, texts);
+        }
         UICommon::CreateEventSystem();
         UserData::Init();
         record = UserData::AddAnimalData(-1);
@@ -85,9 +90,8 @@ protected:
     Stencil::States State() const { return ui->_fsm->State(); }
     float Base(const char* property) const { return view->baseMaterial()->GetFloat(property); }
     float Fur(const char* property) const { return view->furMaterial()->GetFloat(property); }
-    int CharmPoints() const {
-        return UserData::GetUserData().Data().achievementCounters.at(static_cast<size_t>(AchievementType::SetCharmPoint));
-    }
+    // Charm points counted so far (the counter itself is capped by the achievement table).
+    int CharmPoints() const { return log.Count("Add Achivement:SetCharmPoint"); }
     // The shapes the shape list shows, in order.
     std::vector<Shape> ShapeList() const {
         std::vector<Shape> out;
@@ -102,6 +106,7 @@ protected:
     CStencilsController* controller = nullptr;
     UIStencil* ui = nullptr;
     engine::UIDriver driver;
+    engine::LogCapture log;
     int finished = 0;
 };
 
