@@ -32,6 +32,9 @@ public:
     void SetAutomatic(std::function<void()> autoNotify) override {
         if (_myAnimalMove) _myAnimalMove->SetAutomatic(std::move(autoNotify));
     }
+    bool IsUsedBy(const engine::GameObject* pet) const override {
+        return _isMonopolize && _myAnimalMove && _myAnimalMove->gameObject() == pet;
+    }
 
     engine::Ref<AnimalInteriorMoveBase> _myAnimalMove;
 

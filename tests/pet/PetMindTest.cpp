@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "pet/PetMindFixture.h"
 #include "pet/body/AnimalController.h"
+#include "pet/body/motion/AnimalMoveManager.h"
 #include "pet/body/motion/Interior_Base.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "pet/mind/FreeActionTables.h"
@@ -290,13 +291,27 @@ TEST_F(PetMind, TheArMindWaitsForACallLooksOnceAndThenOnlyStands) {
 
 namespace {
 
+// A piece that takes the pet at once, as the furniture kinds do, and lets it go when told.
 class TestPiece : public Interior_Base {
 public:
     InteriotType type = InteriotType::CATTOWER;
     std::function<void()> automatic;
     int automatics = 0;
+    int handovers = 0;
+    const engine::GameObject* user = nullptr;
     AnimalDataAccessorPtr accessor;
     InteriotType MyType() const override { return type; }
+    void StartAnimalMove(AnimalMoveManager* manager, std::function<void(Interior_Base*)> startNotify) override {
+        ++handovers;
+        user = manager ? manager->gameObject() : nullptr;
+        Monopolized(true);
+        if (startNotify) startNotify(this);
+    }
+    bool IsUsedBy(const engine::GameObject* pet) const override { return IsMonopolized() && user == pet; }
+    void LetGo() {
+        Monopolized(false);
+        if (automatic) automatic();
+    }
     void SetAnimalAccessor(AnimalDataAccessorPtr a) override { accessor = std::move(a); }
     void SetAutomatic(std::function<void()> f) override {
         automatic = std::move(f);
@@ -320,6 +335,11 @@ struct Room {
     int Automatics() const {
         int n = 0;
         for (auto* p : pieces) n += p->automatics;
+        return n;
+    }
+    int Handovers() const {
+        int n = 0;
+        for (auto* p : pieces) n += p->handovers;
         return n;
     }
     std::vector<engine::GameObject*> objects;
@@ -348,7 +368,7 @@ TEST_F(PetMind, ACatnipMarkedPieceIsListedTwiceAndChosenHalfTheTimeAmongThree) {
     EXPECT_EQ(mind->InteriorList().size(), 2u);
 }
 
-TEST_F(PetMind, TheInteriorStanceHandsThePetToAPieceAndASecondDrawGoesOnWithTheHeldOne) {
+TEST_F(PetMind, TheInteriorStanceHandsThePetToAPieceAndTakesOneAnewOnceItWasLetGo) {
     MindPet pet;
     auto* controller = pet.object->AddComponent<AnimalController>();
     Room room;
@@ -366,14 +386,11 @@ TEST_F(PetMind, TheInteriorStanceHandsThePetToAPieceAndASecondDrawGoesOnWithTheH
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(static_cast<TestPiece*>(held)->accessor, record);
     EXPECT_TRUE(AnimalThinkBase::IsInteriorAction(pet.object));
-    // The piece lets the pet go: the next draw comes from the Interior table; drawn again, the
-    // pet goes on with the piece it holds.
-    const int before = static_cast<TestPiece*>(held)->automatics;
-    static_cast<TestPiece*>(held)->automatic();
+    // The piece lets the pet go: the mind goes on, and a later furniture stance hands the pet
+    // over anew instead of waiting on the piece that has let it go.
     auto* piece = static_cast<TestPiece*>(held);
-    EXPECT_LT(FramesUntil([&] { return piece->automatics > before || !AnimalThinkBase::IsInteriorAction(pet.object); },
-                          60 * kFps),
-              60 * kFps);
-    EXPECT_EQ(room.Automatics(), piece->automatics);  // no other piece was handed the pet
-    EXPECT_EQ(mind->CurrentInterior(), held);  // kept after the use
+    const int before = room.Handovers();
+    piece->LetGo();
+    EXPECT_LT(FramesUntil([&] { return room.Handovers() > before; }, 1800 * kFps), 1800 * kFps);
+    for (auto* p : room.pieces) EXPECT_EQ(p->automatics, p->handovers);  // every wait follows a hand-over
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/SystemInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
@@ -40,20 +42,28 @@ RoomFSM* Fsm() {
     return room ? room->Fsm() : nullptr;
 }
 
-}  // namespace
+// The first test's room: a bed (catnip-marked), a hurdle and a cushion, and a plant on the
+// second point.
+void BedHurdleAndCushion(RoomDataAccessor& room) {
+    room.interiorIds = {1, -1, 14, 3};                              // bed, empty, hurdle, cushion
+    room.roomPatternIds = {2, 7, 12};                               // carpet 2, floor 3 (carpet-like), wallpaper 4
+    room.smallInteriorParams = {{0, 1, 16}};                        // a plant on the room's second point
+    room.favoritePointParams = {{0, 0, FavoritePoint::Now() + 3600}};  // catnip on the bed
+}
 
-TEST(FurnishedRoom, TheFirstThemesRoomLoadsFurnishedWithItsCat) {
+// Boots a returning player through the title into the first theme's room, furnished by
+// `furnish` once the files are read and before the room loads; true once in Free.
+bool BootIntoFurnishedRoom(BootPlayer& player, const std::function<void(RoomDataAccessor&)>& furnish) {
     engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::English);
     engine::Clock::SetLocalOffset(std::chrono::minutes(0));
     engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1, 13, 0, 0, 0, 1}));
     RegisterGameTypes();
     AppSystem::Initialize();
-    ASSERT_TRUE(PreparedSave().Write());
+    if (!PreparedSave().Write()) return false;
     engine::Engine::Reset();
     engine::Animator::Reset();
     AssetBundleLoader::Reset();
 
-    BootPlayer player;
     auto frame = [&] {
         player.Frame();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -66,21 +76,24 @@ TEST(FurnishedRoom, TheFirstThemesRoomLoadsFurnishedWithItsCat) {
         }
         return done();
     };
-    // Once the files are read, and before the room loads, the room record is furnished.
     bool furnished = false;
     player.onStep = [&](const std::string&) {
         RoomDataAccessorPtr room = UserData::GetUserData().GetActiveRoom();
         if (furnished || !room || Fsm()) return;
         furnished = true;
-        room->interiorIds = {1, -1, 14, 3};                              // bed, empty, hurdle, cushion
-        room->roomPatternIds = {2, 7, 12};                               // carpet 2, floor 3 (carpet-like), wallpaper 4
-        room->smallInteriorParams = {{0, 1, 16}};                        // a plant on the room's second point
-        room->favoritePointParams = {{0, 0, FavoritePoint::Now() + 3600}};  // catnip on the bed
+        furnish(*room);
     };
     BootPlayer::Boot();
-    ASSERT_TRUE(player.PlayToTitleFinish());
-    ASSERT_TRUE(furnished);
-    ASSERT_TRUE(framesUntil([] { return Fsm() && Fsm()->CurrentState() == RoomFSM::States::Free; }));
+    if (!player.PlayToTitleFinish() || !furnished) return false;
+    player.onStep = nullptr;
+    return framesUntil([] { return Fsm() && Fsm()->CurrentState() == RoomFSM::States::Free; });
+}
+
+}  // namespace
+
+TEST(FurnishedRoom, TheFirstThemesRoomLoadsFurnishedWithItsCat) {
+    BootPlayer player;
+    ASSERT_TRUE(BootIntoFurnishedRoom(player, BedHurdleAndCushion));
 
     RoomFSM* fsm = Fsm();
     const auto& interiors = fsm->interiorList();
@@ -117,5 +130,41 @@ TEST(FurnishedRoom, TheFirstThemesRoomLoadsFurnishedWithItsCat) {
     EXPECT_EQ(std::count(candidates.begin(), candidates.end(), bed), 2);  // catnip counts twice
     auto* hurdle = interiors[2]->GetComponent<Interior_Base>();
     EXPECT_EQ(std::count(candidates.begin(), candidates.end(), hurdle), 1);
+    BootPlayer::Shutdown();
+}
+
+// Left to its own mind in the running room, the cat takes a piece, walks to it, holds it while it
+// stays, and is released to its next stance: no piece keeps it for ever.
+TEST(FurnishedRoom, TheCatsMindTakesAPieceAndIsReleasedAfterItsStay) {
+    engine::Random::InitState(20261228);
+    BootPlayer player;
+    player.frameSeconds = 1.0f / 30.0f;
+    ASSERT_TRUE(BootIntoFurnishedRoom(player, BedHurdleAndCushion));
+    ASSERT_FALSE(AnimalUtils::_inRoomAnimals.empty());
+    engine::GameObject* cat = AnimalUtils::_inRoomAnimals[0].get();
+    ASSERT_TRUE(cat);
+    auto* mind = cat->GetComponent<AnimalThinkBase>();
+    ASSERT_TRUE(mind);
+    auto framesFor = [&](float seconds, auto done) {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f) && !done(); ++i) player.Frame();
+        return done();
+    };
+    auto taken = [&] { return mind->CurrentInterior() && mind->CurrentInterior()->IsMonopolized(); };
+
+    // Within ten minutes of game time the mind draws the interior stance and takes a piece.
+    ASSERT_TRUE(framesFor(600.0f, taken));
+    engine::Ref<Interior_Base> piece = mind->CurrentInterior();
+    EXPECT_EQ(mind->CurrentStance(), AnimalThinkBase::StanceType::Interior);
+    // The cat reaches the piece while it holds it, and the piece lets it go after its stay.
+    float nearest = 1e9f;
+    ASSERT_TRUE(framesFor(300.0f, [&] {
+        if (!piece) return true;
+        nearest = std::min(nearest, glm::length(cat->transform()->position() - piece->transform()->position()));
+        return !piece->IsMonopolized();
+    }));
+    ASSERT_TRUE(piece);
+    EXPECT_LT(nearest, 1.0f);
+    // Released, the mind goes on: it leaves the interior stance or takes a piece again.
+    EXPECT_TRUE(framesFor(300.0f, [&] { return mind->CurrentStance() != AnimalThinkBase::StanceType::Interior || taken(); }));
     BootPlayer::Shutdown();
 }

@@ -408,16 +408,19 @@ bool InKennel() { return engine::SceneManager::GetActiveScene().name().starts_wi
 
 }  // namespace
 
+// The stance never waits on a piece that cannot end the wait: one that has let the pet go (its
+// use over, or the pet taken over) makes the stance take a piece anew, and one whose hand-over
+// was dropped or that no behaviour took makes it go on without one.
 engine::Routine AnimalThinkBase::OnInteriorAction() {
     auto released = std::make_shared<bool>(false);
     auto release = [released] { *released = true; };
-    if (_currentStance == StanceType::Interior) {
-        Interior_Base* held = _currentInterior.get();
-        if (!held) co_return;
-        held->SetAutomatic(release);
-        while (!*released && !_isCalled()) co_await engine::NextFrame();
+    auto inUse = [this] { return _currentInterior && _currentInterior->IsUsedBy(gameObject()); };
+    if (_currentStance == StanceType::Interior && inUse()) {
+        _currentInterior->SetAutomatic(release);
+        while (!*released && !_isCalled() && inUse()) co_await engine::NextFrame();
         co_return;
     }
+    _currentInterior = nullptr;
     _currentStance = StanceType::Interior;
     auto* controller = gameObject()->GetComponent<AnimalController>();
     if (!controller || controller->IsArrangingInterior() || InKennel()) co_return;
@@ -425,17 +428,19 @@ engine::Routine AnimalThinkBase::OnInteriorAction() {
     Interior_Base* chosen = LotteryInterior();
     if (!chosen) co_return;
     auto handed = std::make_shared<std::pair<bool, engine::Ref<Interior_Base>>>(false, nullptr);
+    engine::Ref<Interior_Base> asked(chosen);
     AnimalMoveManager::GetMoveManager(gameObject())->SetInterior(chosen, [handed](Interior_Base* piece) {
         handed->first = true;
         handed->second = piece;
     });
-    while (!handed->first) co_await engine::NextFrame();
-    _currentInterior = handed->second;
-    Interior_Base* piece = _currentInterior.get();
-    if (!piece) co_return;
+    // A hand-over replaced before it started frees the piece and never starts.
+    while (!handed->first && asked && asked->IsMonopolized()) co_await engine::NextFrame();
+    Interior_Base* piece = handed->second.get();
+    if (!piece || !piece->IsUsedBy(gameObject())) co_return;
+    _currentInterior = piece;
     piece->SetAnimalAccessor(_animalAccessor);
     piece->SetAutomatic(release);
-    while (!*released && !_isCalled()) co_await engine::NextFrame();
+    while (!*released && !_isCalled() && inUse()) co_await engine::NextFrame();
 }
 
 // ---- AR mind --------------------------------------------------------------------------------

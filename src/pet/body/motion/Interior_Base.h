@@ -47,6 +47,11 @@ public:
     virtual void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify);
     virtual void SetAnimalAccessor(AnimalDataAccessorPtr accessor) { (void)accessor; }
     virtual void SetAutomatic(std::function<void()> autoNotify) { (void)autoNotify; }
+    // Whether the piece is in use by that pet's behaviour (the base installs none: never).
+    virtual bool IsUsedBy(const engine::GameObject* pet) const {
+        (void)pet;
+        return false;
+    }
     virtual glm::vec3 GetStepPosition(int step, float scale) const;
     virtual glm::vec3 GetStepUpPosition(int step, float scale) const;
     virtual glm::vec3 GetStepDownPosition(int step, float scale) const;
