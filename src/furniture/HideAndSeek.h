@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "furniture/HidePoint.h"
 #include "ui/FeaturePanel.h"
 
 namespace engine {
@@ -17,14 +18,6 @@ namespace Morvane {
 
 class AnimalCameraController;
 class MenuController;
-
-// One hiding place: a small interior on its locator.
-struct HideAndSeekInteriorData {
-    int id = -1;                                  // the small interior's id
-    engine::Ref<engine::GameObject> locator;      // the locator that holds it
-    engine::Ref<engine::GameObject> pointOwner;   // the interior carrying the locator, or the locator
-    bool isFavorite = false;                      // a catnip point is active on it
-};
 
 struct HideAndSeekParameter {
     std::vector<engine::GameObject*> animals;

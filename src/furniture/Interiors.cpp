@@ -14,6 +14,7 @@
 #include "furniture/AnimalJackintheBox.h"
 #include "furniture/AnimalJumpHurdle.h"
 #include "furniture/AnimalMountRest.h"
+#include "furniture/HidePoint.h"
 
 namespace Morvane {
 
@@ -207,6 +208,7 @@ engine::ComponentTypeBuilder<Kind> RegisterKind(const std::string& name) {
 
 void RegisterFurnitureTypes() {
     using engine::ComponentRegistry;
+    RegisterHidePointTypes();
     Interior_Base::SetNoLayoutMaker(&NoLayoutInteriors::Create);
     ComponentRegistry::Register<Interior_Base>("Interior_Base")
         .RecordListField("StepSettings", &Interior_Base::StepSettings, "Location", &Interior_Base::LocationSetting::Location);
