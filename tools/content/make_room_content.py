@@ -5,7 +5,9 @@
                                        sphere on a kinematic body that follows the main camera)
   content/packages/scene_roomcommon/   the additive scene RoomCommon: the three fixed room cameras,
                                        each a "RoomCamera"-tagged stand with a turning pivot and the
-                                       camera (RoomCameraController) dollied along the pivot's z
+                                       camera (RoomCameraController) dollied along the pivot's z,
+                                       and the room's main camera (tagged "MainCamera", eye height
+                                       at the front of the room, looking at the pets' area)
   content/packages/spawn_points/       SpawnPoints (where the room's pets are put: three points inside
                                        the pets' active area, |x| <= 1.8, |z| <= 2.8)
   content/packages/room_recording/     RecordingCamera (the capture camera: RecordingController,
@@ -59,9 +61,18 @@ def room_camera(index, pos, yaw, pitch, dolly):
             "components": [], "children": [pivot]}
 
 
+MAIN_CAMERA = (0.0, 1.2, 2.8)
+
+
+def main_camera():
+    return {"name": "Main Camera", "tag": "MainCamera",
+            "transform": {"position": list(MAIN_CAMERA), "euler": look_euler(MAIN_CAMERA, LOOK_AT)},
+            "components": [{"type": "Camera"}, {"type": "AudioListener"}], "children": []}
+
+
 def room_common():
     cameras = [room_camera(i, *c) for i, c in enumerate(CAMERAS)]
-    return {"objects": [{"name": "RoomCommon", "components": [], "children": cameras}]}
+    return {"objects": [{"name": "RoomCommon", "components": [], "children": cameras + [main_camera()]}]}
 
 
 SPAWN_POINTS = [((0.0, 0.0, 0.0), 180), ((-1.0, 0.0, 0.8), 150), ((1.0, 0.0, -0.8), 210)]
