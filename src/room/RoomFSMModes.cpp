@@ -29,6 +29,7 @@
 #include "room/camera/ViewModeFSM.h"
 #include "room/hud/CaptureMenu.h"
 #include "save/FavoritePoint.h"
+#include "toys/CatToyFeather.h"
 #include "toys/EnjoyToyManager.h"
 #include "ui/Loading.h"
 #include "voice/VoiceCallName.h"

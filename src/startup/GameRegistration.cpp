@@ -22,7 +22,7 @@
 #include "startup/SceneControllers.h"
 #include "startup/title/TitleController.h"
 #include "startup/title/TitleLogoController.h"
-#include "toys/EnjoyToyManager.h"
+#include "toys/ToyTypes.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "voice/VoiceCallName.h"

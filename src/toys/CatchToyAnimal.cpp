@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "pet/body/motion/ShibaDogDatas.h"
+#include "pet/mind/AnimalThinkBase.h"
 #include "save/UserData.h"
 
 namespace Morvane {
@@ -481,7 +482,7 @@ void CatchToyAnimal::GiveReward(const ThrowToyParam& toyParam, bool posi_nega, b
     if (current && stroke) _animalDataAccessor->AddMoodByAction(PointActionType::Praise, 0, likes, 1.0f);
 }
 
-void CatchToyAnimal::FinishCatchToy(bool /*game*/) {
+void CatchToyAnimal::FinishCatchToy(bool game) {
     StopRoutine(_actionCoroutine);
     if (auto* driver = _animalAnimation.get()) {
         driver->DoJaw(0.0f);
@@ -489,7 +490,8 @@ void CatchToyAnimal::FinishCatchToy(bool /*game*/) {
         driver->AddTired(false);
     }
     _isTired = false;
-    // Giving the pet back a running mind (unless in a game) belongs to the per-pet mind's attach.
+    _isReadyCatch = false;
+    if (!game) AnimalThinkBase::AttachThink(gameObject(), _animalDataAccessor, false);
 }
 
 }  // namespace Morvane
