@@ -17,6 +17,7 @@ bool PreparedSave::Write() const {
     UserDataAccessor& user = UserData::GetUserData();
     user.HideAndSeekTime(engine::Clock::LocalNow());
     user.AddReleaseContent(pendingReleases);
+    for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
     Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);
     SaveData::Init();

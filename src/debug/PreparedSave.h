@@ -3,9 +3,13 @@
 // tests and the action scripts that start in the home room: one cat (a calico, Mike) in the
 // first room, the terms and the privacy policy accepted, the hide-and-seek offer not due. By
 // default the day of the files is today, so the next start is no new day; `newDay` leaves the
-// day boundary behind, and `pendingReleases` adds released contents not yet announced.
+// day boundary behind, `pendingReleases` adds released contents not yet announced, and
+// `throwToys` the owned throw toys.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "save/ItemSaveData.h"
 
 namespace Morvane {
 
@@ -14,6 +18,7 @@ struct PreparedSave {
     int32_t pendingReleases = 0;  // ContentReleaseFlag bits
     std::string catName = "Mike";
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
+    std::vector<ToySaveData> throwToys;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

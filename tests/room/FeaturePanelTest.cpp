@@ -16,7 +16,7 @@
 #include "progress/Achievement.h"
 #include "save/UserData.h"
 #include "shop/Shopping.h"
-#include "toys/EnjoyToyManager.h"
+#include "toys/CatToyFeather.h"
 #include "transfer/SaveDataMigrationController.h"
 #include "ui/UICommon.h"
 #include "voice/VoiceCallName.h"
@@ -64,7 +64,6 @@ struct FormCase {
 
 const FormCase kForms[] = {
     {"WaterRefillContainer", [](PanelRig& r) { r.Add<WaterRefillContainer>()->StartContainer(r.finish); }},
-    {"EnjoyToyManager", [](PanelRig& r) { r.Add<EnjoyToyManager>()->StartEnjoyToy(r.finish); }},
     {"CatToyFeather", [](PanelRig& r) { r.Add<CatToyFeather>()->StartFeatherToy(r.pet, nullptr, r.finish); }},
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
     {"HotelUI", [](PanelRig& r) { r.Add<HotelUI>()->openHotel(r.finish); }},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/AssetBundleLoader.h"
+#include "RoomBoot.h"
 #include "care/TouchCommunication.h"
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
@@ -38,13 +39,8 @@ using Win = MenuController::Window;
 
 namespace {
 
-void Frame() { engine::Engine::Tick(0.1f); }
-
-template <class Done>
-bool FramesUntil(Done done, int max = 600) {
-    for (int i = 0; i < max && !done(); ++i) Frame();
-    return done();
-}
+using roomtest::Frame;
+using roomtest::FramesUntil;
 
 // The room of a returning player with one cat, every content released, entered without the title.
 struct RoomRig {
@@ -55,21 +51,7 @@ struct RoomRig {
     std::vector<AssetBundleDownloadTiming> checked;
 
     RoomRig() {
-        engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::English);
-        RegisterGameTypes();
-        AppSystem::Initialize();
-        AssetBundleLoader::Init();
-        InitController::LoadBuiltInStaticData();
-        bool loaded = false;
-        InitController::LoadStaticData([&] { loaded = true; });
-        FramesUntil([&] { return loaded; });
-        if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam")) {
-            TextParamSO texts;
-            texts.ReadJson(table->data());
-            TextData::Init(Language::en, texts);
-        }
-        UICommon::CreateEventSystem();
-        UserData::Init();
+        roomtest::BootStaticData();
         auto cat = UserData::AddAnimalData(-1);
         cat->Data().SetDefault();
         cat->Data().SetPersonalData("Mike", Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
@@ -81,6 +63,7 @@ struct RoomRig {
         user.AddEventFlag(Bits(EventFlags::TutorialFirstBrushing) | Bits(EventFlags::TutorialFirstFood) |
                           Bits(EventFlags::TutorialFirstWater));  // the care tutorials were seen
         UserData::IsNewDate();  // today is seen: no login bonus
+        UserData::PlayTutorial(TutorialType::Toy);  // the toy play's tutorial was seen
         Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) { popups.push_back(Text(a)); });
         Listen(Ev::UI_DispYesNoDialog, [this](const std::any& a) { questions.push_back(Text(a)); });
         Listen(Ev::GAME_StartAutoSave, [this](const std::any&) { ++saves; });
@@ -161,7 +144,7 @@ const ModeCase kModes[] = {
     {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
     {"meal", Decide(Win::Communication, C::Meal), States::Meal, "EatFoodContainer"},
     {"water", Decide(Win::Communication, C::Water), States::Water, "WaterRefillContainer"},
-    {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "EnjoyToyManager"},
+    {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "UIThrowMenu(Clone)"},
     {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "CatToyFeather"},
     {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName"},
     {"hotel (hidden)", Raise(Win::Communication, C::Hotel), States::Hotel, "HotelUI"},

@@ -1,8 +1,8 @@
 // prepared_save: writes a returning player's save files (one cat in the first room) into the
 // game's data folder, for the action scripts that start in the home room.
-//   prepared_save [--new-day] [--releases FLAGS]
+//   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
-// contents (ContentReleaseFlag bits) not yet announced.
+// contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,13 +14,18 @@
 
 int main(int argc, char** argv) {
     Morvane::PreparedSave files;
+    int id = 0, count = 0, durable = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--new-day") == 0) {
             files.newDay = true;
         } else if (std::strcmp(argv[i], "--releases") == 0 && i + 1 < argc) {
             files.pendingReleases = static_cast<int32_t>(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--throw-toy") == 0 && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%d:%d:%d", &id, &count, &durable) == 3 && count >= 0) {
+            files.throwToys.emplace_back(id, count, durable, 0);
+            ++i;
         } else {
-            std::fprintf(stderr, "usage: prepared_save [--new-day] [--releases FLAGS]\n");
+            std::fprintf(stderr, "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...\n");
             return 2;
         }
     }

@@ -1,0 +1,184 @@
+// Throw-toy play in the real room (the first theme's scene), started from the main menu's throw
+// command and played through the throw menu's buttons: a cat strikes a thrown ball away and earns
+// the toy points with the strike, a dog brings it back and is stroked, a worn toy breaks with its
+// dialog, and leaving gives every pet its mind back and saves once.
+#include <gtest/gtest.h>
+
+#include "RoomBoot.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "content/text/TextData.h"
+#include "core/EventNotifier.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/ui/UIScreen.h"
+#include "pet/mind/AnimalThinkBase.h"
+#include "room/MenuController.h"
+#include "room/RoomController.h"
+#include "room/RoomFSM.h"
+#include "save/UserData.h"
+#include "scene/SceneManagement.h"
+#include "toys/CatchObjectToy.h"
+#include "toys/CatchToyAnimal.h"
+#include "toys/CatchToyHUD.h"
+#include "toys/CatchToyPlayer.h"
+#include "toys/EnjoyToyManager.h"
+#include "toys/ThrowController.h"
+
+using namespace Morvane;
+using States = RoomFSM::States;
+using Ev = EventNotifier::Type;
+using Next = CatchToyPlayer::NextActionType;
+
+namespace {
+
+using roomtest::Frame;
+using roomtest::FramesUntil;
+
+// The room of a returning player with one pet and the given throw toys, entered without the title.
+struct ThrowRoom {
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+    std::vector<std::string> popups;
+    int saves = 0;
+    AnimalDataAccessorPtr pet;
+    engine::UIDriver driver;
+
+    ThrowRoom(Animal animal, const std::vector<ToySaveData>& toys) {
+        engine::Random::InitState(11);
+        roomtest::BootStaticData();
+        pet = UserData::AddAnimalData(-1);
+        pet->Data().SetDefault();
+        pet->Data().SetPersonalData("Mike", animal, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
+                                    AnimalTail::Long, 0, 0);
+        UserDataAccessor& user = UserData::GetUserData();
+        user.HideAndSeekTime(engine::Clock::LocalNow());
+        user.AddReleaseContent(~0);
+        user.AddReleaseContentNotify(~0);
+        UserData::IsNewDate();
+        for (const ToySaveData& toy : toys) UserData::SetThrowToyData(toy);
+        Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) {
+            if (const auto* s = std::any_cast<std::string>(&a)) popups.push_back(*s);
+        });
+        Listen(Ev::GAME_StartAutoSave, [this](const std::any&) { ++saves; });
+        RoomFSM::checkDownload = [](AssetBundleDownloadTiming, std::function<void()> go) {
+            go();
+            return AssetBundleDownloadUIResult::Unnecessary;
+        };
+        driver.frame = Frame;
+        SceneManagement::Init();
+        SceneManagement::LoadRoomScene(RoomSceneArg{});
+        FramesUntil([] { return Fsm() && Fsm()->CurrentState() == States::Free && Fsm()->mainMenu(); }, 1500);
+        for (int i = 0; i < 20; ++i) Frame();
+    }
+    void Listen(Ev ev, EventNotifier::Action action) {
+        EventNotifier::AddListener(ev, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), std::move(action)));
+    }
+    static RoomFSM* Fsm() {
+        auto* object = engine::GameObject::Find("RoomController");
+        auto* room = object ? object->GetComponent<RoomController>() : nullptr;
+        return room ? room->Fsm() : nullptr;
+    }
+    static EnjoyToyManager* Play() { return engine::Object::FindObjectOfType<EnjoyToyManager>(); }
+    static CatchToyPlayer* Thrower() { return Play() ? Play()->Player() : nullptr; }
+    static ThrowController* Menu() { return Play() && Play()->HUD() ? Play()->HUD()->GetThrowController() : nullptr; }
+
+    // The throw command decided through the room's main menu, the toy tutorial of the first play
+    // paged through, until the thrower is ready to throw.
+    bool StartThrowPlay() {
+        MenuController* menu = Fsm()->mainMenu();
+        menu->OnParentButton(static_cast<int>(MenuController::Window::Communication));
+        menu->SetChildIndex(static_cast<int>(MenuController::Communication::Throw));
+        menu->OnDecideButton();
+        if (!FramesUntil([] { return engine::GameObject::Find(kTutorial); }, 300)) return false;
+        driver.Seconds(1.0f);
+        EXPECT_TRUE(PressWhenShown("Window/NextButton"));
+        return FramesUntil([] { return ReadyToThrow(); }, 300);
+    }
+    static constexpr const char* kTutorial = "UITutorial(Clone)";
+    static bool ReadyToThrow() {
+        CatchToyPlayer* thrower = Thrower();
+        return thrower && Menu() && thrower->NextAction == Next::None && thrower->CurrentToy() &&
+               thrower->CurrentToy()->IsThrow();
+    }
+    // A control of the screen whose path ends with `tail`, shown and usable.
+    static bool Usable(const std::string& tail) {
+        for (const auto& item : engine::UIScreen::Items())
+            if (item.kind == engine::UIScreenItem::Kind::Button && item.interactable && item.path.size() >= tail.size() &&
+                item.path.compare(item.path.size() - tail.size(), tail.size(), tail) == 0)
+                return true;
+        return false;
+    }
+    // Presses the control once it is shown (within `frames` frames).
+    bool PressWhenShown(const std::string& tail, int frames = 300) {
+        return FramesUntil([&] { return Usable(tail); }, frames) && driver.Press(tail);
+    }
+    // From the top buttons the throw button first; then the throw button held for `frames`
+    // frames (0.1 s each).
+    void Throw(int frames) {
+        if (Menu()->CurrentState() == MenuCommonBase::State::Parent) ASSERT_TRUE(PressWhenShown("TopGroup/ThrowButton"));
+        ASSERT_TRUE(FramesUntil([] { return Usable("ThrowGroup/ThrowRangeButton"); }, 50));
+        ASSERT_TRUE(driver.Drag("ThrowGroup/ThrowRangeButton", {0, 0}, frames));
+    }
+    AnimalSaveData& Record() { return pet->Data(); }
+};
+
+CatchToyAnimal* PetMove() { return engine::Object::FindObjectOfType<CatchToyAnimal>(); }
+
+}  // namespace
+
+TEST(ThrowToyPlay, ACatPouncesOnBallsThrownWithDifferentHoldsAndEarnsTheToyPointsWithTheStrike) {
+    ThrowRoom room(Animal::Cat, {ToySaveData(1, 1, 10, 0)});
+    ASSERT_TRUE(room.StartThrowPlay()) << "the thrower never got ready";
+    ASSERT_NE(PetMove(), nullptr) << "the cat joined with the toy move";
+    // Held for no frame, about 1 s and over 2 s: the power grows from 2 to the full 6.
+    const struct {
+        int frames;
+        float power;
+    } holds[] = {{1, 2.0f}, {11, 4.0f}, {30, 6.0f}};
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.frames);
+        const int expBefore = room.Record().exp;
+        room.Throw(hold.frames);
+        EXPECT_NEAR(ThrowRoom::Thrower()->CurrentThrowRange(), hold.power, 0.21f);
+        CatchToyAnimal* cat = PetMove();
+        ASSERT_TRUE(FramesUntil([&] { return cat->IsPunched(); }, 600)) << "the cat never struck the ball";
+        Frame();
+        EXPECT_GT(room.Record().exp, expBefore) << "the strike brings the toy points";
+        // After the collect time the player picks the ball up himself.
+        ASSERT_TRUE(room.PressWhenShown("PickGroup/ForciblyPick", 200));
+        ASSERT_TRUE(FramesUntil([] { return ThrowRoom::ReadyToThrow(); }, 300));
+    }
+    EXPECT_EQ(UserData::GetThrowToyDataList()[0].durable, 7) << "three throws wore the ball down by three";
+}
+
+TEST(ThrowToyPlay, AToyOfDurabilityTwoBreaksOnTheSecondThrowWithItsDialog) {
+    ThrowRoom room(Animal::Cat, {ToySaveData(1, 1, 2, 0)});
+    ASSERT_TRUE(room.StartThrowPlay());
+    for (int throwNo = 1; throwNo <= 2; ++throwNo) {
+        SCOPED_TRACE(throwNo);
+        room.Throw(5);
+        ASSERT_TRUE(room.PressWhenShown("PickGroup/ForciblyPick", 300));
+        if (throwNo == 1) {
+            ASSERT_TRUE(FramesUntil([] { return ThrowRoom::ReadyToThrow(); }, 300));
+            EXPECT_TRUE(room.popups.empty());
+        }
+    }
+    ASSERT_TRUE(FramesUntil([&] { return !room.popups.empty(); }, 100));
+    EXPECT_EQ(room.popups.back(), TextData::GetText("ThrowToys_DialogBreak"));
+    const ToySaveData& record = UserData::GetThrowToyDataList()[0];
+    EXPECT_EQ(record.count, 0);
+    EXPECT_EQ(record.durable, 0);
+}
+
+TEST(ThrowToyPlay, LeavingGivesThePetItsMindBackAndSavesOnce) {
+    ThrowRoom room(Animal::Cat, {ToySaveData(1, 1, 10, 0)});
+    ASSERT_TRUE(room.StartThrowPlay());
+    const int savesBefore = room.saves;
+    room.driver.Back();
+    ASSERT_TRUE(FramesUntil([] { return ThrowRoom::Fsm()->CurrentState() == States::Free && !ThrowRoom::Play(); }, 100));
+    EXPECT_EQ(room.saves, savesBefore + 1);
+    EXPECT_NE(engine::Object::FindObjectOfType<AnimalThinkBase>(), nullptr) << "the cat thinks for itself again";
+}
