@@ -1,5 +1,7 @@
 #include "debug/PreparedSave.h"
 
+#include <chrono>
+
 #include "engine/Clock.h"
 #include "save/AndroidTime.h"
 #include "save/SaveData.h"
@@ -15,7 +17,9 @@ bool PreparedSave::Write() const {
     cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
                                 AnimalTail::Long, 0, 0);
     UserDataAccessor& user = UserData::GetUserData();
-    user.HideAndSeekTime(engine::Clock::LocalNow());
+    engine::TimePoint offered = engine::Clock::LocalNow();
+    if (hideAndSeekDue) offered -= std::chrono::hours(24);
+    user.HideAndSeekTime(offered);
     user.AddReleaseContent(pendingReleases);
     for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day

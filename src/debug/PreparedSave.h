@@ -1,10 +1,10 @@
 #pragma once
 // PreparedSave: the save files of a returning player, written where the game reads them, for the
 // tests and the action scripts that start in the home room: one cat (a calico, Mike) in the
-// first room, the terms and the privacy policy accepted, the hide-and-seek offer not due. By
-// default the day of the files is today, so the next start is no new day; `newDay` leaves the
-// day boundary behind, `pendingReleases` adds released contents not yet announced, and
-// `throwToys` the owned throw toys.
+// first room, the terms and the privacy policy accepted, the hide-and-seek offer not due (unless
+// `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
+// `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
+// announced, and `throwToys` the owned throw toys.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ namespace Morvane {
 
 struct PreparedSave {
     bool newDay = false;
+    bool hideAndSeekDue = false;  // the last offer a day ago: the room offers the game at once
     int32_t pendingReleases = 0;  // ContentReleaseFlag bits
     std::string catName = "Mike";
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy

@@ -129,13 +129,7 @@ void RoomFSM::Init(RoomController* parent) {
         _existCat |= record->Data().animal == Animal::Cat;
     }
     _interiorList = {};
-    _camera = engine::Camera::main();
-    if (_camera) {
-        _camera->fieldOfView = FOV_IN_ROOM;
-        _camera->nearClipPlane = 0.01f;
-        _initCameraPos = _camera->transform()->position();
-        _initCameraRot = _camera->transform()->rotation();
-    }
+    TakeMainCamera();
     const RoomSceneArg arg = SceneManagement::TakeSceneArg<RoomSceneArg>();
     parent->Arg(arg);
     _fromTitle = arg._fromTitle;
@@ -332,8 +326,21 @@ void RoomFSM::InitLoadRoom() {
     loader.Start();
 }
 
+// The scene's main camera, set up for the room; the common scene carries it when the room's
+// own scene has none, so it is looked for again once that is loaded.
+void RoomFSM::TakeMainCamera() {
+    if (_camera) return;
+    _camera = engine::Camera::main();
+    if (!_camera) return;
+    _camera->fieldOfView = FOV_IN_ROOM;
+    _camera->nearClipPlane = 0.01f;
+    _initCameraPos = _camera->transform()->position();
+    _initCameraRot = _camera->transform()->rotation();
+}
+
 void RoomFSM::OnLoadedRoomCommon() {
     if (!_onRoomCommonLoaded) return;
+    TakeMainCamera();
     auto done = std::move(_onRoomCommonLoaded);
     _onRoomCommonLoaded = nullptr;
     if (_roomCommonHook) engine::SceneManager::RemoveSceneLoaded(_roomCommonHook);

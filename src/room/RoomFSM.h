@@ -349,6 +349,7 @@ private:
     // A persistent listener that calls `handler` while this machine lives.
     EventNotifier::WeakDelegate Listener(void (RoomFSM::*handler)(const std::any&));
     void OnFinishTitle(const std::any&);
+    void TakeMainCamera();
     void OnLoadedRoomCommon();
     void OnInteriorsArranged(const std::vector<engine::GameObject*>& interiors);
     void OnAnimalsLoaded();

@@ -18,7 +18,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/render/Camera.h"
-#include "furniture/HideAndSeek.h"
+#include "room/hideandseek/HideAndSeek.h"
 #include "furniture/SmallInterior.h"
 #include "kennel/HotelUI.h"
 #include "pet/body/AnimalUtils.h"
@@ -311,7 +311,7 @@ void RoomFSM::InitHideAndSeek() {
     p.camera = _camera.get();
     p.animalCamera = _animalCamera.get();
     p.menu = _mainMenu.get();
-    p.initCtrlMode = static_cast<int>(FreeCamera::CtrlMode::Rotate);
+    p.initCtrlMode = FreeCamera::CtrlMode::Rotate;
     p.interiorDataList = HidingPlaces(p.roomGrade);
     p.onFinished = Guard([host](RoomFSM& fsm) {
         fsm.Request(States::Free);
@@ -320,12 +320,12 @@ void RoomFSM::InitHideAndSeek() {
         if (CaptureMenu* capture = fsm.Capture()) capture->DestroyHideAndSeekMenu();
         UserData::ReserveAutoSave();
     });
-    game->Init(std::move(p));
+    game->Init(p);
     if (CaptureMenu* capture = Capture()) {
         CaptureMenu::HideAndSeekMenuParameter menu;
         menu.initFreeCameraCtrlMode = FreeCamera::CtrlMode::Rotate;
         menu.onChangedFreeCameraCtrlMode = [gameRef](FreeCamera::CtrlMode mode) {
-            if (gameRef) gameRef->OnChangedFreeCameraCtrlMode(static_cast<int>(mode));
+            if (gameRef) gameRef->OnChangedFreeCameraCtrlMode(mode);
         };
         menu.onExitHideAndSeek = [gameRef] {
             if (gameRef) gameRef->OnExitHideAndSeek();

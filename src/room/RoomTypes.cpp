@@ -7,6 +7,7 @@
 #include "room/camera/RoomCameraController.h"
 #include "room/hud/CaptureMenu.h"
 #include "room/hud/PetInfoManager.h"
+#include "room/hideandseek/HideAndSeekManager.h"
 
 namespace Morvane {
 
@@ -27,6 +28,7 @@ void RegisterRoomTypes() {
     PetInfoManager::RegisterType();
     CaptureMenu::RegisterType();
     RecordingController::RegisterTypes();
+    HideAndSeekManager::RegisterType();
 }
 
 }  // namespace Morvane

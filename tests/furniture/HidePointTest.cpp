@@ -23,25 +23,16 @@ using namespace Morvane;
 
 namespace {
 
-class HidePoints : public pettest::PackedPets {
+class HidePoints : public pettest::PackedCatRecord {
 protected:
     void SetUp() override {
-        PackedPets::SetUp();
-        GameParam::LoadParams(nullptr, false);
-        AnimalThinkBase::LoadParams(nullptr, false);
-        engine::Random::InitState(20261228);
-        UserData::Init();
-        record = UserData::AddAnimalData(-1);
-        record->Data().SetDefault();
-        record->Data().SetPersonalData("Mike", Animal::Cat, 0, 2, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
-                                       AnimalTail::Long, 0, 0);
+        PackedCatRecord::SetUp();
         cat = LoadPet(Animal::Cat, 0);
         ASSERT_NE(cat, nullptr);
         cat->transform()->SetPositionAndRotation({0.5f, 0.0f, 0.5f}, Yaw(30.0f));
         ASSERT_NE(AnimalThinkBase::AttachThink(cat, record), nullptr);
         Run([](auto) {});
     }
-    void TearDown() override { AnimalThinkBase::Reset(); }
 
     static glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
@@ -69,7 +60,6 @@ protected:
         EXPECT_NE(dynamic_cast<AnimalMoveForceIdle*>(AnimalMoveCommon::CurrentMove(cat)), nullptr);
     }
 
-    AnimalDataAccessorPtr record;
     engine::GameObject* cat = nullptr;
 };
 

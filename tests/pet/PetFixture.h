@@ -12,8 +12,11 @@
 #include "startup/GameRegistration.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
+#include "engine/Random.h"
 #include "engine/assets/ObjectTree.h"
 #include "pet/body/AnimalUtils.h"
+#include "pet/mind/AnimalThinkBase.h"
+#include "save/UserData.h"
 
 namespace pettest {
 
@@ -60,6 +63,26 @@ protected:
             }
         FAIL() << "no table " << asset;
     }
+};
+
+// The packed pets with the global tables and the mind's tables loaded, a seeded random source,
+// and one cat's record (the calico "Mike", coat colour 2) in a fresh user data.
+class PackedCatRecord : public PackedPets {
+protected:
+    void SetUp() override {
+        PackedPets::SetUp();
+        Morvane::GameParam::LoadParams(nullptr, false);
+        Morvane::AnimalThinkBase::LoadParams(nullptr, false);
+        engine::Random::InitState(20261228);
+        Morvane::UserData::Init();
+        record = Morvane::UserData::AddAnimalData(-1);
+        record->Data().SetDefault();
+        record->Data().SetPersonalData("Mike", Morvane::Animal::Cat, 0, 2, Morvane::Sex::Female, Morvane::AnimalCharacter{},
+                                       Morvane::AnimalCharacterDetail{}, Morvane::AnimalTail::Long, 0, 0);
+    }
+    void TearDown() override { Morvane::AnimalThinkBase::Reset(); }
+
+    Morvane::AnimalDataAccessorPtr record;
 };
 
 }  // namespace pettest

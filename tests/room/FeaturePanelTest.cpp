@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIScreen.h"
-#include "furniture/HideAndSeek.h"
 #include "kennel/HotelUI.h"
 #include "progress/Achievement.h"
 #include "save/UserData.h"
@@ -68,12 +67,6 @@ const FormCase kForms[] = {
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
     {"HotelUI", [](PanelRig& r) { r.Add<HotelUI>()->openHotel(r.finish); }},
     {"FosterParentUI", [](PanelRig& r) { r.Add<FosterParentUI>()->openFosterParent(r.finish); }},
-    {"HideAndSeek",
-     [](PanelRig& r) {
-         HideAndSeekParameter p;
-         p.onFinished = r.finish;
-         r.Add<HideAndSeek>()->Init(std::move(p));
-     }},
     {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
     {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
     {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},

@@ -1,8 +1,9 @@
 // prepared_save: writes a returning player's save files (one cat in the first room) into the
 // game's data folder, for the action scripts that start in the home room.
-//   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...
+//   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--hide-and-seek]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
-// contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy.
+// contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy;
+// --hide-and-seek: the room offers hide-and-seek at once.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +25,12 @@ int main(int argc, char** argv) {
                    std::sscanf(argv[i + 1], "%d:%d:%d", &id, &count, &durable) == 3 && count >= 0) {
             files.throwToys.emplace_back(id, count, durable, 0);
             ++i;
+        } else if (std::strcmp(argv[i], "--hide-and-seek") == 0) {
+            files.hideAndSeekDue = true;
         } else {
-            std::fprintf(stderr, "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...\n");
+            std::fprintf(stderr,
+                         "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
+                         "[--hide-and-seek]\n");
             return 2;
         }
     }
