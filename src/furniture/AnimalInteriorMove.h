@@ -45,13 +45,41 @@ public:
     bool IsStayOver() const { return HasStayDeadline() && engine::Time::time() >= _autoDeadline; }
 
 protected:
+    // Starts `routine` as the behaviour routine. A routine that handed over to the next one
+    // within its first step (a leave that found the pet in the active area already) has made that
+    // one the behaviour routine itself, which is kept.
+    void StartMove(engine::Routine routine) {
+        engine::RoutineHandle started = StartRoutine(std::move(routine));
+        if (started.IsRunning()) _moveRoutine = started;
+    }
     // Waits frame by frame until the animation driver exists.
     engine::Routine WaitDriver();
     // Plays a driver action and waits until its state has been reached.
     engine::Routine PlayAction(std::function<void(AnimalAnimationCommon::Action)> action);
+    // Plays a driver action when the pet has a driver (nothing otherwise).
+    engine::Routine PlayIfDriver(std::function<void(AnimalAnimationCommon::Action)> action);
+    // Sends the neck request `direction` every frame for `seconds`.
+    engine::Routine HoldNeck(glm::vec3 direction, float seconds);
     // Counts `seconds` down by the frame time, starting in this frame.
     static engine::Routine WaitCountdown(float seconds);
     bool IsCat() const { return !_animalAccessor || _animalAccessor->Data().animal == Animal::Cat; }
+    // The unsigned angle in degrees between the pet's facing and the direction to `point`.
+    float AngleTo(glm::vec3 point) const;
+    // A float drawn uniformly in [-1, 1] is below 0 (even odds).
+    static bool CoinToss() { return engine::Random::Range(-1.0f, 1.0f) < 0.0f; }
+    // Walks to `point` at `speed` with the stop compensation there.
+    engine::Routine WalkToStop(glm::vec3 point, float speed);
+
+    // The neck layer's maximum weight: saved (and set to 0) by a use that turns the head itself,
+    // and given back only after it was saved.
+    void SaveNeck();
+    void RestoreNeck();
+    // The look-around of a pet resting up on a piece: every 0.5 to 2.5 s, at even odds each, a
+    // new horizontal look (size min(u, 1), u from hMin to 1.2, side hSign, or alternating in sign
+    // with alternateH) and a new vertical one (size min(u, 1), u from 0.5 to 1.2, alternating in
+    // sign, the first one down). StartAround replaces a running one.
+    void StartAround(float hMin, float hSign, bool alternateH);
+    void StopAround();
 
     bool PetHasMind() const;
     // Stores the notify and draws a stay of [min, max] s, unless a stay is already running.
@@ -60,8 +88,14 @@ protected:
 
     AnimalDataAccessorPtr _animalAccessor;
     std::function<void()> _autoNotify;
+    engine::RoutineHandle _aroundCoroutine;
+    float _revertWeightMax = 0.0f;
+    bool _neckSaved = false;
     float _autoTime = -1.0f;
     float _autoDeadline = -1.0f;
+
+private:
+    engine::Routine OnAroundGirth(float hMin, float hSign, bool alternateH);
 };
 
 template <class InteriorClass>
@@ -105,7 +139,7 @@ protected:
     // The furniture convention: restart the leave routine, which also starts the approach.
     virtual void OnSetInterior() {
         StopRoutine(_moveRoutine);
-        _moveRoutine = StartRoutine(LeaveRoutine());
+        StartMove(LeaveRoutine());
     }
     // Takes the pet off and away from the current piece (nothing by default).
     virtual engine::Routine OnGetOff() { co_return; }
@@ -124,7 +158,7 @@ protected:
         _currentInterior = _nextInterior;
         _nextInterior = nullptr;
         if (_currentInterior) {
-            _moveRoutine = StartRoutine(OnApproach());
+            StartMove(OnApproach());
         } else {
             _moveRoutine = {};
             if (auto notify = _leaveNotify) notify();

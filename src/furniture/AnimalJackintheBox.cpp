@@ -11,7 +11,7 @@ using Action = AnimalAnimationCommon::Action;
 
 void AnimalJackintheBox::OnSetInterior() {
     StopRoutine(_moveRoutine);
-    _moveRoutine = StartRoutine(OnLeaveJackintheBox());
+    StartMove(OnLeaveJackintheBox());
 }
 
 void AnimalJackintheBox::StopAttention() {
@@ -48,7 +48,7 @@ engine::Routine AnimalJackintheBox::OnApproachJackintheBox() {
     SetCompensationStopPosition(p1);
     co_await OnMoveTarget(p1, _targetMps, 0.0f, nullptr);
     co_await OnWaitStopped(false);
-    _moveRoutine = StartRoutine(OnStayFrontJackintheBox());
+    StartMove(OnStayFrontJackintheBox());
 }
 
 engine::Routine AnimalJackintheBox::OnStayFrontJackintheBox() {
@@ -57,7 +57,7 @@ engine::Routine AnimalJackintheBox::OnStayFrontJackintheBox() {
     _attention = _currentInterior->GetStepPosition(0, GetFrontRangeScale());
     co_await OnTurnTarget(_attention, 5.0f, nullptr);
     _attetionCoroutine = StartRoutine(OnAttentionJackintheBox(_attention));
-    _moveRoutine = StartRoutine(OnOpenjackintheBox(_currentInterior->GetOpenTime()));
+    StartMove(OnOpenjackintheBox(_currentInterior->GetOpenTime()));
 }
 
 engine::Routine AnimalJackintheBox::OnAttentionJackintheBox(glm::vec3 attention) {

@@ -6,14 +6,7 @@ namespace Morvane {
 
 void AnimalJumpHurdle::OnSetInterior() {
     StopRoutine(_moveRoutine);
-    _moveRoutine = StartRoutine(OnLeaveHurdle());
-}
-
-float AnimalJumpHurdle::AngleTo(glm::vec3 point) const {
-    float range, angle;
-    glm::vec3 cross;
-    ToTargetParameter(point, range, angle, cross);
-    return angle;
+    StartMove(OnLeaveHurdle());
 }
 
 engine::Routine AnimalJumpHurdle::OnApproachHurdle() {
@@ -24,7 +17,7 @@ engine::Routine AnimalJumpHurdle::OnApproachHurdle() {
     SetCompensationStopPosition(wait);
     co_await OnMoveTarget(wait, 0.7f, 0.0f, nullptr);
     BeginStay();
-    _moveRoutine = StartRoutine(OnJumpHurdle(4));
+    StartMove(OnJumpHurdle(4));
 }
 
 engine::Routine AnimalJumpHurdle::OnJumpHurdle(int next) {
@@ -44,7 +37,7 @@ engine::Routine AnimalJumpHurdle::OnJumpHurdle(int next) {
     }
     const int side = next == 2 ? 4 : 2;
     co_await OnTurnTarget(Step(side), 5.0f, nullptr);
-    _moveRoutine = StartRoutine(OnJumpHurdle(side));
+    StartMove(OnJumpHurdle(side));
 }
 
 engine::Routine AnimalJumpHurdle::OnJumpHurdleInternal() {

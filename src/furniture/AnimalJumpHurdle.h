@@ -27,7 +27,6 @@ private:
     engine::Routine OnLeaveHurdle();
     glm::vec3 Step(int step) const { return _currentInterior->GetStepPosition(step, ModelScale()); }
     glm::vec3 StepUp(int step) const { return _currentInterior->GetStepUpPosition(step, ModelScale()); }
-    float AngleTo(glm::vec3 point) const;
 
     bool _isJump = false;
     int _currentIndex = 0;

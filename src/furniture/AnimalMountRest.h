@@ -41,7 +41,7 @@ protected:
 
     void OnSetInterior() override {
         this->StopRoutine(this->_moveRoutine);
-        this->_moveRoutine = this->StartRoutine(OnLeave());
+        this->StartMove(OnLeave());
     }
     engine::Routine OnApproach() override { return OnMount(); }
 
@@ -67,7 +67,7 @@ protected:
             co_await this->OnTurnTarget(FacingPoint(), FacingTolerance(), nullptr);
             co_await this->PlayAction([this](Action done) { this->_animalAnimation->WaitIdle(done); });
         }
-        this->_moveRoutine = this->StartRoutine(OnStay());
+        this->StartMove(OnStay());
     }
 
     engine::Routine OnStay() {

@@ -11,18 +11,44 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "furniture/AnimalCatScratcher.h"
+#include "furniture/AnimalEnterCardboard.h"
 #include "furniture/AnimalJackintheBox.h"
+#include "furniture/AnimalJumpFurniture.h"
 #include "furniture/AnimalJumpHurdle.h"
+#include "furniture/AnimalJumpWindow.h"
+#include "furniture/AnimalMountCatTower.h"
 #include "furniture/AnimalMountRest.h"
+#include "furniture/AnimalRubAgainst.h"
+#include "furniture/AnimalSlideSlider.h"
+#include "furniture/AnimalSmellPlant.h"
+#include "furniture/AnimalTreadmill.h"
 #include "furniture/HidePoint.h"
 
 namespace Morvane {
 
-// ---- hurdle: steps 5 to 7 stand in for steps 2 to 4 for small pets
+// ---- the hand-over of each kind to its behaviour
 
-void Interior_Hurdle::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
-    HandOver<AnimalJumpHurdle>(this, animalMove, std::move(startNotify));
-}
+#define FURNITURE_HANDOVER(Kind, Move)                                                                       \
+    void Kind::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) { \
+        HandOver<Move>(this, animalMove, std::move(startNotify));                                            \
+    }
+FURNITURE_HANDOVER(Interior_Cage, AnimalRubAgainst)
+FURNITURE_HANDOVER(Interior_Cardboard, AnimalEnterCardboard)
+FURNITURE_HANDOVER(Interior_CatScratcher, AnimalCatScratcher)
+FURNITURE_HANDOVER(Interior_CatTower, AnimalMountCatTower)
+FURNITURE_HANDOVER(Interior_Hurdle, AnimalJumpHurdle)
+FURNITURE_HANDOVER(Interior_JackintheBox, AnimalJackintheBox)
+FURNITURE_HANDOVER(Interior_MountBed, AnimalMountBed)
+FURNITURE_HANDOVER(Interior_MountCushion, AnimalMountCushion)
+FURNITURE_HANDOVER(Interior_Slider, AnimalSlideSlider)
+FURNITURE_HANDOVER(Interior_SmellPlant, AnimalSmellPlant)
+FURNITURE_HANDOVER(Interior_Treadmill, AnimalTreadmill)
+FURNITURE_HANDOVER(Interior_Window, AnimalJumpWindow)
+FURNITURE_HANDOVER(Interior_Furniture, AnimalJumpFurniture)
+#undef FURNITURE_HANDOVER
+
+// ---- hurdle: steps 5 to 7 stand in for steps 2 to 4 for small pets
 
 glm::vec3 Interior_Hurdle::GetStepPosition(int step, float scale) const {
     if (step > 1 && step <= 4 && scale < SMALL_SCALE) return Interior_Base::GetStepPosition(step + SMALL_STEP_SHIFT, scale);
@@ -38,10 +64,6 @@ glm::vec3 Interior_Hurdle::GetStepUpPosition(int step, float scale) const {
 }
 
 // ---- jack-in-the-box
-
-void Interior_JackintheBox::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
-    HandOver<AnimalJackintheBox>(this, animalMove, std::move(startNotify));
-}
 
 void Interior_JackintheBox::Start() {
     _myAnimator = GetComponent<engine::Animator>();
@@ -82,14 +104,6 @@ engine::Routine Interior_JackintheBox::AutoClose(std::function<void()> closeNoti
 }
 
 // ---- bed
-
-void Interior_MountBed::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
-    HandOver<AnimalMountBed>(this, animalMove, std::move(startNotify));
-}
-
-void Interior_MountCushion::StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) {
-    HandOver<AnimalMountCushion>(this, animalMove, std::move(startNotify));
-}
 
 glm::vec3 Interior_MountBed::GetBedHorizontal() const {
     const glm::vec3 side = engine::Random::Range(0, 100) >= 50 ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(-1.0f, 0.0f, 0.0f);
@@ -222,13 +236,48 @@ void RegisterFurnitureTypes() {
     RegisterKind<Interior_MountCushion>("Interior_MountCushion");
     RegisterKind<Interior_Slider>("Interior_Slider").Field("SliderScales", &Interior_Slider::SliderScales);
     RegisterKind<Interior_SmellPlant>("Interior_SmellPlant");
-    RegisterKind<Interior_Treadmill>("Interior_Treadmill");
+    RegisterKind<Interior_Treadmill>("Interior_Treadmill")
+        .Field("MaxSpeed", &Interior_Treadmill::MaxSpeed)
+        .Field("PitchStep", &Interior_Treadmill::PitchStep)
+        .Field("RollerStep", &Interior_Treadmill::RollerStep)
+        .Field("PitchMin", &Interior_Treadmill::PitchMin)
+        .Field("FadeType", &Interior_Treadmill::FadeType);
     RegisterKind<Interior_Window>("Interior_Window");
     RegisterKind<Interior_Furniture>("Interior_Furniture");
     ComponentRegistry::Register<AnimalJackintheBox>("AnimalJackintheBox")
         .Field("SurprisedFix", &AnimalJackintheBox::SurprisedFix)
         .Field("Surprised", &AnimalJackintheBox::Surprised);
     ComponentRegistry::Register<AnimalJumpHurdle>("AnimalJumpHurdle");
+    ComponentRegistry::Register<AnimalTreadmill>("AnimalTreadmill")
+        .Field("RunTypeFix", &AnimalTreadmill::RunTypeFix)
+        .Field("Running", &AnimalTreadmill::Running);
+    ComponentRegistry::Register<AnimalSlideSlider>("AnimalSlideSlider")
+        .Field("DirectionFix", &AnimalSlideSlider::DirectionFix)
+        .Field("DirectionNegative", &AnimalSlideSlider::DirectionNegative);
+    ComponentRegistry::Register<AnimalSmellPlant>("AnimalSmellPlant")
+        .Field("ActionFix", &AnimalSmellPlant::ActionFix)
+        .Field("ActionSmell", &AnimalSmellPlant::ActionSmell);
+    ComponentRegistry::Register<AnimalCatScratcher>("AnimalCatScratcher")
+        .Field("ActionFix", &AnimalCatScratcher::ActionFix)
+        .Field("AroundScratcher", &AnimalCatScratcher::AroundScratcher);
+    ComponentRegistry::Register<AnimalEnterCardboard>("AnimalEnterCardboard")
+        .Field("ApproachFix", &AnimalEnterCardboard::ApproachFix)
+        .Field("AroundFix", &AnimalEnterCardboard::AroundFix)
+        .Field("StayFix", &AnimalEnterCardboard::StayFix)
+        .Field("StayPattern", &AnimalEnterCardboard::StayPattern)
+        .Field("ExitFix", &AnimalEnterCardboard::ExitFix)
+        .Field("StretchFix", &AnimalEnterCardboard::StretchFix);
+    ComponentRegistry::Register<AnimalRubAgainst>("AnimalRubAgainst")
+        .Field("LocationFix", &AnimalRubAgainst::LocationFix)
+        .Field("DirectionRight", &AnimalRubAgainst::DirectionRight);
+    ComponentRegistry::Register<AnimalJumpFurniture>("AnimalJumpFurniture");
+    ComponentRegistry::Register<AnimalJumpWindow>("AnimalJumpWindow")
+        .Field("JumpFix", &AnimalJumpWindow::JumpFix)
+        .Field("JumpRight", &AnimalJumpWindow::JumpRight)
+        .Field("ActionFix", &AnimalJumpWindow::ActionFix)
+        .Field("ActionSit", &AnimalJumpWindow::ActionSit)
+        .Field("AroundInRoom", &AnimalJumpWindow::AroundInRoom);
+    ComponentRegistry::Register<AnimalMountCatTower>("AnimalMountCatTower");
     ComponentRegistry::Register<AnimalMountBed>("AnimalMountBed");
     ComponentRegistry::Register<AnimalMountCushion>("AnimalMountCushion");
     ComponentRegistry::Register<SmallInteriorLocator>("SmallInteriorLocator")

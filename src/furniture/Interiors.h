@@ -63,6 +63,7 @@ class Interior_Cage : public Interior_Kind {
 public:
     InteriotType MyType() const override { return InteriotType::CAGE; }
     bool IsUsable(Animal) const override { return false; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
 };
 
 // The pieces only cats use.
@@ -74,16 +75,19 @@ public:
 class Interior_Cardboard : public Interior_CatOnly {
 public:
     InteriotType MyType() const override { return InteriotType::CARDBOARD; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
 };
 
 class Interior_CatScratcher : public Interior_CatOnly {
 public:
     InteriotType MyType() const override { return InteriotType::CATSCRATCHER; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
 };
 
 class Interior_CatTower : public Interior_CatOnly {
 public:
     InteriotType MyType() const override { return InteriotType::CATTOWER; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
 };
 
 class Interior_Hurdle : public Interior_Kind {
@@ -146,6 +150,7 @@ public:
     std::vector<SliderScale> SliderScales;
 
     InteriotType MyType() const override { return InteriotType::SLIDER; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
     glm::vec3 GetStepUpPosition(int step, float scale) const override;
 
 protected:
@@ -158,11 +163,41 @@ private:
 class Interior_SmellPlant : public Interior_Kind {
 public:
     InteriotType MyType() const override { return InteriotType::PLANT; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
 };
 
+// The treadmill: its roller animation and its hum follow the belt speed the pet sets.
 class Interior_Treadmill : public Interior_Kind {
 public:
+    float MaxSpeed = 1.5f;
+    float PitchStep = 0.5f;
+    float RollerStep = 1.0f;
+    float PitchMin = 0.5f;
+    bool FadeType = false;
+
     InteriotType MyType() const override { return InteriotType::TREADMILL; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
+    void ForceStop() override { _targetSpeed = 0.0f; }
+    void StartControl(float spd) { _targetSpeed = spd; }
+    void StopControl() { _targetSpeed = 0.0f; }
+    float TargetSpeed() const { return _targetSpeed; }
+    float RollerSpeed() const { return _rollerSpeed; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    engine::Routine OnRollerControl();
+    engine::Routine OnSoundControl();
+    engine::Routine OnVolumeControl();
+    engine::Routine OnPitchControl();
+
+    engine::Ref<engine::AudioSource> _audioSource;
+    engine::Ref<engine::Animator> _rollerAnimator;
+    float _targetSpeed = 0.0f;
+    float _rollerSpeed = 0.0f;
+    std::vector<engine::RoutineHandle> _stationedList;
 };
 
 class Interior_Window : public Interior_Kind {
@@ -170,6 +205,7 @@ public:
     static constexpr int NO_WINDOW_ROOM = 4;
 
     InteriotType MyType() const override { return InteriotType::WINDOW; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
     bool IsUsable(Animal animalType) const override;
     bool IsRight() const { return _isRight; }
     void SetRight(bool right) { _isRight = right; }
@@ -181,6 +217,7 @@ private:
 class Interior_Furniture : public Interior_Kind {
 public:
     InteriotType MyType() const override { return InteriotType::FURNITURE; }
+    void StartAnimalMove(AnimalMoveManager* animalMove, std::function<void(Interior_Base*)> startNotify) override;
     bool IsUsable(Animal animalType) const override;
     SmallInteriorRoute* Route() const { return _route.get(); }
     void LinkRoute(SmallInteriorRoute* route) { _route = route; }

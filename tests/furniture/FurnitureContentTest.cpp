@@ -3,11 +3,13 @@
 // room's small-interior points, which then become usable jump-up points.
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -23,6 +25,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "furniture/FurnitureFixture.h"
+#include "furniture/AnimalJumpWindow.h"
+#include "furniture/AnimalMountCatTower.h"
 #include "furniture/Interiors.h"
 #include "pet/PetMotionFixture.h"
 #include "startup/GameRegistration.h"
@@ -245,7 +249,9 @@ TEST_F(FurnitureContent, ACatPlaysEachLoadedPieceFromApproachToLeaving) {
     const struct { const char* name; float x; } rows[] = {
         {"st_in_bed01", 0},     {"st_in_bed02", 0},   {"st_in_basket01", 0},  {"st_in_hammock01", 0},
         {"st_in_cushion01", 0}, {"st_in_cushion02", 0}, {"st_in_window01", 0}, {"st_in_jackbox01", 0},
-        {"st_in_jackbox01", 0.4f}, {"st_in_hurdle01", 0},
+        {"st_in_jackbox01", 0.4f}, {"st_in_hurdle01", 0}, {"st_in_cattower01", 0}, {"st_in_cattower02", 0},
+        {"st_in_cardboard01", 0}, {"st_in_cardboard02", 0}, {"st_in_scratcher01", 0}, {"st_in_scratcher02", 0},
+        {"st_in_treadmill01", 0}, {"st_in_slider01", 0}, {"st_in_plant01", 0}, {"st_in_plant02", 0},
     };
     for (const auto& [name, x] : rows) {
         SCOPED_TRACE(testing::Message() << name << " at x " << x);
@@ -259,13 +265,89 @@ TEST_F(FurnitureContent, ACatPlaysEachLoadedPieceFromApproachToLeaving) {
         pet.manager->SetInterior(piece, nullptr);
         int notified = 0;
         piece->SetAutomatic([&] { ++notified; });
-        const int limit = 60 * 120;
+        const int limit = 60 * 180;
         EXPECT_LE(pettest::FramesUntil([&] { return notified > 0; }, limit), limit);
         pettest::Frames(30);
         EXPECT_EQ(notified, 1);
         EXPECT_FALSE(piece->IsMonopolized());
         engine::Object::DestroyImmediate(pet.object);
         engine::Object::DestroyImmediate(object);
+    }
+}
+
+
+// The cat climbs to its target level and rests there; from the top it comes down in one jump,
+// from a lower level one level at a time. A target above the top is clamped to the top.
+TEST_F(FurnitureContent, ACatClimbsTheTowerToItsTargetAndComesDownFromTheTopInOneJump) {
+    const struct { const char* name; size_t steps; int target, top, downs; const char* down; } rows[] = {
+        {"st_in_cattower01", 4, 4, 4, 1, "Cat_CatTower_JumpDown4"},
+        {"st_in_cattower01", 4, 3, 3, 3, "Cat_CatTower_JumpDown1"},
+        {"st_in_cattower02", 5, 4, 4, 4, "Cat_CatTower_JumpDown1"},
+        {"st_in_cattower01", 3, 4, 3, 1, "Cat_CatTower_JumpDown3"},  // a lower tower: up to its top
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.name << " of " << row.steps << " steps, target " << row.target);
+        pettest::HeadlessPet pet;
+        furnituretest::StateVisits visits{pet};
+        visits.Watch(row.down);
+        visits.Watch("Cat_CatTower_JumpUp1");
+        pettest::Frames(2);
+        engine::GameObject* object = Load(row.name);
+        object->transform()->position({0, 0, 1.8f});
+        object->transform()->rotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+        auto* tower = object->GetComponent<Interior_CatTower>();
+        tower->StepSettings.resize(row.steps);
+        pet.manager->SetInterior(tower, nullptr);
+        auto* move = pet.object->GetComponent<AnimalMountCatTower>();
+        ASSERT_NE(move, nullptr);
+        int notified = 0;
+        for (int i = 0; i < 100 && move->TargetStep() != row.target; ++i) tower->SetAutomatic([&] { ++notified; });
+        ASSERT_EQ(move->TargetStep(), row.target);
+        int highest = 0;
+        ASSERT_LE(visits.FramesUntil([&] {
+                      highest = std::max(highest, move->CurrentStep());
+                      return notified > 0;
+                  }, 60 * 180),
+                  60 * 180);
+        EXPECT_EQ(highest, row.top);
+        EXPECT_EQ(visits.counts["Cat_CatTower_JumpUp1"], row.top);
+        EXPECT_EQ(move->JumpsDown(), row.downs);
+        EXPECT_EQ(visits.counts[row.down], row.downs);
+        EXPECT_EQ(move->CurrentStep(), 0);
+        EXPECT_FALSE(tower->IsMonopolized());
+        engine::Object::DestroyImmediate(pet.object);
+        engine::Object::DestroyImmediate(object);
+    }
+}
+
+// The room scenes have their windows where the window jump takes the cat: at z -6, the left one
+// (positive x) and the right one (negative x) within the 1.7 to 3.3 m of their window points.
+TEST_F(FurnitureContent, TheRoomScenesWindowsStandWhereTheCatJumpsIntoThem) {
+    for (const char* time : {"morning", "noon", "dusk", "night"}) {
+        SCOPED_TRACE(time);
+        std::ifstream in(testsupport::SourceDir() + "/content/packages/scene_room01a_" + time + "/room01A_" + time +
+                         ".scene.json");
+        ASSERT_TRUE(in);
+        const nlohmann::json scene = nlohmann::json::parse(in);
+        std::map<std::string, glm::vec3> windows;
+        for (const auto& object : scene["objects"]) {
+            if (object.value("name", "") != "RoomRoot") continue;
+            for (const auto& child : object["children"]) {
+                const std::string name = child.value("name", "");
+                if (name.starts_with("Window_") && child.contains("transform")) {
+                    const auto& p = child["transform"]["position"];
+                    windows[name] = glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+                }
+            }
+        }
+        ASSERT_EQ(windows.size(), 2u);
+        for (const auto& [name, sign] : {std::pair<std::string, float>{"Window_Left", 1.0f}, {"Window_Right", -1.0f}}) {
+            ASSERT_TRUE(windows.count(name)) << name;
+            const glm::vec3 at = windows[name];
+            EXPECT_EQ(at.z, AnimalJumpWindow::WINDOW_Z) << name;
+            EXPECT_GE(at.x * sign, 1.7f) << name;
+            EXPECT_LE(at.x * sign, 3.3f) << name;
+        }
     }
 }
 

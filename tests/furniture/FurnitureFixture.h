@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <string>
+
 #include "content/master/Master.h"
+#include "pet/PetMotionFixture.h"
 #include "save/UserData.h"
 
 namespace furnituretest {
@@ -19,5 +23,32 @@ inline void ActiveRoom(int roomId, int grade = 0) {
     }
     UserData::GetRoomData(0)->roomDataId = id;
 }
+
+
+// Counts the entries into base-layer states of a pet's animator, frame by frame.
+struct StateVisits {
+    pettest::HeadlessPet& pet;
+    std::map<std::string, int> counts;
+    std::map<std::string, bool> inside;
+    void Watch(const std::string& state) {
+        counts[state] = 0;
+        inside[state] = false;
+    }
+    void Look() {
+        for (auto& [state, count] : counts) {
+            const bool now = pet.animator->GetCurrentAnimatorStateInfo(0).IsName(state);
+            if (now && !inside[state]) ++count;
+            inside[state] = now;
+        }
+    }
+    // Ticks frames, looking at each, until `done` holds (see pettest::FramesUntil).
+    template <class F>
+    int FramesUntil(F done, int limit) {
+        return pettest::FramesUntil([&] {
+            Look();
+            return done();
+        }, limit);
+    }
+};
 
 }  // namespace furnituretest

@@ -20,6 +20,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "content/AssetBundleLoader.h"
+#include "furniture/AnimalMountCatTower.h"
+#include "furniture/AnimalTreadmill.h"
 #include "furniture/Interiors.h"
 #include "pet/body/AnimalUtils.h"
 #include "pet/mind/AnimalThinkBase.h"
@@ -89,6 +91,15 @@ bool BootIntoFurnishedRoom(BootPlayer& player, const std::function<void(RoomData
     return framesUntil([] { return Fsm() && Fsm()->CurrentState() == RoomFSM::States::Free; });
 }
 
+// Boots into the room with the random engine seeded, frames of 1/30 s from then on; the room's
+// cat, or null when the boot failed.
+engine::GameObject* LeftToItsMind(BootPlayer& player, uint32_t seed, const std::function<void(RoomDataAccessor&)>& furnish) {
+    engine::Random::InitState(seed);
+    player.frameSeconds = 1.0f / 30.0f;
+    if (!BootIntoFurnishedRoom(player, furnish) || AnimalUtils::_inRoomAnimals.empty()) return nullptr;
+    return AnimalUtils::_inRoomAnimals[0].get();
+}
+
 }  // namespace
 
 TEST(FurnishedRoom, TheFirstThemesRoomLoadsFurnishedWithItsCat) {
@@ -133,15 +144,11 @@ TEST(FurnishedRoom, TheFirstThemesRoomLoadsFurnishedWithItsCat) {
     BootPlayer::Shutdown();
 }
 
-// Left to its own mind in the running room, the cat takes a piece, walks to it, holds it while it
-// stays, and is released to its next stance: no piece keeps it for ever.
+// Left to its own mind in the running room, the cat takes a piece, goes to use it, and is released
+// to its next stance after its stay: no piece keeps it for ever.
 TEST(FurnishedRoom, TheCatsMindTakesAPieceAndIsReleasedAfterItsStay) {
-    engine::Random::InitState(20261228);
     BootPlayer player;
-    player.frameSeconds = 1.0f / 30.0f;
-    ASSERT_TRUE(BootIntoFurnishedRoom(player, BedHurdleAndCushion));
-    ASSERT_FALSE(AnimalUtils::_inRoomAnimals.empty());
-    engine::GameObject* cat = AnimalUtils::_inRoomAnimals[0].get();
+    engine::GameObject* cat = LeftToItsMind(player, 20261228, BedHurdleAndCushion);
     ASSERT_TRUE(cat);
     auto* mind = cat->GetComponent<AnimalThinkBase>();
     ASSERT_TRUE(mind);
@@ -155,16 +162,45 @@ TEST(FurnishedRoom, TheCatsMindTakesAPieceAndIsReleasedAfterItsStay) {
     ASSERT_TRUE(framesFor(600.0f, taken));
     engine::Ref<Interior_Base> piece = mind->CurrentInterior();
     EXPECT_EQ(mind->CurrentStance(), AnimalThinkBase::StanceType::Interior);
-    // The cat reaches the piece while it holds it, and the piece lets it go after its stay.
-    float nearest = 1e9f;
+    // The piece's behaviour on the cat uses it, taking the cat away from where it was, and lets
+    // it go after its stay.
+    const glm::vec3 start = cat->transform()->position();
+    float travelled = 0.0f;
+    bool usedByTheCat = true;
     ASSERT_TRUE(framesFor(300.0f, [&] {
         if (!piece) return true;
-        nearest = std::min(nearest, glm::length(cat->transform()->position() - piece->transform()->position()));
+        if (piece->IsMonopolized()) usedByTheCat = usedByTheCat && piece->IsUsedBy(cat);
+        travelled = std::max(travelled, glm::length(cat->transform()->position() - start));
         return !piece->IsMonopolized();
     }));
     ASSERT_TRUE(piece);
-    EXPECT_LT(nearest, 1.0f);
+    EXPECT_TRUE(usedByTheCat);
+    EXPECT_GT(travelled, 1.0f);
     // Released, the mind goes on: it leaves the interior stance or takes a piece again.
     EXPECT_TRUE(framesFor(300.0f, [&] { return mind->CurrentStance() != AnimalThinkBase::StanceType::Interior || taken(); }));
+    BootPlayer::Shutdown();
+}
+
+// A room holding a cat tower and a treadmill, both catnip-marked.
+void TowerAndTreadmill(RoomDataAccessor& room) {
+    room.interiorIds = {5, -1, 10, -1};  // cat tower, empty, treadmill, empty
+    room.favoritePointParams = {{0, 0, FavoritePoint::Now() + 3600}, {0, 2, FavoritePoint::Now() + 3600}};
+}
+
+// Left to its own mind, the cat climbs the tower and runs on the treadmill within ten minutes of
+// game time (with this seed; the room also offers its windows and furniture points).
+TEST(FurnishedRoom, TheCatUsesTheTowerAndTheTreadmillOnItsOwn) {
+    BootPlayer player;
+    engine::GameObject* cat = LeftToItsMind(player, 2, TowerAndTreadmill);
+    ASSERT_TRUE(cat);
+    int highest = 0;
+    bool ran = false;
+    for (int i = 0; i < 600 * 30 && !(highest >= 3 && ran); ++i) {
+        player.Frame();
+        if (auto* tower = cat->GetComponent<AnimalMountCatTower>()) highest = std::max(highest, tower->CurrentStep());
+        if (auto* treadmill = cat->GetComponent<AnimalTreadmill>()) ran = ran || treadmill->IsHeld();
+    }
+    EXPECT_GE(highest, 3);
+    EXPECT_TRUE(ran);
     BootPlayer::Shutdown();
 }

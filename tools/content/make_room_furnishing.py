@@ -9,7 +9,8 @@
                                                       one per pattern colour 1-4
 
 and, in the four scenes of the first theme (scene_room01a_<time>), the painted renderers (the
-floor with its collider, the walls, the carpet) and the object "RoomMaterials" (tag
+floor with its collider, the walls, the carpet), the two windows at the back with the floor of
+their bay and the object "RoomMaterials" (tag
 "RoomMaterials") whose RoomChangeTarget lists them with the pattern materials. Only those parts
 of the scenes are replaced; everything else in them is kept. Rerun after changing the layout:
   python3 tools/content/make_room_furnishing.py
@@ -32,6 +33,13 @@ POINTS = [
     (0.0, 0.0, 2.8, False, True, True),
     (-0.9, 0.9, 2.8, False, False, True),
 ]
+
+# The two windows at the back of the room, where a cat jumps up into them: the sill spans x from
+# 1.7 to 3.3 m on each side at z = -6 (mirrored for the right window), the take-off spot 0.45 m
+# in front of it; the floor of the window bay reaches from the room's floor back to the sills.
+WINDOWS = [("Window_Left", 2.5), ("Window_Right", -2.5)]
+WINDOW_Z = -6.0
+SILL_HEIGHT = 0.9
 
 # Pattern colours: the floor's last two are carpet-like (the pets' steps then sound like carpet).
 FLOORS = ["room01_floor01", "room01_floor02", "room01_floor03_carpet", "room01_floor04_carpet"]
@@ -132,6 +140,11 @@ def room_scene(time):
     replace_child(children, renderer("Floor", FLOORS, (0, 0, 0), [floor_collider]))
     replace_child(children, renderer("Wall", WALLS, (0, 1.2, 3.2)))
     replace_child(children, renderer("Carpet", CARPETS, (0, 0.005, 0.5)))
+    replace_child(children, {"name": "WindowBay", "transform": pose((0, 0, (WINDOW_Z - 3.2) / 2)),
+                             "components": [{"type": "MeshRenderer", "fields": {"materials": [material(FLOORS[0])]}}]})
+    for name, x in WINDOWS:
+        replace_child(children, {"name": name, "transform": pose((x, SILL_HEIGHT, WINDOW_Z)),
+                                 "components": [{"type": "MeshFilter"}, {"type": "MeshRenderer"}]})
     replace_child(objects, {
         "name": "RoomMaterials", "tag": "RoomMaterials",
         "components": [{"type": "RoomChangeTarget", "fields": {
