@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "content/text/TextData.h"
+#include "core/CreateAddMoney.h"
 #include "core/EventNotifier.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UIScreen.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "room/MenuController.h"
@@ -98,10 +100,11 @@ struct ThrowRoom {
         return FramesUntil([] { return ReadyToThrow(); }, 300);
     }
     static constexpr const char* kTutorial = "UITutorial(Clone)";
+    // The ball back at the hold point, and the thrower waiting for the next throw.
     static bool ReadyToThrow() {
         CatchToyPlayer* thrower = Thrower();
         return thrower && Menu() && thrower->NextAction == Next::None && thrower->CurrentToy() &&
-               thrower->CurrentToy()->IsThrow();
+               thrower->CurrentToy()->IsCatchedMine(thrower->HoldPoint()) && thrower->CurrentToy()->IsThrow();
     }
     // A control of the screen whose path ends with `tail`, shown and usable.
     static bool Usable(const std::string& tail) {
@@ -122,7 +125,7 @@ struct ThrowRoom {
         ASSERT_TRUE(FramesUntil([] { return Usable("ThrowGroup/ThrowRangeButton"); }, 50));
         ASSERT_TRUE(driver.Drag("ThrowGroup/ThrowRangeButton", {0, 0}, frames));
     }
-    AnimalSaveData& Record() { return pet->Data(); }
+    AnimalSaveData& Record() { return pet->Data(); }  // expLimit: the experience gained today
 };
 
 CatchToyAnimal* PetMove() { return engine::Object::FindObjectOfType<CatchToyAnimal>(); }
@@ -140,18 +143,44 @@ TEST(ThrowToyPlay, ACatPouncesOnBallsThrownWithDifferentHoldsAndEarnsTheToyPoint
     } holds[] = {{1, 2.0f}, {11, 4.0f}, {30, 6.0f}};
     for (const auto& hold : holds) {
         SCOPED_TRACE(hold.frames);
-        const int expBefore = room.Record().exp;
+        const int expBefore = room.Record().expLimit;
         room.Throw(hold.frames);
         EXPECT_NEAR(ThrowRoom::Thrower()->CurrentThrowRange(), hold.power, 0.21f);
         CatchToyAnimal* cat = PetMove();
         ASSERT_TRUE(FramesUntil([&] { return cat->IsPunched(); }, 600)) << "the cat never struck the ball";
         Frame();
-        EXPECT_GT(room.Record().exp, expBefore) << "the strike brings the toy points";
+        EXPECT_GT(room.Record().expLimit, expBefore) << "the strike brings the toy points";
         // After the collect time the player picks the ball up himself.
         ASSERT_TRUE(room.PressWhenShown("PickGroup/ForciblyPick", 200));
         ASSERT_TRUE(FramesUntil([] { return ThrowRoom::ReadyToThrow(); }, 300));
     }
     EXPECT_EQ(UserData::GetThrowToyDataList()[0].durable, 7) << "three throws wore the ball down by three";
+}
+
+TEST(ThrowToyPlay, ADogBringsTheBallBackAndThreeStrokeSwingsAddThePraisePoints) {
+    ThrowRoom room(Animal::Dog, {ToySaveData(1, 1, 10, 0)});
+    std::vector<int> gains;  // the money of each reward, in order
+    room.Listen(Ev::UI_DispAddPoint, [&](const std::any& a) {
+        if (const auto* info = std::any_cast<CreateAddMoney::PointInfo>(&a)) gains.push_back(info->_point);
+    });
+    ASSERT_TRUE(room.StartThrowPlay());
+    // Taken without stroking: the toy points alone.
+    room.Throw(10);
+    ASSERT_TRUE(room.PressWhenShown("ReceiveGroup/TakeButton", 900)) << "the dog never brought the ball back";
+    ASSERT_TRUE(FramesUntil([] { return ThrowRoom::ReadyToThrow(); }, 300));
+    ASSERT_EQ(gains.size(), 1u);
+    const int toyPoints = gains[0];
+    // Stroked: three full swings of the hand (a stroke sound at the start and at every turn),
+    // then the toy points and the praise points.
+    gains.clear();
+    room.Throw(10);
+    const size_t soundsBefore = engine::AudioPlayLog::Played("game_touchStroke").size();
+    ASSERT_TRUE(room.PressWhenShown("ReceiveGroup/StrokeButton", 900));
+    ASSERT_TRUE(FramesUntil([] { return ThrowRoom::ReadyToThrow(); }, 300)) << "the stroking never ended";
+    EXPECT_EQ(engine::AudioPlayLog::Played("game_touchStroke").size() - soundsBefore, 6u);
+    ASSERT_EQ(gains.size(), 2u) << "the praise comes on top of the toy points";
+    EXPECT_EQ(gains[0], toyPoints);
+    EXPECT_GT(gains[1], 0);
 }
 
 TEST(ThrowToyPlay, AToyOfDurabilityTwoBreaksOnTheSecondThrowWithItsDialog) {

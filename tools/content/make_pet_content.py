@@ -57,7 +57,8 @@ def skeleton(lop_ears, short_tail):
     ears = [bone("LeftLopEar", [-0.03, 0.02, 0.0]), bone("RightLopEar", [0.03, 0.02, 0.0])] if lop_ears else \
         [bone("LeftEar", [-0.025, 0.04, 0.0]), bone("RightEar", [0.025, 0.04, 0.0])]
     head = bone("Head", [0, 0.04, 0.05], [
-        bone("Brow", [0, 0.03, 0.04]), bone("LeftCheek", [-0.03, 0.0, 0.04]), bone("RightCheek", [0.03, 0.0, 0.04]),
+        bone("Brow", [0, 0.03, 0.04]), bone("Nose", [0, -0.005, 0.07]),
+        bone("LeftCheek", [-0.03, 0.0, 0.04]), bone("RightCheek", [0.03, 0.0, 0.04]),
         *ears,
         bone("HeadAccesoryNode", [0, 0.05, 0.0]),
         bone("GlassAccesoryNode", [0, 0.015, 0.05], [bone("NoseAccesory", [0, -0.01, 0.015])]),
