@@ -1,7 +1,11 @@
 #include "care/CareTypes.h"
 
-#include "care/EatFoodContainer.h"
 #include "care/TouchCommunication.h"
+#include "care/meal/EatFoodContainer.h"
+#include "care/meal/EatFoodHUD.h"
+#include "care/meal/FoodDishes.h"
+#include "care/meal/MealController.h"
+#include "care/meal/WaterRefill.h"
 #include "care/touch/TouchCommunicationAttachment.h"
 #include "care/touch/TouchCommunicationCamera.h"
 #include "care/touch/TouchCommunicationEffects.h"
@@ -23,6 +27,11 @@ void RegisterCareTypes() {
     TouchPetController::RegisterType();
     EatFoodContainer::RegisterType();
     WaterRefillContainer::RegisterType();
+    RegisterFoodDishTypes();
+    MealController::RegisterType();
+    EatFoodCamera::RegisterType();
+    EatFoodHUD::RegisterType();
+    WaterUIController::RegisterType();
 }
 
 }  // namespace Morvane

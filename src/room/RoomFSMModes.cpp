@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "care/EatFoodContainer.h"
 #include "care/TouchCommunication.h"
+#include "care/meal/EatFoodContainer.h"
+#include "care/meal/WaterRefill.h"
 #include "content/AssetBundleLoader.h"
 #include "content/MultiLoader.h"
 #include "content/master/Master.h"

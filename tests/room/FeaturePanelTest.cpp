@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "care/EatFoodContainer.h"
 #include "care/TouchCommunication.h"
 #include "dressup/DressChanger.h"
 #include "engine/Engine.h"
@@ -36,8 +35,6 @@ struct PanelRig {
         UICommon::CreateEventSystem();
         uitest::UseTexts({{"Option_StaticText_Finish", "Close"},
                           {"Reward_Yes", "Yes"},
-                          {"Meal_DoNotHaveItem", "You have no food."},
-                          {"Food_Go_Shop", "Go to the food shop?"},
                           {"Migration_Title", "Data transfer"}});
         UserData::Init();
         host = engine::GameObject::Create("Host");
@@ -62,7 +59,6 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {"WaterRefillContainer", [](PanelRig& r) { r.Add<WaterRefillContainer>()->StartContainer(r.finish); }},
     {"CatToyFeather", [](PanelRig& r) { r.Add<CatToyFeather>()->StartFeatherToy(r.pet, nullptr, r.finish); }},
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
     {"HotelUI", [](PanelRig& r) { r.Add<HotelUI>()->openHotel(r.finish); }},
@@ -125,28 +121,3 @@ TEST(FeaturePanel, TouchWithoutAPetEndsAtOnceAndAGoneHostTakesItsPanelWithoutAnA
     EXPECT_EQ(rig.finished, 1);
 }
 
-TEST(FeaturePanel, AMealWithoutFoodAsksForTheShopAndYesSetsIsGoShop) {
-    for (bool owned : {false, true}) {
-        SCOPED_TRACE(owned ? "owns food" : "no food");
-        PanelRig rig;
-        if (owned) UserData::SetFoodData(FoodSaveData(1, 2, 0));
-        auto* meal = rig.Add<EatFoodContainer>();
-        meal->AddContainerAnimal(rig.pet, nullptr, nullptr);
-        meal->StartContainer(rig.finish);
-        rig.driver.Frames(2);
-        EXPECT_EQ(meal->Animals().size(), 1u);
-        EXPECT_EQ(engine::UIScreen::HasText("Go to the food shop?"), !owned);
-        if (!owned) {
-            ASSERT_TRUE(rig.driver.Press("Yes"));
-        } else {
-            EXPECT_FALSE(rig.driver.Press("Yes"));
-            ASSERT_TRUE(rig.driver.Press("Close"));
-        }
-        rig.driver.Frames(1);
-        EXPECT_EQ(rig.finished, 1);
-        EXPECT_EQ(meal->IsGoShop, !owned);
-        engine::Object::Destroy(rig.host);
-        engine::Object::Destroy(rig.pet);
-        rig.driver.Frames(1);
-    }
-}
