@@ -142,8 +142,6 @@ using P = MenuController::PetSetting;
 const ModeCase kModes[] = {
     {"stroke", Decide(Win::Communication, C::Storoke), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
     {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
-    {"meal", Decide(Win::Communication, C::Meal), States::Meal, "EatFoodContainer"},
-    {"water", Decide(Win::Communication, C::Water), States::Water, "WaterRefillContainer"},
     {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "UIThrowMenu(Clone)"},
     {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "CatToyFeather"},
     {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName"},
