@@ -16,6 +16,7 @@ bool PreparedSave::Write() const {
     cat->Data().SetDefault();
     cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
                                 AnimalTail::Long, 0, 0);
+    for (const FoodSaveData& food : foods) UserData::SetFoodData(food);
     UserDataAccessor& user = UserData::GetUserData();
     engine::TimePoint offered = engine::Clock::LocalNow();
     if (hideAndSeekDue) offered -= std::chrono::hours(24);

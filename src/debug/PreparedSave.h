@@ -4,7 +4,7 @@
 // first room, the terms and the privacy policy accepted, the hide-and-seek offer not due (unless
 // `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
-// announced, and `throwToys` the owned throw toys.
+// announced, `throwToys` the owned throw toys and `foods` the food held.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ struct PreparedSave {
     std::string catName = "Mike";
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
     std::vector<ToySaveData> throwToys;
+    std::vector<FoodSaveData> foods;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

@@ -1,9 +1,10 @@
 // prepared_save: writes a returning player's save files (one cat in the first room) into the
 // game's data folder, for the action scripts that start in the home room.
-//   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--hide-and-seek]
+//   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--food ID:COUNT]...
+//                 [--hide-and-seek]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
-// contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy;
-// --hide-and-seek: the room offers hide-and-seek at once.
+// contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
+// COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,12 +26,16 @@ int main(int argc, char** argv) {
                    std::sscanf(argv[i + 1], "%d:%d:%d", &id, &count, &durable) == 3 && count >= 0) {
             files.throwToys.emplace_back(id, count, durable, 0);
             ++i;
+        } else if (std::strcmp(argv[i], "--food") == 0 && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%d:%d", &id, &count) == 2 && count >= 0) {
+            files.foods.emplace_back(id, count, 0);
+            ++i;
         } else if (std::strcmp(argv[i], "--hide-and-seek") == 0) {
             files.hideAndSeekDue = true;
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
-                         "[--hide-and-seek]\n");
+                         "[--food ID:COUNT]... [--hide-and-seek]\n");
             return 2;
         }
     }
