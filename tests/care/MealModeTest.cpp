@@ -24,6 +24,9 @@
 #include "pet/mind/AnimalThinkBase.h"
 #include "save/UserData.h"
 #include "ui/UICommon.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIScreen.h"
 
 using namespace Morvane;
 using Ev = EventNotifier::Type;
@@ -115,15 +118,22 @@ protected:
         }
     }
 
-    template <class Mode>
-    Mode* StartMode(const char* package, const char* name) {
+    // A template with the packages it depends on.
+    std::shared_ptr<engine::TemplateAsset> LoadTemplate(const char* package, const char* name) {
         std::shared_ptr<engine::TemplateAsset> tree;
         bool done = false;
         AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>(package, name, [&](auto asset) {
             tree = asset;
             done = true;
         });
-        if (!FramesUntil([&] { return done; }) || !tree) return nullptr;
+        FramesUntil([&] { return done; });
+        return tree;
+    }
+
+    template <class Mode>
+    Mode* StartMode(const char* package, const char* name) {
+        auto tree = LoadTemplate(package, name);
+        if (!tree) return nullptr;
         engine::GameObject* instance = engine::Instantiate(tree);
         auto* mode = instance->GetComponent<Mode>();
         for (size_t i = 0; i < cats.size(); ++i) mode->AddContainerAnimal(cats[i], records[i], nullptr);
@@ -271,4 +281,123 @@ TEST_F(MealMode, ThirstyCatsShareTheWaterBowlAndEachIsRewardedAsItFinishes) {
     EXPECT_EQ(UserData::AnalyticsUserData().Data().water, 2u);
     Until([&] { return HasMind(cats[0]) && HasMind(cats[1]); }, 200);
     for (engine::GameObject* cat : cats) EXPECT_TRUE(HasMind(cat));
+}
+
+namespace {
+
+constexpr int kDryChicken = 3;  // cat, dry, chicken
+constexpr int kDogDryChicken = 101;
+
+}  // namespace
+
+TEST_F(MealMode, TheMenuListsHeldFoodsOfThePetsKindMarksFavouritesOnceShownAndChoosingAgainReleases) {
+    AddPets({{"Tama", 0.1f, 0.5f, FoodDryWet::Dry, FoodMaterialType::Fish}});
+    UserData::SetFoodData(FoodSaveData(kDryFish, 1, 0));
+    UserData::SetFoodData(FoodSaveData(kWetFish, 0, 0));
+    UserData::SetFoodData(FoodSaveData(kDogDryChicken, 2, 0));
+    UserData::SetBillingFoodData(FoodSaveData(kDryChicken, 1, 0));
+    auto tree = LoadTemplate("eat_food_container", "UIMeal");
+    ASSERT_NE(tree, nullptr);
+    engine::GameObject* canvas = engine::UIBuilder::CreateCanvas("Meal", 50)->gameObject();
+    auto* menu = engine::ObjectTree::Instantiate(*tree, canvas)->GetComponent<MealController>();
+    menu->PetMax(1);
+    menu->PetStatusFillIn(0, records[0]);
+    Frames(2);
+    ASSERT_EQ(menu->CurrentState(), MealController::State::Window);
+    // Both lists, nothing of what is used up; the window shows the cat's foods only.
+    std::vector<int> listed, shown;
+    for (const auto& p : menu->_iconParamList) listed.push_back(p->id);
+    for (const auto& p : menu->_menuWindow->_iconParamList) shown.push_back(p->id);
+    EXPECT_EQ(listed, (std::vector<int>{kDryFish, kDogDryChicken, kDryChicken}));
+    EXPECT_EQ(shown, (std::vector<int>{kDryFish, kDryChicken}));
+    // One pet: its button and the start button; the start button is no pet.
+    ASSERT_EQ(menu->_mainMenuButtons.size(), 2u);
+    EXPECT_EQ(menu->GetPetIndex(), 0);
+    menu->SetMainMenu(1);
+    EXPECT_EQ(menu->GetPetIndex(), -1);
+    menu->SetMainMenu(0);
+    // The very favourite taste is marked only once the pet has shown it.
+    auto favorite = [&] { return menu->_iconParamList[0]->favorite; };
+    EXPECT_EQ(favorite(), FoodFavorite::Normal);
+    records[0]->Data().eventFlag |= static_cast<int32_t>(AnimalEventFlag::DispVeryFavoriteFood);
+    menu->SwitchPetInfo(0);
+    EXPECT_EQ(favorite(), FoodFavorite::VeryFavorite);
+    // Chosen in the window: one used, "x0"; deciding it again gives it back and starts nothing.
+    ASSERT_TRUE(menu->_menuWindow->ExecDecide());
+    EXPECT_EQ(menu->_iconParamList[0]->count, 0);
+    menu->_menuWindow->UpdateAllIconParam();  // as a tap on the icon does
+    Frames(1);
+    EXPECT_TRUE(engine::UIScreen::HasText("x0"));
+    menu->OnDecide();
+    EXPECT_EQ(menu->_iconParamList[0]->count, 1);
+    EXPECT_EQ(menu->IdMemory(), std::vector<int>{-1});
+    EXPECT_EQ(menu->CurrentState(), MealController::State::Window);
+}
+
+TEST_F(MealMode, WithNothingHeldTheShopQuestionsNoLeavesAMenuTheBackKeyCloses) {
+    AddPets({{"Tama", 0.1f}});
+    std::vector<std::string> questions;
+    EventNotifier::AddListener(Ev::UI_DispYesNoDialog, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [&](const std::any& a) {
+                                   questions.push_back(*std::any_cast<std::string>(&a));
+                               }));
+    auto* meal = StartMode<EatFoodContainer>("eat_food_container", "EatFoodContainer");
+    ASSERT_TRUE(Until([&] { return MenuOpen(meal); }));
+    EXPECT_EQ(questions, std::vector<std::string>{TextData::GetText("Food_Go_Shop")});
+    AndroidBackKey::AndroidBackKeyEvent.Invoke();  // no handler until the question is answered
+    Frames(10);
+    EXPECT_EQ(finished, 0);
+    EventNotifier::Notify(Ev::UI_OnOutYesNoDialog, false);
+    Frames(2);
+    EXPECT_EQ(finished, 0);
+    AndroidBackKey::AndroidBackKeyEvent.Invoke();
+    ASSERT_TRUE(Until([&] { return finished > 0; }));
+    EXPECT_FALSE(meal->IsGoShop);
+}
+
+TEST_F(MealMode, TheHUDPassesAChangedChoiceOnceAndItsCloseGivesUpAfterASecond) {
+    AddPets({{"Tama", 0.1f}});
+    UserData::SetFoodData(FoodSaveData(kDryFish, 1, 0));
+    engine::GameObject* host = engine::UIBuilder::CreateCanvas("HUD", 50)->gameObject();
+    auto* hud = host->AddComponent<EatFoodHUD>();
+    hud->UIPrefab = LoadTemplate("eat_food_container", "UIMeal");
+    hud->AddAnimal(records[0]);
+    std::vector<std::pair<int, int>> changes;
+    hud->OpenUI([&](int pet, int food) { changes.emplace_back(pet, food); }, nullptr, nullptr);
+    ASSERT_TRUE(Until([&] { return hud->Meal() && hud->Meal()->CurrentState() == MealController::State::Window; }));
+    hud->Meal()->IdMemory()[0] = kDryFish;
+    Frames(10);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, kDryFish}}));
+    // A menu that never reports its closing (its button group's animator is stopped in its shown
+    // state) is given up after a second.
+    ASSERT_TRUE(hud->Meal()->_mainMenuButtonsParent->GetCurrentAnimatorStateInfo(0).IsName("ui_menu_group_idle"));
+    hud->Meal()->_mainMenuButtonsParent->enabled(false);
+    bool closed = false;
+    const float start = engine::Time::time();
+    hud->CloseUI([&] { closed = true; });
+    ASSERT_TRUE(Until([&] { return closed; }, 100));
+    EXPECT_NEAR(engine::Time::time() - start, EatFoodHUD::CLOSE_WAIT, 2 * kFrame);
+}
+
+TEST(MealCamera, TheFocusBlendsOntoTheBowlsFramingInHalfASecondAndFollowsIt) {
+    engine::GameObject* main = engine::GameObject::Create("Main Camera");
+    main->tag("MainCamera");
+    main->AddComponent<engine::Camera>();
+    main->transform()->position({0.0f, 2.0f, 4.0f});
+    engine::GameObject* bowl = engine::GameObject::Create("Bowl");
+    bowl->transform()->position({1.0f, 0.0f, 0.0f});
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<EatFoodCamera>();
+    glm::vec3 framed;
+    glm::quat rotation;
+    EXPECT_FLOAT_EQ(camera->GetCameraFixedPosition(*bowl->transform(), framed, rotation), 0.5f);
+    camera->StartFocusCamera(bowl);
+    for (int i = 0; i < 5; ++i) engine::Engine::Tick(0.05f);
+    const glm::vec3 half = main->transform()->position();
+    EXPECT_NEAR(glm::length(half - glm::mix(glm::vec3(0.0f, 2.0f, 4.0f), framed, 0.5f)), 0.0f, 1e-4f);
+    for (int i = 0; i < 6; ++i) engine::Engine::Tick(0.05f);
+    EXPECT_NEAR(glm::length(main->transform()->position() - framed), 0.0f, 1e-4f);
+    bowl->transform()->position({2.0f, 0.0f, 0.0f});
+    engine::Engine::Tick(0.05f);
+    camera->GetCameraFixedPosition(*bowl->transform(), framed, rotation);
+    EXPECT_NEAR(glm::length(main->transform()->position() - framed), 0.0f, 1e-4f);
+    EXPECT_TRUE(camera->IsFocusing());
 }
