@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/assets/DataAssets.h"
 #include "pet/PetFixture.h"
+#include "pet/body/AnimalController.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "room/hideandseek/HideAndSeekManager.h"
 #include "save/SystemData.h"
@@ -159,6 +160,35 @@ TEST_F(Manager, TheSeekNeedsOneUnbrokenSecondOnTheTargetAndTheApproachAndFoundFo
     EXPECT_EQ(manager->Points(), nullptr);
     EXPECT_NEAR(glm::length(cat->transform()->position()), 0.0f, 1e-5f);
     EXPECT_NE(cat->GetComponent<AnimalThinkBase>(), nullptr);
+}
+
+TEST_F(Manager, AFavouriteInteriorHidesTheCatInItsHidingModelAndOneWithoutAModelFallsBackToASpot) {
+    engine::GameObject* cat = LoadPet(Animal::Cat, 0);
+    AnimalThinkBase::AttachThink(cat, record);
+    ASSERT_TRUE(Run([&](auto done) { manager->StartLoad(1, done); }));
+    engine::GameObject* locator = engine::GameObject::Create("SmallInteriorLocator_00");
+    locator->transform()->position({-1.8f, 0.0f, -1.6f});
+
+    ASSERT_TRUE(Run([&](auto done) { manager->StartHide(camera, cat, record, 0, {{7, locator, locator, true}}, done); }));
+    ASSERT_EQ(manager->HidePoint()->GetType(), HidePointType::Interior);
+    engine::Transform* model = manager->GetRetargetTransform();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->gameObject()->name(), "Animal") << "the pet model inside the cardboard box";
+    EXPECT_FALSE(locator->activeSelf());
+    EXPECT_NEAR(glm::length(model->position() - locator->transform()->position()), 0.0f, 1e-4f);
+    ASSERT_TRUE(Run([&](auto done) { manager->StartFinish(done); }));
+    EXPECT_TRUE(locator->activeSelf());
+
+    // A second game, in an interior with no hiding model (no row for id 999): a spot instead.
+    manager = engine::GameObject::Create("HideAndSeekManager")->AddComponent<HideAndSeekManager>();
+    ASSERT_TRUE(Run([&](auto done) { manager->StartLoad(1, done); }));
+    ASSERT_TRUE(Run([&](auto done) { manager->StartHide(camera, cat, record, 0, {{999, locator, locator, true}}, done); }));
+    ASSERT_TRUE(manager->HasHidePoint());
+    EXPECT_EQ(manager->HidePoint()->GetType(), HidePointType::Animal);
+    EXPECT_EQ(manager->GetRetargetTransform(), cat->transform());
+    EXPECT_FALSE(manager->InteriorData().IsValid());
+    EXPECT_TRUE(locator->activeSelf()) << "the interior shows again";
+    EXPECT_TRUE(cat->GetComponent<AnimalController>()->skinMesh()->enabled());
 }
 
 TEST_F(Manager, TheDrawTakesAFavouriteWhenThereIsOneAndNothingWithoutAQualifyingSpot) {
