@@ -239,7 +239,7 @@ int UIConsole::Play(std::istream& in) {
         _out << engine::UIScreen::Render() << "> " << std::flush;
     };
     _showPassing = true;
-    _out << "fennigo play: type an action (press PATH, drag PATH DX DY, type TEXT, back, wait N, dialog yesno TEXT,\n"
+    _out << "fennigo play: type an action (press PATH, drag PATH DX DY [FRAMES [LEGS]], type TEXT, back, wait N, dialog yesno TEXT,\n"
             "menu food),\n"
             "a control's number, or quit. The title's tap area is InputButton.\n";
     Settle();

@@ -13,6 +13,7 @@ TEST(UIScript, ParsesEveryAction) {
         "press UICommon/PopupYesNo/Yes\n"
         "drag \"Room/Cards View\" -300 0 8   # trailing comment\n"
         "drag Room/Cards 10.5 2\n"
+        "drag Room/Pet 0 40 10 6\n"
         "type \"Tama \\\"the cat\\\"\"\n"
         "back\n"
         "wait 12\n"
@@ -23,7 +24,7 @@ TEST(UIScript, ParsesEveryAction) {
         "raise UI_DispYesNoDialog \"Quit?\"\n",
         &error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->size(), 11u);
+    ASSERT_EQ(script->size(), 12u);
     const auto& s = *script;
     EXPECT_EQ(s[0].kind, K::Press);
     EXPECT_EQ(s[0].path, "UICommon/PopupYesNo/Yes");
@@ -33,20 +34,23 @@ TEST(UIScript, ParsesEveryAction) {
     EXPECT_EQ(s[1].delta, glm::vec2(-300, 0));
     EXPECT_EQ(s[1].frames, 8);
     EXPECT_EQ(s[2].frames, 5);
+    EXPECT_EQ(s[2].legs, 1);
     EXPECT_EQ(s[2].delta, glm::vec2(10.5f, 2));
-    EXPECT_EQ(s[3].text, "Tama \"the cat\"");
-    EXPECT_EQ(s[4].kind, K::Back);
-    EXPECT_EQ(s[5].kind, K::WaitFrames);
-    EXPECT_EQ(s[5].frames, 12);
-    EXPECT_EQ(s[6].kind, K::WaitSeconds);
-    EXPECT_FLOAT_EQ(s[6].seconds, 0.5f);
-    EXPECT_EQ(s[7].kind, K::Expect);
-    EXPECT_EQ(s[7].text, "Leave the room?");
-    EXPECT_EQ(s[8].kind, K::ExpectNot);
-    EXPECT_EQ(s[9].kind, K::Show);
-    EXPECT_EQ(s[10].kind, K::Host);
-    EXPECT_EQ(s[10].name, "raise");
-    EXPECT_EQ(s[10].args, (std::vector<std::string>{"UI_DispYesNoDialog", "Quit?"}));
+    EXPECT_EQ(s[3].frames, 10);
+    EXPECT_EQ(s[3].legs, 6) << "to and fro without lifting";
+    EXPECT_EQ(s[4].text, "Tama \"the cat\"");
+    EXPECT_EQ(s[5].kind, K::Back);
+    EXPECT_EQ(s[6].kind, K::WaitFrames);
+    EXPECT_EQ(s[6].frames, 12);
+    EXPECT_EQ(s[7].kind, K::WaitSeconds);
+    EXPECT_FLOAT_EQ(s[7].seconds, 0.5f);
+    EXPECT_EQ(s[8].kind, K::Expect);
+    EXPECT_EQ(s[8].text, "Leave the room?");
+    EXPECT_EQ(s[9].kind, K::ExpectNot);
+    EXPECT_EQ(s[10].kind, K::Show);
+    EXPECT_EQ(s[11].kind, K::Host);
+    EXPECT_EQ(s[11].name, "raise");
+    EXPECT_EQ(s[11].args, (std::vector<std::string>{"UI_DispYesNoDialog", "Quit?"}));
 }
 
 TEST(UIScript, AByteOrderMarkAtTheStartIsSkippedAndBoundsAreInclusive) {
@@ -69,6 +73,9 @@ TEST(UIScript, MalformedLinesNameTheLine) {
         {"drag a x 1", "line 1: drag needs numbers"},
         {"drag a 1 1 0", "line 1: drag frames must be 1..10000"},
         {"drag a 1 1 10001", "line 1: drag frames must be 1..10000"},
+        {"drag a 1 1 10 0", "line 1: drag legs must be 1 or more, legs x frames at most 10000"},
+        {"drag a 1 1 5000 3", "line 1: drag legs must be 1 or more, legs x frames at most 10000"},
+        {"drag a 1 1 5 2 1", "line 1: drag takes PATH DX DY [FRAMES [LEGS]]"},
         {"drag a inf 1", "line 1: drag needs numbers"},
         {"drag a 1 nan", "line 1: drag needs numbers"},
         {"wait -3", "line 1: wait frames must be 0..10000"},

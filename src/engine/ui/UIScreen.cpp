@@ -242,7 +242,7 @@ bool UIDriver::Press(const std::string& path, std::string* error) {
     return true;
 }
 
-bool UIDriver::Drag(const std::string& path, glm::vec2 delta, int frames, std::string* error) {
+bool UIDriver::Drag(const std::string& path, glm::vec2 delta, int frames, std::string* error, int legs) {
     GameObject* o = UIScreen::Find(path, error);
     glm::vec2 c;
     if (!o || !UIScreen::CentreOf(*o, c)) {
@@ -252,11 +252,16 @@ bool UIDriver::Drag(const std::string& path, glm::vec2 delta, int frames, std::s
     frames = std::max(frames, 1);
     Input::QueueTouchBegan(kFinger, c);
     frame();
-    for (int i = 1; i <= frames; ++i) {
-        Input::QueueTouchMoved(kFinger, c + delta * (static_cast<float>(i) / static_cast<float>(frames)));
-        frame();
+    glm::vec2 at = c;
+    for (int leg = 0; leg < std::max(legs, 1); ++leg) {
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            at = c + delta * (leg % 2 == 0 ? t : 1.0f - t);
+            Input::QueueTouchMoved(kFinger, at);
+            frame();
+        }
     }
-    Input::QueueTouchEnded(kFinger, c + delta);
+    Input::QueueTouchEnded(kFinger, at);
     frame();
     return true;
 }
@@ -275,7 +280,7 @@ bool UIDriver::Execute(const UIScriptCommand& c, std::string* error) {
     using K = UIScriptCommand::Kind;
     switch (c.kind) {
         case K::Press: return Press(c.path, error);
-        case K::Drag: return Drag(c.path, c.delta, c.frames > 0 ? c.frames : 5, error);
+        case K::Drag: return Drag(c.path, c.delta, c.frames > 0 ? c.frames : 5, error, c.legs);
         case K::Type: Type(c.text); return true;
         case K::Back: Back(); return true;
         case K::WaitFrames: Frames(c.frames); return true;

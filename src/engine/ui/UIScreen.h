@@ -56,7 +56,9 @@ public:
     UIDriver();
 
     bool Press(const std::string& path, std::string* error = nullptr);
-    bool Drag(const std::string& path, glm::vec2 delta, int frames = 5, std::string* error = nullptr);
+    // One finger from the object's centre to centre + delta over `frames` frames; with more legs
+    // it goes back to the centre and out again (each leg `frames` frames) before it lifts.
+    bool Drag(const std::string& path, glm::vec2 delta, int frames = 5, std::string* error = nullptr, int legs = 1);
     void Type(const std::string& text);
     void Back();
     void Frames(int n);

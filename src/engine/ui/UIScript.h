@@ -30,6 +30,7 @@ struct UIScriptCommand {
     std::string path, text;
     glm::vec2 delta{0.0f};
     int frames = 0;
+    int legs = 1;  // drag: out to the delta, back to the start, out again ... without lifting
     float seconds = 0.0f;
     int line = 0;
 };
