@@ -11,6 +11,7 @@
 // plays; the full-clean reward is given once a run; the first run ends on its third reward since
 // the continuation count was last reset, however many continuation rows the tables hold.
 #include <any>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/Routine.h"
 #include "engine/assets/ObjectTree.h"
 #include "save/AnimalDataAccessor.h"
+#include "care/touch/TouchCommunicationTables.h"
 #include "care/touch/TouchCommunicationTypes.h"
 #include "pet/body/animation/AnimalAnimationCommon.h"
 
@@ -35,6 +37,21 @@ class TouchCommunicationAttachment;
 class TouchCommunicationCamera;
 class TouchCommunicationHumor;
 class TouchCommunicationPicking;
+class TouchCommunicationEffects;
+class TouchCommunicationHUD;
+class TouchCommunicationVibration;
+class TouchCommunicationSound;
+class TouchCommunicationReaction;
+class TouchPetController;
+class PetInfo;
+
+// The guided first run's messages, naming the touched pet (without a record: the room's first
+// in-room pet).
+struct TouchGameTutorial {
+    static void PlayFirstReward(std::function<void()> onFinished, const AnimalDataAccessor* touched);
+    static void PlayTouchClear(std::function<void()> onFinished, const AnimalDataAccessor* touched);
+    static std::string PetName(const AnimalDataAccessor* touched);
+};
 
 class TouchCommunication : public engine::Behaviour {
 public:
@@ -49,6 +66,13 @@ public:
     float StanceChangePoint = 50.0f;
     float BrushingRangeUnit = 0.05f;
     float BrushingCleanUnit = 0.5f;  // percent of cleanliness per brush unit
+    // Communication point, its losses, the continuation rows (humor scale, vibration, reward level).
+    std::shared_ptr<TouchCommunicationRequestSettings> RequestSettings;
+    // Stance draws: untouched, touched by touch level 0..4, rate multipliers by character.
+    std::shared_ptr<TouchCommunicationStanceTable> UntouchRateTable;
+    std::array<std::shared_ptr<TouchCommunicationStanceTable>, 5> TouchRateTable;
+    std::array<std::shared_ptr<TouchCommunicationStanceTable>, 3> TouchCharacterScaleTable;
+    std::shared_ptr<TouchCommunicationApproachTable> ApproachTable;
 
     // inFirst: the guided first stroking of the first room visit.
     void StartCommunication(engine::GameObject* targetAnimal, std::shared_ptr<engine::TemplateAsset> collisionAnimal,
@@ -133,13 +157,19 @@ private:
 
     engine::Routine SetupRoutine();
     engine::Routine OnCommunicationCoroutine();
+    engine::Routine WaitApproach();
+    void LotteryStance(int& nextStance, bool& noise);
     engine::Routine CleanAction();
+    engine::Routine CallShouted();
+    void ShowOperationGuide();
+    PetInfo* PetCard();
     engine::Routine BrushingAfter();
     // Touch input, advanced once per frame while the mode plays.
     engine::Routine UpdateGyroCoroutine();
     engine::Routine UpdateControllerCoroutine();
     engine::Routine UpdatePointerTouchCoroutine();
     void CountStrokeUnit(engine::Transform& hand);
+    void BrushUnit(glm::vec3 position);
     void OnOutTouchPetHUD(const std::any&) { _closeHUD = true; }
     void StopInput();
 
@@ -147,6 +177,13 @@ private:
     engine::Ref<TouchCommunicationColliderUpdater> _colliderUpdater;
     engine::Ref<TouchCommunicationHands> _hands;
     engine::Ref<TouchCommunicationPicking> _picking;
+    engine::Ref<TouchCommunicationEffects> _effects;
+    engine::Ref<TouchCommunicationHUD> _hud;
+    engine::Ref<TouchCommunicationVibration> _vibration;
+    engine::Ref<TouchCommunicationSound> _sound;
+    std::vector<engine::Ref<TouchCommunicationReaction>> _reactions;
+    TouchPetController* PetController() const;
+    engine::Ref<PetInfo> _petInfo;
 
     engine::Ref<engine::GameObject> _targetAnimal;
     std::shared_ptr<engine::TemplateAsset> _collisionAnimal;
@@ -164,7 +201,6 @@ private:
     bool _hasLastPosition = false;
     glm::vec3 _lastPosition{0.0f};
     float _travelledDistance = 0.0f;
-     // the stroking hand is down (humor type RIGHT_STROKE)
     bool _isCleanAction = false;
     bool _fullCleanRewarded = false;
     bool _isPlayingFirst = false;
@@ -174,6 +210,9 @@ private:
     bool _isAfterBrushing = false;
     bool _isPlaying = false;
     bool _closeHUD = false;
+    bool _shouted = false;        // a shout is due
+    float _humorInterval = 0.0f;  // positive humor since the last stance draw, unscaled by the row
+    float _humorTotal = 0.0f;     // the gauge as last reported
     int _isFirstReward = 0;
 };
 

@@ -8,8 +8,12 @@
 
 #include "care/TouchCommunication.h"
 #include "care/touch/TouchCommunicationCollision.h"
+#include "care/touch/TouchCommunicationEffects.h"
 #include "care/touch/TouchCommunicationHands.h"
+#include "care/touch/TouchCommunicationHumor.h"
 #include "care/touch/TouchCommunicationPicking.h"
+#include "care/touch/TouchCommunicationSound.h"
+#include "ui/menu/PetInfo.h"
 #include "content/GameTypes.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
@@ -55,9 +59,13 @@ engine::Routine TouchCommunication::UpdateGyroCoroutine() {
     }
 }
 
+// The device counts as held in the hand. A finger down strokes with the right hand.
 engine::Routine TouchCommunication::UpdateControllerCoroutine() {
     if (!_hands) co_return;
+    using HumorType = TouchCommunicationHumor::TouchHumorType;
     for (;;) {
+        if (_hud) _hud->SetHandheld(true);
+        TouchCommunicationHumor* humor = _communicationHumor.get();
         if (_pauseTouch) {
             _hands->OnNone();
         } else if (_existTouchPoint) {
@@ -66,9 +74,17 @@ engine::Routine TouchCommunication::UpdateControllerCoroutine() {
                 _rightStroke = true;
                 _hasLastPosition = false;  // a new touch starts its own stroke
             }
+            if (humor && humor->CurrentHumorType() == HumorType::IDLE) {
+                humor->CurrentHumorType(HumorType::RIGHT_STROKE);
+                humor->ResetHumorData(true);
+            }
         } else {
             _hands->OnNone();
             _rightStroke = false;
+            if (humor) {
+                humor->CurrentHumorType(HumorType::IDLE);
+                humor->ResetHumorData(true);
+            }
         }
         co_await engine::NextFrame();
     }
@@ -76,6 +92,7 @@ engine::Routine TouchCommunication::UpdateControllerCoroutine() {
 
 engine::Routine TouchCommunication::UpdatePointerTouchCoroutine() {
     if (!_collision) co_return;
+    using HumorType = TouchCommunicationHumor::TouchHumorType;
     glm::vec3 hitPosition(0.0f);
     glm::quat hitRotation(1.0f, 0.0f, 0.0f, 0.0f);
     glm::quat lastLeft = hitRotation, lastRight = hitRotation;
@@ -91,14 +108,16 @@ engine::Routine TouchCommunication::UpdatePointerTouchCoroutine() {
                 last = rotation;
                 return hit;
             };
-            place(_leftGyro, lastLeft, true);
+            const bool leftHit = place(_leftGyro, lastLeft, true);
             const bool rightHit = place(_rightGyro, lastRight, false);
-            if (_picking && _hands) {
-                engine::Transform *left = nullptr, *right = nullptr;
-                _hands->GetHandTransform(left, right);
-                _picking->IsCheek(left, right, true);
-            }
-            if (_rightStroke && rightHit) {
+            engine::Transform *left = nullptr, *right = nullptr;
+            if (_hands) _hands->GetHandTransform(left, right);
+            if (_communicationHumor)
+                _communicationHumor->NearestReaction(leftHit ? left : nullptr, rightHit ? right : nullptr);
+            if (_picking) _picking->IsCheek(left, right, true);
+            const HumorType type = _communicationHumor ? _communicationHumor->CurrentHumorType()
+                                                       : (_rightStroke ? HumorType::RIGHT_STROKE : HumorType::IDLE);
+            if ((type == HumorType::RIGHT_STROKE && rightHit) || (type == HumorType::LEFT_STROKE && leftHit)) {
                 engine::Transform* hand = nullptr;
                 if (_hands && _hands->GetValidHandTransform(hand)) {
                     CountStrokeUnit(*hand);
@@ -119,21 +138,30 @@ void TouchCommunication::CountStrokeUnit(engine::Transform& hand) {
         const float unit = BrushingRangeUnit * (_targetAnimal ? _targetAnimal->transform()->lossyScale().x : 1.0f);
         if (_travelledDistance >= unit) {
             _travelledDistance = 0.0f;
-            if (_isBrush) {
-                CleanAnimalBody(BrushingCleanUnit / 100.0f);
-                // The full-clean moment, rewarded once a run.
-                if (_isCleanAction && !_isAfterBrushing && !_fullCleanRewarded && _dataAccessor) {
-                    _fullCleanRewarded = true;
-                    StartRoutine(BrushingAfter());
-                    UserData::AddPoints(_dataAccessor->Id(), PointActionType::Touch, RewardLevel(), 0, 0, 1.0f,
-                                        nullptr);
-                    IncreaseCommunicationContinuationCount();
-                }
-            }
+            if (_isBrush) BrushUnit(position);
+            else if (_sound) _sound->CallStroke();
         }
     }
     _lastPosition = position;
     _hasLastPosition = true;
+}
+
+void TouchCommunication::BrushUnit(glm::vec3 position) {
+    if (_effects) _effects->CallBrush(position);
+    CleanAnimalBody(BrushingCleanUnit / 100.0f);
+    const bool cleanMoment = _isCleanAction && !_isAfterBrushing;
+    if (!cleanMoment && _sound) _sound->CallBrush();
+    // The full-clean moment, rewarded once a run.
+    if (cleanMoment && !_fullCleanRewarded && _dataAccessor) {
+        _fullCleanRewarded = true;
+        if (_effects) _effects->CallSuccess(position);
+        if (_sound) _sound->CallBrushSuccess();
+        StartRoutine(BrushingAfter());
+        UserData::AddPoints(_dataAccessor->Id(), PointActionType::Touch, RewardLevel(), 0, 0, 1.0f, nullptr);
+        IncreaseCommunicationContinuationCount();
+    }
+    if (_isCleanAction)
+        if (PetInfo* info = PetCard()) info->DispStateFullEffect(PetInfo::StateFullType::Clean);
 }
 
 }  // namespace Morvane

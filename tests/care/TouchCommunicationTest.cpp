@@ -6,13 +6,24 @@
 
 #include "../pet/PetFixture.h"
 #include "care/TouchCommunication.h"
+#include "care/touch/TouchCommunicationCamera.h"
 #include "care/touch/TouchCommunicationCollision.h"
+#include "care/touch/TouchCommunicationHumor.h"
 #include "care/touch/TouchCommunicationHands.h"
 #include "care/touch/TouchCommunicationPicking.h"
+#include "care/touch/TouchCommunicationEffects.h"
+#include "care/touch/TouchPetController.h"
 #include "content/param/GameParam.h"
+#include "content/text/TextData.h"
+#include "core/AndroidBackKey.h"
+#include "core/EventNotifier.h"
+#include "ui/SmallComponents.h"
+#include "ui/UITexts.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "pet/mind/AnimalThinkBase.h"
+#include "progress/tutorial/TutorialMessage.h"
+#include "save/SystemData.h"
 #include "save/UserData.h"
 
 using namespace Morvane;
@@ -25,6 +36,10 @@ protected:
         PackedPets::SetUp();
         AnimalThinkBase::LoadParams(nullptr, false);
         GameParam::LoadParams(nullptr, false);  // the shipped point, mood and achievement tables
+        GameParam::TutorialParam()->Init(Language::en);
+        uitest::UseTexts({{"TouchPetGuide_Hand", "Stroke your cat where it likes it."},
+                          {"TutorialMessage_TouchFirstReward_00", "{0} liked that! You earned points."},
+                          {"TutorialMessage_TouchFirstClear_00", "Great! {0} is in a good mood."}});
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->tag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
@@ -38,6 +53,10 @@ protected:
         record = UserData::AddAnimalData(-1);
         record->Data().animal = Animal::Cat;
         record->Data().mood = AnimalMood::Normal;
+        // The how-to-play pages were seen before, and play only once.
+        UserData::GetUserData().Data().tutorialFlags |=
+            static_cast<int32_t>(TutorialType::Touch) | static_cast<int32_t>(TutorialType::Brushing);
+        SystemData::GetSystemSaveData().Data()._tutorialSetting = 0;
         collision = LoadTemplate("cat/catmike_col", "catmike_col");
         auto tree = LoadTemplate("touch_communication", "TouchCommunication");
         ASSERT_TRUE(collision && tree);
@@ -45,6 +64,7 @@ protected:
         ASSERT_NE(touch, nullptr);
     }
     void TearDown() override {
+        AndroidBackKey::Reset();
         engine::Input::Reset();
         AnimalThinkBase::Reset();
     }
@@ -63,7 +83,8 @@ protected:
     void Start(bool brushing, bool first = false) {
         touch->SetBrushing(brushing);
         touch->StartCommunication(pet, collision, record, [this] { ++finished; }, first);
-        ASSERT_TRUE(FramesUntil([&] { return touch->IsPlaying(); }, 10));
+        // The pet walks up and takes its first stance first.
+        ASSERT_TRUE(FramesUntil([&] { return touch->IsPlaying(); }, 600));
     }
 
     // One finger dragged to and fro across the head for `frames` frames.
@@ -77,6 +98,21 @@ protected:
         }
         engine::Input::QueueTouchEnded(0, glm::vec2(centre));
         engine::Engine::Tick(1.0f / 60.0f);
+    }
+
+    // The shown message's text (empty when none takes a tap yet), tapped away when `tap`.
+    static std::string Message(bool tap) {
+        std::string text;
+        engine::GameObject::ForEachObject([&](engine::GameObject* o) {
+            auto* message = o->GetComponent<TutorialMessage>();
+            TutorialMessageFSM* fsm = message ? message->Machine() : nullptr;
+            if (!fsm || !fsm->inputable()) return true;
+            if (engine::GameObject* window = engine::GameObject::Find("UITutorialMessage(Clone)"))
+                for (auto* t : window->GetComponentsInChildren<engine::Text>()) text += t->text();
+            if (tap) fsm->pushButton();
+            return false;
+        }, false);
+        return text;
     }
 
     engine::Camera* camera = nullptr;
@@ -128,6 +164,19 @@ TEST_F(TouchMode, BrushingCrossesCleanlinessOneOnceAndRewardsThatMomentOnce) {
     EXPECT_EQ(touch->ContinuationCount(), 1);
 }
 
+TEST_F(TouchMode, StrokingTheHeadFillsTheGaugeAndTheRewardMovesToTheNextRow) {
+    Start(false);
+    auto* humor = touch->gameObject()->GetComponentInChildren<TouchCommunicationHumor>();
+    ASSERT_NE(humor, nullptr);
+    const int points = UserData::GetUserData().Data().point;
+    for (int i = 0; i < 20 && touch->ContinuationCount() == 0; ++i) StrokeHead(60);
+    EXPECT_EQ(touch->ContinuationCount(), 1) << "the gauge reached 100 by stroking";
+    EXPECT_GT(UserData::GetUserData().Data().point, points) << "the touch points of the row's level";
+    EXPECT_LT(humor->TotalHumor(), 100.0f) << "the gauge starts again";
+    EXPECT_FLOAT_EQ(humor->HumorAmountScale(), 1.2f) << "the second row fills more slowly";
+    EXPECT_EQ(touch->RewardLevel(), 1);
+}
+
 TEST_F(TouchMode, AFullGaugeRewardsTheStrokeAndBackEndsTheModeOnce) {
     Start(false);
     EXPECT_EQ(pet->GetComponent<AnimalThinkBase>(), nullptr) << "the mind is taken while the pet is stroked";
@@ -147,18 +196,56 @@ TEST_F(TouchMode, AFullGaugeRewardsTheStrokeAndBackEndsTheModeOnce) {
     EXPECT_EQ(touch->ContinuationCount(), 1) << "no reward once the mode has closed";
 }
 
-TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdReward) {
+TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdRewardWithTheTwoMessages) {
+    record->Data().name = "Mugi";
     Start(false, true);
     touch->OnBackButton();
-    for (int i = 0; i < 2; ++i) touch->OnChangeHumor(20.0f, 100.0f);
+    touch->OnChangeHumor(20.0f, 100.0f);
+    std::string first;
+    ASSERT_TRUE(FramesUntil([&] { return !(first = Message(true)).empty(); }, 300)) << "the first reward's message";
+    EXPECT_NE(first.find("Mugi liked that!"), std::string::npos) << first;
+    touch->OnChangeHumor(20.0f, 100.0f);
     engine::Engine::Tick(1.0f / 60.0f);
     touch->SetCommunicationContinuationCount(0);  // the untouched table sent the pet back to standing
     for (int i = 0; i < 2; ++i) touch->OnChangeHumor(20.0f, 100.0f);
     for (int i = 0; i < 90; ++i) engine::Engine::Tick(1.0f / 60.0f);
     EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(Message(false).empty()) << "the first reward's message plays once";
     touch->OnChangeHumor(20.0f, 100.0f);
-    ASSERT_TRUE(FramesUntil([&] { return finished > 0; }, 90));
+    std::string clear;
+    ASSERT_TRUE(FramesUntil([&] { return !(clear = Message(true)).empty(); }, 600)) << "the closing message";
+    EXPECT_NE(clear.find("Great! Mugi is in a good mood."), std::string::npos) << clear;
+    ASSERT_TRUE(FramesUntil([&] { return finished > 0; }, 300));
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TouchMode, TheOverlayTakesTheBackKeyOnceAndReportsItsCloseBeforeTheFinish) {
+    Start(false);
+    engine::Engine::Tick(1.0f / 60.0f);
+    auto* hud = touch->gameObject()->GetComponentInChildren<TouchCommunicationHUD>();
+    ASSERT_TRUE(hud && hud->TouchController());
+    TouchPetController* overlay = hud->TouchController();
+    EXPECT_EQ(overlay->_operationGuideObj->Descript->text(), "Stroke your cat where it likes it.");
+    EXPECT_NE(overlay->GetPetInfo(), nullptr) << "the pet's card";
+    ASSERT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 1);
+    int closed = 0;
+    EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutTouchPetHUD, [&](const std::any&) { ++closed; });
+
+    AndroidBackKey::AndroidBackKeyEvent.Invoke();
+    EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 0) << "taken once";
+    EXPECT_FALSE(overlay->_approachBackButton->interactable());
+    ASSERT_TRUE(FramesUntil([&] { return finished > 0; }, 120));
+    EXPECT_EQ(closed, 1) << "the footer left the screen before the mode handed back";
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TouchMode, TheFirstRunHasNoBackButtonNorBackKey) {
+    Start(false, true);
+    engine::Engine::Tick(1.0f / 60.0f);
+    auto* hud = touch->gameObject()->GetComponentInChildren<TouchCommunicationHUD>();
+    ASSERT_TRUE(hud && hud->TouchController());
+    EXPECT_FALSE(hud->TouchController()->_approachBackButton->gameObject()->activeSelf());
+    EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 0);
 }
 
 TEST_F(TouchMode, WithoutAPetTheFinishRunsAtOnce) {

@@ -11,7 +11,6 @@
 
 #include "content/AssetBundleLoader.h"
 #include "RoomBoot.h"
-#include "care/TouchCommunication.h"
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
@@ -24,6 +23,7 @@
 #include "room/MenuController.h"
 #include "room/RoomController.h"
 #include "room/RoomFSM.h"
+#include "save/SystemData.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 #include "startup/AppSystem.h"
@@ -62,6 +62,8 @@ struct RoomRig {
         user.AddReleaseContentNotify(~0);
         user.AddEventFlag(Bits(EventFlags::TutorialFirstBrushing) | Bits(EventFlags::TutorialFirstFood) |
                           Bits(EventFlags::TutorialFirstWater));  // the care tutorials were seen
+        user.Data().tutorialFlags |= static_cast<int32_t>(TutorialType::Touch) | static_cast<int32_t>(TutorialType::Brushing);
+        SystemData::GetSystemSaveData().Data()._tutorialSetting = 0;  // seen tutorials do not come back
         UserData::IsNewDate();  // today is seen: no login bonus
         UserData::PlayTutorial(TutorialType::Toy);  // the toy play's tutorial was seen
         Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) { popups.push_back(Text(a)); });
@@ -114,7 +116,7 @@ struct RoomRig {
     }
 };
 
-enum class Close { BackKey, PressClose, TouchBack };
+enum class Close { BackKey, PressClose };
 
 struct ModeCase {
     const char* name;
@@ -140,8 +142,9 @@ using H = MenuController::HouseSetting;
 using P = MenuController::PetSetting;
 
 const ModeCase kModes[] = {
-    {"stroke", Decide(Win::Communication, C::Storoke), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
-    {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "TouchCommunication(Clone)", Close::TouchBack},
+    // The touch mode's overlay, shown once the pet has walked up; the back key ends the mode.
+    {"stroke", Decide(Win::Communication, C::Storoke), States::TouchCommunication, "UITouchPet(Clone)"},
+    {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "UITouchPet(Clone)"},
     {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "UIThrowMenu(Clone)"},
     {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "CatToyFeather"},
     {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName"},
@@ -183,8 +186,7 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
         ASSERT_TRUE(FramesUntil([&] { return RoomRig::Fsm()->CurrentState() == c.mode; })) << "never entered";
         ASSERT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) != nullptr; })) << "no screen";
         RoomRig::Frames(15);  // the screen's own fade-in
-        if (c.close == Close::TouchBack) engine::Object::FindObjectOfType<TouchCommunication>()->OnBackButton();
-        else if (c.close == Close::BackKey) driver.Back();
+        if (c.close == Close::BackKey) driver.Back();
         else ASSERT_TRUE(driver.Press(TextData::GetText("Option_StaticText_Finish")));
         ASSERT_TRUE(rig.InFreeWithTheMenuOpen()) << "not back in Free with the menu open";
         EXPECT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) == nullptr; }, 60));

@@ -240,7 +240,21 @@ void RegisterTouchCommunicationEffectTypes() {
         .Field("BrushParticle", &TouchCommunicationEffects::BrushParticle);
     ComponentRegistry::Register<TouchCommunicationHUD>("TouchCommunicationHUD")
         .Field("HUDPrefab", &TouchCommunicationHUD::HUDPrefab);
-    ComponentRegistry::Register<TouchCommunicationVibration>("TouchCommunicationVibration");
+    using Vibration = TouchCommunicationVibration;
+    auto setting = [](Vibration::VibrationSettings Vibration::*member) {
+        return std::function<void(Vibration&, const nlohmann::json&)>([member](Vibration& v, const nlohmann::json& j) {
+            Vibration::VibrationSettings& s = v.*member;
+            s.Amplitude = j.value("Amplitude", s.Amplitude);
+            s.Frequency = j.value("Frequency", s.Frequency);
+            s.ContinueTime = j.value("ContinueTime", s.ContinueTime);
+            s.LoopCount = j.value("LoopCount", s.LoopCount);
+            s.IntervalTime = j.value("IntervalTime", s.IntervalTime);
+        });
+    };
+    ComponentRegistry::Register<Vibration>("TouchCommunicationVibration")
+        .Field("WeakVibSetting", setting(&Vibration::WeakVibSetting))
+        .Field("MiddleVibSetting", setting(&Vibration::MiddleVibSetting))
+        .Field("StrongVibSetting", setting(&Vibration::StrongVibSetting));
 }
 
 }  // namespace Morvane

@@ -431,7 +431,28 @@ void TouchCommunicationHumor::RegisterTypes() {
         .Field("HumorJudgeRange", &TouchCommunicationHumor::HumorJudgeRange);
     ComponentRegistry::Register<TouchCommunicationHumorPoint>("TouchCommunicationHumorPoint")
         .Field("JointBoneName", &TouchCommunicationHumorPoint::JointBoneName);
-    ComponentRegistry::Register<TouchCommunicationHumorSettings>("TouchCommunicationHumorSettings");
+    // Humor tables written inline: [{"HumorParameter": [{"Name": bone, "Amount": n}, ...]}, ...]
+    auto tables = [](std::vector<TouchCommunicationHumorTablePtr> TouchCommunicationHumorSettings::*member) {
+        return [member](TouchCommunicationHumorSettings& settings, const nlohmann::json& j) {
+            auto& list = settings.*member;
+            list.clear();
+            for (const auto& entry : j) {
+                if (entry.is_null()) {
+                    list.push_back(nullptr);
+                    continue;
+                }
+                auto table = std::make_shared<TouchCommunicationHumorTable>();
+                for (const auto& row : entry.value("HumorParameter", nlohmann::json::array()))
+                    table->HumorParameter.push_back({row.value("Name", std::string()), row.value("Amount", 0.0f)});
+                list.push_back(std::move(table));
+            }
+        };
+    };
+    ComponentRegistry::Register<TouchCommunicationHumorSettings>("TouchCommunicationHumorSettings")
+        .Field("StrokeParameters", std::function<void(TouchCommunicationHumorSettings&, const nlohmann::json&)>(
+                                       tables(&TouchCommunicationHumorSettings::StrokeParameters)))
+        .Field("TicklingParameters", std::function<void(TouchCommunicationHumorSettings&, const nlohmann::json&)>(
+                                         tables(&TouchCommunicationHumorSettings::TicklingParameters)));
 }
 
 }  // namespace Morvane

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/JsonGlm.h"
 #include "engine/Random.h"
 
 namespace Morvane {
@@ -126,6 +129,62 @@ float TouchCommunicationApproachTable::GetApproachParameter(int level, int mood,
     const ApproachPatternImpl& pattern = ApproachPatternTable[index];
     hind = pattern.IsHind;
     return engine::Random::Range(pattern.MpsRange.x, pattern.MpsRange.y);
+}
+
+// ---- the tables as data
+
+namespace {
+template <class V>
+void Read(const nlohmann::json& j, const char* key, V& value) {
+    if (auto it = j.find(key); it != j.end()) it->get_to(value);
+}
+}  // namespace
+
+void from_json(const nlohmann::json& j, TouchCommunicationRequestSettings& settings) {
+    Read(j, "RequestTable_Lv0", settings.RequestTable_Lv0);
+    Read(j, "RequestTable_Lv1", settings.RequestTable_Lv1);
+    Read(j, "RequestTable_Lv2", settings.RequestTable_Lv2);
+    Read(j, "RequestTable_Lv3", settings.RequestTable_Lv3);
+    Read(j, "RequestTable_Lv4", settings.RequestTable_Lv4);
+    Read(j, "TimeCourseDecrease", settings.TimeCourseDecrease);
+    Read(j, "StrokeDecrease", settings.StrokeDecrease);
+    Read(j, "BadDecrease", settings.BadDecrease);
+    Read(j, "VibrationOccur", settings.VibrationOccur);
+    settings.ContinuationSettings.clear();
+    for (const auto& row : j.value("ContinuationSettings", nlohmann::json::array())) {
+        TouchCommunicationRequestSettings::ContinuationCommunication c;
+        Read(row, "Scale", c.Scale);
+        int pattern = static_cast<int>(c.VibPattern);
+        Read(row, "VibPattern", pattern);
+        c.VibPattern = static_cast<TouchCommunicationVibrationPattern>(std::clamp(pattern, 0, 3));
+        Read(row, "RewardLevel", c.RewardLevel);
+        settings.ContinuationSettings.push_back(c);
+    }
+}
+
+void from_json(const nlohmann::json& j, TouchCommunicationStanceTable& table) {
+    const auto rows = j.value("StanceTable", nlohmann::json::array());
+    for (int index = 0; index < static_cast<int>(rows.size()) && index < TouchCommunicationStanceTable::kStances; ++index) {
+        auto& row = table._stanceTable[index];
+        Read(rows[index], "Noise", row._noise);
+        Read(rows[index], "Stance", row._stanceRate);
+        table.CalculationRemain(index);
+    }
+}
+
+void from_json(const nlohmann::json& j, TouchCommunicationApproachTable& table) {
+    table.ApproachPatternTable.clear();
+    for (const auto& row : j.value("ApproachPatternTable", nlohmann::json::array())) {
+        TouchCommunicationApproachTable::ApproachPatternImpl pattern;
+        Read(row, "MpsRange", pattern.MpsRange);
+        Read(row, "IsHind", pattern.IsHind);
+        table.ApproachPatternTable.push_back(pattern);
+    }
+    Read(j, "ApproachTable_Lv0", table.ApproachTable_Lv0);
+    Read(j, "ApproachTable_Lv1", table.ApproachTable_Lv1);
+    Read(j, "ApproachTable_Lv2", table.ApproachTable_Lv2);
+    Read(j, "ApproachTable_Lv3", table.ApproachTable_Lv3);
+    Read(j, "ApproachTable_Lv4", table.ApproachTable_Lv4);
 }
 
 }  // namespace Morvane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "care/touch/TouchCommunicationTypes.h"
 
@@ -88,5 +89,12 @@ public:
     // The walking speed in m/s drawn for the pet; an empty pattern table gives 0 and no hind.
     float GetApproachParameter(int level, int mood, bool& hind) const;
 };
+
+// The tables as the touch template writes them: the members by name, a member left out keeps its
+// default. A stance table row is {"Noise": n, "Stance": [7 rates]}, rows in stance order; the
+// remainder of each row is computed.
+void from_json(const nlohmann::json& j, TouchCommunicationRequestSettings& settings);
+void from_json(const nlohmann::json& j, TouchCommunicationStanceTable& table);
+void from_json(const nlohmann::json& j, TouchCommunicationApproachTable& table);
 
 }  // namespace Morvane
