@@ -179,6 +179,15 @@ TEST_F(MealMode, TwoHungryCatsEatByFullnessAndTasteAndTheFullOneIsCalled) {
     EXPECT_EQ(menu.PetMax(), 2);  // the full cat is not listed
     ASSERT_EQ(meal->Containers().size(), 2u);
     EXPECT_EQ(cats[2]->GetComponent<EatFoodAnimal>(), nullptr);
+    // The full cat (registered third) was put 45 degrees round, at the framing's distance behind
+    // the camera's view of the first bowl.
+    glm::vec3 framed;
+    glm::quat rotation;
+    const float d = meal->Camera()->GetCameraFixedPosition(*meal->Containers()[0]->transform(), framed, rotation);
+    glm::vec3 expected = framed + (rotation * glm::angleAxis(glm::radians(45.0f), glm::vec3(0.0f, 1.0f, 0.0f))) *
+                                      glm::vec3(0.0f, 0.0f, -d);
+    expected.y = 0.0f;
+    EXPECT_LT(glm::length(cats[2]->transform()->position() - expected), 0.05f);
     // Kuro's bowl gets the wet fish, then Tama's choice of the dry fish starts the meal.
     menu.IdMemory()[1] = kWetFish;
     Frames(2);
