@@ -211,3 +211,19 @@ TEST(ThrowToyPlay, LeavingGivesThePetItsMindBackAndSavesOnce) {
     EXPECT_EQ(room.saves, savesBefore + 1);
     EXPECT_NE(engine::Object::FindObjectOfType<AnimalThinkBase>(), nullptr) << "the cat thinks for itself again";
 }
+
+TEST(ThrowToyPlay, APlayerWithoutAnyToyWaitsAtTheTopButtonsAndCanLeave) {
+    ThrowRoom room(Animal::Cat, {ToySaveData(1, 0, 0, 0)});
+    MenuController* menu = ThrowRoom::Fsm()->mainMenu();
+    menu->OnParentButton(static_cast<int>(MenuController::Window::Communication));
+    menu->SetChildIndex(static_cast<int>(MenuController::Communication::Throw));
+    menu->OnDecideButton();
+    ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find(ThrowRoom::kTutorial); }, 300));
+    room.driver.Seconds(1.0f);
+    ASSERT_TRUE(room.PressWhenShown("Window/NextButton"));
+    ASSERT_TRUE(FramesUntil([] { return ThrowRoom::Thrower() && ThrowRoom::Thrower()->NextAction == Next::None; }, 300));
+    EXPECT_EQ(ThrowRoom::Thrower()->CurrentToy(), nullptr);
+    EXPECT_EQ(ThrowRoom::Menu()->CurrentState(), MenuCommonBase::State::Parent) << "not sent into the empty list";
+    room.driver.Back();
+    EXPECT_TRUE(FramesUntil([] { return ThrowRoom::Fsm()->CurrentState() == States::Free && !ThrowRoom::Play(); }, 100));
+}

@@ -147,6 +147,15 @@ TEST_F(ToyWear, ARecordBreaksOnItsLastPointAndTheNextToyOfTheKindIsFresh) {
     }
 }
 
+TEST_F(ToyWear, AToyThatCannotBeMadeEndsTheCreationWithoutACurrentToy) {
+    // Id 2 has no master row: nothing is loaded, the old toy is gone and the creation is over, so
+    // the choice that waits for it goes on (and the readiness opens the choice again).
+    engine::RoutineHandle creation = thrower->StartRoutine(thrower->CreateNewCurrentToy(2));
+    toytest::Frames(3);
+    EXPECT_FALSE(creation.IsRunning());
+    EXPECT_EQ(thrower->CurrentToy(), nullptr);
+}
+
 TEST_F(ToyWear, AToyWithoutARecordDoesNotWear) {
     EXPECT_FALSE(Wear());
     EXPECT_TRUE(UserData::GetThrowToyDataList().empty());
