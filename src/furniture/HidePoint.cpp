@@ -8,8 +8,8 @@
 #include "content/MultiLoader.h"
 #include "content/param/GameParam.h"
 #include "content/text/TextData.h"
+#include "core/AppUtils.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Random.h"
 #include "engine/assets/DataAssets.h"
 #include "pet/body/AnimalController.h"
 #include "pet/body/AnimalUtils.h"
@@ -114,7 +114,7 @@ HideAnimalPoseType HideAndSeekAnimal::LotteryPose() {
             if (row.level <= level) poses.push_back(row.type);
     }
     if (poses.empty()) return HideAnimalPoseType::Sit;
-    return poses[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(poses.size())))];
+    return AppUtils::RandomValue(poses);
 }
 
 engine::Routine HideAndSeekAnimal::OnHide(glm::vec3 position, Action finishNotify) {
@@ -154,7 +154,7 @@ engine::Routine HideAndSeekInterior::OnHide(Action finishNotify) {
         if (finishNotify) finishNotify();
         co_return;
     }
-    const HideAndSeekInteriorParam row = rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
+    const HideAndSeekInteriorParam row = AppUtils::RandomValue(rows);
     const AnimalSaveData& pet = _animalDataAccessor->Data();
     const std::string asset = TextData::Fill(row.prefabName, {AnimalUtils::GetAnimalTypeName(pet.animal, pet.typeInAnimal)});
     std::string package = asset;

@@ -9,6 +9,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/GameTypes.h"
+#include "core/AppUtils.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/JsonGlm.h"
 #include "engine/MathUtil.h"
@@ -42,11 +43,6 @@ CallbackLatch OpenWipe() {
 
 void CloseWipe() {
     if (auto wipe = ShortLoading::Instance()) wipe->CloseWipe(nullptr);
-}
-
-template <class T>
-const T& Draw(const std::vector<T>& list) {
-    return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
 engine::Rect ReadRect(const nlohmann::json& j) {
@@ -276,9 +272,10 @@ HidePointBase* HideAndSeekManager::LotteryHidePoint(const std::vector<HideAndSee
     std::vector<HideAndSeekInteriorData> favorites;
     for (const auto& entry : interiors)
         if (entry.isFavorite) favorites.push_back(entry);
-    if (!favorites.empty()) return CreateInteriorHidePoint(Draw(favorites), interiorData);
+    if (!favorites.empty()) return CreateInteriorHidePoint(AppUtils::RandomValue(favorites), interiorData);
     const auto type = static_cast<HidePointType>(engine::Random::Range(0, 3));
-    if (type == HidePointType::Interior && !interiors.empty()) return CreateInteriorHidePoint(Draw(interiors), interiorData);
+    if (type == HidePointType::Interior && !interiors.empty())
+        return CreateInteriorHidePoint(AppUtils::RandomValue(interiors), interiorData);
     return CreateAnimalHidePoint(roomGrade);
 }
 
@@ -288,7 +285,7 @@ HidePointBase* HideAndSeekManager::CreateAnimalHidePoint(int roomGrade) {
     for (const auto& locator : _animalLocators)
         if (locator && locator->Level() <= level && locator->IsValidGrade(roomGrade)) spots.push_back(locator.get());
     if (spots.empty()) return nullptr;
-    engine::Transform* spot = Draw(spots)->transform();
+    engine::Transform* spot = AppUtils::RandomValue(spots)->transform();
     engine::GameObject* object = engine::GameObject::Create("HidePoint_Animal");
     object->transform()->SetPositionAndRotation(spot->position(), spot->rotation());
     auto* point = object->AddComponent<HidePoint_Animal>();
