@@ -203,8 +203,7 @@ engine::Routine HideAndSeekManager::OnSeek(engine::Ref<engine::Camera> camera, e
     float sighted = 0.0f;
     while (camera) {
         const bool inView = DetectSeekCameraViewport(*camera, p);
-        const bool inAngle = DetectSeekCameraAngle(*camera, p);
-        UpdateSeekArrowState(menu.get(), TargetAngle(*camera, p));
+        const bool inAngle = TrackTarget(*camera, menu.get(), p);
         sighted = inView && inAngle ? sighted + engine::Time::deltaTime() : 0.0f;
         if (sighted >= _seekCameraTime) break;
         co_await engine::NextFrame();
@@ -223,8 +222,7 @@ engine::Routine HideAndSeekManager::OnApproach(engine::Ref<engine::Camera> camer
     while (camera) {
         const bool near = DetecteApproachCameraDistance(*camera, p);
         const bool inView = DetectApproachCameraViewport(*camera, p);
-        const bool inAngle = DetectSeekCameraAngle(*camera, p);
-        UpdateSeekArrowState(menu.get(), TargetAngle(*camera, p));
+        const bool inAngle = TrackTarget(*camera, menu.get(), p);
         PlaceAttention(camera.get(), menu.get(), p);
         if (near && inView && inAngle) break;
         co_await engine::NextFrame();
@@ -321,9 +319,19 @@ float HideAndSeekManager::TargetAngle(const engine::Camera& camera, glm::vec3 po
 }
 
 bool HideAndSeekManager::DetectSeekCameraAngle(const engine::Camera& camera, glm::vec3 position) const {
+    return WithinSeekAngle(TargetAngle(camera, position));
+}
+
+bool HideAndSeekManager::WithinSeekAngle(float angle) const {
     // A window bound is met within float noise: the positions are floats, the bound is exact.
     constexpr float kBoundNoise = 1e-4f;
-    return std::fabs(TargetAngle(camera, position)) <= _seekCameraAngle + kBoundNoise;
+    return std::fabs(angle) <= _seekCameraAngle + kBoundNoise;
+}
+
+bool HideAndSeekManager::TrackTarget(const engine::Camera& camera, MenuController* menu, glm::vec3 position) {
+    const float angle = TargetAngle(camera, position);
+    UpdateSeekArrowState(menu, angle);
+    return WithinSeekAngle(angle);
 }
 
 bool HideAndSeekManager::DetectSeekCameraViewport(const engine::Camera& camera, glm::vec3 position) const {

@@ -133,6 +133,10 @@ private:
     HidePointBase* CreateAnimalHidePoint(int roomGrade);
     HidePointBase* CreateInteriorHidePoint(const HideAndSeekInteriorData& entry, HideAndSeekInteriorData& interiorData);
     void TurnCameraAway(engine::Camera* camera);
+    bool WithinSeekAngle(float angle) const;
+    // One frame of the seek or approach: the arrows follow the position; true when it lies
+    // inside the seek angle.
+    bool TrackTarget(const engine::Camera& camera, MenuController* menu, glm::vec3 position);
     void PlaceAttention(engine::Camera* camera, MenuController* menu, glm::vec3 position);
 
     bool _isInitialized = false;
