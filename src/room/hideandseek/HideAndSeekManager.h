@@ -53,7 +53,6 @@ public:
     using Action = std::function<void()>;
     static constexpr const char* kPackage = "cat/hide_and_seek";
     static constexpr const char* kTemplate = "HideAndSeekManager";
-    static constexpr const char* kLocatorsFormat = "Room{0:d2}HideAndSeekLocators";
 
     enum class ArrowState { None = 0, LSlow = 1, LFast = 2, RSlow = 3, RFast = 4 };
     struct ApproachCameraParameter {
