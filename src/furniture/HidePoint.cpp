@@ -159,13 +159,13 @@ engine::Routine HideAndSeekInterior::OnHide(Action finishNotify) {
     const std::string asset = TextData::Fill(row.prefabName, {AnimalUtils::GetAnimalTypeName(pet.animal, pet.typeInAnimal)});
     std::string package = asset;
     std::transform(package.begin(), package.end(), package.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto loaded = std::make_shared<bool>(false);
+    const CallbackLatch loaded;
     auto prefab = std::make_shared<std::shared_ptr<engine::TemplateAsset>>();
     MultiLoader loader;
     loader.Load<engine::TemplateAsset>(package, asset, [prefab](std::shared_ptr<engine::TemplateAsset> t) { *prefab = std::move(t); });
-    loader.OnLoaded([loaded] { *loaded = true; });
+    loader.OnLoaded(loaded.Done());
     loader.Start();
-    while (!*loaded) co_await engine::NextFrame();
+    while (!loaded) co_await engine::NextFrame();
     _interiorPrefab = *prefab;
     if (_interiorPrefab) _interiorObject = engine::Instantiate(_interiorPrefab, gameObject());
     if (_interiorObject) {
