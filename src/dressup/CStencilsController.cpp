@@ -1,6 +1,8 @@
 #include "dressup/CStencilsController.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "content/AssetBundleLoader.h"
 #include "content/param/GameParam.h"
@@ -103,23 +105,23 @@ void CStencilsController::SetEvents() {
     m_OnColorSelected = D::Bind(this, &CStencilsController::OnColorSelectedEvent);
     m_OnSetDefaultColor = D::Bind(this, &CStencilsController::OnSetDefaultColorEvent);
     m_OnPreviewSelected = D::Bind(this, &CStencilsController::OnPreviewSelectedEvent);
-    const std::pair<Ev, const D*> listeners[] = {
-        {Ev::UI_OnStencilsCameraSet, &m_OnCameraSet},     {Ev::UI_OnPartSelected, &m_OnPartSelected},
-        {Ev::UI_OnShapeSelected, &m_OnShapeSelected},     {Ev::UI_OnColorSelected, &m_OnColorSelected},
-        {Ev::UI_OnSetDefaultColor, &m_OnSetDefaultColor}, {Ev::UI_OnPreviewSelected, &m_OnPreviewSelected}};
-    for (const auto& [ev, listener] : listeners) {
+    for (const auto& [ev, listener] : Listeners()) {
         EventNotifier::RemoveListener(ev, *listener);
         EventNotifier::AddListener(ev, *listener);
     }
 }
 
 void CStencilsController::RemoveEvents() {
-    EventNotifier::RemoveListener(Ev::UI_OnStencilsCameraSet, m_OnCameraSet);
-    EventNotifier::RemoveListener(Ev::UI_OnPartSelected, m_OnPartSelected);
-    EventNotifier::RemoveListener(Ev::UI_OnShapeSelected, m_OnShapeSelected);
-    EventNotifier::RemoveListener(Ev::UI_OnColorSelected, m_OnColorSelected);
-    EventNotifier::RemoveListener(Ev::UI_OnSetDefaultColor, m_OnSetDefaultColor);
-    EventNotifier::RemoveListener(Ev::UI_OnPreviewSelected, m_OnPreviewSelected);
+    for (const auto& [ev, listener] : Listeners()) EventNotifier::RemoveListener(ev, *listener);
+}
+
+std::array<std::pair<EventNotifier::Type, const EventNotifier::WeakDelegate*>, 6> CStencilsController::Listeners() const {
+    return {{{Ev::UI_OnStencilsCameraSet, &m_OnCameraSet},
+             {Ev::UI_OnPartSelected, &m_OnPartSelected},
+             {Ev::UI_OnShapeSelected, &m_OnShapeSelected},
+             {Ev::UI_OnColorSelected, &m_OnColorSelected},
+             {Ev::UI_OnSetDefaultColor, &m_OnSetDefaultColor},
+             {Ev::UI_OnPreviewSelected, &m_OnPreviewSelected}}};
 }
 
 void CStencilsController::StartStencils(std::function<void()> onFinish, engine::GameObject* animal,

@@ -6,10 +6,12 @@
 // camera to the part and keeps the pet's stencil record: every applied change (the editor's live
 // previews too) is written back and reserves a save.
 #include <any>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/vec4.hpp>
 
@@ -83,6 +85,8 @@ private:
     void OnSetDefaultColorEvent(const std::any&);
     void OnPreviewSelectedEvent(const std::any&);
     void RemoveEvents();
+    // Each event with the listener kept for it.
+    std::array<std::pair<EventNotifier::Type, const EventNotifier::WeakDelegate*>, 6> Listeners() const;
     void TakeAnimal();
     void ReleaseAnimal();
     void CreateCamera();
