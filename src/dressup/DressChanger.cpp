@@ -12,10 +12,6 @@ void DressChanger::LoadBlendShader(std::function<void(engine::ComputeShaderPtr)>
     AssetBundleLoader::LoadAssetAsync<engine::ComputeShader>(BLEND_SHADER_PACKAGE, BLEND_SHADER, std::move(on_loaded));
 }
 
-void DressChanger::Loader::LoadClothData(AnimalController*, Animal, int, std::array<int, 6>, std::function<void()> on_loaded) {
-    if (on_loaded) on_loaded();
-}
-
 void DressChanger::RegisterServices() {
     AnimalDressServices::loadBlendShader = &DressChanger::LoadBlendShader;
     AnimalDressServices::makeClothLoader = [](engine::ComputeShaderPtr cs) -> AnimalDressServices::ClothLoader {

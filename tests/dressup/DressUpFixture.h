@@ -1,0 +1,54 @@
+#pragma once
+// Shared set-up of the dress-up tests: the packed content with the six clothes tables, and the
+// content server's clothes packages on the device as a finished download leaves them (copied into
+// the data folder's download root, the server's catalog registered).
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/AssetBundleLoader.h"
+#include "content/DownloadAssetBundleCatalog.h"
+#include "content/master/Master.h"
+#include "engine/Paths.h"
+#include "pet/PetFixture.h"
+#include "support/TestEnvironment.h"
+
+namespace dressuptest {
+
+class DressUp : public pettest::PackedPets {
+protected:
+    void SetUp() override {
+        PackedPets::SetUp();
+        // The downloads go to the test's own folder (the reset above pointed at the user's).
+        engine::Paths::SetPersistentDataPath(testsupport::TestFolder() + "/persistent");
+        using Morvane::Language;
+        Master::Dress::Init(Language::en, "dress", nullptr, false);
+        Master::Skirt::Init(Language::en, "skirt", nullptr, false);
+        Master::HeadAccesory::Init(Language::en, "head_accesory", nullptr, false);
+        Master::GlassAccesory::Init(Language::en, "glass_accesory", nullptr, false);
+        Master::NeckAccesory::Init(Language::en, "neck_accesory", nullptr, false);
+        Master::BodyAccesory::Init(Language::en, "body_accesory", nullptr, false);
+        ASSERT_TRUE(PutServerPackagesOnTheDevice());
+    }
+
+    static bool PutServerPackagesOnTheDevice() {
+        namespace fs = std::filesystem;
+        const fs::path platform = fs::path(engine::Paths::StreamingAssetsPath()).parent_path() / "content_server" /
+                                  "fennigo-content" / "dev" / "MorvaneSPClientCat" / "Android";
+        std::ifstream in(platform / "Catalog" / "1.0.0" / "catalog.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto catalog = Morvane::DownloadAssetBundleCatalog::CreateFromJson(text.str());
+        if (!catalog) return false;
+        const fs::path root = engine::Paths::PersistentDataPath() + Morvane::AssetBundleLoader::kDownloadFolder;
+        for (const std::string& path : catalog->CreateAssetList()) {
+            fs::create_directories((root / path).parent_path());
+            fs::copy_file(platform / "AssetBundle" / "1.0.0" / path, root / path, fs::copy_options::overwrite_existing);
+        }
+        Morvane::AssetBundleLoader::RegisterDownloadAssetCatalog(*catalog);
+        return true;
+    }
+};
+
+}  // namespace dressuptest
