@@ -23,6 +23,20 @@ bool PreparedSave::Write() const {
     user.HideAndSeekTime(offered);
     user.AddReleaseContent(pendingReleases);
     for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
+    if (ownsClothes) {
+        // The clothes come from the clothes shop, which is open (and announced) for such a player.
+        user.AddReleaseContent(static_cast<int32_t>(ContentReleaseFlag::DressShop));
+        user.AddReleaseContentNotify(static_cast<int32_t>(ContentReleaseFlag::DressShop));
+        for (int id = 1; id <= 3; ++id) {
+            const AccesorySaveData owned(id, 1, 0);
+            UserData::SetDressData(owned);
+            UserData::SetSkirtData(owned);
+            UserData::SetHeadAcceData(owned);
+            UserData::SetGlassAcceData(owned);
+            UserData::SetNeckAcceData(owned);
+            UserData::SetBodyAcceData(owned);
+        }
+    }
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
     Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);
     SaveData::Init();

@@ -4,7 +4,9 @@
 // first room, the terms and the privacy policy accepted, the hide-and-seek offer not due (unless
 // `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
-// announced, `throwToys` the owned throw toys and `foods` the food held.
+// announced, `throwToys` the owned throw toys, `foods` the food held, and `ownsClothes` opens the
+// clothes shop and gives the player one of each of the first three rows of the six clothes and
+// accessory tables (nothing worn).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ struct PreparedSave {
     bool newDay = false;
     bool hideAndSeekDue = false;  // the last offer a day ago: the room offers the game at once
     int32_t pendingReleases = 0;  // ContentReleaseFlag bits
+    bool ownsClothes = false;
     std::string catName = "Mike";
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
     std::vector<ToySaveData> throwToys;

@@ -1,9 +1,15 @@
 #pragma once
-// DressChanger (so far): the dress-up screen's component (the room adds it to "AnimalConf"), a
-// panel that the player closes until the dress-up mode comes (OnFinished once), and what every
-// place that shows a dressed pet uses: DressChanger::Loader turns accessory ids into items a pet
-// wears, LoadBlendShader loads the fur-mask blend shader; RegisterServices hands both to the pet
-// loaders.
+// Dress-up: the room's sub-mode in which the player puts clothes and accessories on a pet.
+//  - DressChanger: the mode's component (the room adds it to "AnimalConf" and fills in the pets,
+//    their records and their accessory id arrays, the records' own). It runs DressChangeFSM,
+//    which loads the clothes menu (ClothesController) and the fur-mask blend shader, poses the
+//    current pet before the orbit camera, shows the item under the menu cursor as a try-on,
+//    puts an item on or takes it off when the player decides, and reports the end (OnFinished)
+//    when the menu has closed.
+//  - DressChanger::Loader: turns accessory ids into items a pet wears (every place that shows a
+//    dressed pet makes its own); LoadBlendShader loads the blend shader. RegisterServices hands
+//    both to the pet loaders.
+//  - DressChangeUtil: the two writes of an accessory id (the clothes shop uses them too).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -12,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FSM.h"
 #include "engine/Component.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ComputeShader.h"
 #include "content/AnimalEnums.h"
 #include "content/CacheLoader.h"
@@ -23,38 +31,55 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "save/AnimalDataAccessor.h"
-#include "ui/FeaturePanel.h"
 
 namespace Morvane {
 
 class AnimalController;
 
-class DressChanger : public FeatureScreen<DressChanger> {
+class DressChangeFSM;
+class ClothesController;
+class OffsetRotationCamera;
+
+class DressChanger : public engine::Behaviour {
 public:
     static constexpr const char* kName = "DressChanger";
-
-    // The pets' worn accessories by slot (the records' own arrays, edited in place).
-    std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
-    std::vector<AnimalDataAccessorPtr> _animalDataList;
-    std::vector<engine::GameObject*> _animals;
-    int _startIndex = 0;
-
     static constexpr const char* BLEND_SHADER_PACKAGE = "blend_texture_compute_shader";
     static constexpr const char* BLEND_SHADER = "BlendTextureComputeShader";
+
+    DressChanger();
+    ~DressChanger() override;
+
+    // Filled in by the room before the component starts. The id arrays are the records' own
+    // (indexed by AccesoryPosition, -1 = none), so every write is a change of the saved record.
+    int _startIndex = 0;
+    std::vector<AnimalDataAccessorPtr> _animalDataList;
+    std::vector<engine::GameObject*> _animals;
+    std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
+    std::function<void()> OnLoadedResources;  // once the menu exists
+    std::function<void()> OnFinished;         // once the menu has closed
 
     // Calls back with the shader (null when it cannot be loaded) on a later frame.
     static void LoadBlendShader(std::function<void(engine::ComputeShaderPtr)> on_loaded);
 
     class Loader;
 
-    // Set while the dress-up menu's remove button holds the cursor: every loader then hides an
-    // arriving try-on, so the pet keeps showing the slot empty.
+    // Set while the menu's remove button holds the cursor: every loader then hides an arriving
+    // try-on, so the pet keeps showing the slot empty.
     static bool IsRemoveSelect() { return s_isRemoveSelect; }
     static void IsRemoveSelect(bool value) { s_isRemoveSelect = value; }
 
+    DressChangeFSM* fsm() const { return _fsm.get(); }
+
     static void RegisterServices();
+    static void RegisterType();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    std::unique_ptr<DressChangeFSM> _fsm;
     static inline bool s_isRemoveSelect = false;
 };
 
@@ -140,5 +165,88 @@ private:
 
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
+
+// The two writes of a pet's accessory id.
+class DressChangeUtil {
+public:
+    // Sets the id of that pet and slot, plays `dress` (skirt, dress) or `accessory` (the other
+    // slots) and counts the change for its achievement (which reserves an auto-save).
+    static void ChangeAccesory(const std::vector<std::array<int32_t, 6>*>& accessory_ids_list, int animal_index,
+                               AccesoryPosition pos, int accesory_id);
+    // Sets that pet's slot to none: no sound, no count.
+    static void ClearAccesory(const std::vector<std::array<int32_t, 6>*>& accessory_ids_list, int animal_index,
+                              AccesoryPosition pos);
+};
+
+enum class DressChangeFSMState { Loading = 0, Select = 1 };
+template <>
+struct FSMStates<DressChangeFSMState> {
+    static constexpr std::array Members{FSM_STATE(DressChangeFSMState, Loading), FSM_STATE(DressChangeFSMState, Select)};
+};
+
+class DressChangeFSM : public FSM<DressChangeFSMState> {
+public:
+    using States = DressChangeFSMState;
+    static constexpr const char* UI_PACKAGE = "ui_clothes";
+    static constexpr const char* UI_TEMPLATE = "UIClothes";
+    static constexpr float CAMERA_DISTANCE = 0.5f;
+
+    // Menu part (ClothesController::Part order) to slot.
+    static AccesoryPosition SlotOfPart(int part);
+
+    explicit DressChangeFSM(DressChanger* parent);
+    ~DressChangeFSM();
+
+    void Init(int start_index);
+    void Terminate();
+
+    void InitLoading();
+    void InitSelect();
+    void ExecSelect();
+    static std::array<FSMHandler<DressChangeFSM>, 3> FSMHandlers() {
+        return {FSM_HANDLER(DressChangeFSM, InitLoading), FSM_HANDLER(DressChangeFSM, InitSelect),
+                FSM_HANDLER(DressChangeFSM, ExecSelect)};
+    }
+
+    // The menu's callbacks.
+    void OnPressedSwitchButton();
+    void OnChangedParent(int part);
+    void OnChangedGroupId();
+    void OnChangedTargetId(int prev_id, int next_id, bool is_new);
+    void OnChangeSelectTarget(int id, bool selected);
+    void OnSelectRemove();
+
+    // For the tests and the room: what the mode holds.
+    ClothesController* controller() const { return _controller.get(); }
+    DressChanger::Loader* loader() const { return _dressLoader.get(); }
+    OffsetRotationCamera* rotationCamera() const { return _rotationCamera.get(); }
+    int animalIndex() const { return _animalIndex; }
+    AccesoryPosition accessoryPos() const { return _accessoryPos; }
+
+private:
+    AnimalController* CurrentController() const;
+    AnimalDataAccessorPtr CurrentRecord() const;
+    engine::GameObject* CurrentAnimal() const;
+    void OnLoaded(const std::shared_ptr<engine::TemplateAsset>& ui);
+
+    engine::ComputeShaderPtr _cs;
+    std::unique_ptr<DressChanger::Loader> _dressLoader;
+    engine::Ref<DressChanger> _parent;
+    std::vector<AnimalDataAccessorPtr> _animalDataList;
+    std::vector<engine::Ref<engine::GameObject>> _animals;
+    std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
+    std::function<void()> OnLoadedResources;
+    std::function<void()> OnFinished;
+    std::vector<engine::Ref<AnimalController>> _animalControllers;
+    engine::Ref<ClothesController> _controller;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<OffsetRotationCamera> _rotationCamera;
+    int _animalIndex = 0;
+    AccesoryPosition _accessoryPos = AccesoryPosition::Dress;
+    std::shared_ptr<DressChangeFSM*> _self = std::make_shared<DressChangeFSM*>(this);
+};
+
+// The dress-up types (the mode, the clothes menu and its icon) and the pet loaders' services.
+void RegisterDressUpTypes();
 
 }  // namespace Morvane

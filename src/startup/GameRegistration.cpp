@@ -51,7 +51,7 @@ void RegisterGameTypes() {
     RegisterProgressTypes();
     RegisterShopTypes();
     RegisterRoomTypes();
-    DressChanger::RegisterServices();
+    RegisterDressUpTypes();
     CStencilsController::RegisterType();
     RegisterCareTypes();
     RegisterToyTypes();

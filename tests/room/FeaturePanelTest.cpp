@@ -67,7 +67,6 @@ const FormCase kForms[] = {
     {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
     {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
     {"DressShopping", [](PanelRig& r) { r.AddAndSet<DressShopping>(); }},
-    {"DressChanger", [](PanelRig& r) { r.AddAndSet<DressChanger>(); }},
     {"Achievement", [](PanelRig& r) { r.AddAndSet<Achievement>(); }},
     {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };

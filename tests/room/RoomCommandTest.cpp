@@ -156,7 +156,7 @@ const ModeCase kModes[] = {
     {"clothes shop", Decide(Win::Shopping, S::ClothesShop), States::Shopping, "DressShopping"},
     {"toy shop", Decide(Win::Shopping, S::ToyShop), States::Shopping, "ToyShopping"},
     {"interior shop", Decide(Win::Shopping, S::InteriorShop), States::Shopping, "InteriorShopping"},
-    {"dress-up", Decide(Win::HouseSetting, H::DressUp), States::Animal, "DressChanger"},
+    {"dress-up", Decide(Win::HouseSetting, H::DressUp), States::Animal, "UIClothes(Clone)"},
     {"charm point", Decide(Win::HouseSetting, H::CharmPoint), States::Animal, "Stencils(Clone)", Close::BackKey},
     {"interiors", Decide(Win::HouseSetting, H::InteriorLayout), States::House, "InteriorChanger"},
     {"small interiors", Decide(Win::HouseSetting, H::SmallInteriorLayout), States::House, "SmallInteriorChanger"},

@@ -1,10 +1,11 @@
 // prepared_save: writes a returning player's save files (one cat in the first room) into the
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--food ID:COUNT]...
-//                 [--hide-and-seek]
+//                 [--hide-and-seek] [--clothes]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
-// COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once.
+// COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
+// the player owns clothes and accessories of all six kinds.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,10 +33,12 @@ int main(int argc, char** argv) {
             ++i;
         } else if (std::strcmp(argv[i], "--hide-and-seek") == 0) {
             files.hideAndSeekDue = true;
+        } else if (std::strcmp(argv[i], "--clothes") == 0) {
+            files.ownsClothes = true;
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
-                         "[--food ID:COUNT]... [--hide-and-seek]\n");
+                         "[--food ID:COUNT]... [--hide-and-seek] [--clothes]\n");
             return 2;
         }
     }
