@@ -87,6 +87,8 @@ void RoomFSM::InitFree() {
     if (careTutorial) {
         _nextState = States::TutorialNotice;
         if (_mainMenu) _mainMenu->Hide();
+    } else if (_tutorial) {
+        // The first visit's first touch has the room to itself: notices wait for a later entry.
     } else if (CheckContentsRelease() || (!_isCheckedAchievement && CheckAchievement())) {
         if (_mainMenu) _mainMenu->Hide();
     } else if (user.IsOnEventFlag(Bits(EventFlags::MenuInfoKennelDialog))) {

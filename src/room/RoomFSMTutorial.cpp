@@ -33,12 +33,13 @@ void RoomFSM::InitTutorial2nd() {
     StartAnimalCamera();
     _tutorial2nd = false;
     std::weak_ptr<RoomFSM*> weak = _self;
+    auto first = _animalIds.empty() ? nullptr : UserData::GetAnimalData(_animalIds[0]);
     SimpleTutorial::Play(TutorialMessage::Type::RoomFinish, [weak] {
         auto p = weak.lock();
         if (!p || !*p) return;
         if ((*p)->_mainMenu) (*p)->_mainMenu->InitMenuWindow();
         (*p)->Request(States::Free);
-    });
+    }, {first ? first->Data().name : std::string()});
 }
 
 // ---- release tutorials
