@@ -16,11 +16,13 @@
 #include "engine/ui/UIScreen.h"
 #include "kennel/KennelController.h"
 #include "kennel/KennelFSM.h"
+#include "kennel/UIKennel.h"
 #include "pet/body/AnimalController.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 #include "startup/GameRegistration.h"
 #include "startup/SceneControllers.h"
+#include "ui/UICommon.h"
 
 using namespace Morvane;
 using State = KennelFSM::States;
@@ -42,6 +44,7 @@ protected:
         GameParam::LoadBuiltInParams();
         RegisterSceneControllers();
         SceneManagement::Init();
+        UICommon::CreateEventSystem();  // what delivers the taps
         engine::Clock::SetLocalOffset(std::chrono::minutes(0));
         engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1, 12, 0, 0, 0, 1}));
         UserData::Init();
@@ -63,12 +66,57 @@ protected:
                 if (auto* c = o->GetComponent<KennelController>()) fsm = c->Fsm();
         if (fsm && fsm->StateInt() >= 0 && (states.empty() || states.back() != fsm->State())) states.push_back(fsm->State());
     }
+    // The reveal animation rests on its information, waiting for the next button.
+    static bool RevealShown() {
+        auto* reveal = engine::Object::FindObjectOfType<UIKennelGachaAnimation>();
+        auto* animator = reveal ? reveal->GetComponent<engine::Animator>() : nullptr;
+        return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Reveal");
+    }
     bool Press(const std::string& path) {
         engine::UIDriver driver;
         driver.frame = [this] { Frame(); };
         return Until([&] { return engine::UIScreen::Find(path) != nullptr; }) && driver.Press(path);
     }
 };
+
+TEST_F(KennelVisit, ThreeDrawnColoursAreRevealedOneAfterTheOtherAndTheLastOneIsShown) {
+    const std::vector<KennelController::GachaItem> drawn = {{Animal::Cat, 3, 0}, {Animal::Cat, 5, 1}, {Animal::Cat, 0, 2}};
+    for (const auto& item : drawn) UserData::SetAnimalColorData(AnimalColorSaveData(item.animal, item.typeInAnimal, item.color));
+    SceneManagement::LoadKennelScene(KennelController::SceneArg{false, drawn});
+
+    for (size_t reveal = 0; reveal < drawn.size(); ++reveal) {
+        // The reveal rests on the new friends, waiting for the next button (a tap before that finds
+        // its group still hidden, taking no taps).
+        ASSERT_TRUE(Until([&] {
+            return fsm && fsm->State() == State::GachaAnimation && fsm->CurrentGachaItem() == static_cast<int>(reveal) &&
+                   RevealShown();
+        })) << "reveal " << reveal;
+        // The candidates standing are those of the colour being revealed, one per spawn point.
+        ASSERT_EQ(fsm->AnimalParams().size(), 3u);
+        ASSERT_EQ(fsm->Animals().size(), 3u);
+        for (const auto& p : fsm->AnimalParams()) {
+            EXPECT_EQ(p.typeInAnimal, drawn[reveal].typeInAnimal);
+            EXPECT_EQ(p.colorCategory, drawn[reveal].color);
+            EXPECT_FALSE(p.isRandomColor);
+        }
+        EXPECT_EQ(engine::GameObject::Find("SpawnPoint1")->transform()->position(), fsm->Animals()[0]->transform()->position());
+        ASSERT_TRUE(Press("NextButton")) << "reveal " << reveal;
+        // The curtain went out with the first reveal and never again.
+        EXPECT_EQ(readySignals, 1);
+    }
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::Detail; }));
+    const auto& shown = fsm->AnimalParams()[static_cast<size_t>(fsm->DetailTarget())];
+    EXPECT_EQ(shown.typeInAnimal, 0);
+    EXPECT_EQ(shown.colorCategory, 2);
+    EXPECT_EQ(readySignals, 1);
+    // Before the second and the third reveal the candidates were exchanged under the fade plate.
+    const std::vector<State> expected = {State::Spawn, State::Loading, State::LoadingKennel, State::GachaAnimation,
+                                         State::Spawn, State::GachaAnimation, State::Spawn, State::GachaAnimation,
+                                         State::Detail};
+    EXPECT_EQ(states, expected);
+    // A later visit has a way back.
+    EXPECT_TRUE(engine::UIScreen::Find("DetailBack"));
+}
 
 TEST_F(KennelVisit, WithoutADrawnColourTheCurtainGoesWhenLoadingEndsOnRandomCandidates) {
     UserData::SetAnimalColorData(AnimalColorSaveData(Animal::Cat, 6, 1));
