@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "content/AssetBundleLoader.h"
+#include "content/MultiLoader.h"
 #include "content/master/Master.h"
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
@@ -212,14 +213,20 @@ void KennelFSM::InitLoadingKennel() {
         AfterLoadingKennel();
         return;
     }
-    auto goOn = InState(States::LoadingKennel, [this] { AfterLoadingKennel(); });
     std::weak_ptr<int> life = _life;
-    AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>("touch_communication", "TouchCommunication",
-                                                             [this, life, goOn](std::shared_ptr<engine::TemplateAsset> tree) {
-                                                                 if (life.expired()) return;
-                                                                 _touchCommunicationTemplate = tree;
-                                                                 goOn();
-                                                             });
+    MultiLoader loader;
+    loader.OnLoaded(InState(States::LoadingKennel, [this] { AfterLoadingKennel(); }));
+    loader.Load<engine::TemplateAsset>("touch_communication", "TouchCommunication", [this, life](auto tree) {
+        if (!life.expired()) _touchCommunicationTemplate = tree;
+    });
+    // The camera's contact volume follows the main camera and hides a candidate it is inside.
+    loader.Load<engine::TemplateAsset>("camera_collider", "CameraCollider", [this, life](auto tree) {
+        if (life.expired() || !tree) return;
+        engine::GameObject* object = engine::Instantiate(tree);
+        _cameraCollider = object ? object->GetComponent<CameraCollider>() : nullptr;
+        if (_cameraCollider && engine::Camera::main()) _cameraCollider->Parent(engine::Camera::main()->transform());
+    });
+    loader.Start();
 }
 
 void KennelFSM::AfterLoadingKennel() {
@@ -383,6 +390,7 @@ void KennelFSM::InitDetail() {
     _detailButtons = {c.decideButton, c.selectButton, c.touchCommButton};
     UpdatePetInfo();
     _detailSelectIndex = 0;
+    StartDetailCamera();
     FadeObj(c.petInfoGroup, Fade::FadeIn);
     for (size_t i = 0; i < _detailButtons.size(); ++i) {
         if (!_detailButtons[i]) continue;
@@ -397,6 +405,41 @@ void KennelFSM::InitDetail() {
         c.detailBackButton->onClick.AddListener(Alive([this] { DetailBack(); }));
     }
     if (!_fromTitle) BindBack(&KennelFSM::DetailBack);
+    BindCameraHold(c.detailCamLeft.get(), &AnimalCameraController::RotateCtrl::left);
+    BindCameraHold(c.detailCamRight.get(), &AnimalCameraController::RotateCtrl::right);
+}
+
+// The orbit camera circles the shown candidate: made on the first detail view, turned behind the
+// shown candidate while it runs, restarted on it after a selector or stroking stopped it.
+void KennelFSM::StartDetailCamera() {
+    const bool shown = _detailTarget >= 0 && _detailTarget < static_cast<int>(_animals.size()) &&
+                       _animals[static_cast<size_t>(_detailTarget)];
+    engine::Transform* target = shown ? _animals[static_cast<size_t>(_detailTarget)]->transform() : nullptr;
+    if (!_animalCamera) {
+        _animalCamera = engine::GameObject::Create("AnimalCamera")->AddComponent<AnimalCameraController>();
+        _animalCamera->Init(target, engine::Camera::main());
+    } else if (_animalCamera->enabled()) {
+        _animalCamera->ReTarget(target);
+    } else {
+        _animalCamera->Restart(target, engine::Camera::main());
+    }
+}
+
+void KennelFSM::StopDetailCamera() {
+    if (_animalCamera) _animalCamera->Terminate();
+}
+
+// Holding the button (in the detail view) turns the orbit camera about the candidate; letting go stops it.
+void KennelFSM::BindCameraHold(LongTapButton* button, bool AnimalCameraController::RotateCtrl::*flag) {
+    if (!button) return;
+    button->onTapDown.RemoveAllListeners();
+    button->onTapUp.RemoveAllListeners();
+    button->onTapDown.AddListener(Alive([this, flag] {
+        if (State() == States::Detail && _animalCamera) _animalCamera->CameraRotateCtrl.*flag = true;
+    }));
+    button->onTapUp.AddListener(Alive([this, flag] {
+        if (_animalCamera) _animalCamera->CameraRotateCtrl.*flag = false;
+    }));
 }
 
 void KennelFSM::OnDetailButton(DetailButton button) {
@@ -408,6 +451,7 @@ void KennelFSM::OnDetailButton(DetailButton button) {
         case DetailButton::Select:
             ShowCheckMarks(!_firstSelect);
             Request(States::SelectAnimal);
+            StopDetailCamera();
             break;
         case DetailButton::Decide: Request(States::Confirm); break;
     }
@@ -506,6 +550,7 @@ void KennelFSM::InitTouch() {
             engine::GameObject* touch = engine::ObjectTree::Instantiate(*_touchCommunicationTemplate);
             _touchObject = engine::Ref<engine::GameObject>(touch);
             BindBack(&KennelFSM::EndTouch);
+            StopDetailCamera();
             KennelTouch::startCommunication(touch, target.get(), collision, [this, life, finish] {
                 if (life.expired()) return;
                 finish();

@@ -19,6 +19,8 @@
 #include "kennel/KennelController.h"
 #include "kennel/UIKennel.h"
 #include "pet/body/AnimalUtils.h"
+#include "pet/camera/AnimalCameraController.h"
+#include "pet/camera/CameraCollider.h"
 
 namespace Morvane {
 
@@ -162,6 +164,8 @@ public:
     int TmpColorIndex() const { return _tmpColorIndex; }
     int TmpTailIndex() const { return _tmpTailIndex; }
     const KennelControlParam* ControlParam() const { return _controlParam; }
+    AnimalCameraController* AnimalCamera() const { return _animalCamera.get(); }
+    CameraCollider* CameraContact() const { return _cameraCollider.get(); }
 
     // Presses of the selectors (index i of the open selector), decide and back.
     void PressSelectorButton(SelectStates selector, int index);
@@ -181,6 +185,9 @@ private:
     void AttachCandidateMinds();
     void UpdatePetInfo();
     void DetailBack();
+    void StartDetailCamera();
+    void StopDetailCamera();
+    void BindCameraHold(LongTapButton* button, bool AnimalCameraController::RotateCtrl::*flag);
     void EndTouch();
     void OnDetailButton(DetailButton button);
     void StartSelector(SelectStates selector, engine::GameObject* group, const std::vector<engine::Ref<engine::Button>>& buttons,
@@ -214,6 +221,8 @@ private:
 
     std::vector<engine::Ref<engine::GameObject>> _spawnPoints;
     int _spawnPointCount = 0;
+    engine::Ref<CameraCollider> _cameraCollider;
+    engine::Ref<AnimalCameraController> _animalCamera;
 
     std::shared_ptr<engine::TemplateAsset> _kennelTemplate;
     engine::Ref<engine::GameObject> _kennelUI;

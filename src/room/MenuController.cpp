@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "progress/tutorial/Tutorial.h"
 #include "room/RoomFSM.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 

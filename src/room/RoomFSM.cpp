@@ -27,8 +27,8 @@
 #include "room/RoomChangeUtil.h"
 #include "room/RoomController.h"
 #include "room/RoomScene.h"
-#include "room/camera/AnimalCameraController.h"
-#include "room/camera/CameraCollider.h"
+#include "pet/camera/AnimalCameraController.h"
+#include "pet/camera/CameraCollider.h"
 #include "room/camera/RoomCameraController.h"
 #include "ui/UICommon.h"
 

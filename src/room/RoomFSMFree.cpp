@@ -16,7 +16,7 @@
 #include "progress/tutorial/TutorialMessage.h"
 #include "room/MenuController.h"
 #include "room/RoomFSM.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 
 namespace Morvane {
 namespace {

@@ -25,7 +25,7 @@
 #include "pet/body/AnimalUtils.h"
 #include "room/MenuController.h"
 #include "room/RoomFSM.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "room/camera/RoomCameraController.h"
 #include "room/camera/ViewModeFSM.h"
 #include "room/hud/CaptureMenu.h"

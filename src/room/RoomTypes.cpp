@@ -2,8 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "ar/Recording.h"
-#include "pet/body/AnimalController.h"
-#include "room/camera/CameraCollider.h"
 #include "room/camera/RoomCameraController.h"
 #include "room/hud/CaptureMenu.h"
 #include "room/hud/PetInfoManager.h"
@@ -22,9 +20,6 @@ void RegisterRoomTypes() {
         .Field("_pitchMax", &RoomCameraController::_pitchMax)
         .Field("_moveSpeed", &RoomCameraController::_moveSpeed)
         .Field("_rotationSpeed", &RoomCameraController::_rotationSpeed);
-    ComponentRegistry::Register<CameraCollider>("CameraCollider");
-    ComponentRegistry::Register<CameraColliderTarget>("CameraColliderTarget")
-        .Field("_animalController", &CameraColliderTarget::_animalController);
     PetInfoManager::RegisterType();
     CaptureMenu::RegisterType();
     RecordingController::RegisterTypes();

@@ -11,8 +11,10 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIScreen.h"
 #include "kennel/KennelController.h"
 #include "kennel/KennelFSM.h"
@@ -72,6 +74,16 @@ protected:
         auto* animator = reveal ? reveal->GetComponent<engine::Animator>() : nullptr;
         return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Reveal");
     }
+    // A finger kept on a control for `frames` frames, then lifted.
+    void Hold(const std::string& path, int frames) {
+        engine::GameObject* control = engine::UIScreen::Find(path);
+        glm::vec2 centre;
+        ASSERT_TRUE(control && engine::UIScreen::CentreOf(*control, centre)) << path;
+        engine::Input::QueueTouchBegan(7, centre);
+        for (int i = 0; i < frames; ++i) Frame();
+        engine::Input::QueueTouchEnded(7, centre);
+        Frame();
+    }
     bool Press(const std::string& path) {
         engine::UIDriver driver;
         driver.frame = [this] { Frame(); };
@@ -129,6 +141,43 @@ TEST_F(KennelVisit, WithoutADrawnColourTheCurtainGoesWhenLoadingEndsOnRandomCand
         EXPECT_EQ(p.typeInAnimal, 6);
         EXPECT_EQ(p.colorCategory, 1);
     }
+}
+
+// The detail view's orbit camera: on the shown candidate with the main camera, circling it while
+// a camera button is held, stopped by the breed selector and back on the candidate after it; the
+// camera's contact volume follows the main camera.
+TEST_F(KennelVisit, TheDetailViewOrbitsTheShownCandidateWhileACameraButtonIsHeld) {
+    UserData::SetAnimalColorData(AnimalColorSaveData(Animal::Cat, 2, 0));
+    SceneManagement::LoadKennelScene(std::any{});
+    ASSERT_TRUE(Until([&] { return fsm && fsm->State() == State::Detail && engine::UIScreen::Find("CamLeft"); }));
+    AnimalCameraController* orbit = fsm->AnimalCamera();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(orbit && camera);
+    Frame();  // the rig takes the camera when it starts
+    EXPECT_TRUE(orbit->enabled());
+    EXPECT_EQ(camera->transform()->parent(), orbit->transform());
+    EXPECT_EQ(orbit->transform()->position(), fsm->Animals()[0]->transform()->position());
+    ASSERT_TRUE(fsm->CameraContact());
+    Frame();
+    EXPECT_LT(glm::distance(fsm->CameraContact()->transform()->position(), camera->transform()->position()), 0.01f);
+
+    const float yaw = orbit->CameraEuler().y;
+    Hold("RootGroup2/ViewOneSelector/CamLeft", 30);  // one second at 100 degrees per second
+    const float turned = orbit->CameraEuler().y - yaw;
+    EXPECT_NEAR(std::abs(turned), 100.0f, 8.0f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(orbit->CameraEuler().y - yaw, turned);  // let go: it stays
+    Hold("RootGroup2/ViewOneSelector/CamRight", 30);
+    EXPECT_NEAR(orbit->CameraEuler().y - yaw, 0.0f, 8.0f);
+
+    ASSERT_TRUE(Press("RootGroup2/ViewOneSelector/Select"));
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::SelectAnimal; }));
+    EXPECT_FALSE(orbit->enabled());
+    fsm->SelectorBack();
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::Detail; }));
+    Frame();
+    EXPECT_TRUE(orbit->enabled());
+    EXPECT_EQ(camera->transform()->parent(), orbit->transform());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "pet/body/AnimalUtils.h"
 #include "room/RoomTypes.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "room/hud/PetInfoManager.h"
 #include "save/UserData.h"
 #include "ui/UICommon.h"

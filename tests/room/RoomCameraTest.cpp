@@ -8,7 +8,7 @@
 #include "engine/MathUtil.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "room/camera/FreeCamera.h"
 #include "room/camera/RoomCameraController.h"
 #include "room/camera/Whistle.h"

@@ -16,7 +16,8 @@
 #include "engine/render/Camera.h"
 #include "room/RoomScene.h"
 #include "room/RoomTypes.h"
-#include "room/camera/CameraCollider.h"
+#include "pet/body/PetBodyTypes.h"
+#include "pet/camera/CameraCollider.h"
 #include "room/camera/ViewModeFSM.h"
 #include "ui/UICommon.h"
 #include "../ui/UITexts.h"
@@ -47,6 +48,7 @@ protected:
         engine::Collider::RegisterTypes();
         RegisterRoomTypes();
         RegisterRoomSceneTypes();
+        RegisterPetBodyTypes();  // the camera's contact volume
     }
 
     // As the room does once "RoomCommon" has loaded: every tagged stand switched on, its camera

@@ -6,7 +6,7 @@
   content/packages/ui_first_setup/  UIFirstSetup (the birthday window)
   content/packages/noword/          the forbidden-word pattern per text language (jp, en, han, fr, it,
                                     de, es, ko, pt, tr)
-  content/packages/scene_kennel*/   three objects tagged "SpawnPoint" in every kennel scene
+  content/packages/scene_kennel*/   three objects tagged "SpawnPoint" and the main camera in every kennel scene
 
 Fading parts carry a canvas group, the common fade animator and UIFadeGroup; the two-page windows
 the common window animator. The kennel's canvas lies below the title's (the title logo shows over
@@ -123,12 +123,14 @@ def kennel_ui():
             button("Select", [0, -750], (260, 120)),
             button("Touch", [300, -750], (260, 120)),
             button("DetailBack", [-400, 850], (160, 100), "<"),
+            button("CamLeft", [-450, 0], (140, 140), "<", "LongTapButton"),
+            button("CamRight", [450, 0], (140, 140), ">", "LongTapButton"),
         ], full=True),
     ], full=True)
     fields.update({
         "rootGroup2": ref("RootGroup2"), "viewOneSelector": ref("RootGroup2/ViewOneSelector"),
         "decideButton": ref(v + "Decide"), "selectButton": ref(v + "Select"), "touchCommButton": ref(v + "Touch"),
-        "detailBackButton": ref(v + "DetailBack"),
+        "detailBackButton": ref(v + "DetailBack"), "detailCamLeft": ref(v + "CamLeft"), "detailCamRight": ref(v + "CamRight"),
     })
     info_rows = []
     for i, (cap, val) in enumerate([("TypeCaption", "Type"), ("SexCaption", "Sex"), ("ColorCaption", "Color"),
@@ -310,6 +312,10 @@ def spawn_points(scene_file):
     for i, (x, z, yaw) in enumerate([(0.0, 0.0, 180), (-0.7, 0.3, 160), (0.7, 0.3, 200)], start=1):
         objects.append({"name": f"SpawnPoint{i}", "tag": "SpawnPoint",
                         "transform": {"position": [x, 0, z], "euler": [0, yaw, 0]}, "components": []})
+    for o in objects:
+        if o["name"] == "Main Camera":  # in front of the candidates, which face -z
+            o.update({"tag": "MainCamera", "transform": {"position": [0, 0.8, -2.5], "euler": [10, 0, 0]},
+                      "components": [{"type": "Camera"}]})
     scene["objects"] = objects
     write_json(scene_file, scene)
 

@@ -13,11 +13,12 @@
 #include "pet/body/animation/AnimationStateEventNotify.h"
 #include "pet/body/motion/AnimalMoveManager.h"
 #include "pet/body/motion/ChaseAnimal.h"
+#include "pet/camera/CameraCollider.h"
 
 namespace Morvane {
 namespace {
 
-// The pet view, the jostle colliders and the effects, with the engine's renderer and collider
+// The pet view, the jostle colliders, the effects and the camera's contact volume, with the engine's renderer and collider
 // kinds their templates use; and the care rules' effects over the pet.
 void RegisterViewTypes() {
     using engine::ComponentRegistry;
@@ -30,6 +31,9 @@ void RegisterViewTypes() {
         .Field("_offset", &AnimalEffectAttachment::_offset)
         .Field("_target", &AnimalEffectAttachment::_target);
     ComponentRegistry::Register<LevelUpEffect>("LevelUpEffect");
+    ComponentRegistry::Register<CameraCollider>("CameraCollider");
+    ComponentRegistry::Register<CameraColliderTarget>("CameraColliderTarget")
+        .Field("_animalController", &CameraColliderTarget::_animalController);
 
     PetCareEffects::playExpEffect = [](int animalId, int gain) { AnimalEffect::PlayExpEffect(animalId, gain); };
     PetCareEffects::startLevelUpEffect = [] {

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "room/camera/FreeCamera.h"
 #include "room/camera/RoomCameraController.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "pet/body/AnimalUtils.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 

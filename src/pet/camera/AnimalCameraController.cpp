@@ -1,4 +1,4 @@
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "room/camera/CameraCollider.h"
+#include "pet/camera/CameraCollider.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

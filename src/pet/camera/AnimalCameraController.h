@@ -1,8 +1,9 @@
 #pragma once
-// The room's pet-follow orbit rig. The rig object sits on the pet and turns by its angles; the
-// main camera is its child at the scaled offset. After every frame's updates the camera is kept
-// inside the room (world x and z bounds, a ceiling); when a wall bound stops it, the rig's yaw is
-// turned so that the camera looks at the pet from where it was stopped.
+// The pet-follow orbit rig of the room and of the kennel's detail view. The rig object sits on
+// the pet and turns by its angles; the main camera is its child at the scaled offset. After
+// every frame's updates the camera is kept inside the room (world x and z bounds, a ceiling);
+// when a wall bound stops it, the rig's yaw is turned so that the camera looks at the pet from
+// where it was stopped.
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
