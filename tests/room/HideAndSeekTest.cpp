@@ -13,7 +13,7 @@
 #include "pet/mind/AnimalThinkBase.h"
 #include "room/RoomRig.h"
 #include "save/SystemData.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "room/hideandseek/HideAndSeek.h"
 #include "room/hideandseek/HideAndSeekManager.h"
 #include "room/hud/CaptureMenu.h"

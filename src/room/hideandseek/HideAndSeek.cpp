@@ -8,7 +8,7 @@
 #include "engine/assets/DataAssets.h"
 #include "room/MenuController.h"
 #include "room/RoomFSM.h"
-#include "room/camera/AnimalCameraController.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "room/hideandseek/HideAndSeekManager.h"
 #include "room/hud/CaptureMenu.h"
 #include "save/UserData.h"
