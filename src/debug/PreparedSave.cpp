@@ -1,9 +1,11 @@
 #include "debug/PreparedSave.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/Clock.h"
 #include "save/AndroidTime.h"
+#include "save/FavoritePoint.h"
 #include "save/SaveData.h"
 #include "save/SystemData.h"
 #include "save/UserData.h"
@@ -17,6 +19,12 @@ bool PreparedSave::Write() const {
     cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
                                 AnimalTail::Long, 0, 0);
     for (const FoodSaveData& food : foods) UserData::SetFoodData(food);
+    if (!interiors.empty() || !catnipSlots.empty()) {
+        RoomDataAccessorPtr room = UserData::GetRoomData(0);
+        if (!room || interiors.size() > room->interiorIds.size()) return false;
+        std::copy(interiors.begin(), interiors.end(), room->interiorIds.begin());
+        for (int32_t slot : catnipSlots) room->favoritePointParams.push_back({0, slot, FavoritePoint::Now() + 24 * 3600});
+    }
     UserDataAccessor& user = UserData::GetUserData();
     engine::TimePoint offered = engine::Clock::LocalNow();
     if (hideAndSeekDue) offered -= std::chrono::hours(24);

@@ -4,9 +4,10 @@
 // first room, the terms and the privacy policy accepted, the hide-and-seek offer not due (unless
 // `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
-// announced, `throwToys` the owned throw toys, `foods` the food held, and `ownsClothes` opens the
+// announced, `throwToys` the owned throw toys, `foods` the food held, `ownsClothes` opens the
 // clothes shop and gives the player one of each of the first three rows of the six clothes and
-// accessory tables (nothing worn).
+// accessory tables (nothing worn), `interiors` furnishes the room's large-interior slots and
+// `catnipSlots` puts catnip on some of them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct PreparedSave {
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
     std::vector<ToySaveData> throwToys;
     std::vector<FoodSaveData> foods;
+    std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
+    std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

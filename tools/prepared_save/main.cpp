@@ -1,19 +1,30 @@
 // prepared_save: writes a returning player's save files (one cat in the first room) into the
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--food ID:COUNT]...
-//                 [--hide-and-seek] [--clothes]
+//                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
-// the player owns clothes and accessories of all six kinds.
+// the player owns clothes and accessories of all six kinds; --interiors: the interior ids of the
+// room's large-interior slots in order (-1 leaves a slot empty); --catnip: the slots whose
+// interior carries catnip for a day.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "debug/PreparedSave.h"
 #include "save/SaveData.h"
 #include "startup/GameRegistration.h"
+
+// The numbers of a comma-separated list.
+static std::vector<int32_t> Numbers(char* list) {
+    std::vector<int32_t> numbers;
+    for (char* n = std::strtok(list, ","); n; n = std::strtok(nullptr, ","))
+        numbers.push_back(static_cast<int32_t>(std::strtol(n, nullptr, 10)));
+    return numbers;
+}
 
 int main(int argc, char** argv) {
     Morvane::PreparedSave files;
@@ -35,10 +46,14 @@ int main(int argc, char** argv) {
             files.hideAndSeekDue = true;
         } else if (std::strcmp(argv[i], "--clothes") == 0) {
             files.ownsClothes = true;
+        } else if (std::strcmp(argv[i], "--interiors") == 0 && i + 1 < argc) {
+            files.interiors = Numbers(argv[++i]);
+        } else if (std::strcmp(argv[i], "--catnip") == 0 && i + 1 < argc) {
+            files.catnipSlots = Numbers(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
-                         "[--food ID:COUNT]... [--hide-and-seek] [--clothes]\n");
+                         "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]\n");
             return 2;
         }
     }
