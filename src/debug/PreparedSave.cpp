@@ -11,6 +11,27 @@
 #include "save/UserData.h"
 
 namespace Morvane {
+namespace {
+// Ids of the sample content's master rows.
+constexpr int kThemeRows = 12;
+constexpr int kPatternRows = 48;
+constexpr std::pair<int, int> kFurniture[] = {{1, 2}, {3, 1}, {14, 1}, {16, 2}, {18, 1}};  // {id, count}
+
+void Decorate(UserDataAccessor& user) {
+    // The house settings open: furniture, themes and patterns, and (with the walks) the catnip.
+    const int32_t open = Bits(ContentReleaseFlag::Interia) | Bits(ContentReleaseFlag::House) | Bits(ContentReleaseFlag::Walk);
+    user.AddReleaseContent(open);
+    user.AddReleaseContentNotify(open);
+    user.Data().point = 3000;
+    user.Data().tickets[static_cast<size_t>(TicketType::House)] = 5;
+    const int32_t released = static_cast<int32_t>(ItemFlags::IsBuyable);
+    for (int id = 1; id <= kThemeRows; ++id) UserData::SetRoomThemeData({id, released});
+    for (int id = 1; id <= kPatternRows; ++id) UserData::SetRoomPatternData({id, released});
+    for (const auto& [id, count] : kFurniture)
+        UserData::SetInteriorData({id, count, released | static_cast<int32_t>(ItemFlags::Counted)});
+}
+}  // namespace
+
 bool PreparedSave::Write() const {
     UserData::Init();
     auto cat = UserData::AddAnimalData(-1);
@@ -45,6 +66,8 @@ bool PreparedSave::Write() const {
             UserData::SetBodyAcceData(owned);
         }
     }
+    user.Data().catPowder = catPowder;
+    if (decorate) Decorate(user);
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
     Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);
     SaveData::Init();

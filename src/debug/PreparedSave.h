@@ -7,7 +7,8 @@
 // announced, `throwToys` the owned throw toys, `foods` the food held, `ownsClothes` opens the
 // clothes shop and gives the player one of each of the first three rows of the six clothes and
 // accessory tables (nothing worn), `interiors` furnishes the room's large-interior slots and
-// `catnipSlots` puts catnip on some of them.
+// `catnipSlots` puts catnip on some of them,
+// `catPowder` is the catnip in stock and `decorate` what the room's editors work with.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct PreparedSave {
     std::vector<FoodSaveData> foods;
     std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
     std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day
+    int catPowder = 0;                  // catnip in stock
+    // The house settings opened (furniture, themes, walks: announced already), money for the
+    // room's editors and shops (3000 points, 5 house tickets), furniture owned (two beds, a
+    // cushion, a hurdle, two plants, a clock) and every room theme and pattern released.
+    bool decorate = false;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

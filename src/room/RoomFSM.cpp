@@ -27,6 +27,7 @@
 #include "room/RoomChangeUtil.h"
 #include "room/RoomController.h"
 #include "room/RoomScene.h"
+#include "room/decoration/RoomThemeChanger.h"
 #include "pet/camera/AnimalCameraController.h"
 #include "pet/camera/CameraCollider.h"
 #include "room/camera/RoomCameraController.h"
@@ -104,6 +105,8 @@ void RoomFSM::Reset() {
     requestReview = nullptr;
     quitApplication = nullptr;
     checkDownload = nullptr;
+    RoomThemeChangeFSM::simulateDownload = nullptr;
+    RoomThemeChangeFSM::startDownload = nullptr;
 }
 
 MenuController* RoomFSM::mainMenu() const { return _mainMenu.get(); }

@@ -133,7 +133,7 @@ void RoomFSM::InitHouse() {
             return CheckDownloadThenGo(Timing::HomeTheme, Guard([finished](RoomFSM& fsm) {
                 if (!fsm._houseObj) return;
                 auto* changer = fsm._houseObj->AddComponent<RoomThemeChanger>();
-                changer->OnFinished = finished;
+                changer->OnFinished(finished);
                 changer->OnLoaded = fsm.Guard([](RoomFSM& f) { f.ResetCameraForEditor(); });
                 AnalyticsUtility::EventScreenVisitCustomTheme();
             }), finished);
@@ -210,7 +210,7 @@ void RoomFSM::StartInteriorChanger() {
     engine::Ref<InteriorChanger> editor(changer);
     changer->OnFinished = Guard([before, editor](RoomFSM& fsm) { fsm.OnFinishedInterior(before, editor.get()); });
     changer->_interiorIdList = room ? &room->interiorIds : nullptr;
-    changer->_interiorList = _interiorList;
+    changer->_interiorList = &_interiorList;
     for (const auto& a : _animals) changer->_animals.push_back(a.get());
     changer->_spawnPoints = _spawnPoints;
     // The small interiors standing on interiors outlive the replacement of their interior.
@@ -301,7 +301,12 @@ void RoomFSM::StartSmallInteriorChanger() {
         int placed = 0;
         if (room)
             for (const auto& p : room->smallInteriorParams) placed += p.id == item.id ? 1 : 0;
-        changer->_iconParamList.push_back({item.id, item.count - placed, row->_.sortPrio, row->_.description});
+        auto icon = std::make_shared<SmallInteriorIconParam>();
+        icon->id = item.id;
+        icon->count = item.count - placed;
+        icon->sortPrio = row->_.sortPrio;
+        icon->description = row->_.description;
+        changer->_iconParamList.push_back(icon);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "ar/Recording.h"
 #include "room/camera/RoomCameraController.h"
+#include "room/decoration/RoomEditorTypes.h"
 #include "room/hud/CaptureMenu.h"
 #include "room/hud/PetInfoManager.h"
 #include "room/hideandseek/HideAndSeekManager.h"
@@ -24,6 +25,7 @@ void RegisterRoomTypes() {
     CaptureMenu::RegisterType();
     RecordingController::RegisterTypes();
     HideAndSeekManager::RegisterType();
+    RegisterRoomEditorTypes();
 }
 
 }  // namespace Morvane

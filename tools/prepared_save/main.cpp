@@ -2,12 +2,14 @@
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
+//                 [--cat-powder N] [--decorate]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
 // the player owns clothes and accessories of all six kinds; --interiors: the interior ids of the
 // room's large-interior slots in order (-1 leaves a slot empty); --catnip: the slots whose
-// interior carries catnip for a day.
+// interior carries catnip for a day; --cat-powder: the catnip in stock; --decorate: the house
+// settings opened, points, house tickets, furniture, and every room theme and pattern released.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,10 +52,15 @@ int main(int argc, char** argv) {
             files.interiors = Numbers(argv[++i]);
         } else if (std::strcmp(argv[i], "--catnip") == 0 && i + 1 < argc) {
             files.catnipSlots = Numbers(argv[++i]);
+        } else if (std::strcmp(argv[i], "--cat-powder") == 0 && i + 1 < argc) {
+            files.catPowder = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--decorate") == 0) {
+            files.decorate = true;
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
-                         "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]\n");
+                         "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
+                         "[--cat-powder N] [--decorate]\n");
             return 2;
         }
     }
