@@ -1,6 +1,6 @@
 #pragma once
 // What the room tests share: the 0.1 s frame, a bounded wait, and the start-up steps before the
-// room's scene (types, built-in and static data, English texts, the event system, a new game).
+// room's scene (types, built-in and static data, English texts, a new game).
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
 #include "engine/Engine.h"
@@ -37,8 +37,7 @@ inline void BootStaticData() {
         texts.ReadJson(table->data());
         TextData::Init(Language::en, texts);
     }
-    UICommon::CreateEventSystem();
-    UserData::Init();
+    UserData::Init();  // LoadStaticData made the kept event system: a second would take every touch twice
 }
 
 }  // namespace roomtest

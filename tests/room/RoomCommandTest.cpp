@@ -3,120 +3,13 @@
 // screen closes; the checks that refuse a command show their texts; the outings leave the room.
 #include <gtest/gtest.h>
 
-#include <any>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
+#include "room/RoomRig.h"
 
-#include "content/AssetBundleLoader.h"
-#include "RoomBoot.h"
-#include "content/text/TextData.h"
-#include "core/AndroidBackKey.h"
-#include "core/EventNotifier.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SystemInfo.h"
-#include "engine/assets/DataAssets.h"
-#include "engine/ui/UIScreen.h"
-#include "room/MenuController.h"
-#include "room/RoomController.h"
-#include "room/RoomFSM.h"
-#include "save/SystemData.h"
-#include "save/UserData.h"
-#include "scene/SceneManagement.h"
-#include "startup/AppSystem.h"
-#include "startup/GameRegistration.h"
-#include "startup/InitController.h"
-#include "ui/BackgroundWork.h"
-#include "ui/UICommon.h"
-
-using namespace Morvane;
-using States = RoomFSM::States;
-using Ev = EventNotifier::Type;
-using Win = MenuController::Window;
+using namespace room_test;
 
 namespace {
 
-using roomtest::Frame;
-using roomtest::FramesUntil;
-
-// The room of a returning player with one cat, every content released, entered without the title.
-struct RoomRig {
-    std::shared_ptr<int> owner = std::make_shared<int>(0);
-    std::vector<std::string> popups, questions;
-    int saves = 0;
-    AssetBundleDownloadUIResult download = AssetBundleDownloadUIResult::Unnecessary;
-    std::vector<AssetBundleDownloadTiming> checked;
-
-    RoomRig() {
-        roomtest::BootStaticData();
-        auto cat = UserData::AddAnimalData(-1);
-        cat->Data().SetDefault();
-        cat->Data().SetPersonalData("Mike", Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
-                                    AnimalTail::Long, 0, 0);
-        UserDataAccessor& user = UserData::GetUserData();
-        user.HideAndSeekTime(engine::Clock::LocalNow());
-        user.AddReleaseContent(~0);
-        user.AddReleaseContentNotify(~0);
-        user.AddEventFlag(Bits(EventFlags::TutorialFirstBrushing) | Bits(EventFlags::TutorialFirstFood) |
-                          Bits(EventFlags::TutorialFirstWater));  // the care tutorials were seen
-        user.Data().tutorialFlags |= static_cast<int32_t>(TutorialType::Touch) | static_cast<int32_t>(TutorialType::Brushing);
-        SystemData::GetSystemSaveData().Data()._tutorialSetting = 0;  // seen tutorials do not come back
-        UserData::IsNewDate();  // today is seen: no login bonus
-        UserData::PlayTutorial(TutorialType::Toy);  // the toy play's tutorial was seen
-        Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) { popups.push_back(Text(a)); });
-        Listen(Ev::UI_DispYesNoDialog, [this](const std::any& a) { questions.push_back(Text(a)); });
-        Listen(Ev::GAME_StartAutoSave, [this](const std::any&) { ++saves; });
-        RoomFSM::checkDownload = [this](AssetBundleDownloadTiming timing, std::function<void()> go) {
-            checked.push_back(timing);
-            if (download == AssetBundleDownloadUIResult::StorageError)
-                EventNotifier::Notify(Ev::UI_DispPopUpDialog, TextData::GetText("StorageOverDialog"));
-            else go();
-            return download;
-        };
-        SceneManagement::Init();
-        SceneManagement::LoadRoomScene(RoomSceneArg{});
-        FramesUntil([this] { return Fsm() && Fsm()->CurrentState() == States::Free && Menu(); }, 1500);
-        Frames(20);  // the menu's fade-in settles
-    }
-    static std::string Text(const std::any& a) {
-        if (const std::string* s = std::any_cast<std::string>(&a)) return *s;
-        return {};
-    }
-    void Listen(Ev ev, EventNotifier::Action action) {
-        EventNotifier::AddListener(ev, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), std::move(action)));
-    }
-    static RoomFSM* Fsm() {
-        auto* object = engine::GameObject::Find("RoomController");
-        auto* room = object ? object->GetComponent<RoomController>() : nullptr;
-        return room ? room->Fsm() : nullptr;
-    }
-    static MenuController* Menu() { return Fsm() ? Fsm()->mainMenu() : nullptr; }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    bool InFreeWithTheMenuOpen() {
-        return FramesUntil([] {
-            return Fsm()->CurrentState() == States::Free && Fsm()->RequestedState() == States::Free &&
-                   Menu()->State() == MenuController::MenuState::Parent;
-        });
-    }
-    // Decides a command as the player does: its window's button, the command, decide.
-    void Decide(Win window, int command) {
-        Menu()->OnParentButton(static_cast<int>(window));
-        Menu()->SetChildIndex(command);
-        Menu()->OnDecideButton();
-    }
-    // A command the menu hides: its event as the menu would raise it.
-    static void Raise(Win window, int command) {
-        EventNotifier::Notify(static_cast<Ev>(MenuController::WindowEvent(static_cast<int>(window))),
-                              MenuController::BoxCommand(static_cast<int>(window), command));
-    }
-};
-
-enum class Close { BackKey, PressClose };
+enum class Close { BackKey, PressClose, PressReturn, NoThenBackKey };
 
 struct ModeCase {
     const char* name;
@@ -158,11 +51,12 @@ const ModeCase kModes[] = {
     {"interior shop", Decide(Win::Shopping, S::InteriorShop), States::Shopping, "InteriorShopping"},
     {"dress-up", Decide(Win::HouseSetting, H::DressUp), States::Animal, "UIClothes(Clone)"},
     {"charm point", Decide(Win::HouseSetting, H::CharmPoint), States::Animal, "Stencils(Clone)", Close::BackKey},
-    {"interiors", Decide(Win::HouseSetting, H::InteriorLayout), States::House, "InteriorChanger"},
-    {"small interiors", Decide(Win::HouseSetting, H::SmallInteriorLayout), States::House, "SmallInteriorChanger"},
-    {"theme", Decide(Win::HouseSetting, H::Renovation), States::House, "RoomThemeChanger"},
-    {"patterns", Decide(Win::HouseSetting, H::ChangeWallPaper), States::House, "RoomChanger"},
-    {"catnip", Decide(Win::HouseSetting, H::Matatabi), States::House, "FavoritePoint"},
+    {"interiors", Decide(Win::HouseSetting, H::InteriorLayout), States::House, "UISetInterior(Clone)", Close::NoThenBackKey},
+    {"small interiors", Decide(Win::HouseSetting, H::SmallInteriorLayout), States::House, "UI_Komono_Interior(Clone)",
+     Close::NoThenBackKey},
+    {"theme", Decide(Win::HouseSetting, H::Renovation), States::House, "UIRenovation(Clone)"},
+    {"patterns", Decide(Win::HouseSetting, H::ChangeWallPaper), States::House, "UIChangeWallpaper(Clone)"},
+    {"catnip", Decide(Win::HouseSetting, H::Matatabi), States::House, "Matatabi(Clone)", Close::PressReturn},
     {"options", Decide(Win::PetSetting, P::Option), States::House, "UIOption(Clone)"},
     {"screen", Decide(Win::PetSetting, P::Screen), States::House, "UIScreenSettings(Clone)"},
     {"credits", Decide(Win::PetSetting, P::Credit), States::House, "UINotation(Clone)"},
@@ -187,6 +81,15 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
         ASSERT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) != nullptr; })) << "no screen";
         RoomRig::Frames(15);  // the screen's own fade-in
         if (c.close == Close::BackKey) driver.Back();
+        else if (c.close == Close::PressReturn) {
+            RoomRig::PageThroughTutorial(driver);
+            ASSERT_TRUE(driver.Press(std::string(c.screen) + "/BackButton"));
+        }
+        else if (c.close == Close::NoThenBackKey) {  // the shop question of a player without the items first
+            ASSERT_TRUE(driver.Press("PopupYesNo/Window/_Layout/No"));
+            RoomRig::Frames(10);  // the answer comes once the question has closed
+            driver.Back();
+        }
         else ASSERT_TRUE(driver.Press(TextData::GetText("Option_StaticText_Finish")));
         ASSERT_TRUE(rig.InFreeWithTheMenuOpen()) << "not back in Free with the menu open";
         EXPECT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) == nullptr; }, 60));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RoomBoot.h"
 #include "content/AssetBundleLoader.h"
 #include "care/TouchCommunication.h"
 #include "content/text/TextData.h"
@@ -21,6 +22,7 @@
 #include "room/MenuController.h"
 #include "room/RoomController.h"
 #include "room/RoomFSM.h"
+#include "save/SystemData.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 #include "startup/AppSystem.h"
@@ -36,13 +38,8 @@ using States = RoomFSM::States;
 using Ev = EventNotifier::Type;
 using Win = MenuController::Window;
 
-inline void Frame() { engine::Engine::Tick(0.1f); }
-
-template <class Done>
-inline bool FramesUntil(Done done, int max = 600) {
-    for (int i = 0; i < max && !done(); ++i) Frame();
-    return done();
-}
+using roomtest::Frame;
+using roomtest::FramesUntil;
 
 struct RoomRig {
     std::shared_ptr<int> owner = std::make_shared<int>(0);
@@ -53,21 +50,7 @@ struct RoomRig {
 
     // `furnish` changes the player's records before the room loads them.
     explicit RoomRig(const std::function<void()>& furnish = {}) {
-        engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::English);
-        RegisterGameTypes();
-        AppSystem::Initialize();
-        AssetBundleLoader::Init();
-        InitController::LoadBuiltInStaticData();
-        bool loaded = false;
-        InitController::LoadStaticData([&] { loaded = true; });
-        FramesUntil([&] { return loaded; });
-        if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam")) {
-            TextParamSO texts;
-            texts.ReadJson(table->data());
-            TextData::Init(Language::en, texts);
-        }
-        UICommon::CreateEventSystem();
-        UserData::Init();
+        roomtest::BootStaticData();
         auto cat = UserData::AddAnimalData(-1);
         cat->Data().SetDefault();
         cat->Data().SetPersonalData("Mike", Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
@@ -78,8 +61,10 @@ struct RoomRig {
         user.AddReleaseContentNotify(~0);
         user.AddEventFlag(Bits(EventFlags::TutorialFirstBrushing) | Bits(EventFlags::TutorialFirstFood) |
                           Bits(EventFlags::TutorialFirstWater));  // the care tutorials were seen
-        user.Data().tutorialFlags |= static_cast<int32_t>(TutorialType::CatPowder);  // and the catnip one
+        user.Data().tutorialFlags |= static_cast<int32_t>(TutorialType::Touch) | static_cast<int32_t>(TutorialType::Brushing);
+        SystemData::GetSystemSaveData().Data()._tutorialSetting = 0;  // seen tutorials do not come back
         UserData::IsNewDate();  // today is seen: no login bonus
+        UserData::PlayTutorial(TutorialType::Toy);  // the toy play's tutorial was seen
         Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) { popups.push_back(Text(a)); });
         Listen(Ev::UI_DispYesNoDialog, [this](const std::any& a) { questions.push_back(Text(a)); });
         Listen(Ev::GAME_StartAutoSave, [this](const std::any&) { ++saves; });
@@ -117,6 +102,11 @@ struct RoomRig {
             return Fsm()->CurrentState() == States::Free && Fsm()->RequestedState() == States::Free &&
                    Menu()->State() == MenuController::MenuState::Parent;
         });
+    }
+    // Pages through a tutorial window that shows, as the player does.
+    static void PageThroughTutorial(engine::UIDriver& driver) {
+        for (int i = 0; i < 20 && FramesUntil([] { return engine::GameObject::Find("UITutorial(Clone)") != nullptr; }, 30); ++i)
+            if (!driver.Press("UITutorial(Clone)/Window/NextButton")) Frames(5);
     }
     // Decides a command as the player does: its window's button, the command, decide.
     void Decide(Win window, int command) {
