@@ -147,3 +147,4 @@ TEST(InteriorEditor, APlayerWithOnlySmallInteriorsGetsNoQuestionAndAnEmptyList) 
     rig.driver.Back();
     EXPECT_TRUE(rig.InFreeWithTheMenuOpen());
 }
+
