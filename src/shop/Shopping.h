@@ -1,16 +1,10 @@
 #pragma once
-// FoodShopping, ToyShopping, InteriorShopping and DressShopping (so far): the four shops'
-// components, added by the room to its object "Shopping". Each opens its shop when it starts and
-// calls OnFinished once when the shop closes; the shops' menus and purchases run on
-// ShoppingBaseFSM and come with the shops, and until then each shop is a panel that the player
-// closes. DressShopping also reports its preview loaded (OnLoadedResources) before it shows, and
-// edits the pets' worn accessories in place (the records' own arrays).
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <vector>
-
-#include "engine/GameObject.h"
+// FoodShopping, ToyShopping, InteriorShopping (so far) and DressShopping (its own header): the
+// four shops' components, added by the room to its object "Shopping". Each opens its shop when it
+// starts and calls OnFinished once when the shop closes; the shops' machines run on
+// ShoppingBaseFSM under a ShopLauncher, and until a shop's machine and menu come, the shop is a
+// panel that the player closes.
+#include "shop/DressShopping.h"
 #include "ui/FeaturePanel.h"
 
 namespace Morvane {
@@ -28,15 +22,6 @@ public:
 class InteriorShopping : public FeatureScreen<InteriorShopping> {
 public:
     static constexpr const char* kName = "InteriorShopping";
-};
-
-class DressShopping : public FeatureScreen<DressShopping> {
-public:
-    static constexpr const char* kName = "DressShopping";
-
-    std::vector<engine::GameObject*> _animals;
-    std::vector<int> _animalIds;
-    std::vector<std::array<int32_t, 6>*> _accesoryIdsList;
 };
 
 }  // namespace Morvane

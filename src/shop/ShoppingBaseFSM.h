@@ -14,6 +14,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ class ShoppingBaseFSM : public ShoppingFSMBase {
     static_assert(std::is_base_of_v<IShopController, U>, "a shop's menu implements IShopController");
 
 public:
-    using DelegateGetDataList = std::function<const std::vector<T>&()>;
+    using DelegateGetDataList = std::function<std::span<const T>()>;
     using DelegateActionRef = std::function<void(T& data)>;
     using DelegateActionRefInt = std::function<void(T& data, int count)>;
 
