@@ -30,6 +30,18 @@ void Decorate(UserDataAccessor& user) {
     for (const auto& [id, count] : kFurniture)
         UserData::SetInteriorData({id, count, released | static_cast<int32_t>(ItemFlags::Counted)});
 }
+
+// An interior standing in a slot is one the player owns: one more copy per slot it stands in.
+void OwnSlotInteriors(const std::vector<int32_t>& ids) {
+    const int32_t flags = static_cast<int32_t>(ItemFlags::IsBuyable) | static_cast<int32_t>(ItemFlags::Counted);
+    for (int32_t id : ids) {
+        if (id < 0) continue;
+        int32_t count = 0;
+        for (const InteriorSaveData& item : UserData::GetInteriorDataList())
+            if (item.id == id) count = item.count;
+        UserData::SetInteriorData({id, count + 1, flags});
+    }
+}
 }  // namespace
 
 bool PreparedSave::Write() const {
@@ -68,6 +80,7 @@ bool PreparedSave::Write() const {
     }
     user.Data().catPowder = catPowder;
     if (decorate) Decorate(user);
+    OwnSlotInteriors(interiors);
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
     Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);
     SaveData::Init();

@@ -6,7 +6,8 @@
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
 // announced, `throwToys` the owned throw toys, `foods` the food held, `ownsClothes` opens the
 // clothes shop and gives the player one of each of the first three rows of the six clothes and
-// accessory tables (nothing worn), `interiors` furnishes the room's large-interior slots and
+// accessory tables (nothing worn), `interiors` furnishes the room's large-interior slots (with
+// the pieces owned) and
 // `catnipSlots` puts catnip on some of them,
 // `catPowder` is the catnip in stock and `decorate` what the room's editors work with.
 #include <cstdint>

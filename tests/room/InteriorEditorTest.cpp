@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "room/RoomRig.h"
+#include "furniture/SmallInterior.h"
 #include "room/decoration/InteriorChanger.h"
 
 using namespace room_test;
@@ -18,10 +19,12 @@ using Owned = std::vector<std::pair<int, int>>;
 struct InteriorRig : RoomRig {
     engine::UIDriver driver;
 
-    explicit InteriorRig(const Owned& owned)
-        : RoomRig([owned] {
+    // `furnish` changes the room's record before the room loads it.
+    explicit InteriorRig(const Owned& owned, const std::function<void(RoomDataAccessor&)>& furnish = {})
+        : RoomRig([owned, furnish] {
               const int32_t flags = static_cast<int32_t>(ItemFlags::Counted) | static_cast<int32_t>(ItemFlags::IsBuyable);
               for (const auto& [id, count] : owned) UserData::SetInteriorData({id, count, flags});
+              if (furnish) furnish(*UserData::GetUserData().GetActiveRoom());
           }) {}
 
     static InteriorChangeFSM* Editor() {
@@ -70,7 +73,7 @@ struct InteriorRig : RoomRig {
     }
 };
 
-constexpr int kBed = 1, kCushion = 3, kHurdle = 14, kPlant = 16;
+constexpr int kBed = 1, kCushion = 3, kBox = 7, kHurdle = 14, kPlant = 16;
 
 }  // namespace
 
@@ -148,3 +151,40 @@ TEST(InteriorEditor, APlayerWithOnlySmallInteriorsGetsNoQuestionAndAnEmptyList) 
     EXPECT_TRUE(rig.InFreeWithTheMenuOpen());
 }
 
+
+// A plant stands on the box in the second slot. A change in another slot leaves it standing on
+// the box; putting the box away takes the plant along, and the room stores and saves that.
+TEST(InteriorEditor, ASmallInteriorOnABoxStaysWithTheBoxAndGoesWhenTheBoxIsPutAway) {
+    InteriorRig rig({{kBed, 1}, {kBox, 1}}, [](RoomDataAccessor& room) {
+        room.interiorIds = {-1, kBox, -1, -1};
+        room.smallInteriorParams = {{1, 1, kPlant}};
+    });
+    ASSERT_EQ(RoomRig::Fsm()->smallInteriorObjectParams().size(), 1u);
+    engine::Ref<engine::GameObject> plant = RoomRig::Fsm()->smallInteriorObjectParams()[0].obj;
+    ASSERT_TRUE(plant);
+
+    ASSERT_TRUE(rig.Open());
+    rig.Press("SlotButtons/Slot_0");
+    rig.DecideItem(kBed);
+    rig.driver.Back();
+    ASSERT_TRUE(rig.InFreeWithTheMenuOpen());
+    EXPECT_EQ(InteriorRig::Slots(), (std::array<int32_t, 4>{kBed, kBox, -1, -1}));
+    auto* onBox = RoomRig::Fsm()->interiorList()[1]->GetComponentInChildren<SmallInteriorLocator>(true);
+    ASSERT_TRUE(plant && onBox);
+    EXPECT_EQ(plant->parent(), onBox->gameObject());
+    EXPECT_TRUE(plant->activeInHierarchy());
+    EXPECT_EQ(onBox->HasInteriorId(), kPlant);
+    EXPECT_EQ(UserData::GetUserData().GetActiveRoom()->smallInteriorParams, (std::vector<SmallInteriorParam>{{1, 1, kPlant}}));
+
+    ASSERT_TRUE(rig.Open());
+    rig.Press("SlotButtons/Slot_1");
+    rig.DecideItem(kBox);  // the slot's own item: put away
+    const int savesBefore = rig.saves;
+    rig.driver.Back();
+    ASSERT_TRUE(rig.InFreeWithTheMenuOpen());
+    EXPECT_EQ(InteriorRig::Slots(), (std::array<int32_t, 4>{kBed, -1, -1, -1}));
+    EXPECT_FALSE(plant);
+    EXPECT_TRUE(RoomRig::Fsm()->smallInteriorObjectParams().empty());
+    EXPECT_TRUE(UserData::GetUserData().GetActiveRoom()->smallInteriorParams.empty());
+    EXPECT_GT(rig.saves, savesBefore);
+}

@@ -11,15 +11,17 @@ using namespace room_test;
 namespace {
 
 using H = MenuController::HouseSetting;
-constexpr int kPlant = 16, kClock = 18;
+constexpr int kBox = 7, kPlant = 16, kClock = 18;
 
 struct SmallRig : RoomRig {
     engine::UIDriver driver;
 
-    explicit SmallRig(const std::vector<int>& owned)
-        : RoomRig([owned] {
+    // `furnish` changes the room's record before the room loads it.
+    explicit SmallRig(const std::vector<int>& owned, const std::function<void(RoomDataAccessor&)>& furnish = {})
+        : RoomRig([owned, furnish] {
               const int32_t flags = static_cast<int32_t>(ItemFlags::Counted) | static_cast<int32_t>(ItemFlags::IsBuyable);
               for (int id : owned) UserData::SetInteriorData({id, 1, flags});
+              if (furnish) furnish(*UserData::GetUserData().GetActiveRoom());
           }) {}
 
     static SmallInteriorChangerFSM* Editor() {
@@ -124,4 +126,48 @@ TEST(SmallInteriorEditor, WithoutSmallInteriorsYesToTheShopQuestionOpensTheShopA
     rig.Press("PopupYesNo/Window/_Layout/Yes");
     EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("InteriorShopping") != nullptr; }));
     EXPECT_TRUE(UserData::GetUserData().GetActiveRoom()->smallInteriorParams.empty());
+}
+
+// A cardboard box in the second slot carries a point on its top: the room puts the stored plant
+// on it, the editor offers it after the room's own points, and a swap there is stored against
+// the slot.
+TEST(SmallInteriorEditor, TheBoxInASlotCarriesAPointThatTheRoomLoadsAndTheEditorOffersLast) {
+    SmallRig rig({kPlant, kClock}, [](RoomDataAccessor& room) {
+        room.interiorIds = {-1, kBox, -1, -1};
+        room.smallInteriorParams = {{1, 1, kPlant}};
+    });
+    engine::GameObject* box = RoomRig::Fsm()->interiorList()[1].get();
+    ASSERT_TRUE(box);
+    auto* onBox = box->GetComponentInChildren<SmallInteriorLocator>(true);
+    ASSERT_TRUE(onBox);
+    EXPECT_EQ(onBox->Type(), SmallInteriorLocator::LocationType::OnInterior);
+    EXPECT_EQ(onBox->HasInteriorId(), kPlant);
+    ASSERT_EQ(RoomRig::Fsm()->smallInteriorObjectParams().size(), 1u);
+    engine::Ref<engine::GameObject> plant = RoomRig::Fsm()->smallInteriorObjectParams()[0].obj;
+    ASSERT_TRUE(plant);
+    EXPECT_EQ(plant->parent(), onBox->gameObject());
+
+    ASSERT_TRUE(rig.Open());
+    EXPECT_EQ(SmallRig::Counter(), "1/3");
+    SmallInteriorChangerFSM* fsm = SmallRig::Editor();
+    EXPECT_EQ(fsm->_smallLocatorList.back().get(), onBox);  // after the room's own points
+    // The points are walked in the cameras' order around the room.
+    auto shown = [fsm] { return fsm->_smallLocatorList.at(static_cast<size_t>(fsm->_locateIndex)).get(); };
+    for (int i = 0; i < 3 && shown() != onBox; ++i) rig.Press("House/UI_Komono_Interior(Clone)/Next");
+    ASSERT_EQ(shown(), onBox);
+    ASSERT_NE(SmallRig::Shown(), nullptr);
+    EXPECT_EQ(SmallRig::Shown()->p.id, kPlant);
+    rig.DecideItem(kClock);
+    EXPECT_EQ(SmallRig::Shown()->p.id, kClock);
+    EXPECT_FALSE(plant);
+
+    rig.driver.Back();
+    ASSERT_TRUE(rig.InFreeWithTheMenuOpen());
+    EXPECT_EQ(UserData::GetUserData().GetActiveRoom()->smallInteriorParams, (std::vector<SmallInteriorParam>{{1, 1, kClock}}));
+    EXPECT_EQ(onBox->HasInteriorId(), kClock);
+    ASSERT_EQ(RoomRig::Fsm()->smallInteriorObjectParams().size(), 1u);
+    engine::GameObject* clock = RoomRig::Fsm()->smallInteriorObjectParams()[0].obj.get();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->parent(), onBox->gameObject());
+    EXPECT_TRUE(clock->activeInHierarchy());
 }

@@ -11,6 +11,8 @@
 A furniture template stands on the floor at its root, its front (+z) towards the room. The root
 carries the piece's interior component with its steps, and a box collider; "Model" holds the
 renderer; the step points are children named after their step. Decorations carry no interior.
+A piece with a flat top that a small item can stand on (the cardboard boxes) carries a
+small-interior point there, "SmallInteriorLocator", with its framing camera "VCam" in front.
 
 Each route ends at the take-off spot in front of its locator and starts inside the room's active
 area; its jump follows the locator's height (floor: none, up to 0.7 m: the low jump, above: the
@@ -57,6 +59,22 @@ def piece(name, size, interior=None, fields=None, children=(), extra=()):
     return {"name": name, "components": components,
             "children": [{"name": "Model", "components": [{"type": "MeshFilter"}, {"type": "MeshRenderer"}]}]
             + list(children)}
+
+
+def top_point(height):
+    """The small-interior point on a piece's top, framed from in front and above."""
+    camera = {"name": "VCam", "active": False,
+              "transform": {"position": [0, 0.6, 1.0], "euler": [30.96, 180, 0]},
+              "components": [{"type": "VirtualCamera", "fields": {"fieldOfView": 40}}]}
+    return {"name": "SmallInteriorLocator", "transform": {"position": [0, height, 0]},
+            "components": [{"type": "SmallInteriorLocator", "fields": {
+                "_inA": True, "_inB": True, "_inC": True, "_camActive": False,
+                "_vcam": ref("SmallInteriorLocator/VCam")}}],
+            "children": [camera]}
+
+
+def box(name, size, steps):
+    return piece(name, size, "Interior_Cardboard", {"StepSettings": steps}, [top_point(size[1])])
 
 
 def rest(name, size, interior, edge, approach):
@@ -140,10 +158,8 @@ LAYOUTS = {
     "cattower01": lambda n: tower(n, [(0.2, 0.4, 0.15), (-0.2, 0.8, 0.05), (0.15, 1.2, -0.05), (0, 1.6, 0)]),
     "cattower02": lambda n: tower(n, [(0.2, 0.4, 0.15), (-0.2, 0.8, 0.05), (0.15, 1.2, -0.05), (-0.15, 1.6, 0),
                                       (0.05, 1.95, -0.05)]),
-    "cardboard01": lambda n: piece(n, (0.5, 0.35, 0.4), "Interior_Cardboard",
-                                   {"StepSettings": [step(None, (0, 0, 0.5)), step(None, (0.55, 0, 0))]}),
-    "cardboard02": lambda n: piece(n, (0.7, 0.45, 0.5), "Interior_Cardboard",
-                                   {"StepSettings": [step(None, (0, 0, 0.6)), step(None, (0.65, 0, 0))]}),
+    "cardboard01": lambda n: box(n, (0.5, 0.35, 0.4), [step(None, (0, 0, 0.5)), step(None, (0.55, 0, 0))]),
+    "cardboard02": lambda n: box(n, (0.7, 0.45, 0.5), [step(None, (0, 0, 0.6)), step(None, (0.65, 0, 0))]),
     "scratcher01": lambda n: piece(n, (0.25, 0.05, 0.6), "Interior_CatScratcher",
                                    {"StepSettings": [step(None, (0, 0, 0.45)), step(None, (0.35, 0, 0.1)),
                                                      step(None, (-0.35, 0, 0.1))]}),

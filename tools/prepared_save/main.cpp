@@ -7,7 +7,7 @@
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
 // the player owns clothes and accessories of all six kinds; --interiors: the interior ids of the
-// room's large-interior slots in order (-1 leaves a slot empty); --catnip: the slots whose
+// room's large-interior slots in order (-1 leaves a slot empty), each piece owned; --catnip: the slots whose
 // interior carries catnip for a day; --cat-powder: the catnip in stock; --decorate: the house
 // settings opened, points, house tickets, furniture, and every room theme and pattern released.
 #include <cstdio>
