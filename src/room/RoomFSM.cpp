@@ -524,7 +524,7 @@ void RoomFSM::LoadAccessories() {
     });
     for (int i = 0; i < static_cast<int>(_animals.size()); ++i) {
         AnimalController* controller = ControllerOf(_animals[i].get());
-        auto record = UserData::GetAnimalData(_animalIds[i]);
+        auto record = AnimalDataAt(i);
         if (!controller || !record) continue;
         engine::Ref<AnimalController> target(controller);
         const AnimalSaveData& d = record->Data();
@@ -545,7 +545,7 @@ void RoomFSM::FinLoadAnimals() { _parent->ReportReady(_fromTitle); }
 void RoomFSM::StartFirstState() {
     if (!_firstRoom) {
         for (int i = 0; i < static_cast<int>(_animals.size()); ++i) {
-            auto record = UserData::GetAnimalData(_animalIds[i]);
+            auto record = AnimalDataAt(i);
             if (!_animals[i] || !record) continue;
             AnimalThinkBase::AttachThink(_animals[i].get(), record, false);
             engine::Log::Info("room: " + record->Data().name + "'s mind attached");
@@ -569,7 +569,7 @@ void RoomFSM::StartFree() {
 
 void RoomFSM::ShowCleanValues() {
     for (int i = 0; i < static_cast<int>(_animals.size()); ++i) {
-        auto record = UserData::GetAnimalData(_animalIds[i]);
+        auto record = AnimalDataAt(i);
         AnimalController* c = ControllerOf(_animals[i].get());
         if (record && c) c->SetCleanValue(record->Data().clean);
     }

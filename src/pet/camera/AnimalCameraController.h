@@ -44,6 +44,7 @@ public:
     float TrackValue() const { return _trackValue; }
     void TrackValue(float value);
     bool isTarget() const { return _isTarget; }
+    engine::Transform* target() const { return _target.get(); }
     const glm::vec3& CameraEuler() const { return _cameraEuler; }
     engine::Camera* camera() const { return _camera.get(); }
 
