@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "content/master/Master.h"
+#include "dressup/ClothesParts.h"
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
@@ -33,40 +33,7 @@ void OnClick(engine::GameObject* o, std::function<void()> action) {
     button->onClick.AddListener(std::move(action));
 }
 
-// The owned records and the master row of a part's items.
-struct PartSource {
-    std::span<const AccesorySaveData> (*owned)();
-    std::span<const AccesorySaveData> (*billing)();
-    const Master::IMasterAccesoryParam* (*row)(int id);
-};
-
-template <class Kind>
-const Master::IMasterAccesoryParam* RowOf(int id) {
-    auto holder = Kind::GetParam(id);  // the table keeps the row
-    return holder ? &holder->_ : nullptr;
-}
-
-const std::array<PartSource, ClothesController::PART_COUNT> SOURCES = {{
-    {&UserData::GetDressDataList, &UserData::GetBillingDressDataList, &RowOf<Master::Dress>},
-    {&UserData::GetSkirtDataList, &UserData::GetBillingSkirtDataList, &RowOf<Master::Skirt>},
-    {&UserData::GetHeadAcceDataList, &UserData::GetBillingHeadAcceDataList, &RowOf<Master::HeadAccesory>},
-    {&UserData::GetGlassAcceDataList, &UserData::GetBillingGlassAcceDataList, &RowOf<Master::GlassAccesory>},
-    {&UserData::GetNeckAcceDataList, &UserData::GetBillingNeckAcceDataList, &RowOf<Master::NeckAccesory>},
-    {&UserData::GetBodyAcceDataList, &UserData::GetBillingBodyAcceDataList, &RowOf<Master::BodyAccesory>},
-}};
-
 }  // namespace
-
-const std::array<ClothesController::PartTable, ClothesController::PART_COUNT> ClothesController::PARTS = {{
-    {{"Clothes_Category50", "Clothes_Category51", "Clothes_Category52", "Clothes_Category53"}, {0, 1, 2}},
-    {{"Clothes_Category40"}, {0}},
-    {{"Clothes_Category30", "Clothes_Category31", "Clothes_Category32", "Clothes_Category33", "Clothes_Category34"},
-     {2, 1, 0, 3}},  // Cap, Headband, Crown, Unique
-    {{"Clothes_Category20", "Clothes_Category21", "Clothes_Category22", "Clothes_Category23"}, {0, 1, 2}},
-    {{"Clothes_Category10", "Clothes_Category11", "Clothes_Category12", "Clothes_Category14"},
-     {0, 1, 3}},  // Neck, Bandana, Unique; Collars only on tab 0
-    {{"Clothes_Category00"}, {0}},
-}};
 
 ClothesController::Choices ClothesController::NoChoices() {
     Choices ids;
@@ -82,7 +49,7 @@ void ClothesController::PetMax(int n) { _petMax = std::clamp(n, 1, PET_CAPACITY)
 
 void ClothesController::SetItem(int pet_num, const std::array<int32_t, 6>& id_list) {
     if (pet_num < 0 || pet_num >= PET_CAPACITY) return;
-    for (int k = 0; k < PART_COUNT; ++k) UsedItem[pet_num][k] = id_list[static_cast<size_t>(ACCESSORY_POSES[k])];
+    for (int k = 0; k < PART_COUNT; ++k) UsedItem[pet_num][k] = id_list[static_cast<size_t>(ClothesPart::Of(k)->slot)];
     _checkSetItem = true;
 }
 
@@ -134,8 +101,8 @@ void ClothesController::BuildLists() {
     _groupIconParamList.clear();
     for (int part = 0; part < PART_COUNT; ++part) {
         _paramLists[part].clear();
-        const PartSource& source = SOURCES[part];
-        for (auto list : {source.owned(), source.billing()}) {
+        const ClothesPart& source = *ClothesPart::Of(part);
+        for (auto list : {source.list(), source.billingList()}) {
             for (const AccesorySaveData& record : list) {
                 const Master::IMasterAccesoryParam* row = record.count > 0 ? source.row(record.id) : nullptr;
                 if (!row) continue;
@@ -195,7 +162,7 @@ void ClothesController::BuildWindows() {
     FadeObject(_menuWindowObj.get(), Fade::Init);
     for (int part = 0; part < PART_COUNT; ++part) {
         _windowTitlesList[part].clear();
-        for (const auto& key : PARTS[part].titles) _windowTitlesList[part].push_back(TextData::GetText(key));
+        for (const auto& key : ClothesPart::Of(part)->titles) _windowTitlesList[part].push_back(TextData::GetText(key));
     }
     auto on_select = [self](int id, bool selected) {
         if (self) self->OnChangeSelect(id, selected);
@@ -258,12 +225,6 @@ const std::vector<std::shared_ptr<engine::Sprite>>& ClothesController::TabSprite
     const std::array<const std::vector<std::shared_ptr<engine::Sprite>>*, PART_COUNT> sprites = {
         &_dressTabSprites, &_skirtTabSprites, &_headTabSprites, &_glassTabSprites, &_neckTabSprites, &_bodyTabSprites};
     return *sprites[std::clamp(part, 0, PART_COUNT - 1)];
-}
-
-bool ClothesController::TabShows(int part, int tab, int type_index) const {
-    if (tab == 0) return true;
-    const std::vector<int>& types = PARTS[part].tabTypes;
-    return tab - 1 < static_cast<int>(types.size()) && types[tab - 1] == type_index;
 }
 
 std::shared_ptr<engine::Sprite> ClothesController::GetIconSprite(const std::string& name) const {
@@ -349,7 +310,7 @@ void ClothesController::OnChangeTab(int index) {
     std::vector<MenuIconParamPtr> shown;
     if (_layer == Layer::SelectGroup) {
         for (const auto& g : _groupIconParamList)
-            if (static_cast<int>(g->part) == _mainMenuIndex && TabShows(_mainMenuIndex, index, g->typeIndex)) shown.push_back(g);
+            if (static_cast<int>(g->part) == _mainMenuIndex && ClothesPart::Of(_mainMenuIndex)->TabShows(index, g->typeIndex)) shown.push_back(g);
     } else {
         for (const auto& item : _paramLists[_mainMenuIndex])
             if (item->group == _selectedGroup) shown.push_back(item);

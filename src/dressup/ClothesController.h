@@ -42,9 +42,6 @@ public:
     static constexpr int PET_CAPACITY = 3;
     static constexpr int WINDOW_LAYER = 0;
     static constexpr int CLOTH_COLOR_LAYER = 1;
-    static constexpr std::array<AccesoryPosition, PART_COUNT> ACCESSORY_POSES{
-        AccesoryPosition::Dress, AccesoryPosition::Skirt, AccesoryPosition::Head,
-        AccesoryPosition::Glass, AccesoryPosition::Neck, AccesoryPosition::Back};
     static constexpr const char* EMPTY_TEXT = "SubmenuWindow_DoNotHaveItem";
     static constexpr const char* REMOVE_TEXT = "MenuWindow_Remove_Cloth";
     static constexpr const char* IDLE_STATE = "ui_menu_group_idle";
@@ -140,19 +137,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The tab titles (text keys) and tab -> row type of each part.
-    struct PartTable {
-        std::vector<std::string> titles;
-        std::vector<int> tabTypes;  // entry t - 1: the row type tab t shows
-    };
-    static const std::array<PartTable, PART_COUNT> PARTS;
-
     static Choices NoChoices();
     void BuildLists();
     void BuildWindows();
     void BindButtons();
     const std::vector<std::shared_ptr<engine::Sprite>>& TabSprites(int part) const;
-    bool TabShows(int part, int tab, int type_index) const;
     ClothIconParam* FirstItem(int id);
     void ShowPart(int part);
     void SetBackKey(void (ClothesController::*handler)());

@@ -10,6 +10,7 @@
 #include "core/ObjectSort.h"
 #include "core/sound/Audio.h"
 #include "dressup/ClothesController.h"
+#include "dressup/ClothesParts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/MathUtil.h"
 #include "engine/assets/ObjectTree.h"
@@ -65,8 +66,8 @@ void DressChangeUtil::ClearAccesory(const std::vector<std::array<int32_t, 6>*>& 
 // ---- DressChangeFSM
 
 AccesoryPosition DressChangeFSM::SlotOfPart(int part) {
-    const auto& poses = ClothesController::ACCESSORY_POSES;
-    return part >= 0 && part < static_cast<int>(poses.size()) ? poses[part] : AccesoryPosition::Dress;
+    const ClothesPart* found = ClothesPart::Of(part);
+    return found ? found->slot : AccesoryPosition::Dress;
 }
 
 DressChangeFSM::DressChangeFSM(DressChanger* parent) : FSM(this), _parent(parent) {}
