@@ -1,6 +1,7 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/ComponentRegistry.h"
+#include "shop/ClothShopController.h"
 #include "shop/Rotator.h"
 #include "shop/ShopOverrideDisplay.h"
 
@@ -9,6 +10,7 @@ namespace Morvane {
 void RegisterShopTypes() {
     engine::ComponentRegistry::Register<Rotator>("Rotator");
     engine::ComponentRegistry::Register<ShopSceneController>("ShopSceneController");
+    ClothShopController::RegisterTypes();
 }
 
 }  // namespace Morvane

@@ -408,17 +408,19 @@ void MenuCommonBase::StartRenderImageMove(bool isPreview) {
 }
 
 engine::Routine MenuCommonBase::RenderImageMoveAnim(bool isPreview) {
-    engine::Ref<engine::RectTransform> image = _renderImageLayout;
+    return SlideAnchoredPosition(_renderImageLayout, isPreview ? glm::vec2(0.0f) : _renderImageTargetPos, _renderImageMoveSpeed);
+}
+
+engine::Routine SlideAnchoredPosition(engine::Ref<engine::RectTransform> image, glm::vec2 target, float speed) {
     if (!image) co_return;
     float elapsed = 0.0f;
     const glm::vec2 start = image->anchoredPosition();
-    const glm::vec2 target = isPreview ? glm::vec2(0.0f) : _renderImageTargetPos;
     while (image) {
         if (elapsed >= 1.0f) {
             image->anchoredPosition(target);
             co_return;
         }
-        elapsed += engine::Time::deltaTime() * _renderImageMoveSpeed;
+        elapsed += engine::Time::deltaTime() * speed;
         image->anchoredPosition(start + (target - start) * SwipeMath::SmoothStep01(elapsed));
         co_await engine::NextFrame();
     }

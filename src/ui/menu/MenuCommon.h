@@ -33,6 +33,10 @@
 
 namespace Morvane {
 
+// Moves the rectangle's anchored position to `target`: t grows by the frame time x speed, the
+// position follows smoothstep(0, 1, t) from where it was, and at t >= 1 it is the target.
+engine::Routine SlideAnchoredPosition(engine::Ref<engine::RectTransform> image, glm::vec2 target, float speed);
+
 // Everything of the generic menu that does not depend on its parameter type.
 class MenuCommonBase : public WaitingBehaviour {
 public:
