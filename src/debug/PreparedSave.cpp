@@ -15,6 +15,7 @@ namespace {
 // Ids of the sample content's master rows.
 constexpr int kThemeRows = 12;
 constexpr int kPatternRows = 48;
+constexpr int kClothesRows = 8;  // the longest clothes table (ids past a table's end have no row and are not listed)
 constexpr std::pair<int, int> kFurniture[] = {{1, 2}, {3, 1}, {14, 1}, {16, 2}, {18, 1}};  // {id, count}
 
 void Decorate(UserDataAccessor& user) {
@@ -68,19 +69,19 @@ bool PreparedSave::Write() const {
         // The clothes come from the clothes shop, which is open (and announced) for such a player.
         user.AddReleaseContent(static_cast<int32_t>(ContentReleaseFlag::DressShop));
         user.AddReleaseContentNotify(static_cast<int32_t>(ContentReleaseFlag::DressShop));
-        for (int id = 1; id <= 3; ++id) {
-            const AccesorySaveData owned(id, 1, 0);
-            UserData::SetDressData(owned);
-            UserData::SetSkirtData(owned);
-            UserData::SetHeadAcceData(owned);
-            UserData::SetGlassAcceData(owned);
-            UserData::SetNeckAcceData(owned);
-            UserData::SetBodyAcceData(owned);
+        // The first three rows of each table are owned, the others on sale and new.
+        const int32_t buyable = static_cast<int32_t>(ItemFlags::IsBuyable);
+        for (int id = 1; id <= kClothesRows; ++id) {
+            const AccesorySaveData item(id, id <= 3 ? 1 : 0, id <= 3 ? buyable : buyable | static_cast<int32_t>(ItemFlags::IsNew));
+            for (auto set : {&UserData::SetDressData, &UserData::SetSkirtData, &UserData::SetHeadAcceData,
+                             &UserData::SetGlassAcceData, &UserData::SetNeckAcceData, &UserData::SetBodyAcceData})
+                set(item);
         }
     }
     user.Data().catPowder = catPowder;
     if (decorate) Decorate(user);
     OwnSlotInteriors(interiors);
+    if (points >= 0) user.Data().point = points;
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
     Brellin::Android::Time::GetCurrentClockSnapShot(UserData::extraData().timeSnapShot);
     SaveData::Init();

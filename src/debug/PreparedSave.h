@@ -6,8 +6,8 @@
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
 // announced, `throwToys` the owned throw toys, `foods` the food held, `ownsClothes` opens the
 // clothes shop and gives the player one of each of the first three rows of the six clothes and
-// accessory tables (nothing worn), `interiors` furnishes the room's large-interior slots (with
-// the pieces owned) and
+// accessory tables (nothing worn; the later rows on sale, new), `points` the points held (after
+// `decorate`'s), `interiors` furnishes the room's large-interior slots (with the pieces owned) and
 // `catnipSlots` puts catnip on some of them,
 // `catPowder` is the catnip in stock and `decorate` what the room's editors work with.
 #include <cstdint>
@@ -30,6 +30,7 @@ struct PreparedSave {
     std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
     std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day
     int catPowder = 0;                  // catnip in stock
+    int points = -1;                    // the points held; -1 leaves them as they are
     // The house settings opened (furniture, themes, walks: announced already), money for the
     // room's editors and shops (3000 points, 5 house tickets), furniture owned (two beds, a
     // cushion, a hurdle, two plants, a clock) and every room theme and pattern released.

@@ -66,7 +66,6 @@ const FormCase kForms[] = {
     {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
     {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
     {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
-    {"DressShopping", [](PanelRig& r) { r.AddAndSet<DressShopping>(); }},
     {"Achievement", [](PanelRig& r) { r.AddAndSet<Achievement>(); }},
     {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };

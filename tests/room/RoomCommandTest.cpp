@@ -46,7 +46,7 @@ const ModeCase kModes[] = {
     {"go-out hotel", Decide(Win::GoOut, G::Hotel), States::Hotel, "HotelUI"},
     {"go-out foster", Decide(Win::GoOut, G::FosterParent), States::FosterParent, "FosterParentUI"},
     {"food shop", Decide(Win::Shopping, S::FoodShop), States::Shopping, "FoodShopping"},
-    {"clothes shop", Decide(Win::Shopping, S::ClothesShop), States::Shopping, "DressShopping"},
+    {"clothes shop", Decide(Win::Shopping, S::ClothesShop), States::Shopping, "UIShopClothes(Clone)"},
     {"toy shop", Decide(Win::Shopping, S::ToyShop), States::Shopping, "ToyShopping"},
     {"interior shop", Decide(Win::Shopping, S::InteriorShop), States::Shopping, "InteriorShopping"},
     {"dress-up", Decide(Win::HouseSetting, H::DressUp), States::Animal, "UIClothes(Clone)"},

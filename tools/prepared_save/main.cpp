@@ -2,14 +2,15 @@
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
-//                 [--cat-powder N] [--decorate]
+//                 [--cat-powder N] [--decorate] [--points N]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
 // the player owns clothes and accessories of all six kinds; --interiors: the interior ids of the
 // room's large-interior slots in order (-1 leaves a slot empty), each piece owned; --catnip: the slots whose
 // interior carries catnip for a day; --cat-powder: the catnip in stock; --decorate: the house
-// settings opened, points, house tickets, furniture, and every room theme and pattern released.
+// settings opened, points, house tickets, furniture, and every room theme and pattern released;
+// --points: the points held.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,11 +57,13 @@ int main(int argc, char** argv) {
             files.catPowder = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--decorate") == 0) {
             files.decorate = true;
+        } else if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc) {
+            files.points = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
-                         "[--cat-powder N] [--decorate]\n");
+                         "[--cat-powder N] [--decorate] [--points N]\n");
             return 2;
         }
     }
