@@ -299,14 +299,17 @@ engine::Routine EatFoodContainer::IsEmptyAnimals(std::function<void()> finishNot
     }
     for (const auto& pet : pets)
         if (auto* eat = eaterOf(pet)) eat->FinishEatFood();
+    co_await ClearAndCloseHUD();
+    Finish(finishNotify);
+}
+
+engine::Routine EatFoodContainer::ClearAndCloseHUD() {
     _eatAnimals.clear();
     if (_eatfoodLocation) _eatfoodLocation->RemoveAllFoodContainer();
-    if (_eatfoodHUD) {
-        auto closed = std::make_shared<bool>(false);
-        _eatfoodHUD->CloseUI([closed] { *closed = true; });
-        while (!*closed) co_await engine::NextFrame();
-    }
-    Finish(finishNotify);
+    if (!_eatfoodHUD) co_return;
+    auto closed = std::make_shared<bool>(false);
+    _eatfoodHUD->CloseUI([closed] { *closed = true; });
+    while (!*closed) co_await engine::NextFrame();
 }
 
 // ---- the bowl places

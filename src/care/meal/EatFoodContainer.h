@@ -109,6 +109,8 @@ protected:
     // compiler.)
     engine::Routine PutAside(const engine::Ref<engine::GameObject>& pet, int index, float stepDegrees, bool waterDistance);
     engine::Routine WaitDialog(const std::string& text);
+    // The end both modes share: the pets' list and the bowls cleared, the HUD closed (waited for).
+    engine::Routine ClearAndCloseHUD();
 
     engine::Ref<EatFoodCamera> _eatfoodCamera;
     engine::Ref<EatFoodHUD> _eatfoodHUD;

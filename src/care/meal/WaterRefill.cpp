@@ -105,13 +105,7 @@ engine::Routine WaterRefillContainer::IsEmptyAnimals(std::function<void()> finis
         const std::string text = TextData::GetText(EMPTY_TEXT_ID);
         co_await WaitDialog(text);
     }
-    _eatAnimals.clear();
-    if (_eatfoodLocation) _eatfoodLocation->RemoveAllFoodContainer();
-    if (_eatfoodHUD) {
-        auto closed = std::make_shared<bool>(false);
-        _eatfoodHUD->CloseUI([closed] { *closed = true; });
-        while (!*closed) co_await engine::NextFrame();
-    }
+    co_await ClearAndCloseHUD();
     Finish(finishNotify);
 }
 

@@ -1,26 +1,15 @@
 #include "room/decoration/InteriorChanger.h"
 
-#include <cctype>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/MultiLoader.h"
-#include "content/master/Master.h"
 #include "core/sound/Audio.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
-#include "pet/body/AnimalController.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "save/UserData.h"
-#include "ui/Loading.h"
 
 namespace Morvane {
-
-namespace {
-AnimalController* ControllerOf(engine::GameObject* animal) {
-    return animal ? animal->GetComponentInChildren<AnimalController>(true) : nullptr;
-}
-}  // namespace
 
 InteriorChangeFSM::InteriorChangeFSM(InteriorChanger* parent) : FSM(this), _parent(parent) {}
 
@@ -40,23 +29,14 @@ void InteriorChangeFSM::Init() {
 
 void InteriorChangeFSM::Terminate() {
     if (!_life) return;
-    SetArranging(false);
+    InteriorEditorSteps::SetArranging(_animals, false);
     _life.reset();  // the finish listener goes with it
-}
-
-void InteriorChangeFSM::SetArranging(bool arranging) {
-    for (engine::GameObject* animal : _animals)
-        if (AnimalController* pet = ControllerOf(animal)) pet->IsArrangingInterior(arranging);
 }
 
 void InteriorChangeFSM::InitLoading() {
     engine::Log::Info("--- to interior");
     for (engine::GameObject* animal : _animals) AnimalThinkBase::RestartThink(animal);
-    auto camera = std::make_shared<std::shared_ptr<engine::TemplateAsset>>();
-    auto ui = std::make_shared<std::shared_ptr<engine::TemplateAsset>>();
     MultiLoader loader;
-    loader.Load<engine::TemplateAsset>("interior_camera", "InteriorCamera", [camera](auto a) { *camera = std::move(a); });
-    loader.Load<engine::TemplateAsset>("ui_set_interior", "UISetInterior", [ui](auto a) { *ui = std::move(a); });
     loader.Load<engine::TemplateAsset>(InteriorLocator::PACKAGE, InteriorLocator::ASSET,
                                        [life = std::weak_ptr<int>(_life), this](auto tree) {
                                            if (life.expired() || !tree) return;
@@ -64,18 +44,13 @@ void InteriorChangeFSM::InitLoading() {
                                            _locator = engine::Ref<InteriorLocator>(root ? root->GetComponent<InteriorLocator>() : nullptr);
                                            if (_locator) _locator->Init();
                                        });
-    loader.OnLoaded([life = std::weak_ptr<int>(_life), this, camera, ui] {
-        if (life.expired()) return;
-        ShortLoading::StartWipe([life, this, camera, ui] {
-            if (!life.expired()) SetUp(*camera, *ui);
-        });
-    });
-    loader.Start();
+    InteriorEditorSteps::LoadThenWipe(loader, "interior_camera", "InteriorCamera", "ui_set_interior", "UISetInterior", _life,
+                                      [this](const auto& camera, const auto& ui) { SetUp(camera, ui); });
 }
 
 void InteriorChangeFSM::SetUp(const std::shared_ptr<engine::TemplateAsset>& camera,
                               const std::shared_ptr<engine::TemplateAsset>& ui) {
-    SetArranging(true);
+    InteriorEditorSteps::SetArranging(_animals, true);
     for (size_t i = 0; i < _animals.size() && i < _spawnPoints.size(); ++i)
         if (_animals[i]) _animals[i]->transform()->SetPositionAndRotation(_spawnPoints[i].pos, _spawnPoints[i].rot);
     engine::GameObject* host = _parent->gameObject();
@@ -127,22 +102,6 @@ void InteriorChangeFSM::InitSelect() {
 engine::GameObject* InteriorChangeFSM::SlotObject(int slot) const {
     if (!_interiorList || slot < 0 || slot >= static_cast<int>(_interiorList->size())) return nullptr;
     return (*_interiorList)[static_cast<size_t>(slot)].get();
-}
-
-void InteriorChangeFSM::DestroyPreview() {
-    if (_tmpInterior) engine::Object::Destroy(_tmpInterior.get());
-    _tmpInterior.reset();
-}
-
-void InteriorChangeFSM::Load(int id, std::function<void(std::shared_ptr<engine::TemplateAsset>)> arrived) {
-    auto row = Master::Interior::GetParam(id);
-    if (!row) return arrived(nullptr);
-    const std::string name = row->_.GetPrefabName();
-    std::string package = name;
-    for (char& c : package) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    _loader.Load(package, name, [life = std::weak_ptr<int>(_life), arrived = std::move(arrived)](auto tree) {
-        if (!life.expired()) arrived(std::move(tree));
-    });
 }
 
 engine::GameObject* InteriorChangeFSM::PlaceOnAnchor(const engine::TemplateAsset& tree, int slot) {
@@ -259,14 +218,6 @@ void InteriorChanger::Start() {
     _fsm->OnFinished = OnFinished;
     _fsm->OnLoadedResources = OnLoadedResources;
     _fsm->Init();
-}
-
-void InteriorChanger::Update() {
-    if (_fsm) _fsm->Update();
-}
-
-void InteriorChanger::OnDestroy() {
-    if (_fsm) _fsm->Terminate();
 }
 
 }  // namespace Morvane

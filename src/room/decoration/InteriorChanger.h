@@ -24,6 +24,7 @@
 #include "room/InteriorUtil.h"
 #include "room/RoomFSM.h"
 #include "room/decoration/InteriorCamera.h"
+#include "room/decoration/InteriorEditorSteps.h"
 #include "room/decoration/InteriorMenuController.h"
 
 namespace Morvane {
@@ -81,12 +82,13 @@ public:
 private:
     void LoadBundle(int locate_index, int load_id, int load_cnt);
     void LoadSelectedBundle(int locate_index, int load_id);
-    void Load(int id, std::function<void(std::shared_ptr<engine::TemplateAsset>)> arrived);
+    void Load(int id, std::function<void(std::shared_ptr<engine::TemplateAsset>)> arrived) {
+        InteriorEditorSteps::LoadInterior(_loader, _life, id, std::move(arrived));
+    }
     void SetUp(const std::shared_ptr<engine::TemplateAsset>& camera, const std::shared_ptr<engine::TemplateAsset>& ui);
     engine::GameObject* PlaceOnAnchor(const engine::TemplateAsset& tree, int slot);
     engine::GameObject* SlotObject(int slot) const;
-    void DestroyPreview();
-    void SetArranging(bool arranging);
+    void DestroyPreview() { InteriorEditorSteps::DestroyPreview(_tmpInterior); }
     int SlotCount() const { return _interiorIdList ? static_cast<int>(_interiorIdList->size()) : 0; }
 
     InteriorChanger* _parent;
@@ -94,7 +96,7 @@ private:
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
-class InteriorChanger : public engine::Behaviour {
+class InteriorChanger : public InteriorEditorHost<InteriorChangeFSM> {
 public:
     static constexpr const char* kName = "InteriorChanger";
     std::array<int32_t, SAVE_INTERIOR_CNT>* _interiorIdList = nullptr;     // the room record's, edited in place
@@ -105,15 +107,8 @@ public:
     std::function<void()> OnLoadedResources;
     bool IsGoShop = false;  // the player asked for the interior shop
 
-    InteriorChangeFSM* Fsm() const { return _fsm.get(); }
-
 protected:
     void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
-    std::unique_ptr<InteriorChangeFSM> _fsm;
 };
 
 }  // namespace Morvane

@@ -1,7 +1,6 @@
 #include "room/decoration/InteriorMenuController.h"
 
 #include "content/master/Master.h"
-#include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "engine/Log.h"
 #include "room/decoration/InteriorChanger.h"
@@ -98,20 +97,10 @@ void InteriorMenuController::Start() {
     AnimationUtil::ChangeFadeAnim(_menuWindowAnim.get(), Fade::FadeIn);
     if (_menuWindow->_preview) _menuWindow->_preview->gameObject()->SetActive(true);
     AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::Init);
-    if (_ownsInterior) SwapBackKey(&InteriorMenuController::OnWindowBackButton);
-    else AskShop();
-}
-
-void InteriorMenuController::AskShop() {
-    engine::Ref<InteriorMenuController> self(this);
-    EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutYesNoDialog, [self](const std::any& answer) {
-        if (!self) return;
-        const bool* yes = std::any_cast<bool>(&answer);
-        if (!yes || !*yes) return self->SwapBackKey(&InteriorMenuController::OnWindowBackButton);
-        self->Finish();
-        if (auto* changer = self->gameObject()->GetComponentInParent<InteriorChanger>()) changer->IsGoShop = true;
+    if (_ownsInterior) return SwapBackKey(&InteriorMenuController::OnWindowBackButton);
+    AskShop("Interior_Go_Shop", [this] {
+        if (auto* changer = gameObject()->GetComponentInParent<InteriorChanger>()) changer->IsGoShop = true;
     });
-    EventNotifier::Notify(EventNotifier::Type::UI_DispYesNoDialog, TextData::GetText("Interior_Go_Shop"));
 }
 
 void InteriorMenuController::ResetSelect() {
@@ -169,27 +158,7 @@ void InteriorMenuController::OnSlotButton(int slot) {
     _menuWindow->ChangeCursorTargetIcon(0, false, true);
 }
 
-void InteriorMenuController::SetupWindowButton() {
-    MenuWindow* w = _menuWindow.get();
-    engine::Ref<InteriorMenuController> self(this);
-    auto decide = [self] {
-        if (self) self->Decide();
-    };
-    auto removed = [self](int index) {
-        if (self && self->_menuWindow) self->_menuWindow->ChangeCursorTargetIcon(index, false, false);
-    };
-    w->SetupIconButton([self](int i) {
-        if (self && self->_state == State::Window && self->_menuWindow) self->_menuWindow->ExecMove(i, false);
-    }, decide, removed);
-    w->SetupControlButton(decide, [self] {
-        if (self) self->OnWindowBackButton();
-    }, removed);
-    w->OnSelectRemoveButton = [self] {
-        if (self && self->OnSelectRemove) self->OnSelectRemove();
-    };
-}
-
-void InteriorMenuController::Decide() {
+void InteriorMenuController::DecideAction() {
     if (_state != State::Window || !_menuWindow) return;
     if (!_menuWindow->ExecDecide()) return;
     _menuWindow->CreateParticle(false);
@@ -197,62 +166,15 @@ void InteriorMenuController::Decide() {
     if (_onReturnParents) _onReturnParents();
 }
 
-void InteriorMenuController::SetupPreviewButton() {
-    if (_menuWindow && _menuWindow->_preview) _menuWindow->_preview->onClick.AddListener([this] { OnPreviewButton(); });
-    if (_previewBackButton) _previewBackButton->onClick.AddListener([this] { OnPreviewBackButton(); });
-}
-
-void InteriorMenuController::OnPreviewButton() {
-    if (_state != State::Window) return;
-    ChangeState(State::Preview);
-    ChangeFade(Fade::FadeOut);
-    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::FadeIn);
-    PlayMenuSE("next");
-    SwapBackKey(&InteriorMenuController::OnPreviewBackButton);
-}
-
-void InteriorMenuController::OnPreviewBackButton() {
-    if (_state != State::Preview) return;
-    ChangeState(State::Window);
-    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::FadeOut);
-    ChangeFade(Fade::FadeIn);
-    PlayMenuSE("back");
-    SwapBackKey(&InteriorMenuController::OnWindowBackButton);
-}
-
-void InteriorMenuController::OnWindowBackButton() {
-    if (_state != State::Window) return;
-    PlayMenuSE("cancel");
-    Finish();
-}
-
-void InteriorMenuController::Finish() {
-    ChangeState(State::Finish);
-    SwapBackKey(nullptr);
-    StartRoutine(FinishModeCoroutine());
-}
-
-void InteriorMenuController::HideAllWindow() { Finish(); }
+void InteriorMenuController::HideAllWindow() { ToFinish(); }
 
 engine::Routine InteriorMenuController::FinishModeCoroutine() {
-    ChangeFade(Fade::FadeOut);
     for (const auto& o : _fadeAnim) AnimationUtil::ChangeFadeAnim(o.get(), Fade::FadeOut);
     co_await engine::NextFrame();  // the fade-out is taken on the animator's next update
     engine::Ref<engine::Animator> group = _mainMenuButtonsParent;
     while (group && group->GetCurrentAnimatorStateInfo(0).IsName("ui_menu_group_idle")) co_await engine::NextFrame();
     EventNotifier::Notify(EventNotifier::Type::UI_OnOutInteriorUI);
     engine::Log::Info("ModeFinish");
-}
-
-void InteriorMenuController::OnDestroy() {
-    SwapBackKey(nullptr);
-    MenuCommonBase::OnDestroy();
-}
-
-void InteriorMenuController::SwapBackKey(void (InteriorMenuController::*handler)()) {
-    if (_backKey) AndroidBackKey::AndroidBackKeyEvent -= AndroidBackKey::Handler::Bind(this, _backKey);
-    _backKey = handler;
-    if (_backKey) AndroidBackKey::AndroidBackKeyEvent += AndroidBackKey::Handler::Bind(this, _backKey);
 }
 
 }  // namespace Morvane

@@ -9,7 +9,7 @@
 
 #include "content/master/RoomParams.h"
 #include "core/EventNotifier.h"
-#include "ui/menu/MenuCommon.h"
+#include "room/decoration/InteriorEditorMenu.h"
 
 namespace Morvane {
 
@@ -32,55 +32,40 @@ public:
     void SetParam(const MenuIconParam& param, bool remove_check) override;
 };
 
-class InteriorMenuController : public MenuCommon<InteriorIconParam> {
+class InteriorMenuController : public InteriorEditorMenu<InteriorIconParam> {
 public:
     static constexpr const char* EMPTY_TEXT_ID = "Interior_DoNotHaveItem";
     static inline const std::vector<std::string> TAB_TEXT_ID_LIST{"Interior_Category00", "Interior_Category02",
                                                                   "Interior_Category01", "Interior_Category03"};
     static constexpr int NON_SELECTED_ID = -1;
 
-    // Template data.
-    engine::Ref<engine::Animator> _previewButtonGroup;
-    engine::Ref<engine::Button> _previewBackButton;
-
     void OnChangeSelectTarget(std::function<void(int, bool)> f) { _onChangeSelectTarget = std::move(f); }
-    std::function<void()> OnSelectRemove;
 
     void SetItem(const std::vector<int>& id_list);
     void ResetSelect();
-    void OnWindowBackButton();
-    void OnPreviewBackButton();
     void HideAllWindow();
 
     void OnChangeTab(int index) override;
     void OnChangeSelect(int id, bool selected) override;
     void ChangeAnimMainMenuButton(int select_index) override;
     engine::Routine FinishModeCoroutine() override;
+    void DecideAction() override;
 
     const std::vector<int>& UsedItem() const { return _usedItem; }
     static bool TabFilter(const InteriorIconParam& icon, int tab);
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void BuildIcons();
     void SetupMainMenuButton();
-    void SetupWindowButton();
-    void SetupPreviewButton();
     void OnSlotButton(int slot);
-    void Decide();
-    void OnPreviewButton();
-    void AskShop();
-    void Finish();
-    void SwapBackKey(void (InteriorMenuController::*handler)());
 
     std::function<void(int, bool)> _onChangeSelectTarget;
     std::vector<int> _usedItem;
     bool _checkSetItem = false;
     bool _ownsInterior = false;
-    void (InteriorMenuController::*_backKey)() = nullptr;
 };
 
 }  // namespace Morvane

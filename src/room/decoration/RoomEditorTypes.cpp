@@ -20,6 +20,14 @@ void MenuTemplateFields(engine::ComponentTypeBuilder<C>& type) {
     BaseField(type, "_iconPrefab", &MenuCommonBase::_iconPrefab);
     BaseField(type, "_iconSprites", &MenuCommonBase::_iconSprites);
 }
+
+// The interior editors' preview buttons.
+template <class Icon, class C>
+void PreviewFields(engine::ComponentTypeBuilder<C>& type) {
+    using Menu = InteriorEditorMenu<Icon>;
+    BaseField(type, "_previewButtonGroup", &Menu::_previewButtonGroup);
+    BaseField(type, "_previewBackButton", &Menu::_previewBackButton);
+}
 }  // namespace
 
 void RegisterRoomEditorTypes() {
@@ -46,16 +54,14 @@ void RegisterRoomEditorTypes() {
         .Field("_prevText", &Small::_prevText)
         .Field("_nextText", &Small::_nextText)
         .Field("_locationIndexText", &Small::_locationIndexText)
-        .Field("_locationIndexAnimator", &Small::_locationIndexAnimator)
-        .Field("_previewButtonGroup", &Small::_previewButtonGroup)
-        .Field("_previewBackButton", &Small::_previewBackButton);
+        .Field("_locationIndexAnimator", &Small::_locationIndexAnimator);
+    PreviewFields<SmallInteriorIconParam>(small);
     auto interior = engine::ComponentRegistry::Register<InteriorMenuController>("InteriorMenuController");
     MenuTemplateFields(interior);
     BaseField(interior, "_tabSprites", &MenuCommonBase::_tabSprites);
     BaseField(interior, "_mainMenuButtons", &MenuCommonBase::_mainMenuButtons);
     BaseField(interior, "_fadeAnim", &MenuCommonBase::_fadeAnim);
-    interior.Field("_previewButtonGroup", &InteriorMenuController::_previewButtonGroup)
-        .Field("_previewBackButton", &InteriorMenuController::_previewBackButton);
+    PreviewFields<InteriorIconParam>(interior);
 }
 
 }  // namespace Morvane

@@ -1,22 +1,11 @@
 #include "room/decoration/SmallInteriorChanger.h"
 
-#include <cctype>
-
 #include "content/MultiLoader.h"
-#include "content/master/Master.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
-#include "pet/body/AnimalController.h"
 #include "pet/mind/AnimalThinkBase.h"
-#include "ui/Loading.h"
 
 namespace Morvane {
-
-namespace {
-AnimalController* ControllerOf(engine::GameObject* animal) {
-    return animal ? animal->GetComponentInChildren<AnimalController>(true) : nullptr;
-}
-}  // namespace
 
 void SmallInteriorCamera::Init(const std::vector<SmallInteriorLocator*>& points) {
     std::vector<engine::Transform*> targets;
@@ -41,34 +30,20 @@ std::vector<FSMHandler<SmallInteriorChangerFSM>> SmallInteriorChangerFSM::FSMHan
 
 void SmallInteriorChangerFSM::Terminate() {
     if (!_life) return;
-    SetArranging(false);
+    InteriorEditorSteps::SetArranging(_animals, false);
     _life.reset();
 }
 
-void SmallInteriorChangerFSM::SetArranging(bool arranging) {
-    for (engine::GameObject* animal : _animals)
-        if (AnimalController* pet = ControllerOf(animal)) pet->IsArrangingInterior(arranging);
-}
-
 void SmallInteriorChangerFSM::InitLoading() {
-    auto camera = std::make_shared<std::shared_ptr<engine::TemplateAsset>>();
-    auto ui = std::make_shared<std::shared_ptr<engine::TemplateAsset>>();
     MultiLoader loader;
-    loader.Load<engine::TemplateAsset>("small_interior_camera", "SmallInteriorCamera", [camera](auto a) { *camera = std::move(a); });
-    loader.Load<engine::TemplateAsset>("ui_komono_interior", "UI_Komono_Interior", [ui](auto a) { *ui = std::move(a); });
-    loader.OnLoaded([life = std::weak_ptr<int>(_life), this, camera, ui] {
-        if (life.expired()) return;
-        ShortLoading::StartWipe([life, this, camera, ui] {
-            if (!life.expired()) SetUp(*camera, *ui);
-        });
-    });
-    loader.Start();
+    InteriorEditorSteps::LoadThenWipe(loader, "small_interior_camera", "SmallInteriorCamera", "ui_komono_interior",
+                                      "UI_Komono_Interior", _life, [this](const auto& camera, const auto& ui) { SetUp(camera, ui); });
 }
 
 void SmallInteriorChangerFSM::SetUp(const std::shared_ptr<engine::TemplateAsset>& camera,
                                     const std::shared_ptr<engine::TemplateAsset>& ui) {
+    InteriorEditorSteps::SetArranging(_animals, true);
     for (size_t i = 0; i < _animals.size(); ++i) {
-        if (AnimalController* pet = ControllerOf(_animals[i])) pet->IsArrangingInterior(true);
         if (i < _spawnPoints.size() && _animals[i])
             _animals[i]->transform()->SetPositionAndRotation(_spawnPoints[i].pos, _spawnPoints[i].rot);
         AnimalThinkBase::RestartThink(_animals[i]);
@@ -199,22 +174,6 @@ void SmallInteriorChangerFSM::OnChangedTargetId(int, int target_id, bool) {
     LoadBundle(_locateIndex, target_id);
 }
 
-void SmallInteriorChangerFSM::DestroyPreview() {
-    if (_tmpSmall) engine::Object::Destroy(_tmpSmall.get());
-    _tmpSmall.reset();
-}
-
-void SmallInteriorChangerFSM::Load(int id, std::function<void(std::shared_ptr<engine::TemplateAsset>)> arrived) {
-    auto row = Master::Interior::GetParam(id);
-    if (!row) return arrived(nullptr);
-    const std::string name = row->_.GetPrefabName();
-    std::string package = name;
-    for (char& c : package) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    _loader.Load(package, name, [life = std::weak_ptr<int>(_life), arrived = std::move(arrived)](auto tree) {
-        if (!life.expired()) arrived(std::move(tree));
-    });
-}
-
 void SmallInteriorChangerFSM::LoadBundle(int locate_index, int load_id) {
     const int request = ++_loadCount;
     DestroyPreview();
@@ -321,14 +280,6 @@ void SmallInteriorChanger::Start() {
     _fsm->_smallInteriorParamList = _smallInteriorParamList;
     _fsm->_smallInteriorLocatorParent = _smallInteriorLocatorParent;
     _fsm->Init();
-}
-
-void SmallInteriorChanger::Update() {
-    if (_fsm) _fsm->Update();
-}
-
-void SmallInteriorChanger::OnDestroy() {
-    if (_fsm) _fsm->Terminate();
 }
 
 }  // namespace Morvane

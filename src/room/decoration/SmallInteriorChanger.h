@@ -17,6 +17,7 @@
 #include "furniture/SmallInterior.h"
 #include "room/RoomFSM.h"
 #include "room/camera/VirtualCameraController.h"
+#include "room/decoration/InteriorEditorSteps.h"
 #include "room/decoration/SmallInteriorMenuController.h"
 
 namespace Morvane {
@@ -89,18 +90,19 @@ private:
     void SetUp(const std::shared_ptr<engine::TemplateAsset>& camera, const std::shared_ptr<engine::TemplateAsset>& ui);
     void LoadBundle(int locate_index, int load_id);
     void LoadSelectedBundle(int locate_index, int load_id);
-    void Load(int id, std::function<void(std::shared_ptr<engine::TemplateAsset>)> arrived);
+    void Load(int id, std::function<void(std::shared_ptr<engine::TemplateAsset>)> arrived) {
+        InteriorEditorSteps::LoadInterior(_loader, _life, id, std::move(arrived));
+    }
     SmallInteriorLocator* Point(int locate_index) const;
     Entry* EntryOf(int locate_index);
-    void DestroyPreview();
-    void SetArranging(bool arranging);
+    void DestroyPreview() { InteriorEditorSteps::DestroyPreview(_tmpSmall); }
     static bool Live(const Entry* entry) { return entry && entry->obj; }
 
     SmallInteriorChanger* _parent;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
-class SmallInteriorChanger : public engine::Behaviour {
+class SmallInteriorChanger : public InteriorEditorHost<SmallInteriorChangerFSM> {
 public:
     static constexpr const char* kName = "SmallInteriorChanger";
     std::vector<RoomFSM::SmallInteriorObjectParam>* _smallInteriorParamList = nullptr;  // the room's, in place
@@ -113,15 +115,8 @@ public:
     std::function<void()> OnLoadedResources;
     bool GoShop = false;  // the player asked for the interior shop
 
-    SmallInteriorChangerFSM* Fsm() const { return _fsm.get(); }
-
 protected:
     void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
-    std::unique_ptr<SmallInteriorChangerFSM> _fsm;
 };
 
 }  // namespace Morvane

@@ -1,7 +1,6 @@
 #include "room/decoration/SmallInteriorMenuController.h"
 
 #include "content/master/Master.h"
-#include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "room/decoration/SmallInteriorChanger.h"
 
@@ -35,8 +34,13 @@ void SmallInteriorMenuController::Init(const std::vector<std::shared_ptr<SmallIn
     FadePointButtons(Fade::Init);
     FadePointButtons(Fade::FadeIn);
     AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::Init);
-    if (!_iconParamList.empty()) SwapBackKey(&SmallInteriorMenuController::OnWindowBackButton);
-    else AskShop();
+    if (!_iconParamList.empty()) {
+        SwapBackKey(&SmallInteriorMenuController::OnWindowBackButton);
+    } else {
+        AskShop("SmallInterior_Go_Shop", [this] {
+            if (auto* changer = gameObject()->GetComponentInParent<SmallInteriorChanger>()) changer->GoShop = true;
+        });
+    }
     if (_nextText) _nextText->text(TextData::GetText("NextPoint"));
     if (_prevText) _prevText->text(TextData::GetText("PrevPoint"));
     if (_prevButton) _prevButton->onClick.AddListener([this] { OnClickPrevButton(); });
@@ -48,16 +52,9 @@ void SmallInteriorMenuController::FadePointButtons(Fade state) {
         AnimationUtil::ChangeFadeAnim(anim, state);
 }
 
-void SmallInteriorMenuController::AskShop() {
-    engine::Ref<SmallInteriorMenuController> self(this);
-    EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutYesNoDialog, [self](const std::any& answer) {
-        if (!self) return;
-        const bool* yes = std::any_cast<bool>(&answer);
-        if (!yes || !*yes) return self->SwapBackKey(&SmallInteriorMenuController::OnWindowBackButton);
-        self->ToFinish();
-        if (auto* changer = self->gameObject()->GetComponentInParent<SmallInteriorChanger>()) changer->GoShop = true;
-    });
-    EventNotifier::Notify(EventNotifier::Type::UI_DispYesNoDialog, TextData::GetText("SmallInterior_Go_Shop"));
+void SmallInteriorMenuController::ChangeFade(Fade state) {
+    MenuCommonBase::ChangeFade(state);
+    FadePointButtons(state);
 }
 
 void SmallInteriorMenuController::SetSelectId(int id) {
@@ -90,26 +87,6 @@ void SmallInteriorMenuController::OnClickPrevButton() {
     if (_state == State::Window && OnClickMoveButton) OnClickMoveButton(-1);
 }
 
-void SmallInteriorMenuController::SetupWindowButton() {
-    MenuWindow* w = _menuWindow.get();
-    engine::Ref<SmallInteriorMenuController> self(this);
-    auto decide = [self] {
-        if (self) self->DecideAction();
-    };
-    auto removed = [self](int index) {
-        if (self && self->_menuWindow) self->_menuWindow->ChangeCursorTargetIcon(index, false, false);
-    };
-    w->SetupIconButton([self](int i) {
-        if (self && self->_state == State::Window && self->_menuWindow) self->_menuWindow->ExecMove(i, false);
-    }, decide, removed);
-    w->SetupControlButton(decide, [self] {
-        if (self) self->OnWindowBackButton();
-    }, removed);
-    w->OnSelectRemoveButton = [self] {
-        if (self && self->OnSelectRemove) self->OnSelectRemove();
-    };
-}
-
 void SmallInteriorMenuController::DecideAction() {
     if (_state != State::Window || !_menuWindow) return;
     if (!_menuWindow->ExecDecide()) return;
@@ -117,62 +94,11 @@ void SmallInteriorMenuController::DecideAction() {
     _menuWindow->OutFocus();
 }
 
-void SmallInteriorMenuController::SetupPreviewButton() {
-    if (_menuWindow && _menuWindow->_preview) _menuWindow->_preview->onClick.AddListener([this] { OnPreviewButton(); });
-    if (_previewBackButton) _previewBackButton->onClick.AddListener([this] { OnPreviewBackButton(); });
-}
-
-void SmallInteriorMenuController::OnPreviewButton() {
-    if (_state != State::Window) return;
-    ChangeState(State::Preview);
-    ChangeFade(Fade::FadeOut);
-    FadePointButtons(Fade::FadeOut);
-    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::FadeIn);
-    PlayMenuSE("next");
-    SwapBackKey(&SmallInteriorMenuController::OnPreviewBackButton);
-}
-
-void SmallInteriorMenuController::OnPreviewBackButton() {
-    if (_state != State::Preview) return;
-    ChangeState(State::Window);
-    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::FadeOut);
-    ChangeFade(Fade::FadeIn);
-    FadePointButtons(Fade::FadeIn);
-    PlayMenuSE("back");
-    SwapBackKey(&SmallInteriorMenuController::OnWindowBackButton);
-}
-
-void SmallInteriorMenuController::OnWindowBackButton() {
-    if (_state != State::Window) return;
-    PlayMenuSE("cancel");
-    SwapBackKey(nullptr);
-    ToFinish();
-}
-
-void SmallInteriorMenuController::ToFinish() {
-    ChangeState(State::Finish);
-    SwapBackKey(nullptr);
-    ChangeFade(Fade::FadeOut);
-    FadePointButtons(Fade::FadeOut);
-    StartRoutine(FinishModeCoroutine());
-}
-
 engine::Routine SmallInteriorMenuController::FinishModeCoroutine() {
     co_await engine::NextFrame();  // the fade-out is taken on the animator's next update
     engine::Ref<engine::Animator> next = _nextButtonAnimator;
     while (next && next->GetCurrentAnimatorStateInfo(0).IsName("ui_menu_group_idle")) co_await engine::NextFrame();
     if (OnFadeOut) OnFadeOut();
-}
-
-void SmallInteriorMenuController::OnDestroy() {
-    SwapBackKey(nullptr);
-    MenuCommonBase::OnDestroy();
-}
-
-void SmallInteriorMenuController::SwapBackKey(void (SmallInteriorMenuController::*handler)()) {
-    if (_backKey) AndroidBackKey::AndroidBackKeyEvent -= AndroidBackKey::Handler::Bind(this, _backKey);
-    _backKey = handler;
-    if (_backKey) AndroidBackKey::AndroidBackKeyEvent += AndroidBackKey::Handler::Bind(this, _backKey);
 }
 
 }  // namespace Morvane

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "ui/menu/MenuCommon.h"
+#include "room/decoration/InteriorEditorMenu.h"
 
 namespace Morvane {
 
 struct SmallInteriorIconParam : MenuIconParam {};
 
-class SmallInteriorMenuController : public MenuCommon<SmallInteriorIconParam> {
+class SmallInteriorMenuController : public InteriorEditorMenu<SmallInteriorIconParam> {
 public:
     static constexpr const char* EMPTY_TEXT_ID = "Interior_DoNotHaveItem";
     static constexpr const char* REMOVE_TEXT_ID = "MenuWindow_Remove_Interior";
@@ -22,42 +22,30 @@ public:
     // Template data.
     engine::Ref<engine::Button> _prevButton, _nextButton;
     engine::Ref<engine::Text> _prevText, _nextText, _locationIndexText;
-    engine::Ref<engine::Animator> _locationIndexAnimator, _previewButtonGroup;
-    engine::Ref<engine::Button> _previewBackButton;
+    engine::Ref<engine::Animator> _locationIndexAnimator;
 
     std::function<void(int)> OnClickMoveButton;
     std::function<void(int, bool)> OnChangeSelectTarget;
     std::function<void()> OnFadeOut;
-    std::function<void()> OnSelectRemove;
 
     void Init(const std::vector<std::shared_ptr<SmallInteriorIconParam>>& icons, int select_id);
     void SetSelectId(int id);
     void UpdateIconList();
     void ResetSelectIcon();
     void SetLocationIndexText(int index, int count);
-    void DecideAction();
-    void OnWindowBackButton();
-    void OnPreviewBackButton();
-    void ToFinish();
+    void DecideAction() override;
     void OnClickNextButton();
     void OnClickPrevButton();
 
     void OnChangeSelect(int id, bool selected) override;
     engine::Routine FinishModeCoroutine() override;
-
-protected:
-    void OnDestroy() override;
+    // The window's fades take the point buttons and the counter along.
+    void ChangeFade(AnimationUtil::FadeAnimStates state) override;
 
 private:
-    void SetupWindowButton();
-    void SetupPreviewButton();
-    void OnPreviewButton();
-    void AskShop();
     void FadePointButtons(AnimationUtil::FadeAnimStates state);
-    void SwapBackKey(void (SmallInteriorMenuController::*handler)());
 
     engine::Ref<engine::Animator> _prevButtonAnimator, _nextButtonAnimator;
-    void (SmallInteriorMenuController::*_backKey)() = nullptr;
 };
 
 }  // namespace Morvane
