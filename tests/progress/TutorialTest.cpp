@@ -6,6 +6,7 @@
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "progress/tutorial/Tutorial.h"
@@ -32,6 +33,7 @@ struct TutorialRig {
                           {"TutorialMessage_FirstTouch_00", "Touch gently."},
                           {"TutorialMessage_FirstTouch_01", "Touch your cat here."},
                           {"TutorialMessage_Kennel_00", "Welcome."},
+                          {"TutorialMessage_Room2nd_00", "Try stroking {0}."},
                           {"TutorialMessage_Kennel_01", "Choose a cat."},
                           {"TutorialMessage_TouchFirstClear_00", "Great! {0} is in a good mood."}});
         GameParam::LoadParams(nullptr, false);
@@ -182,6 +184,27 @@ TEST(TutorialMessage, PressesCountOnlyAfterEachFadeAndReportTheStepsInOrder) {
     rig.driver.Seconds(0.1f);
     EXPECT_EQ(engine::GameObject::Find("FirstTouch"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("UITutorialMessage(Clone)"), nullptr);
+}
+
+// The room's second message is one step with a text and the arrow; its object lives on after it.
+TEST(TutorialMessage, AFinishedMessageLeavesNeitherItsTextNorItsArrowShownNorInTheWayOfTaps) {
+    TutorialRig rig;
+    auto* message = engine::GameObject::Create("Room2nd")->AddComponent<TutorialMessage>();
+    message->Init(TutorialMessage::Type::Room2nd, rig.Count(), {"Mimi"});
+    rig.driver.Seconds(1.0f);
+    EXPECT_TRUE(engine::UIScreen::HasText("Try stroking Mimi."));
+    engine::GameObject* arrow = message->Machine()->controlParam().arrow.get();
+    glm::vec2 centre;
+    ASSERT_TRUE(engine::UIScreen::CentreOf(*arrow, centre));
+    auto hits = [&] { return engine::EventSystem::RaycastAll(centre); };
+    const auto shown = hits();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), arrow), shown.end());
+    rig.driver.Press("UITutorialMessage(Clone)/TapArea");
+    rig.driver.Seconds(1.0f);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_FALSE(engine::UIScreen::HasText("Try stroking"));
+    EXPECT_EQ(arrow->GetComponent<engine::CanvasGroup>()->alpha, 0.0f);
+    EXPECT_EQ(hits(), std::vector<engine::GameObject*>{});
 }
 
 TEST(SimpleTutorial, ShowsItsArgumentsAndRemovesItselfAndATypeWithoutStepsFinishesAtOnce) {

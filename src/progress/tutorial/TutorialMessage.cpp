@@ -137,6 +137,12 @@ void TutorialMessageFSM::InitFinish() {
     const bool lastHidesText = _messageParams.back().hideText;
     engine::Animator* closing = AnimatorOf(lastHidesText ? _controlParam.arrow : _controlParam.messageWindow);
     AnimationUtil::ChangeFadeAnim(closing, AnimationUtil::FadeAnimStates::FadeOut);
+    // A last step with both a text and the arrow closes both: the message stays until its owner
+    // removes it, and an arrow left shown would go on pointing over later screens and take their taps.
+    if (!lastHidesText && !_hideArrow) {
+        Fade(_controlParam.arrow, AnimationUtil::FadeAnimStates::FadeOut);
+        _hideArrow = true;
+    }
     std::weak_ptr<int> life = _life;
     _parent->WaitForAnim(closing, 0, [this, life] {
         if (life.expired()) return;
