@@ -171,38 +171,63 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
     return true;
 }
 
-int UIConsole::RunText(const std::string& script, std::ostream& err) { return RunScripts({{"", script}}, err); }
+int UIConsole::RunText(const std::string& script, std::ostream& err) {
+    std::string error;
+    auto commands = engine::UIScript::Parse(script, &error);
+    if (!commands) {
+        err << "fennigo run: " << error << "\n";
+        return 1;
+    }
+    return RunScripts({{"", std::move(*commands)}}, err);
+}
 
 int UIConsole::RunFiles(const std::vector<std::string>& paths, std::ostream& err) {
-    std::vector<std::pair<std::string, std::string>> scripts;
-    for (const auto& path : paths) {
-        std::error_code ec;
-        std::ifstream in(path);
-        if (!std::filesystem::is_regular_file(path, ec) || !in) {
-            err << "fennigo run: cannot read " << path << "\n";
-            return 2;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        scripts.emplace_back(path + ": ", ss.str());
-    }
+    std::vector<Script> scripts;
+    for (const auto& path : paths)
+        if (const int code = LoadFile(path, 0, scripts, err)) return code;
     return RunScripts(scripts, err);
 }
 
-int UIConsole::RunScripts(const std::vector<std::pair<std::string, std::string>>& scripts, std::ostream& err) {
-    std::vector<std::pair<std::string, std::vector<engine::UIScriptCommand>>> parsed;
+int UIConsole::LoadFile(const std::string& path, int depth, std::vector<Script>& scripts, std::ostream& err) {
+    std::error_code ec;
+    std::ifstream in(path);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        err << "fennigo run: cannot read " << path << "\n";
+        return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string where = path + ": ";
     std::string error;
-    for (const auto& [where, source] : scripts) {
-        auto commands = engine::UIScript::Parse(source, &error);
-        if (!commands) {
-            err << "fennigo run: " << where << error << "\n";
+    auto commands = engine::UIScript::Parse(ss.str(), &error);
+    if (!commands) {
+        err << "fennigo run: " << where << error << "\n";
+        return 1;
+    }
+    // The lines before an include, the included script, then the lines after it.
+    scripts.emplace_back(where, std::vector<engine::UIScriptCommand>{});
+    for (auto& c : *commands) {
+        if (c.kind != engine::UIScriptCommand::Kind::Host || c.name != "include") {
+            scripts.back().second.push_back(std::move(c));
+            continue;
+        }
+        if (c.args.size() != 1 || depth >= kIncludeDepth) {
+            err << "fennigo run: " << where << "line " << c.line << ": "
+                << (c.args.size() != 1 ? "include takes one file" : "includes nested too deep") << "\n";
             return 1;
         }
-        parsed.emplace_back(where, std::move(*commands));
+        const std::filesystem::path included = std::filesystem::path(path).parent_path() / c.args[0];
+        if (const int code = LoadFile(included.string(), depth + 1, scripts, err)) return code;
+        scripts.emplace_back(where, std::vector<engine::UIScriptCommand>{});
     }
+    return 0;
+}
+
+int UIConsole::RunScripts(const std::vector<Script>& scripts, std::ostream& err) {
+    std::string error;
     Settle();
     size_t count = 0;
-    for (const auto& [where, commands] : parsed) {
+    for (const auto& [where, commands] : scripts) {
         for (const auto& c : commands)
             if (!Execute(c, &error)) {
                 err << "fennigo run: " << where << "line " << c.line << ": " << error << "\n";

@@ -9,7 +9,7 @@
 // the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
 // the event bus), `expect-answer yes|no` (the last yes/no answer), `expect-logged N TEXT` (exactly
 // N lines of the game's log since the console began contain TEXT), `expect-scene NAME` (the
-// active scene's name begins with NAME) and `menu food` (the kit's item
+// active scene's name begins with NAME), `include FILE` (in `run`: another script in its place) and `menu food` (the kit's item
 // menu over the food rows, ConsoleItemMenu). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
@@ -42,7 +42,9 @@ public:
 
     // The scripts in order, as one: exit code 0 when every line ran, 1 on a malformed or failed
     // line ("FILE: line N: why"; nothing runs when a line is malformed), 2 when a file cannot
-    // be read.
+    // be read. A line `include FILE` plays the script FILE (relative to the including script's
+    // folder) in its place, up to kIncludeDepth deep.
+    static constexpr int kIncludeDepth = 8;
     int RunFiles(const std::vector<std::string>& paths, std::ostream& err);
     int RunText(const std::string& script, std::ostream& err);
     // Until "quit" or the end of the input. A bare number presses that control of the last
@@ -51,8 +53,11 @@ public:
 
 private:
     void Listen();
-    // (where, source) pairs; `where` starts the error messages of its lines.
-    int RunScripts(const std::vector<std::pair<std::string, std::string>>& scripts, std::ostream& err);
+    // (where, commands) pairs; `where` starts the error messages of its lines.
+    using Script = std::pair<std::string, std::vector<engine::UIScriptCommand>>;
+    int RunScripts(const std::vector<Script>& scripts, std::ostream& err);
+    // Appends the file's commands, its includes read in their place; an exit code as RunFiles'.
+    int LoadFile(const std::string& path, int depth, std::vector<Script>& scripts, std::ostream& err);
     bool Host(const engine::UIScriptCommand& c, std::string* error);
     bool PressNumber(int n, std::string* error);
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.

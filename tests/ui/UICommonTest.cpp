@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/AssetBundleLoader.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
@@ -145,6 +147,12 @@ TEST(UIConsole, RunPlaysSeveralFilesAsOneAndNamesTheFileOfAFailingLine) {
         {{"raise.txt", "answer.txt"}, 1, "fennigo run: FOLDER/answer.txt: line 4: expected the answer yes, got no\n", true},
         {{"raise.txt", "broken.txt"}, 1, "fennigo run: FOLDER/broken.txt: line 1: ", false},  // nothing runs
         {{"raise.txt", "missing.txt"}, 2, "fennigo run: cannot read FOLDER/missing.txt\n", false},
+        // Includes play in place, relative to the including file; a failure names the included file.
+        {{"both.txt"}, 1, "fennigo run: FOLDER/answer.txt: line 4: expected the answer yes, got no\n", true},
+        {{"sub/ask.txt"}, 1, "fennigo run: FOLDER/sub/../answer.txt: line 4: ", true},
+        {{"sub/broken.txt"}, 1, "fennigo run: FOLDER/sub/../broken.txt: line 1: ", false},
+        {{"sub/gap.txt"}, 2, "fennigo run: cannot read FOLDER/sub/missing.txt\n", false},
+        {{"sub/loop.txt"}, 1, "fennigo run: FOLDER/sub/loop.txt: line 1: includes nested too deep\n", false},
     };
     for (const auto& c : cases) {
         testsupport::ResetAll();
@@ -152,6 +160,12 @@ TEST(UIConsole, RunPlaysSeveralFilesAsOneAndNamesTheFileOfAFailingLine) {
         std::ofstream(folder + "/raise.txt") << "dialog yesno \"Open the window?\"\n";
         std::ofstream(folder + "/answer.txt") << "# the question of raise.txt\nexpect \"Open the window?\"\npress No\nexpect-answer yes\n";
         std::ofstream(folder + "/broken.txt") << "press \"unterminated\n";
+        std::filesystem::create_directories(folder + "/sub");
+        std::ofstream(folder + "/both.txt") << "include raise.txt\ninclude answer.txt\n";
+        std::ofstream(folder + "/sub/ask.txt") << "include ../raise.txt\n# then its answer\ninclude ../answer.txt\n";
+        std::ofstream(folder + "/sub/broken.txt") << "include ../raise.txt\ninclude ../broken.txt\n";
+        std::ofstream(folder + "/sub/gap.txt") << "include ../raise.txt\ninclude missing.txt\n";
+        std::ofstream(folder + "/sub/loop.txt") << "include loop.txt\n";
         std::vector<std::string> paths;
         for (const auto& f : c.files) paths.push_back(folder + "/" + f);
         std::string error = c.error;
