@@ -361,3 +361,39 @@ TEST_F(ClothesShop, OpeningClearsItsOwnNoticeAndLeavingGivesThePetBack) {
     if (think) EXPECT_FALSE(think->IsControlled());
     EXPECT_FALSE(engine::GameObject::Find(DressShoppingFSM::CHASER_NAME));
 }
+
+// Preview, colours, designs: the back key leaves one state at a time with one handler registered
+// at each step; the part buttons answer only on the designs; the last step closes the shop once.
+TEST_F(ClothesShop, TheBackKeyStepsOutStateByStateAndClosesTheShopOnce) {
+    Sell(&UserData::SetBodyAcceData, {{{1, 0, kOnSale}}});
+    ASSERT_TRUE(Open());
+    ClothShopController* menu = Menu();
+    auto handlers = [] { return AndroidBackKey::AndroidBackKeyEvent.Count(); };
+    const int base = handlers() - 1;
+    PartButton(Part::Body);
+    menu->OnPreviewButton();  // nothing outside the colours
+    EXPECT_EQ(menu->CurrentState(), MenuState::Window);
+    DesignAt(0);
+    ASSERT_EQ(menu->CurrentState(), MenuState::SubWindow);
+    menu->OnMainMenuButton(static_cast<int>(Part::Dress));
+    EXPECT_EQ(menu->mainMenuIndex(), static_cast<int>(Part::Body));
+    engine::RectTransform* image = menu->_renderImageLayout.get();
+    ASSERT_TRUE(image);
+    const glm::vec2 home = image->anchoredPosition();
+    menu->OnPreviewButton();
+    ASSERT_EQ(menu->CurrentState(), MenuState::Preview);
+    EXPECT_EQ(handlers(), base + 1);
+    EXPECT_TRUE(FramesUntil([&] { return image->anchoredPosition() == glm::vec2(0.0f); }, 200));  // slid to the middle
+    menu->OnPreviewBackButton();
+    EXPECT_TRUE(FramesUntil([&] { return image->anchoredPosition() == home; }, 200));
+    menu->OnPreviewButton();
+    for (MenuState next : {MenuState::SubWindow, MenuState::Window, MenuState::Finish}) {
+        AndroidBackKey::AndroidBackKeyEvent.Invoke();
+        Frames(2);
+        EXPECT_EQ(menu->CurrentState(), next);
+        EXPECT_EQ(handlers(), base + (next == MenuState::Finish ? 0 : 1));
+    }
+    ASSERT_TRUE(FramesUntil([this] { return finished > 0; }));
+    Frames(5);
+    EXPECT_EQ(finished, 1);
+}
