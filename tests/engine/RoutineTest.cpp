@@ -135,6 +135,30 @@ TEST_F(RoutineTest, ChildRoutineRunsToItsEndAndTheParentContinuesTheSameFrame) {
     EXPECT_EQ(Local::alive, 0);
 }
 
+// The forms the game uses to hand owning values to a child routine inside a co_await: plain
+// by-value arguments (a shared pointer, a string, an object handle) and a lambda that owns
+// something, named before the co_await (GCC 12 destroys a lambda written inside the co_await
+// expression twice). Each owned value is released exactly once.
+TEST_F(RoutineTest, AChildRoutinesOwningArgumentsAreReleasedOnce) {
+    auto child = [](std::shared_ptr<int> kept, std::string text, Ref<GameObject> object,
+                    std::function<void()> call) -> Routine {
+        co_await NextFrame();
+        if (call) call();
+        *kept += static_cast<int>(text.size()) + (object ? 1 : 0);
+    };
+    auto parent = [child](std::shared_ptr<int> shared, GameObject* object) -> Routine {
+        co_await child(shared, std::string(40, 'x'), Ref<GameObject>(object), nullptr);
+        const auto call = [shared] { *shared += 100; };
+        co_await child(shared, "", nullptr, call);
+    };
+    auto shared = std::make_shared<int>(0);
+    owner->StartRoutine(parent(shared, owner->gameObject()));
+    for (int i = 0; i < 4; ++i) Engine::Tick();
+    EXPECT_EQ(owner->RunningRoutineCount(), 0);
+    EXPECT_EQ(*shared, 141);
+    EXPECT_EQ(shared.use_count(), 1);
+}
+
 // The end of the frame resumes its waiting routines in the order they were started, each once
 // per wait; a routine stopped while waiting there, or stopped on its way into the wait, is not
 // resumed.
