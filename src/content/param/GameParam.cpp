@@ -84,7 +84,7 @@ void GameParam::LoadParams(std::function<void()> on_loaded, bool async) {
     for (const LoadEntry& entry : LoadList()) {
         join.Load<engine::TableAsset>(entry.package, entry.asset, [&entry](std::shared_ptr<engine::TableAsset> table) {
             if (!table) engine::Log::Error("parameter table " + entry.package + "/" + entry.asset + " is missing");
-            entry.store(table ? table->data() : Json());  // a missing table is stored as none
+            entry.store(TableDataOrNull(table));  // a missing table is stored as none
         });
     }
     join.Start();

@@ -10,6 +10,7 @@
 
 #include "content/param/Fields.h"
 #include "engine/Log.h"
+#include "engine/assets/DataAssets.h"
 
 namespace Morvane {
 
@@ -62,6 +63,12 @@ std::shared_ptr<Asset> ReadTableAsset(const Json& data, const std::string& asset
         return nullptr;
     }
     return asset;
+}
+
+// The data of a handed-over table asset, or null when there is none; never a copy.
+inline const Json& TableDataOrNull(const std::shared_ptr<engine::TableAsset>& table) {
+    static const Json none;
+    return table ? table->data() : none;
 }
 
 // The same from JSON text.

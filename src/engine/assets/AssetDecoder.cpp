@@ -80,14 +80,15 @@ AssetPtr DecodeWav(const std::string& name, const std::string& bytes) {
     return clip ? std::make_shared<AudioClipAsset>(name, std::move(clip)) : nullptr;
 }
 
-AssetPtr DecodeJsonKind(const std::string& name, AssetKind kind, const json& j) {
+// The data kinds keep the parsed value itself (moved in, never copied).
+AssetPtr DecodeJsonKind(const std::string& name, AssetKind kind, json&& j) {
     switch (kind) {
         case AssetKind::Table:
-            return j.is_array() || j.is_object() ? std::make_shared<TableAsset>(name, j) : nullptr;
+            return j.is_array() || j.is_object() ? std::make_shared<TableAsset>(name, std::move(j)) : nullptr;
         case AssetKind::Template:
-            return j.is_object() ? std::make_shared<TemplateAsset>(name, j) : nullptr;
+            return j.is_object() ? std::make_shared<TemplateAsset>(name, std::move(j)) : nullptr;
         case AssetKind::Scene:
-            return j.is_object() ? std::make_shared<SceneAsset>(name, j) : nullptr;
+            return j.is_object() ? std::make_shared<SceneAsset>(name, std::move(j)) : nullptr;
         case AssetKind::AnimatorController: {
             auto controller = AnimatorController::FromJson(j, name);
             return controller ? std::make_shared<AnimatorControllerAsset>(name, std::move(controller)) : nullptr;
@@ -143,7 +144,7 @@ AssetPtr DecodeAsset(const std::string& name, AssetKind kind, const std::string&
         Log::Error("Asset " + name + " (" + std::string(KindName(kind)) + ") is not valid JSON: " + e.what());
         return nullptr;
     }
-    AssetPtr asset = DecodeJsonKind(name, kind, j);
+    AssetPtr asset = DecodeJsonKind(name, kind, std::move(j));
     if (!asset) Log::Error("Asset " + name + " does not hold " + std::string(KindName(kind)) + " data");
     return asset;
 }

@@ -42,7 +42,7 @@ void AnimalThinkBase::LoadParams(std::function<void()> onLoaded, bool async) {
     for (const LoadEntry& entry : LoadList()) {
         join.Load<engine::TableAsset>(FREEACTION_PACKAGE, entry.asset, [&entry](std::shared_ptr<engine::TableAsset> table) {
             if (!table) engine::Log::Error(std::string("pet-mind table ") + FREEACTION_PACKAGE + "/" + entry.asset + " is missing");
-            entry.store(table ? table->data() : Json());  // a missing table is stored as none
+            entry.store(TableDataOrNull(table));  // a missing table is stored as none
         });
     }
     join.Start();
