@@ -74,7 +74,11 @@ void AssetBundleOpenFromFileOperation::ReqLoadFromFile() {
     if (_loadingCount > LOADING_MAX - 1) return;
     ++_loadingCount;
     _loader = std::make_unique<FileLoad>(_filePath);
-    _loadThread = std::thread([loader = _loader.get()] { loader->Run(); });
+    ++_readsRunning;
+    _loadThread = std::thread([loader = _loader.get()] {
+        loader->Run();
+        --_readsRunning;
+    });
     _state = State::LoadFromFile;
 }
 

@@ -102,6 +102,8 @@ public:
     State state() const { return _state; }
     static int LoadingCount() { return _loadingCount; }
     static void ResetLoadingCount() { _loadingCount = 0; }
+    // Reads whose worker thread is still running (any thread may ask).
+    static int ReadsRunning() { return _readsRunning.load(); }
 
 private:
     void ReqLoadFromFile();
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<FileLoad> _loader;
     std::thread _loadThread;
     static int _loadingCount;  // main thread only
+    static inline std::atomic<int> _readsRunning{0};
 };
 
 class AssetBundleLoadAssetOperation : public AssetBundleLoadOperation {

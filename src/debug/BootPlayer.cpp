@@ -103,10 +103,11 @@ bool BootPlayer::PlayToTitleFinish(int maxFrames) {
         if (*finished) break;
         Frame();
         // Loads and transfers run on their own threads: a busy machine must not see the frame
-        // budget spent before they could finish. Up to 1 ms a frame, and not past the moment a
-        // result is handed back to this thread.
+        // budget spent before they could finish. Up to 1 ms a frame, and only while such work
+        // runs and nothing has been handed back to this thread yet (work that goes on frame by
+        // frame gains nothing from waiting).
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
-        while (BackgroundWorkPending() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
+        while (OffThreadWorkRunning() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     if (*finished && onStep) onStep("finished");

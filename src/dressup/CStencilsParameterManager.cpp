@@ -20,6 +20,16 @@ std::string Lower(std::string text) {
 void CStencilsParameterManager::LoadParameters() {
     engine::Log::Info("Stencils LoadParameters");
     _params.clear();
+    _buildDue = true;
+}
+
+const CStencilsParameterManager::ParamMap& CStencilsParameterManager::Params() {
+    if (_buildDue) Build();
+    return _params;
+}
+
+void CStencilsParameterManager::Build() {
+    _buildDue = false;
     auto table = GameParam::StencilsParameterParam();
     FN_FAIL_COND(!table, "the stencil parameter table is not loaded");
     for (const StencilsParameterParam& row : table->Params()) {
@@ -47,8 +57,9 @@ std::shared_ptr<const CStencilsShaderParameters> CStencilsParameterManager::GetP
                                                                                          EStencilsParts part,
                                                                                          EStencilsShader shader) {
     std::string key = ParameterKey(animalName, shape, part, shader);
-    auto it = _params.find(key);
-    FN_FAIL_COND_V(it == _params.end(), nullptr, "<Parameter Doesn't Exist> ID : " + key);
+    const ParamMap& params = Params();
+    auto it = params.find(key);
+    FN_FAIL_COND_V(it == params.end(), nullptr, "<Parameter Doesn't Exist> ID : " + key);
     return it->second;
 }
 

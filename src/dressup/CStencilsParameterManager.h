@@ -1,7 +1,7 @@
 #pragma once
-// CStencilsParameterManager: the shader parameter sets of every stencil placement, built once at
-// start-up from the stencil parameter table of GameParam and looked up by pet model, shape, part
-// and layer. Keys are lower case, so letter case in the table does not matter; the table's
+// CStencilsParameterManager: the shader parameter sets of every stencil placement, built from the
+// stencil parameter table of GameParam and looked up by pet model, shape, part and layer. The
+// start-up asks for the build; it runs at the first lookup (the table is read then, too). Keys are lower case, so letter case in the table does not matter; the table's
 // alpha (0..255) becomes an opacity 0..1. The sets are shared with callers and never changed.
 #include <map>
 #include <memory>
@@ -16,7 +16,8 @@ class CStencilsParameterManager {
 public:
     using ParamMap = std::map<std::string, std::shared_ptr<const CStencilsShaderParameters>>;
 
-    // Rebuilds Params() from GameParam::StencilsParameterParam(); run after the global tables loaded.
+    // Params() is rebuilt from GameParam::StencilsParameterParam() at its next use; run after the
+    // global tables loaded.
     static void LoadParameters();
 
     // The set for a model name ("Cat_Mike"); null, with an error log, when the key is missing.
@@ -28,13 +29,18 @@ public:
     static std::string ParameterKey(const std::string& animalName, EStencilsShape shape, EStencilsParts part,
                                     EStencilsShader shader);
 
-    static const ParamMap& Params() { return _params; }
+    static const ParamMap& Params();
 
     // Back to the empty dictionary.
-    static void Reset() { _params.clear(); }
+    static void Reset() {
+        _params.clear();
+        _buildDue = false;
+    }
 
 private:
+    static void Build();
     static inline ParamMap _params;
+    static inline bool _buildDue = false;
 };
 
 }  // namespace Morvane

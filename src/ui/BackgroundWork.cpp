@@ -2,6 +2,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "content/AssetBundleManager.h"
+#include "content/AssetBundleOperations.h"
 #include "engine/FileWrite.h"
 #include "engine/MainThread.h"
 #include "engine/WebRequest.h"
@@ -11,10 +12,14 @@ namespace Morvane {
 
 bool TransfersInFlight() { return engine::WebRequest::InFlight() > 0; }
 
+bool OffThreadWorkRunning() {
+    return TransfersInFlight() || !SaveData::JobsIdle() || engine::FileWrite::InFlight() > 0 ||
+           AssetBundles::AssetBundleOpenFromFileOperation::ReadsRunning() > 0;
+}
+
 bool BackgroundWorkPending() {
-    return TransfersInFlight() || engine::MainThread::Pending() > 0 || !SaveData::JobsIdle() ||
-           engine::FileWrite::InFlight() > 0 || AssetBundles::AssetBundleManager::InProgressOperationCount() > 0 ||
-           AssetBundleLoader::PendingDeliveryCount() > 0;
+    return OffThreadWorkRunning() || engine::MainThread::Pending() > 0 ||
+           AssetBundles::AssetBundleManager::InProgressOperationCount() > 0 || AssetBundleLoader::PendingDeliveryCount() > 0;
 }
 
 }  // namespace Morvane

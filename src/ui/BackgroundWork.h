@@ -6,6 +6,9 @@
 namespace Morvane {
 
 bool BackgroundWorkPending();
+// The part of it running on other threads right now (transfers, save jobs, file writes, package
+// file reads): what waiting in real time can help; the rest goes on only as frames run.
+bool OffThreadWorkRunning();
 // Web transfers alone (they get more real time between frames).
 bool TransfersInFlight();
 

@@ -241,3 +241,17 @@ TEST_F(PackedContent, StencilParametersBuildFromTheLoadedGlobalTables) {
     EXPECT_LE(set->m_Alpha, 1.0f);
 }
 
+
+// The stencil parameter table is read at its first use: a table stored after the load (as a
+// later load would) is not replaced by that deferred read, and the next load reads it again.
+TEST_F(PackedContent, TheStencilParameterTableReadAtFirstUseKeepsALaterStore) {
+    GameParam::LoadParams(nullptr, false);
+    const size_t packedRows = GameParam::StencilsParameterParam()->Params().size();
+    ASSERT_GT(packedRows, 1u);
+    GameParam::LoadParams(nullptr, false);
+    for (const auto& entry : GameParam::LoadList())
+        if (entry.asset == "StencilsParameterParam") ASSERT_TRUE(entry.store(Json::array()));
+    EXPECT_TRUE(GameParam::StencilsParameterParam()->Params().empty());
+    GameParam::LoadParams(nullptr, false);
+    EXPECT_EQ(GameParam::StencilsParameterParam()->Params().size(), packedRows);
+}

@@ -97,8 +97,8 @@ TEST(StencilsParameterManager, ARepeatedKeyKeepsItsFirstRowAndTheRestStillLoads)
                        Row("Cat", "Mike", "HeadLeft", "Base", "Star", 255)});
     engine::LogCapture log;
     CStencilsParameterManager::LoadParameters();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cat_mike_headleft_base_heart"));
     EXPECT_EQ(CStencilsParameterManager::Params().size(), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cat_mike_headleft_base_heart"));
     EXPECT_FLOAT_EQ(CStencilsParameterManager::Params().at("cat_mike_headleft_base_heart")->m_Scale, 0.1f);
 }
 

@@ -1,5 +1,7 @@
 #include "content/param/GameParam.h"
 
+#include <set>
+
 #include "content/AssetBundleLoader.h"
 #include "content/param/AnimalColorSetting.h"
 #include "engine/assets/DataAssets.h"
@@ -8,15 +10,40 @@ namespace Morvane {
 
 namespace {
 
+// The on-first-use tables LoadParams noted and nothing has stored since, by asset name.
+std::set<std::string>& Unread() {
+    static std::set<std::string> unread;
+    return unread;
+}
+
 template <class Asset>
 GameParam::LoadEntry Entry(std::string package, std::string asset, std::shared_ptr<Asset>& slot,
                            void (*after)(Asset&) = nullptr) {
     std::string name = asset;
     return GameParam::LoadEntry{std::move(package), std::move(asset), [name, &slot, after](const Json& data) {
+                                    Unread().erase(name);
                                     slot = ReadTableAsset<Asset>(data, name);
                                     if (slot && after) after(*slot);
                                     return slot != nullptr;
                                 }};
+}
+
+GameParam::LoadEntry OnFirstUse(GameParam::LoadEntry entry) {
+    entry.onFirstUse = true;
+    return entry;
+}
+
+void StoreLoaded(const GameParam::LoadEntry& entry, const std::shared_ptr<engine::TableAsset>& table) {
+    if (!table) engine::Log::Error("parameter table " + entry.package + "/" + entry.asset + " is missing");
+    entry.store(TableDataOrNull(table));  // a missing table is stored as none
+}
+
+// Loads a noted on-first-use table (blocking) and stores it.
+void ReadIfUnread(const std::string& asset) {
+    if (!Unread().count(asset)) return;
+    for (const GameParam::LoadEntry& entry : GameParam::LoadList())
+        if (entry.asset == asset) StoreLoaded(entry, AssetBundleLoader::LoadAsset<engine::TableAsset>(entry.package, entry.asset));
+    Unread().erase(asset);
 }
 
 template <class Table>
@@ -41,7 +68,7 @@ const std::vector<GameParam::LoadEntry>& GameParam::LoadList() {
         Entry("tutorial_param", "TutorialParam", _tutorialParamSO),
         Entry("tutorial_message", "TutorialMessage", _tutorialMessageSO),
         Entry("disc_game_param", "DiscGameParam", _discGameParamSo),
-        Entry("stencils_param", "StencilsParameterParam", _stencilsParameterParamSO),
+        OnFirstUse(Entry("stencils_param", "StencilsParameterParam", _stencilsParameterParamSO)),
         Entry("stencils_param", "StencilsShapeDataParam", _stencilsShapeDataParamSO),
         Entry("default_items_param", "DefaultItemsParam", _defaultItemsParamSO),
         Entry("training_param", "TrainingActionParam", _trainingActionParamSO),
@@ -66,6 +93,10 @@ const std::vector<::Morvane::ContentsCorrectParam>* GameParam::ContentsCorrectPa
     return RowsOf(_contentsCorrectParamSO);
 }
 const std::vector<::Morvane::DiscGameParam>* GameParam::DiscGameParam() { return RowsOf(_discGameParamSo); }
+std::shared_ptr<StencilsParameterParamSO> GameParam::StencilsParameterParam() {
+    ReadIfUnread("StencilsParameterParam");
+    return _stencilsParameterParamSO;
+}
 
 void GameParam::LoadBuiltInParams() {
     AssetBundleLoader::MultiLoader join(false);
@@ -82,15 +113,18 @@ void GameParam::LoadParams(std::function<void()> on_loaded, bool async) {
     AssetBundleLoader::MultiLoader join(async);
     join.OnLoaded(std::move(on_loaded));
     for (const LoadEntry& entry : LoadList()) {
-        join.Load<engine::TableAsset>(entry.package, entry.asset, [&entry](std::shared_ptr<engine::TableAsset> table) {
-            if (!table) engine::Log::Error("parameter table " + entry.package + "/" + entry.asset + " is missing");
-            entry.store(TableDataOrNull(table));  // a missing table is stored as none
-        });
+        if (entry.onFirstUse) {
+            Unread().insert(entry.asset);
+            continue;
+        }
+        join.Load<engine::TableAsset>(entry.package, entry.asset,
+                                      [&entry](std::shared_ptr<engine::TableAsset> table) { StoreLoaded(entry, table); });
     }
     join.Start();
 }
 
 void GameParam::Reset() {
+    Unread().clear();
     _levelTableParamSO.reset();
     _pointFoodCorrectParamSO.reset();
     _pointTableParamSO.reset();

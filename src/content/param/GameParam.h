@@ -3,6 +3,8 @@
 // asset is handed over and kept for the rest of the process; until then its property is empty.
 // LoadList() is the load order with each table's package and asset and the step that reads the
 // handed-over data, stores it and, for the touch-favourite and cat login-bonus tables, runs Init.
+// A table only a later screen reads (the stencil parameters, the largest) is read on its first
+// use instead: LoadParams notes it, and its accessor loads it from its package then.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,13 +22,15 @@ public:
         std::string asset;
         // Reads the asset's data and stores the table; false (a null table stored) when it does not fit.
         std::function<bool(const Json&)> store;
+        bool onFirstUse = false;  // read by its accessor, not by LoadParams
     };
     static const std::vector<LoadEntry>& LoadList();
 
     // The eight cat colour settings of "cat/color_setting", loaded at once; each registers itself.
     static void LoadBuiltInParams();
-    // The 22 tables in LoadList order through one join; on_loaded runs once when all are in:
-    // before the call returns when blocking, on a later frame when async.
+    // The 22 tables in LoadList order through one join (an on-first-use table is only noted);
+    // on_loaded runs once when all are in: before the call returns when blocking, on a later
+    // frame when async.
     static void LoadParams(std::function<void()> on_loaded, bool async);
 
     static std::shared_ptr<LevelTableParamSO> LevelTable() { return _levelTableParamSO; }
@@ -42,7 +46,7 @@ public:
     static std::shared_ptr<TutorialParamSO> TutorialParam() { return _tutorialParamSO; }
     static std::shared_ptr<TutorialMessageSO> TutorialMessageParam() { return _tutorialMessageSO; }
     static const std::vector<::Morvane::DiscGameParam>* DiscGameParam();
-    static std::shared_ptr<StencilsParameterParamSO> StencilsParameterParam() { return _stencilsParameterParamSO; }
+    static std::shared_ptr<StencilsParameterParamSO> StencilsParameterParam();
     static std::shared_ptr<StencilsShapeDataParamSO> StencilsShapeData() { return _stencilsShapeDataParamSO; }
     static std::shared_ptr<DefaultItemsParamSO> DefaultItemsParam() { return _defaultItemsParamSO; }
     static std::shared_ptr<TrainingActionParamSO> TrainingActionParam() { return _trainingActionParamSO; }
