@@ -1,5 +1,6 @@
 #include "progress/ProgressTypes.h"
 
+#include "progress/LoginBonus.h"
 #include "progress/Option.h"
 #include "progress/ResolutionSettings.h"
 #include "progress/ScreenSettings.h"
@@ -16,6 +17,7 @@ void RegisterProgressTypes() {
     AppVersionSetter::RegisterType();
     Tutorial::RegisterTypes();
     UITutorialMessage::RegisterType();
+    LoginBonus::RegisterTypes();
 }
 
 }  // namespace Morvane

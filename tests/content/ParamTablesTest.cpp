@@ -176,18 +176,28 @@ TEST(LoginBonusBands, FirstBorderAtOrAboveTheLevelElseTheHighestBand) {
     EXPECT_TRUE(empty.GetParamList(3).empty());
 }
 
-TEST(LoginBonusCM, WeightDrawTakesTheFirstRunningTotalAtOrAboveR) {
-    LoginBonusCMParamSO t;
-    for (int w : {0, 5, 5}) t._param.push_back(LoginBonusCMParam{static_cast<int>(t._param.size()) + 1, ItemType::Point, 0, 1, w});
-    for (auto [r, id] : {std::pair{0, 1}, {1, 2}, {5, 2}, {6, 3}, {9, 3}}) EXPECT_EQ(t.PickByWeight(r).id, id) << r;
+TEST(LoginBonusCM, WeightDrawGivesEachRowItsWeightsShare) {
+    auto table = [](std::vector<int> weights) {
+        LoginBonusCMParamSO t;
+        for (int w : weights) t._param.push_back(LoginBonusCMParam{static_cast<int>(t._param.size()) + 1, ItemType::Point, 0, 1, w});
+        return t;
+    };
+    LoginBonusCMParamSO t = table({0, 5, 5});
+    for (auto [r, id] : {std::pair{0, 2}, {4, 2}, {5, 3}, {9, 3}}) EXPECT_EQ(t.PickByWeight(r).id, id) << r;
+    LoginBonusCMParamSO even = table({1, 1});
+    EXPECT_EQ(even.PickByWeight(0).id, 1);
+    EXPECT_EQ(even.PickByWeight(1).id, 2);
 
     engine::Random::InitState(99);
     std::map<int, int> drawn;
     for (int i = 0; i < 600; ++i) ++drawn[t.GetParamToWeight().id];
-    EXPECT_GT(drawn[1], 20);  // r = 0 picks the zero-weight first row
-    EXPECT_LT(drawn[1], 120);
-    EXPECT_GT(drawn[2], drawn[1]);
-    EXPECT_GT(drawn[3], 150);
+    EXPECT_EQ(drawn[1], 0);  // a zero weight is never drawn
+    EXPECT_GT(drawn[2], 240);
+    EXPECT_GT(drawn[3], 240);
+    std::map<int, int> pair;
+    for (int i = 0; i < 200; ++i) ++pair[even.GetParamToWeight().id];
+    EXPECT_GT(pair[1], 70);
+    EXPECT_GT(pair[2], 70);
 
     LoginBonusCMParamSO empty;
     engine::LogCapture log;

@@ -134,7 +134,7 @@ const LoginBonusCMParam& LoginBonusCMParamSO::PickByWeight(int r) const {
     int total = 0;
     for (const auto& row : _param) {
         total += row.weight;
-        if (total >= r) return row;
+        if (total > r) return row;  // each row owns `weight` of the draws: [total - weight, total)
     }
     return _param.front();
 }

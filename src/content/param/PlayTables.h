@@ -208,7 +208,8 @@ class LoginBonusCMParamSO : public ParamSO<LoginBonusCMParam> {
 public:
     // One row drawn by weight with engine::Random; a default row (id 0, count 0) for an empty table.
     LoginBonusCMParam GetParamToWeight() const;
-    // The row for a draw r in [0, sum of weights).
+    // The row for a draw r in [0, sum of weights): the first whose running total is above r, so
+    // each row is drawn in proportion to its weight (a zero weight never).
     const LoginBonusCMParam& PickByWeight(int r) const;
 };
 
