@@ -158,26 +158,28 @@ TEST_F(RoomFlowTest, ANewDayRunsTheLoginBonusBeforeTheNoticesOnePerEntry) {
     files.newDay = true;
     files.pendingReleases = Bits(ContentReleaseFlag::Feather) | Bits(ContentReleaseFlag::Toy);
     BootInto(files);
-    ASSERT_TRUE(FramesUntil([&] { return !popups.empty(); }));
-    EXPECT_EQ(popups[0], TextData::GetText("LoginBonus_Popup_Finish"));
+    ASSERT_TRUE(FramesUntil([&] { return engine::GameObject::Find("UILoginBonus(Clone)") != nullptr; }));
+    EXPECT_TRUE(popups.empty());
     EXPECT_EQ(Fsm()->CurrentState(), States::LoginBonus);
     EXPECT_EQ(UserData::GetUserData().Data().loginDateCount, 1);
     EXPECT_EQ(UserData::GetUserData().Data().activeDays, 1);
     EXPECT_FALSE(UserData::IsLockSave());
-    ASSERT_TRUE(ClosePopup());
-    ASSERT_TRUE(FramesUntil([&] { return popups.size() == 2; }));
-    EXPECT_EQ(popups[1], TextData::GetText("ReleaseNotify_Toy"));
+    ASSERT_TRUE(FramesUntil([&] {
+        if (engine::GameObject::Find("UILoginBonus(Clone)")) driver.Press("UILoginBonus(Clone)/Window/NextButton");
+        return !popups.empty() && Fsm()->CurrentState() == States::InfoAtFree;
+    }));
+    EXPECT_EQ(popups[0], TextData::GetText("ReleaseNotify_Toy"));
     EXPECT_EQ(Fsm()->CurrentState(), States::InfoAtFree);
     ASSERT_TRUE(ClosePopup());
-    ASSERT_TRUE(FramesUntil([&] { return popups.size() == 3; }));
-    EXPECT_EQ(popups[2], TextData::GetText("ReleaseNotify_Feather"));
+    ASSERT_TRUE(FramesUntil([&] { return popups.size() == 2; }));
+    EXPECT_EQ(popups[1], TextData::GetText("ReleaseNotify_Feather"));
     EXPECT_NE(Fsm()->mainMenu()->State(), MenuController::MenuState::Parent);
     engine::LogCapture log;
     ASSERT_TRUE(ClosePopup());
     ASSERT_TRUE(FramesUntil([&] { return Fsm()->CurrentState() == States::Free && Fsm()->mainMenu()->State() == MenuController::MenuState::Parent;
     }));
     Frames(20);
-    EXPECT_EQ(popups.size(), 3u);
+    EXPECT_EQ(popups.size(), 2u);
     EXPECT_EQ(log.Count("Call DoReserveAutoSave"), 1);
     EXPECT_FALSE(UserData::GetUserData().IsReleaseContentNotifyYet(files.pendingReleases));
 }
