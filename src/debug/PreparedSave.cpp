@@ -43,6 +43,25 @@ void OwnSlotInteriors(const std::vector<int32_t>& ids) {
         UserData::SetInteriorData({id, count + 1, flags});
     }
 }
+
+// The second room opened, Tama in it and Kuro in the hotel (Kuro passes through that room on the
+// way); the first room stays the one shown.
+bool HouseTwoMore() {
+    UserData::GetUserData().Data().roomExpandCount = 1;
+    UserData::AddRoomData(-1);
+    const int room = UserData::GetRoomDatas().back()->id;
+    auto addCat = [room](const char* name) {
+        auto cat = UserData::AddAnimalData(room);
+        if (!cat) return false;
+        cat->Data().SetDefault();
+        cat->Data().SetPersonalData(name, Animal::Cat, 0, 1, Sex::Male, AnimalCharacter{}, AnimalCharacterDetail{},
+                                    AnimalTail::Long, 0, 0);
+        return true;
+    };
+    if (!addCat("Kuro") || UserData::ToHotelAnimalData(room) != 1 || !addCat("Tama")) return false;
+    UserData::GetUserData().Data().activeRoomId = UserData::GetRoomDatas().front()->id;
+    return true;
+}
 }  // namespace
 
 bool PreparedSave::Write() const {
@@ -52,6 +71,7 @@ bool PreparedSave::Write() const {
     cat->Data().SetDefault();
     cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
                                 AnimalTail::Long, 0, 0);
+    if (hotel && !HouseTwoMore()) return false;
     for (const FoodSaveData& food : foods) UserData::SetFoodData(food);
     if (!interiors.empty() || !catnipSlots.empty()) {
         RoomDataAccessorPtr room = UserData::GetRoomData(0);

@@ -9,7 +9,8 @@
 // accessory tables (nothing worn; the later rows on sale, new), `points` the points held (after
 // `decorate`'s), `interiors` furnishes the room's large-interior slots (with the pieces owned) and
 // `catnipSlots` puts catnip on some of them,
-// `catPowder` is the catnip in stock and `decorate` what the room's editors work with.
+// `catPowder` is the catnip in stock, `decorate` what the room's editors work with and `hotel`
+// opens the second room with a second cat (Tama) in it and a third (Kuro) in the pet hotel.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct PreparedSave {
     // room's editors and shops (3000 points, 5 house tickets), furniture owned (two beds, a
     // cushion, a hurdle, two plants, a clock) and every room theme and pattern released.
     bool decorate = false;
+    bool hotel = false;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

@@ -54,6 +54,26 @@ float CStencilsController::PreviewYaw(EStencilsParts part) {
 // The layer's opacity is kept as 0..1, so an opaque layer is 1 (the table's 255).
 const char* CStencilsController::FurMaskName(float furAlpha) { return furAlpha >= 1.0f ? "Fur_default" : "Fur_cut"; }
 
+void CStencilsController::ApplySavedStencil(AnimalController* controller, const SStencilsParamSaveData& stencil) {
+    if (!controller || stencil.ShapeIndex == -1) return;
+    const std::string shape(StencilsShapeName(static_cast<EStencilsShape>(stencil.ShapeIndex)));
+    engine::Ref<AnimalController> target(controller);
+    AssetBundleLoader::LoadAssetAsync<engine::Texture>(TEXTURE_PACKAGE, shape, [target, stencil, shape](auto base) {
+        AssetBundleLoader::LoadAssetAsync<engine::Texture>(
+            TEXTURE_PACKAGE, FurMaskName(stencil.FurAlpha), [target, stencil, shape, base](auto fur) {
+                if (!base || !fur) {
+                    engine::Log::Info("Stencil Texture Null");
+                    return;
+                }
+                engine::Log::Info("Stencil Texture : " + shape);
+                if (!target) return;
+                target->SetStencilsShape(base, fur);
+                target->SetStencilsColor({stencil.Color_R, stencil.Color_G, stencil.Color_B, stencil.BaseAlpha});
+                target->SetStencilsParameter(stencil.GetParam(0), stencil.GetParam(1));
+            });
+    });
+}
+
 std::vector<EStencilsShape> CStencilsController::OfferedShapes(const std::map<EStencilsShape, bool>& ownShapes) {
     std::vector<EStencilsShape> offered;
     for (const auto& [shape, on] : ownShapes)

@@ -26,6 +26,7 @@
 
 namespace Morvane {
 
+class AnimalController;
 class OffsetRotationCamera;
 class UIStencil;
 struct StencilColorData;
@@ -69,6 +70,9 @@ public:
     // The fur mask that goes with a fur layer of this opacity (0..1): "Fur_default" for an
     // opaque layer, "Fur_cut" otherwise.
     static const char* FurMaskName(float furAlpha);
+    // Paints a pet's saved charm point on it once the shape and fur-mask textures have loaded
+    // (nothing for shape -1; "Stencil Texture Null" is logged when a texture is missing).
+    static void ApplySavedStencil(AnimalController* target, const SStencilsParamSaveData& stencil);
     // The shapes the player may choose: the keys of ownShapes whose value is true, ascending.
     static std::vector<EStencilsShape> OfferedShapes(const std::map<EStencilsShape, bool>& ownShapes);
 

@@ -488,28 +488,10 @@ void RoomFSM::InitLoadAnimals() {
 }
 
 void RoomFSM::ApplyStencil() {
-    AnimalController* controller = _animals.empty() ? nullptr : ControllerOf(_animals[0].get());
     auto room = UserData::GetUserData().GetActiveRoom();
     auto record = room ? room->InRoomAnimalData() : nullptr;
-    if (!controller || !record) return;
-    const SStencilsParamSaveData stencil = record->Data().stencilData.Clone();
-    if (stencil.ShapeIndex == -1) return;
-    const std::string shape(StencilsShapeName(static_cast<EStencilsShape>(stencil.ShapeIndex)));
-    engine::Ref<AnimalController> target(controller);
-    AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", shape, [target, stencil, shape](auto base) {
-        const char* furName = CStencilsController::FurMaskName(stencil.FurAlpha);
-        AssetBundleLoader::LoadAssetAsync<engine::Texture>("tx_stencil", furName, [target, stencil, shape, base](auto fur) {
-            if (!base || !fur) {
-                engine::Log::Info("Stencil Texture Null");
-                return;
-            }
-            engine::Log::Info("Stencil Texture : " + shape);
-            if (!target) return;
-            target->SetStencilsShape(base, fur);
-            target->SetStencilsColor({stencil.Color_R, stencil.Color_G, stencil.Color_B, stencil.BaseAlpha});
-            target->SetStencilsParameter(stencil.GetParam(0), stencil.GetParam(1));
-        });
-    });
+    if (_animals.empty() || !record) return;
+    CStencilsController::ApplySavedStencil(ControllerOf(_animals[0].get()), record->Data().stencilData.Clone());
 }
 
 void RoomFSM::LoadAccessories() {

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/assets/AssetMemory.h"
 #include "pet/body/AnimalUtils.h"
+#include "pet/camera/AnimalCameraController.h"
 #include "save/UserData.h"
 
 namespace Morvane {
@@ -81,6 +82,16 @@ const SceneManagement::KindInfo& SceneManagement::Info(Kind kind) {
 }
 
 void SceneManagement::LoadRoomScene(std::any arg) { Switch(Kind::Room, std::move(arg)); }
+
+void SceneManagement::LoadRoomSceneOf(int roomId) {
+    UserData::GetUserData().Data().activeRoomId = roomId;
+    UserData::ReserveAutoSave();
+    for (const auto& pet : AnimalUtils::_inRoomAnimals)
+        if (pet) engine::Object::Destroy(pet.get());
+    AnimalUtils::_inRoomAnimals.clear();
+    if (auto* camera = engine::Object::FindObjectOfType<AnimalCameraController>()) camera->Terminate();
+    LoadRoomScene(std::any{});
+}
 void SceneManagement::LoadFirstKennelScene(std::any arg) { Switch(Kind::FirstKennel, std::move(arg)); }
 void SceneManagement::LoadKennelScene(std::any arg) { Switch(Kind::Kennel, std::move(arg)); }
 void SceneManagement::LoadFlyingDiskScene() { Switch(Kind::Disc, std::nullopt); }

@@ -52,6 +52,10 @@ public:
     }
 
     static void LoadRoomScene(std::any arg);
+    // Moves the player to another home room: roomId becomes the active room (a save is
+    // reserved), the kept room pets and the pet camera go, and the room scene loads without an
+    // argument.
+    static void LoadRoomSceneOf(int roomId);
     static void LoadFirstKennelScene(std::any arg);
     static void LoadKennelScene(std::any arg);
     static void LoadFlyingDiskScene();

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIScreen.h"
-#include "kennel/HotelUI.h"
 #include "progress/Achievement.h"
 #include "save/UserData.h"
 #include "shop/Shopping.h"
@@ -61,8 +60,6 @@ struct FormCase {
 const FormCase kForms[] = {
     {"CatToyFeather", [](PanelRig& r) { r.Add<CatToyFeather>()->StartFeatherToy(r.pet, nullptr, r.finish); }},
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
-    {"HotelUI", [](PanelRig& r) { r.Add<HotelUI>()->openHotel(r.finish); }},
-    {"FosterParentUI", [](PanelRig& r) { r.Add<FosterParentUI>()->openFosterParent(r.finish); }},
     {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
     {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
     {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
@@ -108,12 +105,12 @@ TEST(FeaturePanel, TouchWithoutAPetEndsAtOnceAndAGoneHostTakesItsPanelWithoutAnA
     rig.driver.Frames(1);
     EXPECT_EQ(engine::GameObject::Find("TouchCommunication"), nullptr);
 
-    rig.Add<HotelUI>()->openHotel(rig.finish);
+    rig.Add<CatToyFeather>()->StartFeatherToy(rig.pet, nullptr, rig.finish);
     rig.driver.Frames(1);
-    ASSERT_NE(engine::GameObject::Find("HotelUI"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("CatToyFeather"), nullptr);
     engine::Object::Destroy(rig.host);
     rig.driver.Frames(2);
-    EXPECT_EQ(engine::GameObject::Find("HotelUI"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("CatToyFeather"), nullptr);
     rig.driver.Back();
     rig.driver.Frames(1);
     EXPECT_EQ(rig.finished, 1);

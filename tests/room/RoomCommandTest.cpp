@@ -9,7 +9,7 @@ using namespace room_test;
 
 namespace {
 
-enum class Close { BackKey, PressClose, PressReturn, NoThenBackKey };
+enum class Close { BackKey, PressClose, PressReturn, NoThenBackKey, MessageThenBackKey };
 
 struct ModeCase {
     const char* name;
@@ -41,10 +41,13 @@ const ModeCase kModes[] = {
     {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "UIThrowMenu(Clone)"},
     {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "CatToyFeather"},
     {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName"},
-    {"hotel (hidden)", Raise(Win::Communication, C::Hotel), States::Hotel, "HotelUI"},
-    {"foster (hidden)", Raise(Win::Communication, C::FosterParent), States::FosterParent, "FosterParentUI"},
-    {"go-out hotel", Decide(Win::GoOut, G::Hotel), States::Hotel, "HotelUI"},
-    {"go-out foster", Decide(Win::GoOut, G::FosterParent), States::FosterParent, "FosterParentUI"},
+    // The hotel and foster windows open with a message; the back key then closes the top page.
+    {"hotel (hidden)", Raise(Win::Communication, C::Hotel), States::Hotel, "UIHotel(Clone)", Close::MessageThenBackKey},
+    {"foster (hidden)", Raise(Win::Communication, C::FosterParent), States::FosterParent, "UIFosterParent(Clone)",
+     Close::MessageThenBackKey},
+    {"go-out hotel", Decide(Win::GoOut, G::Hotel), States::Hotel, "UIHotel(Clone)", Close::MessageThenBackKey},
+    {"go-out foster", Decide(Win::GoOut, G::FosterParent), States::FosterParent, "UIFosterParent(Clone)",
+     Close::MessageThenBackKey},
     {"food shop", Decide(Win::Shopping, S::FoodShop), States::Shopping, "FoodShopping"},
     {"clothes shop", Decide(Win::Shopping, S::ClothesShop), States::Shopping, "UIShopClothes(Clone)"},
     {"toy shop", Decide(Win::Shopping, S::ToyShop), States::Shopping, "ToyShopping"},
@@ -84,6 +87,13 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
         else if (c.close == Close::PressReturn) {
             RoomRig::PageThroughTutorial(driver);
             ASSERT_TRUE(driver.Press(std::string(c.screen) + "/BackButton"));
+        }
+        else if (c.close == Close::MessageThenBackKey) {
+            ASSERT_FALSE(rig.popups.empty());
+            rig.popups.pop_back();
+            ASSERT_TRUE(driver.Press("PopupDialog/Window/_NextButton"));
+            RoomRig::Frames(10);
+            driver.Back();
         }
         else if (c.close == Close::NoThenBackKey) {  // the shop question of a player without the items first
             ASSERT_TRUE(driver.Press("PopupYesNo/Window/_Layout/No"));

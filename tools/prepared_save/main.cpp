@@ -2,7 +2,7 @@
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
-//                 [--cat-powder N] [--decorate] [--points N]
+//                 [--cat-powder N] [--decorate] [--points N] [--hotel]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy; --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
@@ -10,7 +10,8 @@
 // room's large-interior slots in order (-1 leaves a slot empty), each piece owned; --catnip: the slots whose
 // interior carries catnip for a day; --cat-powder: the catnip in stock; --decorate: the house
 // settings opened, points, house tickets, furniture, and every room theme and pattern released;
-// --points: the points held.
+// --points: the points held;
+// --hotel: the second room open with a second cat (Tama) in it and a third (Kuro) in the hotel.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,11 +60,13 @@ int main(int argc, char** argv) {
             files.decorate = true;
         } else if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc) {
             files.points = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--hotel") == 0) {
+            files.hotel = true;
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
-                         "[--cat-powder N] [--decorate] [--points N]\n");
+                         "[--cat-powder N] [--decorate] [--points N] [--hotel]\n");
             return 2;
         }
     }

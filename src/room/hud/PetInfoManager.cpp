@@ -5,8 +5,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "pet/body/AnimalUtils.h"
-#include "pet/camera/AnimalCameraController.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 
@@ -129,15 +127,7 @@ void PetInfoManager::ReloadAnimals(const std::any&) {
     Initialize();
 }
 
-void PetInfoManager::ToNextRoom(int roomId) {
-    UserData::GetUserData().Data().activeRoomId = roomId;
-    UserData::ReserveAutoSave();
-    for (const auto& pet : AnimalUtils::_inRoomAnimals)
-        if (pet) engine::Object::Destroy(pet.get());
-    AnimalUtils::_inRoomAnimals.clear();
-    if (auto* camera = engine::Object::FindObjectOfType<AnimalCameraController>()) camera->Terminate();
-    SceneManagement::LoadRoomScene(std::any{});
-}
+void PetInfoManager::ToNextRoom(int roomId) { SceneManagement::LoadRoomSceneOf(roomId); }
 
 void PetInfoManager::RegisterType() {
     engine::ComponentRegistry::Register<PetInfoManager>("PetInfoManager")
