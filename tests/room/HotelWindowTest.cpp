@@ -305,3 +305,25 @@ TEST(FosterParent, GivingAwayTheShownRoomsCatReloadsTheRoomOnAnotherRoomWithACat
         return fsm && fsm->CurrentState() == States::Free && AnimalUtils::_inRoomAnimals.size() == 1;
     }, 1500));
 }
+
+TEST(HotelWindow, AnOpenRoomWithoutItsRecordYetGetsOneWhenAHotelCatMovesIn) {
+    WindowRig rig([] {
+        House(2, {}, {"Kuro"})();
+        UserData::GetUserData().Data().roomDatas.pop_back();  // the level-up has not made it yet
+    });
+    auto* hotel = static_cast<HotelUI*>(rig.Open(G::Hotel));
+    ASSERT_NE(hotel, nullptr);
+    EXPECT_TRUE(hotel->_myHomeList[1]->_BlankParent->activeSelf());
+    rig.Press("TopWindow/Hotel");
+    rig.Press("TopWindow/Decide");
+    rig.Ok();
+    rig.Press("HotelWindow/Decide");
+    rig.Ok();
+    rig.Press("MyHomeWindow/Icons/Icon_1");
+    rig.Press("MyHomeWindow/Icons/Icon_1");
+    EXPECT_EQ(rig.LastQuestion(), TextData::Fill(Text("FriendHotel_Select_toMyHome"), {"Kuro"}));
+    rig.Yes();
+    EXPECT_EQ(HomeNames(), (std::vector<std::string>{"Mike", "Kuro"}));
+    EXPECT_TRUE(HotelNames().empty());
+    EXPECT_EQ(hotel->_myHomeList[1]->_textName->text(), "Kuro");
+}
