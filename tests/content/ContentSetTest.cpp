@@ -242,6 +242,17 @@ TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
     for (const auto& [key, row] : byId)
         for (Language lang : {Language::en, Language::jp, Language::fr, Language::de})
             EXPECT_FALSE(row->Text(lang).empty()) << key << " has no " << LanguageName(lang) << " text";
+    // The message tutorials played without format arguments show their texts as they stand.
+    using Message = TutorialMessageType;
+    const std::set<Message> unformatted = {Message::Kennel,     Message::KennelInput, Message::FirstTouch,
+                                           Message::FirstShop,  Message::FirstBrushing, Message::FirstFood,
+                                           Message::FirstWater};
+    for (const auto& entry : GameParam::TutorialMessageParam()->_list) {
+        if (!unformatted.count(entry.type)) continue;
+        for (const auto& step : entry.paramList)
+            for (Language lang : {Language::en, Language::jp, Language::fr, Language::de})
+                EXPECT_EQ(byId[step.textId]->Text(lang).find('{'), std::string::npos) << step.textId << " " << LanguageName(lang);
+    }
 
     // The built-in table is a subset of the downloaded one, so nothing start-up shows disappears.
     auto builtIn = TextTable("text_param_builtin");
