@@ -67,7 +67,10 @@ void RoomFSM::InitFree() {
             if (auto p = weak.lock(); p && *p) (*p)->_tutorial = false;
         });
     } else {
-        if (_mainMenu) _mainMenu->FinishTutorial();
+        if (_mainMenu) {
+            _mainMenu->FinishTutorial();
+            if (PetInfoManager* cards = _mainMenu->PetinfoManager()) cards->SetInputEnable(true);
+        }
         if (UserData::IsNewDate()) {
             UserData::UnlockSave();
             _nextState = States::LoginBonus;

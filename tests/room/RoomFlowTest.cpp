@@ -122,6 +122,8 @@ TEST_F(RoomFlowTest, FromTheTitleFreeHasTheCatsMindAndTheMenu) {
     ASSERT_TRUE(Fsm()->mainMenu());
     EXPECT_EQ(Fsm()->mainMenu()->State(), MenuController::MenuState::Parent);
     EXPECT_FALSE(Fsm()->mainMenu()->IsTutorial());
+    ASSERT_TRUE(Fsm()->mainMenu()->PetinfoManager());
+    EXPECT_TRUE(Fsm()->mainMenu()->PetinfoManager()->InputEnabled());
     EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()));
     EXPECT_TRUE(popups.empty());  // the same day: no login bonus, nothing pending
     auto* indicator = engine::Object::FindObjectOfType<UIAutoSave>(true);
