@@ -2,9 +2,9 @@
 
 #include "content/text/TextData.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
 #include "engine/assets/ObjectTree.h"
 #include "toys/ThrowController.h"
+#include "toys/ToyPlayShared.h"
 
 namespace Morvane {
 
@@ -114,25 +114,14 @@ engine::Routine CatchToyHUD::OnToySelect(SelectNotify changeSelectNotify, Action
     for (int i = 0; i < AnimalCount(); ++i) SetStartPetInfoState(i);
     _cancelToySelect = false;
     SetUIControllerSwitchFade(false);
-    int selected = GetUIControllerSelectID();
+    const int selected = GetUIControllerSelectID();
     if (changeSelectNotify) changeSelectNotify(selected);
     co_await engine::NextFrame();
-    auto faded = std::make_shared<bool>(false);
-    const auto listener = EventNotifier::WeakDelegate::Bind(this, [faded](const std::any&) { *faded = true; });
-    const Ev fadeType = GetFadeMenuType();
-    EventNotifier::AddListener(fadeType, listener);
-    auto reportChange = [&] {
-        const int now = GetUIControllerSelectID();
-        if (now == selected) return;
-        selected = now;
-        if (changeSelectNotify) changeSelectNotify(selected);
-    };
-    while (!*faded && !_cancelToySelect) {
-        reportChange();
-        co_await engine::NextFrame();
-    }
-    EventNotifier::RemoveListener(fadeType, listener);
-    reportChange();
+    // Named callables: GCC 12 destroys capturing lambda temporaries of a co_await twice.
+    engine::Ref<CatchToyHUD> self(this);
+    const std::function<int()> selectId = [self] { return self ? self->GetUIControllerSelectID() : 0; };
+    const std::function<bool()> cancel = [self] { return !self || self->_cancelToySelect; };
+    co_await ToyHUDWaits::ReportSelection(this, GetFadeMenuType(), selectId, changeSelectNotify, cancel, selected);
     SetUIControllerSwitchFade(true);
     if (finishNotify) finishNotify();
     _stateCoroutine.reset();
@@ -147,14 +136,11 @@ engine::Routine CatchToyHUD::OnFinishCatchToyHUD(std::function<void(bool)> finis
         if (finishNotify) finishNotify(true);
         co_return;
     }
-    auto out = std::make_shared<bool>(false);
-    const auto listener = EventNotifier::WeakDelegate::Bind(this, [out](const std::any&) { *out = true; });
-    const Ev outType = GetOutMenuType();
-    EventNotifier::AddListener(outType, listener);
-    SetUIControllerFinishThrow();
-    const double deadline = engine::Time::time() + FINISH_TIMEOUT;
-    while (!*out && engine::Time::time() < deadline) co_await engine::NextFrame();
-    EventNotifier::RemoveListener(outType, listener);
+    engine::Ref<CatchToyHUD> self(this);
+    const std::function<void()> finishMenu = [self] {
+        if (self) self->SetUIControllerFinishThrow();
+    };
+    co_await ToyHUDWaits::EventOrTimeout(this, GetOutMenuType(), FINISH_TIMEOUT, finishMenu);
     _stateCoroutine.reset();
     if (finishNotify) finishNotify(true);
 }
@@ -163,12 +149,7 @@ void CatchToyHUD::StartBreakToyDialog(bool empty, Action finishNotify) { StartSt
 
 engine::Routine CatchToyHUD::OnBreakToyDialog(bool empty, Action finishNotify) {
     co_await engine::NextFrame();
-    auto closed = std::make_shared<bool>(false);
-    const auto listener = EventNotifier::WeakDelegate::Bind(this, [closed](const std::any&) { *closed = true; });
-    EventNotifier::AddListener(Ev::UI_OnOutDialog, listener);
-    EventNotifier::Notify(Ev::UI_DispPopUpDialog, TextData::GetText(BREAK_TEXT_ID));
-    while (!*closed) co_await engine::NextFrame();
-    EventNotifier::RemoveListener(Ev::UI_OnOutDialog, listener);
+    co_await ToyHUDWaits::BreakDialog(this);
     if (empty) SetUIControllerDefaultToy();
     if (finishNotify) finishNotify();
     _stateCoroutine.reset();

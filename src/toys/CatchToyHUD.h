@@ -25,7 +25,6 @@ class ThrowController;
 
 class CatchToyHUD : public engine::Behaviour {
 public:
-    static constexpr const char* BREAK_TEXT_ID = "ThrowToys_DialogBreak";
     static constexpr float FINISH_TIMEOUT = 1.0f;
 
     struct CatchToyHUDAnimalData {

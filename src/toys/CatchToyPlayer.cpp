@@ -23,6 +23,7 @@
 #include "toys/CatchToyCamera.h"
 #include "toys/CatchToyHUD.h"
 #include "toys/EnjoyToyManager.h"
+#include "toys/ToyPlayShared.h"
 
 namespace Morvane {
 
@@ -543,29 +544,10 @@ engine::Routine CatchToyPlayer::OnSimpleStroke(CatchToyAnimal* animal, bool isSt
 // ---- wear and end
 
 engine::Routine CatchToyPlayer::DecreaseToyDurable(std::function<void(bool)> finishNotify) {
-    bool broken = false, empty = false;
     const int id = _currentToy ? _currentToy->ToyID() : 0;
-    for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
-        if (owned.id != id) continue;
-        if (owned.durable >= 0) {
-            ToySaveData record = owned;
-            record.durable = owned.durable - 1;
-            if (owned.durable <= 1) {
-                broken = true;
-                record.count -= 1;
-                if (record.count <= 0) {
-                    record.count = 0;
-                    record.durable = 0;
-                    empty = true;
-                } else {
-                    auto row = Master::ThrowToy::GetParam(id);
-                    record.durable = row ? row->_.durable : 0;
-                }
-            }
-            UserData::SetThrowToyData(record);
-        }
-        break;
-    }
+    auto row = Master::ThrowToy::GetParam(id);
+    const ToyWear wear = WearToy(UserData::GetThrowToyDataList(), id, row ? row->_.durable : 0, UserData::SetThrowToyData);
+    const bool broken = wear.broken, empty = wear.empty;
     if (_toyHUD) _toyHUD->UpdateDurable();
     if (broken) {
         if (_command.OnToyBreak) _command.OnToyBreak();

@@ -1,8 +1,5 @@
 #include "toys/ThrowController.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "content/master/ItemParams.h"
 #include "content/master/Master.h"
 #include "content/text/TextData.h"
@@ -22,71 +19,13 @@ namespace {
 
 using Fade = AnimationUtil::FadeAnimStates;
 using Handler = AndroidBackKey::Handler;
-constexpr const char* IDLE_STATE = "ui_menu_group_idle";
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-template <class T>
-T* FindInParents(engine::GameObject* object) {
-    for (engine::Transform* t = object ? object->transform()->parent() : nullptr; t; t = t->parent())
-        if (T* found = t->gameObject()->GetComponent<T>()) return found;
-    return nullptr;
-}
-
-void Bind(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
 
 }  // namespace
 
 // ---- start
 
 void ThrowController::Start() {
-    MenuCommon::Start();
-    InitIconList();
-    Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST, [](const ThrowIconParam& p, int tab) {
-        switch (tab) {
-            case 1: return p.type == ToyFeature::Simple;
-            case 2: return p.type == ToyFeature::Scent;
-            case 3: return p.type == ToyFeature::Sound;
-            default: return true;
-        }
-    });
-    if (_menuWindow) {
-        MenuWindow* w = _menuWindow.get();
-        engine::Ref<ThrowController> self(this);
-        w->SetupIconButton([w](int i) { w->ExecMove(i, false); },
-                           [self] {
-                               if (self) self->OnWindowDecide();
-                           },
-                           nullptr);
-        w->SetupControlButton(
-            [self] {
-                if (self) self->OnWindowDecide();
-            },
-            [self] {
-                if (self) self->OnWindowBack();
-            },
-            nullptr);
-        w->ChangeCursorTargetIcon(0, false, false);
-    }
-    AnimationUtil::ChangeFadeAnim(_buttonParent.get(), Fade::Init);
-    SetDefaultToy();
-    ChangeState(State::Parent);
-    ChangeFade(Fade::Init);
-    AnimationUtil::ChangeFadeAnim(_buttonParent.get(), Fade::FadeIn);
-    if (_petInfoParent && std::find(_fadeAnim.begin(), _fadeAnim.end(), _petInfoParent) == _fadeAnim.end())
-        _fadeAnim.push_back(_petInfoParent);
-    for (const auto& group : _fadeAnim) {
-        auto* anim = group ? group->GetComponent<engine::Animator>() : nullptr;
-        if (anim && anim->GetCurrentAnimatorStateInfo(0).IsName(IDLE_STATE)) AnimationUtil::ChangeFadeAnim(anim, Fade::Init);
-        AnimationUtil::ChangeFadeAnim(anim, Fade::FadeIn);
-    }
+    StartToyMenu(_buttonParent.get(), Call(&ThrowController::OnWindowDecide), Call(&ThrowController::OnWindowBack));
     _catchToyPlayer = engine::Ref<CatchToyPlayer>(FindInParents<CatchToyPlayer>(gameObject()));
     if (_catchToyPlayer) {
         _catchToyPlayer->_command = CatchToyPlayer::CatchToyControllerCommand{};
@@ -112,92 +51,21 @@ void ThrowController::OnDestroy() {
     MenuCommon::OnDestroy();
 }
 
-void ThrowController::SetText(engine::Text* text, const std::string& textId) {
-    if (text) text->text(TextData::GetText(textId));
-}
-
 // ---- the toy list
 
-std::shared_ptr<const engine::Sprite> ThrowController::IconSprite(const std::string& name) const { return GetSprite(name); }
+std::span<const ToySaveData> ThrowController::OwnedToys() const { return UserData::GetThrowToyDataList(); }
 
-void ThrowController::InitIconList() {
-    _iconParamList.clear();
-    for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
-        if (owned.count < 1) continue;
-        auto row = Master::ThrowToy::GetParam(owned.id);
-        if (!row) continue;
-        const ThrowToyParam& toy = row->_;
-        auto p = std::make_shared<ThrowIconParam>();
-        p->id = owned.id;
-        p->count = owned.count;
-        p->durable = owned.durable;
-        p->type = toy.feature;
-        p->sortPrio = toy.sortPrio;
-        p->description = toy.description;
-        p->sprite = IconSprite(Lower(toy.GetIconSpriteName()));
-        _iconParamList.push_back(p);
-    }
-}
-
-ThrowIconParam* ThrowController::FindIcon(int id) {
-    for (const auto& item : _iconParamList)
-        if (item->id == id) return item.get();
-    return nullptr;
-}
-
-void ThrowController::ShowSelected(const ThrowIconParam* icon) {
-    if (icon) {
-        if (_buttonImage) _buttonImage->sprite = icon->sprite;
-        if (_buttonDurable) _buttonDurable->text(std::to_string(icon->durable));
-        if (_buttonBreakObject) _buttonBreakObject->SetActive(icon->durable > 0);
-    } else {
-        if (_buttonImage) _buttonImage->sprite = _defaultSprite;
-        if (_buttonDurable) _buttonDurable->text("0");
-        if (_buttonBreakObject) _buttonBreakObject->SetActive(false);
-    }
-}
-
-void ThrowController::OnChangeSelect(int id, bool selected) {
-    engine::Log::Info(std::string(selected ? "selected " : "deselected ") + std::to_string(id));
-    ThrowIconParam* icon = FindIcon(id);
-    ShowSelected(selected ? icon : nullptr);
-    if (icon) icon->selected = selected;
-    if (_menuWindow) _selectId = _menuWindow->GetSelectId();
-}
-
-void ThrowController::SetDefaultToy() {
-    if (!_menuWindow) return;
-    _menuWindow->MoveTab(-_menuWindow->SelectTabIndex(), false);
-    _menuWindow->SetDefaultItem();
-    _menuWindow->ChangeCursorTargetIcon(0, false, false);
-    _selectId = _menuWindow->GetSelectId();
-}
-
-void ThrowController::UpdateDurable() {
-    bool rebuild = false;
-    for (const ToySaveData& owned : UserData::GetThrowToyDataList()) {
-        for (const auto& icon : _iconParamList) {
-            if (icon->id != owned.id) continue;
-            icon->durable = owned.durable;
-            icon->count = owned.count;
-            if (_menuWindow) _menuWindow->UpdateIconParam(icon->id);
-            if (icon->id == _selectId) ShowSelected(icon.get());
-            if (icon->count <= 0) rebuild = true;
-        }
-    }
-    if (!rebuild) return;
-    InitIconList();
-    if (_menuWindow) OnChangeTab(_menuWindow->SelectTabIndex());
+std::optional<ToyMenuCommon::ToyRow> ThrowController::Row(int id) const {
+    auto row = Master::ThrowToy::GetParam(id);
+    if (!row) return std::nullopt;
+    const ThrowToyParam& toy = row->_;
+    return ToyRow{toy.feature, toy.sortPrio, toy.description, ToLower(toy.GetIconSpriteName())};
 }
 
 // ---- states
 
 bool ThrowController::TopReady() const {
     return _state == State::Parent && _catchToyPlayer && _catchToyPlayer->NextAction == CatchToyPlayer::NextActionType::None;
-}
-
-void ThrowController::FadeGroup(engine::GameObject* group, bool in) {
-    AnimationUtil::ChangeFadeAnim(group, in ? Fade::FadeIn : Fade::FadeOut);
 }
 
 void ThrowController::ShowCameraButtons(bool show) { FadeGroup(_camRotateGrp.get(), show); }
@@ -259,20 +127,6 @@ void ThrowController::FadeWindow() {
     EventNotifier::Notify(EventNotifier::Type::UI_OnFadeThrowMenu);
 }
 
-void ThrowController::SwitchFade(bool fade) {
-    if (fade) {
-        ChangeState(State::Parent);
-        AnimationUtil::ChangeFadeAnim(_petInfoParent.get(), Fade::Finish);
-        ChangeFade(Fade::FadeOut);
-        AnimationUtil::ChangeFadeAnim(_buttonParent.get(), Fade::FadeIn);
-    } else {
-        ChangeState(State::Window);
-        AnimationUtil::ChangeFadeAnim(_petInfoParent.get(), Fade::Init);
-        ChangeFade(Fade::FadeIn);
-        AnimationUtil::ChangeFadeAnim(_buttonParent.get(), Fade::FadeOut);
-    }
-}
-
 void ThrowController::FinishThrowMode() {
     ChangeState(State::Finish);
     PlayMenuSE("cancel");
@@ -282,24 +136,15 @@ void ThrowController::FinishThrowMode() {
 }
 
 engine::Routine ThrowController::FinishModeCoroutine() {
-    for (const auto& group : _fadeAnim) AnimationUtil::ChangeFadeAnim(group.get(), Fade::FadeOut);
-    AnimationUtil::ChangeFadeAnim(_buttonParent.get(), Fade::FadeOut);
     ShowCameraButtons(false);
-    engine::Ref<engine::Animator> parent = _buttonParent;
-    while (parent && parent->GetCurrentAnimatorStateInfo(0).IsName(IDLE_STATE)) co_await engine::NextFrame();
-    EventNotifier::Notify(EventNotifier::Type::UI_OnOutThrowUI);
-    engine::Log::Info("ModeFinish");
+    return FadeOutMenu({_buttonParent}, _buttonParent, EventNotifier::Type::UI_OnOutThrowUI);
 }
 
 // ---- buttons
 
 void ThrowController::BindButtons() {
     engine::Ref<ThrowController> self(this);
-    auto call = [self](void (ThrowController::*method)()) {
-        return [self, method] {
-            if (self) (self.get()->*method)();
-        };
-    };
+    auto call = [this](void (ThrowController::*method)()) { return Call(method); };
     Bind(_topThrowButton.get(), call(&ThrowController::OnTopThrow));
     Bind(_selectButton.get(), call(&ThrowController::OnSelect));
     Bind(_topBackButton.get(), call(&ThrowController::OnTopBack));
@@ -444,44 +289,14 @@ void ThrowController::OnToyBreak() {
     ShowCameraButtons(false);
 }
 
-// ---- the icon
-
-engine::RectTransform* ThrowMenuIcon::transform() { return dynamic_cast<engine::RectTransform*>(gameObject()->transform()); }
-
-engine::Animator* ThrowMenuIcon::GetAnimator() {
-    return _animator ? _animator.get() : gameObject()->GetComponentInChildren<engine::Animator>(true);
-}
-
-void ThrowMenuIcon::SetParam(const MenuIconParam& param, bool remove_check) {
-    if (_image && !remove_check) _image->sprite = param.sprite;
-    if (_countText) _countText->text("x" + std::to_string(param.count));
-    if (_check) _check->SetActive(param.selected);
-    const auto* toy = dynamic_cast<const ThrowIconParam*>(&param);
-    if (!toy) return;
-    if (toy->durable == NONE_DURABLE) {
-        if (_durableObj) _durableObj->SetActive(false);
-    } else {
-        if (_durableText) _durableText->text(std::to_string(toy->durable));
-        if (_durableObj) _durableObj->SetActive(true);
-    }
-}
-
 // ---- registration
 
 void ThrowController::RegisterType() {
     using T = ThrowController;
     engine::ComponentRegistry::Register<T>("ThrowController")
-        .Extends<MenuCommonBase>()
-        .Field("_buttonParent", &T::_buttonParent)
-        .Field("_buttonImage", &T::_buttonImage)
-        .Field("_buttonBreakObject", &T::_buttonBreakObject)
-        .Field("_buttonDurable", &T::_buttonDurable)
-        .Field("_defaultSprite", &T::_defaultSprite)
-        .Field("_topButtonGroup", &T::_topButtonGroup)
+        .Extends<ToyMenuCommon>()
         .Field("_topThrowButton", &T::_topThrowButton)
         .Field("_topThrowText", &T::_topThrowText)
-        .Field("_selectButton", &T::_selectButton)
-        .Field("_topBackButton", &T::_topBackButton)
         .Field("_throwButtonGroup", &T::_throwButtonGroup)
         .Field("_throwRangeButton", &T::_throwRangeButton)
         .Field("_operationGuide", &T::_operationGuide)
@@ -501,14 +316,7 @@ void ThrowController::RegisterType() {
         .Field("_camRotateGrp", &T::_camRotateGrp)
         .Field("_leftCamRotateButton", &T::_leftCamRotateButton)
         .Field("_rightCamRotateButton", &T::_rightCamRotateButton);
-    using I = ThrowMenuIcon;
-    engine::ComponentRegistry::Register<I>("ThrowMenuIcon")
-        .Field("_image", &I::_image)
-        .Field("_check", &I::_check)
-        .Field("_countText", &I::_countText)
-        .Field("_durableText", &I::_durableText)
-        .Field("_durableObj", &I::_durableObj)
-        .Field("_animator", &I::_animator);
+    engine::ComponentRegistry::Register<ThrowMenuIcon>("ThrowMenuIcon").Extends<ToyMenuIcon>();
 }
 
 }  // namespace Morvane

@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "content/AnimalEnums.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Selectable.h"
+#include "toys/ToyMenuCommon.h"
 #include "ui/LongTapButton.h"
 #include "ui/SmallComponents.h"
-#include "ui/menu/MenuCommon.h"
 
 namespace Morvane {
 
@@ -24,33 +21,19 @@ class CatchToyCamera;
 class CatchToyPlayer;
 
 // A throw toy of the menu's list (the menu's icon parameter).
-struct ThrowIconParam : MenuIconParam {
-    ToyFeature type = ToyFeature::Simple;
-    int durable = 0;  // -1: the toy never breaks
-};
+using ThrowIconParam = ToyIconParam;
 
-class ThrowController : public MenuCommon<ThrowIconParam> {
+class ThrowController : public ToyMenuCommon {
 public:
     enum class GameState { StandBy = 0, Draw = 1, Throw = 2, Receive = 3 };
     enum class CameraMode { Fix = 0, Pet = 1 };
 
-    static constexpr const char* EMPTY_TEXT_ID = "ThrowToys_DoNotHaveItem";
-    static inline const std::vector<std::string> TAB_TEXT_ID_LIST = {"ThrowToys_Category00", "ThrowToys_Category01",
-                                                                      "ThrowToys_Category02", "ThrowToys_Category03"};
     static constexpr const char* FRIENDS_CAMERA_TEXT_ID = "Throw_FriendsCamera";
     static constexpr const char* FIX_CAMERA_TEXT_ID = "Throw_FixCamera";
 
-    // ---- template data
-    engine::Ref<engine::Animator> _buttonParent;
-    engine::Ref<engine::Image> _buttonImage;
-    engine::Ref<engine::GameObject> _buttonBreakObject;
-    engine::Ref<engine::Text> _buttonDurable;
-    std::shared_ptr<engine::Sprite> _defaultSprite;
-    engine::Ref<engine::GameObject> _topButtonGroup;
+    // ---- template data (beside the shared selected-toy button and top buttons)
     engine::Ref<engine::Button> _topThrowButton;
     engine::Ref<engine::Text> _topThrowText;
-    engine::Ref<engine::Button> _selectButton;
-    engine::Ref<engine::Button> _topBackButton;
     engine::Ref<engine::GameObject> _throwButtonGroup;
     engine::Ref<LongTapButton> _throwRangeButton;
     engine::Ref<UIOperationGuide> _operationGuide;
@@ -72,15 +55,12 @@ public:
     engine::Ref<LongTapButton> _rightCamRotateButton;
 
     // ---- called by the HUD
-    void SwitchFade(bool fade);
-    void UpdateDurable();
-    void SetDefaultToy();
+    void SwitchFade(bool fade) { SwitchToyList(fade, _buttonParent.get()); }
     void FinishThrowMode();
     void ChangeGameState(GameState /*state*/) {}
     void SelectCameraMode(CameraMode /*mode*/) {}
     void DispGuidePickUp(bool /*show*/) {}
 
-    void OnChangeSelect(int id, bool selected) override;
     engine::Routine FinishModeCoroutine() override;
 
     // ---- the phases (also bound to the thrower's callbacks)
@@ -92,26 +72,21 @@ public:
     void FadeWindow();
 
     CatchToyPlayer* Player() const { return _catchToyPlayer.get(); }
-    ThrowIconParam* FindIcon(int id);
-    State CurrentState() const { return _state; }
 
     static void RegisterType();
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    std::span<const ToySaveData> OwnedToys() const override;
+    std::optional<ToyRow> Row(int id) const override;
 
 private:
-    void InitIconList();
     void BindButtons();
     void BindCameraButtons(CatchToyCamera* camera);
-    std::shared_ptr<const engine::Sprite> IconSprite(const std::string& name) const;
-    void ShowSelected(const ThrowIconParam* icon);
     bool TopReady() const;
     void SetBackKey(bool top, bool window, bool throwing);
     void ShowCameraButtons(bool show);
-    static void FadeGroup(engine::GameObject* group, bool in);
-    void SetText(engine::Text* text, const std::string& textId);
 
     // The back-key handlers and the buttons' actions.
     void OnTopThrow();
@@ -134,20 +109,6 @@ private:
 };
 
 // One toy of the throw menu's grid.
-class ThrowMenuIcon : public engine::Behaviour, public IMenuIcon {
-public:
-    static constexpr int NONE_DURABLE = -1;
-
-    engine::Ref<engine::Image> _image;
-    engine::Ref<engine::GameObject> _check;
-    engine::Ref<engine::Text> _countText;
-    engine::Ref<engine::Text> _durableText;
-    engine::Ref<engine::GameObject> _durableObj;
-    engine::Ref<engine::Animator> _animator;
-
-    engine::RectTransform* transform() override;
-    engine::Animator* GetAnimator() override;
-    void SetParam(const MenuIconParam& param, bool remove_check) override;
-};
+class ThrowMenuIcon : public ToyMenuIcon {};
 
 }  // namespace Morvane

@@ -3,12 +3,18 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/JsonGlm.h"
 #include "toys/CatToyFeather.h"
+#include "toys/CatToyFeatherAnimal.h"
+#include "toys/CatToyFeatherCamera.h"
+#include "toys/CatToyFeatherHUD.h"
+#include "toys/CatToyFeatherObject.h"
 #include "toys/CatchObjectToy.h"
 #include "toys/CatchToyCamera.h"
 #include "toys/CatchToyHUD.h"
 #include "toys/CatchToyPlayer.h"
 #include "toys/EnjoyToyManager.h"
 #include "toys/ThrowController.h"
+#include "toys/ToyFeatherController.h"
+#include "toys/ToyMenuCommon.h"
 
 namespace Morvane {
 
@@ -61,11 +67,18 @@ void RegisterToyTypes() {
     EnjoyToyManager::RegisterType();
     CatchToyPlayer::RegisterType();
     CatchToyHUD::RegisterType();
+    ToyMenuCommon::RegisterType();
+    ToyMenuIcon::RegisterType();
     ThrowController::RegisterType();
     RegisterCamera();
     RegisterToy<CatchObjectToy_Sphere>("CatchObjectToy_Sphere");
     RegisterToy<CatchObjectToy_Capsule>("CatchObjectToy_Capsule");
     CatToyFeather::RegisterType();
+    CatToyFeatherObject::RegisterType();
+    CatToyFeatherCamera::RegisterType();
+    CatToyFeatherHUD::RegisterType();
+    CatToyFeatherEffects::RegisterType();
+    ToyFeatherController::RegisterType();
 }
 
 }  // namespace Morvane

@@ -13,7 +13,6 @@
 #include "progress/Achievement.h"
 #include "save/UserData.h"
 #include "shop/Shopping.h"
-#include "toys/CatToyFeather.h"
 #include "transfer/SaveDataMigrationController.h"
 #include "ui/UICommon.h"
 #include "voice/VoiceCallName.h"
@@ -58,7 +57,6 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {"CatToyFeather", [](PanelRig& r) { r.Add<CatToyFeather>()->StartFeatherToy(r.pet, nullptr, r.finish); }},
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
     {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
     {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},

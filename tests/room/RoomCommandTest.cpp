@@ -39,7 +39,7 @@ const ModeCase kModes[] = {
     {"stroke", Decide(Win::Communication, C::Storoke), States::TouchCommunication, "UITouchPet(Clone)"},
     {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "UITouchPet(Clone)"},
     {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "UIThrowMenu(Clone)"},
-    {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "CatToyFeather"},
+    {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "UIFeatherMenu(Clone)", Close::BackKey},
     {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName"},
     // The hotel and foster windows open with a message; the back key then closes the top page.
     {"hotel (hidden)", Raise(Win::Communication, C::Hotel), States::Hotel, "UIHotel(Clone)", Close::MessageThenBackKey},

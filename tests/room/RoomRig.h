@@ -65,6 +65,7 @@ struct RoomRig {
         SystemData::GetSystemSaveData().Data()._tutorialSetting = 0;  // seen tutorials do not come back
         UserData::IsNewDate();  // today is seen: no login bonus
         UserData::PlayTutorial(TutorialType::Toy);  // the toy play's tutorial was seen
+        UserData::PlayTutorial(TutorialType::Feather);  // and the feather play's
         Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) { popups.push_back(Text(a)); });
         Listen(Ev::UI_DispYesNoDialog, [this](const std::any& a) { questions.push_back(Text(a)); });
         Listen(Ev::GAME_StartAutoSave, [this](const std::any&) { ++saves; });
