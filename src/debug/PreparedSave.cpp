@@ -85,6 +85,7 @@ bool PreparedSave::Write() const {
     user.HideAndSeekTime(offered);
     user.AddReleaseContent(pendingReleases);
     for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
+    for (const ToySaveData& feather : feathers) UserData::SetFeatherData(feather);
     if (ownsClothes) {
         // The clothes come from the clothes shop, which is open (and announced) for such a player.
         user.AddReleaseContent(static_cast<int32_t>(ContentReleaseFlag::DressShop));

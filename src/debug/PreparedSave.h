@@ -4,10 +4,11 @@
 // first room, the terms and the privacy policy accepted, the hide-and-seek offer not due (unless
 // `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
-// announced, `throwToys` the owned throw toys, `foods` the food held, `ownsClothes` opens the
-// clothes shop and gives the player one of each of the first three rows of the six clothes and
-// accessory tables (nothing worn; the later rows on sale, new), `points` the points held (after
-// `decorate`'s), `interiors` furnishes the room's large-interior slots (with the pieces owned) and
+// announced, `throwToys` the owned throw toys, `feathers` the owned feathers (in place of the new
+// game's one), `foods` the food held, `ownsClothes` opens the clothes shop and gives the player
+// one of each of the first three rows of the six clothes and accessory tables (nothing worn; the
+// later rows on sale, new), `points` the points held (after `decorate`'s), `interiors` furnishes
+// the room's large-interior slots (with the pieces owned) and
 // `catnipSlots` puts catnip on some of them,
 // `catPowder` is the catnip in stock, `decorate` what the room's editors work with and `hotel`
 // opens the second room with a second cat (Tama) in it and a third (Kuro) in the pet hotel.
@@ -27,6 +28,7 @@ struct PreparedSave {
     std::string catName = "Mike";
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
     std::vector<ToySaveData> throwToys;
+    std::vector<ToySaveData> feathers;
     std::vector<FoodSaveData> foods;
     std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
     std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day

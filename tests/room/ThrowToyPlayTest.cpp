@@ -4,7 +4,7 @@
 // dialog, and leaving gives every pet its mind back and saves once.
 #include <gtest/gtest.h>
 
-#include "RoomBoot.h"
+#include "PlayRoom.h"
 
 #include <any>
 #include <string>
@@ -40,49 +40,12 @@ namespace {
 using roomtest::Frame;
 using roomtest::FramesUntil;
 
-// The room of a returning player with one pet and the given throw toys, entered without the title.
-struct ThrowRoom {
-    std::shared_ptr<int> owner = std::make_shared<int>(0);
-    std::vector<std::string> popups;
-    int saves = 0;
-    AnimalDataAccessorPtr pet;
-    engine::UIDriver driver;
-
-    ThrowRoom(Animal animal, const std::vector<ToySaveData>& toys) {
-        engine::Random::InitState(11);
-        roomtest::BootStaticData();
-        pet = UserData::AddAnimalData(-1);
-        pet->Data().SetDefault();
-        pet->Data().SetPersonalData("Mike", animal, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
-                                    AnimalTail::Long, 0, 0);
-        UserDataAccessor& user = UserData::GetUserData();
-        user.HideAndSeekTime(engine::Clock::LocalNow());
-        user.AddReleaseContent(~0);
-        user.AddReleaseContentNotify(~0);
-        UserData::IsNewDate();
-        for (const ToySaveData& toy : toys) UserData::SetThrowToyData(toy);
-        Listen(Ev::UI_DispPopUpDialog, [this](const std::any& a) {
-            if (const auto* s = std::any_cast<std::string>(&a)) popups.push_back(*s);
-        });
-        Listen(Ev::GAME_StartAutoSave, [this](const std::any&) { ++saves; });
-        RoomFSM::checkDownload = [](AssetBundleDownloadTiming, std::function<void()> go) {
-            go();
-            return AssetBundleDownloadUIResult::Unnecessary;
-        };
-        driver.frame = Frame;
-        SceneManagement::Init();
-        SceneManagement::LoadRoomScene(RoomSceneArg{});
-        FramesUntil([] { return Fsm() && Fsm()->CurrentState() == States::Free && Fsm()->mainMenu(); }, 1500);
-        for (int i = 0; i < 20; ++i) Frame();
-    }
-    void Listen(Ev ev, EventNotifier::Action action) {
-        EventNotifier::AddListener(ev, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), std::move(action)));
-    }
-    static RoomFSM* Fsm() {
-        auto* object = engine::GameObject::Find("RoomController");
-        auto* room = object ? object->GetComponent<RoomController>() : nullptr;
-        return room ? room->Fsm() : nullptr;
-    }
+// The room with one pet and the given throw toys.
+struct ThrowRoom : roomtest::PlayRoom {
+    ThrowRoom(Animal animal, const std::vector<ToySaveData>& toys)
+        : PlayRoom(animal, [&] {
+              for (const ToySaveData& toy : toys) UserData::SetThrowToyData(toy);
+          }) {}
     static EnjoyToyManager* Play() { return engine::Object::FindObjectOfType<EnjoyToyManager>(); }
     static CatchToyPlayer* Thrower() { return Play() ? Play()->Player() : nullptr; }
     static ThrowController* Menu() { return Play() && Play()->HUD() ? Play()->HUD()->GetThrowController() : nullptr; }
@@ -90,10 +53,7 @@ struct ThrowRoom {
     // The throw command decided through the room's main menu, the toy tutorial of the first play
     // paged through, until the thrower is ready to throw.
     bool StartThrowPlay() {
-        MenuController* menu = Fsm()->mainMenu();
-        menu->OnParentButton(static_cast<int>(MenuController::Window::Communication));
-        menu->SetChildIndex(static_cast<int>(MenuController::Communication::Throw));
-        menu->OnDecideButton();
+        Decide(MenuController::Communication::Throw);
         if (!FramesUntil([] { return engine::GameObject::Find(kTutorial); }, 300)) return false;
         driver.Seconds(1.0f);
         EXPECT_TRUE(PressWhenShown("Window/NextButton"));
@@ -105,18 +65,6 @@ struct ThrowRoom {
         CatchToyPlayer* thrower = Thrower();
         return thrower && Menu() && thrower->NextAction == Next::None && thrower->CurrentToy() &&
                thrower->CurrentToy()->IsCatchedMine(thrower->HoldPoint()) && thrower->CurrentToy()->IsThrow();
-    }
-    // A control of the screen whose path ends with `tail`, shown and usable.
-    static bool Usable(const std::string& tail) {
-        for (const auto& item : engine::UIScreen::Items())
-            if (item.kind == engine::UIScreenItem::Kind::Button && item.interactable && item.path.size() >= tail.size() &&
-                item.path.compare(item.path.size() - tail.size(), tail.size(), tail) == 0)
-                return true;
-        return false;
-    }
-    // Presses the control once it is shown (within `frames` frames).
-    bool PressWhenShown(const std::string& tail, int frames = 300) {
-        return FramesUntil([&] { return Usable(tail); }, frames) && driver.Press(tail);
     }
     // From the top buttons the throw button first; then the throw button held for `frames`
     // frames (0.1 s each).
