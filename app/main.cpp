@@ -49,11 +49,13 @@ bool LoadSettings(int& argc, char**& argv) {
 }
 
 // The game booted as on the device, on its own folders (the default persistent folder, so the
-// next run finds this run's save files), driven by the console at ten frames a second.
+// next run finds this run's save files), driven by the console at ten frames a second (unless a
+// script's `frame-rate` says otherwise).
 int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
     Morvane::BootPlayer player;
     Morvane::BootPlayer::Boot();
     Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
+    console.setFrameSeconds = [&player](float seconds) { player.frameSeconds = seconds; };
     const int rc = use(console);
     Morvane::BootPlayer::Shutdown();
     return rc;

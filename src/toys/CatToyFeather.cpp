@@ -84,6 +84,7 @@ engine::Routine CatToyFeather::OnStartFeatherToy() {
     UserData::AddAchievementCount(AchievementType::Feather, 1);
     AnalyticsUtility::EventGameplayInfoFeatherCount();
     UserData::analyticsData().AddFeather(1);
+    engine::Log::Info("feather: play counted");
     if (_featherCamera) _featherCamera->SetFeatherAnimal(_targetAnimal.get());
     if (_featherHUD) _featherHUD->SetFeatherAnimal(_animalAccessor);
     StartRoutine(OnWaitApproach());
@@ -318,6 +319,7 @@ engine::Routine CatToyFeather::OnAvoidanceAnimal() {
     UserData::AddAchievementCount(AchievementType::FeatherPunch, 1);
     AnalyticsUtility::EventGameplayInfoFeatherPunchCount();
     UserData::analyticsData().AddFeatherPunch(1);
+    engine::Log::Info("feather: strike rewarded and counted");
 }
 
 // ---- wear

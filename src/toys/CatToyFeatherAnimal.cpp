@@ -475,6 +475,7 @@ void CatToyFeatherAnimal::FinishFeatherPlay() {
     _temptValue = 0.0f;
     _isFeatherPlay = false;
     AnimalThinkBase::AttachThink(gameObject(), _animalAccessor, false);
+    engine::Log::Info("feather: the cat thinks for itself again");
 }
 
 engine::Routine CatToyFeatherAnimal::OnStopAndLeave() {

@@ -98,18 +98,19 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     }
     if (c.name == "expect-logged" && c.args.size() == 2) {
         int want = -1;
+        const bool atLeast = c.args[0].ends_with('+');  // "N+": N lines or more
         try {
             want = std::stoi(c.args[0]);
         } catch (const std::exception&) {
         }
         if (want < 0) {
-            *error = "expect-logged takes a count and a text";
+            *error = "expect-logged takes a count (N or N+) and a text";
             return false;
         }
         std::lock_guard lock(_loggedLock);
         const auto count = std::count_if(_logged.begin(), _logged.end(),
                                          [&](const std::string& line) { return line.find(c.args[1]) != std::string::npos; });
-        if (count == want) return true;
+        if (count == want || (atLeast && count > want)) return true;
         *error = "expected " + c.args[0] + " log lines with '" + c.args[1] + "', found " + std::to_string(count);
         return false;
     }
@@ -118,6 +119,19 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         if (scene.starts_with(c.args[0])) return true;
         *error = "expected the scene " + c.args[0] + "..., the scene is " + scene;
         return false;
+    }
+    if (c.name == "frame-rate" && c.args.size() == 1) {
+        int rate = 0;
+        try {
+            rate = std::stoi(c.args[0]);
+        } catch (const std::exception&) {
+        }
+        if (rate < 1 || rate > 240 || !setFrameSeconds) {
+            *error = setFrameSeconds ? "frame-rate takes frames a second, 1 to 240" : "frame-rate needs the booted game";
+            return false;
+        }
+        setFrameSeconds(1.0f / static_cast<float>(rate));
+        return true;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
         ConsoleItemMenu::Open(nullptr);

@@ -8,8 +8,10 @@
 // executable) or on the common dialogs alone, which it then sets up itself (the text table,
 // the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
 // the event bus), `expect-answer yes|no` (the last yes/no answer), `expect-logged N TEXT` (exactly
-// N lines of the game's log since the console began contain TEXT), `expect-scene NAME` (the
-// active scene's name begins with NAME), `include FILE` (in `run`: another script in its place) and `menu food` (the kit's item
+// N lines of the game's log since the console began contain TEXT; `N+`: N or more),
+// `expect-scene NAME` (the active scene's name begins with NAME), `include FILE` (in `run`:
+// another script in its place), `frame-rate N` (the booted game's frames are 1/N s long from
+// then on) and `menu food` (the kit's item
 // menu over the food rows, ConsoleItemMenu). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
@@ -39,6 +41,9 @@ public:
     // On a game already booted; `frame` runs one of its frames.
     UIConsole(std::ostream& out, std::function<void()> frame);
     ~UIConsole();
+
+    // Sets the length of the booted game's frames (`frame-rate N`); none: the command is refused.
+    std::function<void(float seconds)> setFrameSeconds;
 
     // The scripts in order, as one: exit code 0 when every line ran, 1 on a malformed or failed
     // line ("FILE: line N: why"; nothing runs when a line is malformed), 2 when a file cannot

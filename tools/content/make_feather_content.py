@@ -75,7 +75,9 @@ def feather_icon():
 
 
 def feather_menu(rows):
-    selected = node("ButtonParent", [rect((-380, -820), (220, 220))] + FADE, [
+    # The selected feather's button sits in the play button block: the block's animator is the one
+    # the end fades and awaits.
+    selected = node("ButtonParent", [rect((-380, -820), (220, 220))], [
         node("SelectButton", [rect(size=(220, 220)), {"type": "Image"}, {"type": "Button"}], [
             node("ToyImage", [rect(size=(180, 180)), {"type": "Image"}]),
             node("Break", [rect((-70, -80), (50, 50)), {"type": "Image"}], active=False),
@@ -91,7 +93,7 @@ def feather_menu(rows):
         node("PlayRange", [rect((0, 0), (1080, 1000)), {"type": "Image"}, {"type": "SwipeInput"}]),
         button("BackButton", (430, -820), (160, 140), with_label=False),
     ])
-    game = node("GameButton", [rect(size=(0, 0), anchor=STRETCH)] + FADE, [top, play])
+    game = node("GameButton", [rect(size=(0, 0), anchor=STRETCH)] + FADE, [top, play, selected])
     pet_info = node("PetInfoParent", [rect((0, 760), (1000, 300))] + FADE)
     fields = {
         "_cursorPrefab": asset("UI_cursor_group", "template", "ui_cursor_group"),
@@ -103,14 +105,14 @@ def feather_menu(rows):
         "_petInfoParent": ref("PetInfoParent"),
         "_fadeAnim": [],
         "_gameButton": ref("GameButton", "Animator"),
-        "_buttonParent": ref("ButtonParent", "Animator"),
-        "_buttonImage": ref("ButtonParent/SelectButton/ToyImage", "Image"),
-        "_buttonBreakObject": ref("ButtonParent/SelectButton/Break"),
-        "_buttonDurable": ref("ButtonParent/SelectButton/DurableFrame/Durable", "Text"),
+        "_buttonParent": ref("GameButton", "Animator"),
+        "_buttonImage": ref("GameButton/ButtonParent/SelectButton/ToyImage", "Image"),
+        "_buttonBreakObject": ref("GameButton/ButtonParent/SelectButton/Break"),
+        "_buttonDurable": ref("GameButton/ButtonParent/SelectButton/DurableFrame/Durable", "Text"),
         "_defaultSprite": asset("toy_ria_default", "sprite"),
         "_topButtonGroup": ref("GameButton/TopGroup"),
         "_topPlayButton": ref("GameButton/TopGroup/PlayButton", "Button"),
-        "_selectButton": ref("ButtonParent/SelectButton", "Button"),
+        "_selectButton": ref("GameButton/ButtonParent/SelectButton", "Button"),
         "_topBackButton": ref("GameButton/TopGroup/BackButton", "Button"),
         "_playButtonGroup": ref("GameButton/PlayGroup"),
         "_playRange": ref("GameButton/PlayGroup/PlayRange", "SwipeInput"),
@@ -118,7 +120,7 @@ def feather_menu(rows):
     }
     return node("UIFeatherMenu", [rect(size=(0, 0), anchor=STRETCH), {"type": "Canvas", "fields": {"sortingOrder": 20}},
                                   {"type": "ToyFeatherController", "fields": fields}],
-                [pet_info, game, selected])
+                [pet_info, game])
 
 
 # ---- the play template
