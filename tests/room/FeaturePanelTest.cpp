@@ -103,12 +103,12 @@ TEST(FeaturePanel, TouchWithoutAPetEndsAtOnceAndAGoneHostTakesItsPanelWithoutAnA
     rig.driver.Frames(1);
     EXPECT_EQ(engine::GameObject::Find("TouchCommunication"), nullptr);
 
-    rig.Add<CatToyFeather>()->StartFeatherToy(rig.pet, nullptr, rig.finish);
+    rig.Add<VoiceCallName>()->StartVoiceCallName(rig.pet, nullptr, nullptr, rig.finish);
     rig.driver.Frames(1);
-    ASSERT_NE(engine::GameObject::Find("CatToyFeather"), nullptr);
+    ASSERT_NE(engine::GameObject::Find("VoiceCallName"), nullptr);
     engine::Object::Destroy(rig.host);
     rig.driver.Frames(2);
-    EXPECT_EQ(engine::GameObject::Find("CatToyFeather"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("VoiceCallName"), nullptr);
     rig.driver.Back();
     rig.driver.Frames(1);
     EXPECT_EQ(rig.finished, 1);
