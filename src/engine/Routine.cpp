@@ -32,12 +32,12 @@ struct RoutineScheduler {
         return handle;
     }
 
-    static void Resume(RoutinePromise* p) {
-        LeaveEndOfFrame(p);
+    static void Resume(RoutinePromise* p) { Resume(p, World::Get().frameCount); }
+
+    static void Resume(RoutinePromise* p, int64_t frame) {
+        if (p->kind != WaitKind::Frames) ClearWait(p);  // a frame count is all a Frames wait holds
         p->kind = WaitKind::None;
-        if (p->predicate) p->predicate = nullptr;
-        if (p->operation) p->operation.reset();
-        if (p->awaited) p->awaited.reset();
+        p->frame = frame;
         p->running = true;
         p->Handle().resume();
         p->running = false;
@@ -46,6 +46,13 @@ struct RoutineScheduler {
         } else if (p->Handle().done()) {
             Finish(p);
         }
+    }
+
+    static void ClearWait(RoutinePromise* p) {
+        LeaveEndOfFrame(p);
+        if (p->predicate) p->predicate = nullptr;
+        if (p->operation) p->operation.reset();
+        if (p->awaited) p->awaited.reset();
     }
 
     static void WaitEndOfFrame(RoutinePromise* p) {
@@ -176,9 +183,12 @@ struct RoutineScheduler {
 
     static void StepAll() {
         World& w = World::Get();
+        const int64_t now = w.frameCount;
         for (size_t i = 0; i < w.routines.size(); ++i) {
             RoutinePromise* p = w.routines[i];
-            if (p && !p->running && Due(p, w)) Resume(p);
+            if (!p || p->running) continue;
+            // The most common wait, a number of frames, is tested here; the others in Due.
+            if (p->kind == WaitKind::Frames ? now >= p->frame : Due(p, w)) Resume(p, now);
         }
         Compact(w);
     }
@@ -265,12 +275,6 @@ void RoutineHandle::await_suspend(std::coroutine_handle<detail::RoutinePromise> 
     p.kind = WaitKind::Handle;
     p.awaited = _life;
     p.frame = World::Get().frameCount;
-}
-
-void WaitFrames::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
-    auto& p = h.promise();
-    p.kind = WaitKind::Frames;
-    p.frame = World::Get().frameCount + frames;
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {

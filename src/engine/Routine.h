@@ -102,22 +102,25 @@ struct RoutinePromise {
         return std::coroutine_handle<RoutinePromise>::from_promise(*this);
     }
 
+    // What the frame loop reads of every routine each frame comes first, next to the frame's
+    // own header. The wait this routine is suspended on:
+    WaitKind kind = WaitKind::None;
+    bool running = false; // on the call stack: destroying it is deferred until it suspends
+    bool stopped = false;
+    bool parked = false;  // stopped but kept for a later continue
+    int32_t slot = -1;    // index in the scheduler's list
+    int64_t frame = 0;    // resume frame (Frames, EndOfFrame) or the frame of the yield; while a
+                          // step runs, the frame it runs in
+    int32_t endOfFrameSlot = -1;  // index in its end-of-frame list while waiting there
+    double until = 0;     // target scaled / real time
     Behaviour* owner = nullptr;
     RoutinePromise* parent = nullptr;
     RoutinePromise* child = nullptr;
     std::shared_ptr<RoutineLife> life;
-    // The wait this routine is suspended on.
-    WaitKind kind = WaitKind::None;
-    int64_t frame = 0;    // resume frame (Frames, EndOfFrame) or the frame of the yield
-    double until = 0;     // target scaled / real time
+    // The data of the waits that have any; set only together with their kind.
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
     std::shared_ptr<RoutineLife> awaited;
-    int32_t slot = -1;    // index in the scheduler's list
-    int32_t endOfFrameSlot = -1;  // index in its end-of-frame list while waiting there
-    bool running = false; // on the call stack: destroying it is deferred until it suspends
-    bool stopped = false;
-    bool parked = false;  // stopped but kept for a later continue
 };
 
 }  // namespace detail
@@ -129,7 +132,11 @@ struct WaitFrames {
     explicit WaitFrames(int n = 1) : frames(n) {}
     int frames;
     bool await_ready() const noexcept { return frames <= 0; }
-    void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const;
+    void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const noexcept {
+        auto& p = h.promise();
+        p.kind = detail::WaitKind::Frames;
+        p.frame += frames;  // counted from the frame this step runs in
+    }
     void await_resume() const noexcept {}
 };
 
