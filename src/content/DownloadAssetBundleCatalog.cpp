@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -33,7 +34,7 @@ DownloadAssetBundleCatalog::Record DownloadAssetBundleCatalog::RecordFromJson(co
 
 std::optional<DownloadAssetBundleCatalog> DownloadAssetBundleCatalog::CreateFromJson(const std::string& text) {
     try {
-        auto json = nlohmann::json::parse(text);
+        auto json = engine::ParseJson(text);
         std::vector<Record> records;
         for (const auto& r : json.at("_records")) records.push_back(RecordFromJson(r));
         return Create(json.at("_version").get<std::string>(), std::move(records));

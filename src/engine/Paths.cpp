@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -76,12 +76,14 @@ void Paths::Reset() {
 bool Paths::IsSafeRelative(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
     if (name.find('\0') != std::string::npos || name.find(':') != std::string::npos) return false;
-    std::stringstream ss(name);
-    std::string segment;
-    while (std::getline(ss, segment, '/')) {
+    // Every "/"-separated segment, the last one included, is a real name.
+    for (size_t start = 0;;) {
+        const size_t end = name.find('/', start);
+        const std::string_view segment(name.data() + start, (end == std::string::npos ? name.size() : end) - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
     }
-    return name.back() != '/';
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/audio/WavFile.h"
@@ -139,7 +140,7 @@ AssetPtr DecodeAsset(const std::string& name, AssetKind kind, const std::string&
     if (kind == AssetKind::AudioClip && LooksLikeWav(bytes)) return DecodeWav(name, bytes);
     json j;
     try {
-        j = json::parse(bytes);
+        j = ParseJson(bytes);
     } catch (const json::exception& e) {
         Log::Error("Asset " + name + " (" + std::string(KindName(kind)) + ") is not valid JSON: " + e.what());
         return nullptr;

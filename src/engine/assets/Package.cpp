@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/AsyncOperation.h"
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/assets/AssetDecoder.h"
@@ -106,7 +107,7 @@ std::shared_ptr<Package> OpenArchive(std::shared_ptr<PackageArchive> archive, co
     FN_FAIL_COND_V(!text, nullptr, "Package " + where + " has no manifest: " + why);
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(*text);
+        json = ParseJson(*text);
     } catch (const nlohmann::json::exception& e) {
         FN_FAIL_COND_V(true, nullptr, "Package " + where + " has a manifest that is not JSON: " + e.what());
     }
