@@ -100,6 +100,10 @@ bool PreparedSave::Write() const {
         }
     }
     user.Data().catPowder = catPowder;
+    if (playerPoints > 0) {
+        user.Data().playerTargetExp = playerPoints;
+        user.AddEventFlag(Bits(EventFlags::AchievementNotify));
+    }
     if (decorate) Decorate(user);
     OwnSlotInteriors(interiors);
     if (points >= 0) user.Data().point = points;

@@ -11,7 +11,8 @@
 // the room's large-interior slots (with the pieces owned) and
 // `catnipSlots` puts catnip on some of them,
 // `catPowder` is the catnip in stock, `decorate` what the room's editors work with and `hotel`
-// opens the second room with a second cat (Tama) in it and a third (Kuro) in the pet hotel.
+// opens the second room with a second cat (Tama) in it and a third (Kuro) in the pet hotel;
+// `playerPoints` are owner points earned by clears and not yet shown (the clears' notice pending).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct PreparedSave {
     std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
     std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day
     int catPowder = 0;                  // catnip in stock
+    int playerPoints = 0;               // playerTargetExp; above 0 the notice of new clears is pending
     int points = -1;                    // the points held; -1 leaves them as they are
     // The house settings opened (furniture, themes, walks: announced already), money for the
     // room's editors and shops (3000 points, 5 house tickets), furniture owned (two beds, a

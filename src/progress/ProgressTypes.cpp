@@ -1,5 +1,6 @@
 #include "progress/ProgressTypes.h"
 
+#include "progress/Achievement.h"
 #include "progress/LoginBonus.h"
 #include "progress/Option.h"
 #include "progress/ResolutionSettings.h"
@@ -18,6 +19,7 @@ void RegisterProgressTypes() {
     Tutorial::RegisterTypes();
     UITutorialMessage::RegisterType();
     LoginBonus::RegisterTypes();
+    Achievement::RegisterTypes();
 }
 
 }  // namespace Morvane

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIScreen.h"
-#include "progress/Achievement.h"
 #include "save/UserData.h"
 #include "shop/Shopping.h"
 #include "transfer/SaveDataMigrationController.h"
@@ -61,7 +60,6 @@ const FormCase kForms[] = {
     {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
     {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
     {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
-    {"Achievement", [](PanelRig& r) { r.AddAndSet<Achievement>(); }},
     {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };
 

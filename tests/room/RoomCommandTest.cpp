@@ -66,7 +66,8 @@ const ModeCase kModes[] = {
     {"licences", Decide(Win::PetSetting, P::License), States::House, "UINotation(Clone)"},
     {"cache clear", Decide(Win::PetSetting, P::CashClear), States::House, "UIOptionExtra(Clone)"},
     {"transfer", Decide(Win::PetSetting, P::Migration), States::House, "SaveDataMigration", Close::PressClose},
-    {"achievements", [](RoomRig&) { RoomRig::Menu()->OnSaveButton(); }, States::House, "Achievement"},
+    {"achievements", [](RoomRig&) { RoomRig::Menu()->OnSaveButton(); }, States::House, "UIAchievement(Clone)/Window",
+     Close::PressReturn},
 };
 
 }  // namespace

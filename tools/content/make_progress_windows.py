@@ -5,6 +5,11 @@
                                      gift slots with the first gift's icon, the advert button
                                      with its gift, the next button), its sprites and the
                                      father's letter font
+  content/packages/ui_achievement/   UIAchievement (four page tabs with their new badges, the
+                                     scrolled icon page and the icon templates by icon name, the
+                                     selected row's texts, the owner level bar, the advert button
+                                     and its lock, back and skip, the level-up popup), the popup's
+                                     sprites and the icons' and tabs' animators
 
 The windows fade with the common fade controller and sit below the common dialogs. Rerun after
 changing the layout:
@@ -83,5 +88,94 @@ def login_bonus():
     dump({"dependencies":["ui_animator"],"downloadable":False}, out / "package.json")
 
 
+def achievement():
+    out = ROOT / "ui_achievement"
+    out.mkdir(exist_ok=True)
+    W = "Window"
+    def canvas_group(alpha):
+        return {"type": "CanvasGroup", "fields": {"alpha": alpha}}
+    tabs = node("Tabs", [rect([0, 760], [960, 130])], [
+        node("Tab_%d" % p, [rect([-360 + 240 * p, 0], [220, 120]), {"type": "Image"}, {"type": "Button"},
+                            {"type": "Animator", "fields": {"controller": asset("ui_achievement_tab", "controller")}}],
+             [text("New", [90, 45], [40, 40], 28, "!")]) for p in range(4)])
+    for p in range(4):
+        tabs["children"][p]["children"][0]["active"] = False
+    orgs = node("IconOrgs", [rect([0, 0], [0, 0])], [
+        node("ui_achievement_%d" % i, [rect([0, 0], [200, 200], anchorMin=[0, 1], anchorMax=[0, 1]), {"type": "Image"}, {"type": "Button"},
+                                       {"type": "Animator", "fields": {"controller": asset("ui_achievement_icon", "controller")}},
+                                       {"type": "UIAchievementIcon", "fields": {"_countText": ref(W + "/IconOrgs/ui_achievement_%d/Count" % i),
+                                                                                "_button": ref(W + "/IconOrgs/ui_achievement_%d" % i)}}],
+             [text("Count", [0, -70], [200, 50], 28)]) for i in range(4)], active=False)
+    scroll = node("ScrollView", [rect([0, 180], [980, 960]), {"type": "Image"},
+                                 {"type": "ScrollRect", "fields": {"content": ref(W + "/ScrollView/Viewport/Content"),
+                                                                   "viewport": ref(W + "/ScrollView/Viewport"), "horizontal": False}}],
+                  [node("Viewport", [rect(full=True)],
+                        [node("Content", [rect([0, 0], [0, 475], anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0, 1])])])])
+    detail = [text("Category", [0, 680], [900, 60], 40),
+              text("Description", [-100, -350], [760, 90], 32), text("Count", [400, -350], [160, 60], 32),
+              text("Description2", [-200, -430], [500, 60], 28), text("Description2Value", [200, -430], [200, 60], 28),
+              text("ClearIcon", [420, -430], [80, 60], 40, "✓")]
+    detail[-1]["active"] = False
+    owner = [text("OwnerText", [-380, -530], [200, 60], 32), text("PlayerLevel", [-250, -530], [80, 60], 40),
+             image("PlayerPoint", [50, -530], [420, 40], fields={"fillAmount": 0}),
+             text("PlayerExp", [380, -530], [200, 60], 32)]
+    ad = [text("RewardADTitle", [-250, -640], [400, 60], 32),
+          node("RewardADGroup", [rect([150, -640], [400, 120]), canvas_group(1)], [
+              node("RewardADButton", [rect([0, 0], [380, 110]), {"type": "Image"}, {"type": "Button"}],
+                   [text("Text1", [-100, 0], [140, 90], 36), text("Text2", [80, 0], [220, 90], 28)])]),
+          node("RewardADLimitTimeGroup", [rect([150, -640], [400, 120]), canvas_group(0)],
+               [text("LimitTime", [0, 0], [380, 90], 36)])]
+    buttons = [button("BackButton", [-380, -780], [200, 110], children=[image("Arrow", [0, 0], [60, 60])]),
+               button("SkipButton", [380, -780], [200, 110], children=[image("Forward", [0, 0], [60, 60])], active=False)]
+    P = W + "/RewardPopGroup/Panel"
+    items = [node("Item_%d" % k, [rect([0, -120 - 150 * k], [640, 130])],
+                  [image("Image", [-240, 0], [110, 110]), text("Text", [80, 0], [480, 110], 32)], active=False) for k in range(2)]
+    pop = node("RewardPopGroup", [rect(full=True), {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
+                                   {"type": "Animator", "fields": {"controller": asset("ui_fade", "controller", "ui_animator")}},
+                                   {"type": "UIFadeGroup"}],
+               [node("Panel", [rect([0, 0], [800, 916]), {"type": "Image"}],
+                     [text("LevelUpText", [0, 360], [700, 80], 44), text("OwnerText", [-200, 240], [200, 70], 32),
+                      text("PrevLevel", [-40, 240], [100, 70], 40), text("Arrow", [60, 240], [60, 70], 40, "→"),
+                      text("NextLevel", [160, 240], [100, 70], 40)] + items +
+                     [button("RewardPopButton", [0, -380], [300, 110], children=[image("Check", [0, 0], [60, 60])])])])
+    win = fade_window(W, [1040, 1800], [tabs] + detail + [scroll, orgs] + owner + ad + buttons + [pop])
+    fields = {
+        "window": ref(W), "categoryText": ref(W + "/Category"), "achivementDescriptionText": ref(W + "/Description"),
+        "achivementDescriptionText2": ref(W + "/Description2"), "achivementDescriptionText2_value": ref(W + "/Description2Value"),
+        "countText": ref(W + "/Count"), "clearIcon": ref(W + "/ClearIcon"),
+        "iconOrgs": [ref(W + "/IconOrgs/ui_achievement_%d" % i) for i in range(4)],
+        "tabIcons": [ref(W + "/Tabs/Tab_%d" % p, "Animator") for p in range(4)],
+        "tabNewIcons": [ref(W + "/Tabs/Tab_%d/New" % p) for p in range(4)],
+        "scrollView": ref(W + "/ScrollView"), "backButton": ref(W + "/BackButton"),
+        "ownerText": ref(W + "/OwnerText"), "playerLevel": ref(W + "/PlayerLevel"), "playerPoint": ref(W + "/PlayerPoint"),
+        "playerExp": ref(W + "/PlayerExp"), "rewardADTitle": ref(W + "/RewardADTitle"),
+        "rewardADGroup": ref(W + "/RewardADGroup"), "rewardADLimitTimeGroup": ref(W + "/RewardADLimitTimeGroup"),
+        "rewardAD": ref(W + "/RewardADGroup/RewardADButton"), "rewardADText1": ref(W + "/RewardADGroup/RewardADButton/Text1"),
+        "rewardADText2": ref(W + "/RewardADGroup/RewardADButton/Text2"),
+        "rewardADLimitTime": ref(W + "/RewardADLimitTimeGroup/LimitTime"), "SkipButton": ref(W + "/SkipButton"),
+        "RewardPopGroup": ref(W + "/RewardPopGroup"), "RewardPopGroup2": ref(P),
+        "RewardPopLevelUpText": ref(P + "/LevelUpText"), "RewardPopOwnerText": ref(P + "/OwnerText"),
+        "PrevLevelText": ref(P + "/PrevLevel"), "NextLevelText": ref(P + "/NextLevel"),
+        "RewardPopItems": [ref(P + "/Item_%d" % k) for k in range(2)],
+        "RewardPopItemImages": [ref(P + "/Item_%d/Image" % k) for k in range(2)],
+        "RewardPopItemSprites": [asset("ui_playerpoint_bone", "sprite"), asset("ui_playerpoint_room", "sprite")],
+        "RewardPopItemTexts": [ref(P + "/Item_%d/Text" % k) for k in range(2)],
+        "RewardPopButton": ref(P + "/RewardPopButton")}
+    root = node("UIAchievement", [rect(full=True), {"type": "Canvas", "fields": {"sortingOrder": 60}}, {"type": "AudioSource"},
+                                  {"type": "UIAchievementParam", "fields": fields}], [win])
+    dump(root, out / "UIAchievement.template.json")
+    dump({"width": 256, "height": 128}, out / "ui_playerpoint_parts.texture.json")
+    for n in ["bone", "room"]:
+        dump({"width": 110, "height": 110, "texture": "ui_playerpoint_parts"}, out / ("ui_playerpoint_%s.sprite.json" % n))
+    def controller(params):
+        return {"parameters": [{"name": p, "type": "bool"} for p in params],
+                "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [{"name": "Normal", "length": 1.0, "loop": True}],
+                            "transitions": []}]}
+    dump(controller(["New", "Clear", "Select"]), out / "ui_achievement_icon.controller.json")
+    dump(controller(["Tab_Active"]), out / "ui_achievement_tab.controller.json")
+    dump({"dependencies": ["ui_animator"], "downloadable": False}, out / "package.json")
+
+
 if __name__ == "__main__":
     login_bonus()
+    achievement()

@@ -3,7 +3,7 @@
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...
 //                 [--feather ID:COUNT:DURABILITY]... [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
-//                 [--cat-powder N] [--decorate] [--points N] [--hotel]
+//                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy
 // (--feather: an owned feather, in place of the new game's one); --food:
@@ -13,7 +13,8 @@
 // interior carries catnip for a day; --cat-powder: the catnip in stock; --decorate: the house
 // settings opened, points, house tickets, furniture, and every room theme and pattern released;
 // --points: the points held;
-// --hotel: the second room open with a second cat (Tama) in it and a third (Kuro) in the hotel.
+// --hotel: the second room open with a second cat (Tama) in it and a third (Kuro) in the hotel;
+// --player-points: owner points earned by clears and not yet shown (the clears' notice pending).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
             files.catPowder = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--decorate") == 0) {
             files.decorate = true;
+        } else if (std::strcmp(argv[i], "--player-points") == 0 && i + 1 < argc) {
+            files.playerPoints = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--points") == 0 && i + 1 < argc) {
             files.points = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--hotel") == 0) {
@@ -73,7 +76,7 @@ int main(int argc, char** argv) {
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--feather ID:COUNT:DURABILITY]... "
                          "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
-                         "[--cat-powder N] [--decorate] [--points N] [--hotel]\n");
+                         "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N]\n");
             return 2;
         }
     }
