@@ -546,7 +546,8 @@ void TouchCommunication::RegisterType() {
         .Field("LeftHand", &TouchCommunicationHands::LeftHand)
         .Field("RightHand", &TouchCommunicationHands::RightHand)
         .Field("LeftBrush", &TouchCommunicationHands::LeftBrush)
-        .Field("RightBrush", &TouchCommunicationHands::RightBrush);
+        .Field("RightBrush", &TouchCommunicationHands::RightBrush)
+        .Field("StandardDepthShader", &TouchCommunicationHands::StandardDepthShader);
 }
 
 }  // namespace Morvane

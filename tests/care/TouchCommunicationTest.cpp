@@ -4,12 +4,15 @@
 // back (or the first run's third reward) ends the mode with the pet's mind back and one finish.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../pet/PetFixture.h"
 #include "care/TouchCommunication.h"
 #include "care/touch/TouchCommunicationCamera.h"
 #include "care/touch/TouchCommunicationCollision.h"
 #include "care/touch/TouchCommunicationHumor.h"
 #include "care/touch/TouchCommunicationHands.h"
+#include "engine/assets/Material.h"
 #include "care/touch/TouchCommunicationPicking.h"
 #include "care/touch/TouchCommunicationEffects.h"
 #include "care/touch/TouchPetController.h"
@@ -288,4 +291,48 @@ TEST_F(TouchMode, CheeksInReachAreHeldWhereTheFingersPutThemAndGoBackWhenLetGo) 
     engine::Engine::Tick(1.0f / 60.0f);
     EXPECT_FALSE(picking->IsPickingNow());
     EXPECT_LT(glm::distance(cheek->localPosition(), rest), 1e-5f);
+}
+
+// Each of the four models has its own copy of the depth-shader material: idle turns them all half
+// transparent, a stroke opaque again, with the colour kept; shouting and none leave it as it is,
+// and the package's material never changes.
+TEST_F(TouchMode, TheHandModelsTurnHalfTransparentWhenIdleOnCopiesOfTheirOwn) {
+    Start(false);
+    auto* hands = touch->gameObject()->GetComponentInChildren<TouchCommunicationHands>(true);
+    ASSERT_NE(hands, nullptr);
+    const std::vector<engine::GameObject*> models{hands->LeftHand.get(), hands->RightHand.get(), hands->LeftBrush.get(),
+                                                  hands->RightBrush.get()};
+    std::set<const engine::Material*> copies;
+    for (engine::GameObject* model : models) {
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(hands->DepthMaterials(model).size(), 1u) << model->name();
+        auto* renderer = model->GetComponentInChildren<engine::Renderer>(true);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->sharedMaterials()[0], hands->DepthMaterials(model)[0]) << "the renderer draws the copy";
+        copies.insert(hands->DepthMaterials(model)[0].get());
+    }
+    EXPECT_EQ(copies.size(), 4u);
+    std::shared_ptr<engine::Material> shared;
+    AssetBundleLoader::LoadAssetAsync<engine::Material>("touch_communication", "TouchHand", [&](auto m) { shared = m; });
+    ASSERT_TRUE(FramesUntil([&] { return shared != nullptr; }));
+
+    auto alphas = [&] {
+        std::vector<float> a;
+        for (engine::GameObject* model : models) a.push_back(hands->DepthMaterials(model)[0]->color().a);
+        return a;
+    };
+    const std::vector<float> translucent(4, TouchCommunicationHands::TRANSLUCENT_ALPHA), opaque(4, 1.0f);
+    hands->OnIdle(true);
+    EXPECT_EQ(alphas(), translucent);
+    EXPECT_EQ(glm::vec3(hands->DepthMaterials(models[0])[0]->color()), glm::vec3(shared->color()));
+    hands->OnShouted(true);
+    EXPECT_EQ(alphas(), translucent);
+    hands->OnStrokeNormal(true);
+    EXPECT_EQ(alphas(), opaque);
+    EXPECT_TRUE(hands->RightHand->activeSelf());
+    EXPECT_FALSE(hands->LeftHand->activeSelf() || hands->LeftBrush->activeSelf() || hands->RightBrush->activeSelf());
+    hands->OnIdle(false);
+    hands->OnNone();
+    EXPECT_EQ(alphas(), translucent);
+    EXPECT_EQ(shared->color().a, 1.0f);
 }

@@ -14,13 +14,54 @@ void SetActive(const engine::Ref<engine::GameObject>& model, bool active) {
 void TouchCommunicationHands::Start() {
     if (LeftHand) _leftAnimator = LeftHand->GetComponentInChildren<engine::Animator>(true);
     if (RightHand) _rightAnimator = RightHand->GetComponentInChildren<engine::Animator>(true);
+    CreateMaterials();
+}
+
+void TouchCommunicationHands::OnDestroy() { _handDepthMaterials.clear(); }
+
+// Every renderer below a model gets its own copy of each material of the depth shader.
+void TouchCommunicationHands::CreateMaterials() {
+    if (StandardDepthShader.empty()) return;
+    for (engine::GameObject* model : Models()) {
+        if (!model) continue;
+        auto& copies = _handDepthMaterials[model];
+        for (auto* renderer : model->GetComponentsInChildren<engine::Renderer>(true)) {
+            std::vector<engine::MaterialPtr> list = renderer->sharedMaterials();
+            bool copied = false;
+            for (auto& material : list) {
+                if (!material || material->shaderName() != StandardDepthShader) continue;
+                material = material->Clone();
+                copies.push_back(material);
+                copied = true;
+            }
+            if (copied) renderer->materials(std::move(list));
+        }
+    }
+}
+
+const std::vector<engine::MaterialPtr>& TouchCommunicationHands::DepthMaterials(const engine::GameObject* model) const {
+    static const std::vector<engine::MaterialPtr> none;
+    auto it = _handDepthMaterials.find(model);
+    return it == _handDepthMaterials.end() ? none : it->second;
+}
+
+void TouchCommunicationHands::ChangeOpaqueTranslucent(const engine::GameObject* model, bool opaque) {
+    for (const auto& material : DepthMaterials(model)) {
+        glm::vec4 colour = material->color();
+        colour.a = opaque ? 1.0f : TRANSLUCENT_ALPHA;
+        material->color(colour);
+    }
+}
+
+void TouchCommunicationHands::ChangeAllOpaqueTranslucent(bool opaque) {
+    for (engine::GameObject* model : Models()) ChangeOpaqueTranslucent(model, opaque);
 }
 
 void TouchCommunicationHands::SetCommunicationTarget(engine::GameObject* pet) {
     if (pet == nullptr) return;
     const glm::vec3 scale = pet->transform()->localScale();
-    for (const auto* model : {&LeftHand, &RightHand, &LeftBrush, &RightBrush})
-        if (*model) (*model)->transform()->localScale(scale);
+    for (engine::GameObject* model : Models())
+        if (model) model->transform()->localScale(scale);
 }
 
 void TouchCommunicationHands::GetHandTransform(engine::Transform*& left, engine::Transform*& right) const {
@@ -31,9 +72,9 @@ void TouchCommunicationHands::GetHandTransform(engine::Transform*& left, engine:
 bool TouchCommunicationHands::GetValidHandTransform(engine::Transform*& transform) const {
     transform = nullptr;
     if (_currentHandType == HandType::HAND_IDLE) return false;
-    for (const auto* model : {&LeftHand, &RightHand, &LeftBrush, &RightBrush}) {
-        if (*model && (*model)->activeSelf()) {
-            transform = (*model)->transform();
+    for (engine::GameObject* model : Models()) {
+        if (model && model->activeSelf()) {
+            transform = model->transform();
             return true;
         }
     }
@@ -99,18 +140,23 @@ void TouchCommunicationHands::OnIdle(bool /*both*/) {
     if (!ChangeHandType(HandType::HAND_IDLE)) return;
     ShowSides(false, false);
     Trigger("Stroke");
+    ChangeAllOpaqueTranslucent(false);
 }
 
 void TouchCommunicationHands::OnStrokeNormal(bool right) {
     if (!ChangeHandType(HandType::HAND_NORMAL)) return;
     ShowSides(!right, right);
     ChangeAnimaState(right ? _rightAnimator.get() : _leftAnimator.get(), "Stroke");
+    ChangeAllOpaqueTranslucent(true);
 }
 
 void TouchCommunicationHands::OnTickling(bool right) {
     const bool tickling = _currentHandType == HandType::HAND_TICKLING;
     _currentTicking = tickling ? 1 - _currentTicking : 0;
-    if (ChangeHandType(HandType::HAND_TICKLING)) ShowSides(!right, right);
+    if (ChangeHandType(HandType::HAND_TICKLING)) {
+        ShowSides(!right, right);
+        ChangeAllOpaqueTranslucent(true);
+    }
     Trigger("Stroke");
 }
 
@@ -118,6 +164,7 @@ void TouchCommunicationHands::OnPicking() {
     if (!ChangeHandType(HandType::HAND_PICKING)) return;
     ShowSides(true, true);
     Trigger("Picking");
+    ChangeAllOpaqueTranslucent(true);
 }
 
 void TouchCommunicationHands::OnShouted(bool both) {
