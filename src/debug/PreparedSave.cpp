@@ -62,6 +62,22 @@ bool HouseTwoMore() {
     UserData::GetUserData().Data().activeRoomId = UserData::GetRoomDatas().front()->id;
     return true;
 }
+
+// The shops' first step of goods: cat foods 1-3, throw toys 2-3, feather 2, furniture of level 1.
+void OpenShops(UserDataAccessor& user) {
+    using F = ContentReleaseFlag;
+    const int32_t open = Bits(F::FoodShopCat) | Bits(F::ToyShopCat) | Bits(F::Interia) | Bits(F::Toy) |
+                         Bits(F::FoodShopOpen) | Bits(F::InteriorShopOpen);
+    user.AddReleaseContent(open);
+    user.AddReleaseContentNotify(open);
+    user.AddEventFlag(Bits(EventFlags::MenuInfoFoodShop) | Bits(EventFlags::MenuInfoToyShop) |
+                      Bits(EventFlags::MenuInfoInteriorShop));
+    const int32_t released = static_cast<int32_t>(ItemFlags::IsBuyable) | static_cast<int32_t>(ItemFlags::IsNew);
+    for (int id : {1, 2, 3}) UserData::SetFoodData({id, 0, released});
+    for (int id : {2, 3}) UserData::SetThrowToyData({id, 0, 0, released});
+    UserData::SetFeatherData({2, 0, 0, released});
+    for (int id : {2, 5, 9, 13, 17, 18}) UserData::SetInteriorData({id, 0, released});
+}
 }  // namespace
 
 bool PreparedSave::Write() const {
@@ -105,6 +121,7 @@ bool PreparedSave::Write() const {
         user.AddEventFlag(Bits(EventFlags::AchievementNotify));
     }
     if (decorate) Decorate(user);
+    if (openShops) OpenShops(user);
     OwnSlotInteriors(interiors);
     if (points >= 0) user.Data().point = points;
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day

@@ -41,6 +41,9 @@ struct PreparedSave {
     // cushion, a hurdle, two plants, a clock) and every room theme and pattern released.
     bool decorate = false;
     bool hotel = false;
+    // The food, toy and interior shops (and throw play) open and announced, the first step of
+    // their goods released (new) and the shop buttons marked.
+    bool openShops = false;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

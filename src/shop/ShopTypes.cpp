@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "shop/ClothShopController.h"
 #include "shop/Rotator.h"
+#include "shop/ShopMenus.h"
 #include "shop/ShopOverrideDisplay.h"
 
 namespace Morvane {
@@ -11,6 +12,7 @@ void RegisterShopTypes() {
     engine::ComponentRegistry::Register<Rotator>("Rotator");
     engine::ComponentRegistry::Register<ShopSceneController>("ShopSceneController");
     ClothShopController::RegisterTypes();
+    RegisterShopMenuTypes();
 }
 
 }  // namespace Morvane

@@ -1,27 +1,25 @@
 #pragma once
-// FoodShopping, ToyShopping, InteriorShopping (so far) and DressShopping (its own header): the
-// four shops' components, added by the room to its object "Shopping". Each opens its shop when it
-// starts and calls OnFinished once when the shop closes; the shops' machines run on
-// ShoppingBaseFSM under a ShopLauncher, and until a shop's machine and menu come, the shop is a
-// panel that the player closes.
+// FoodShopping, ToyShopping, InteriorShopping and DressShopping (its own header): the four shops'
+// components, added by the room to its object "Shopping". Each makes its shop's machine when it
+// starts (ShopLauncher), and the machine calls OnFinished once when the shop closes.
 #include "shop/DressShopping.h"
-#include "ui/FeaturePanel.h"
+#include "shop/ShopLauncher.h"
+#include "shop/ShoppingFSMs.h"
 
 namespace Morvane {
 
-class FoodShopping : public FeatureScreen<FoodShopping> {
+class FoodShopping : public ShopLauncher<FoodShoppingFSM> {
 public:
-    static constexpr const char* kName = "FoodShopping";
+    float _rotSpeedTest = ShopOverrideDisplay::ROT_SPEED_DEFAULT;
+
+    // The editor's tuning hook: the preview's turning speed.
+    void OnValidate() {
+        if (_fsm) _fsm->RotSpeed(_rotSpeedTest);
+    }
 };
 
-class ToyShopping : public FeatureScreen<ToyShopping> {
-public:
-    static constexpr const char* kName = "ToyShopping";
-};
+class ToyShopping : public ShopLauncher<ToyShoppingFSM> {};
 
-class InteriorShopping : public FeatureScreen<InteriorShopping> {
-public:
-    static constexpr const char* kName = "InteriorShopping";
-};
+class InteriorShopping : public ShopLauncher<InteriorShoppingFSM> {};
 
 }  // namespace Morvane

@@ -2,16 +2,12 @@
 // Shared set-up of the dress-up tests: the packed content with the six clothes tables, and the
 // content server's clothes packages on the device as a finished download leaves them (copied into
 // the data folder's download root, the server's catalog registered).
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "content/AssetBundleLoader.h"
-#include "content/DownloadAssetBundleCatalog.h"
 #include "content/master/Master.h"
 #include "engine/Paths.h"
 #include "pet/PetFixture.h"
+#include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
 
 namespace dressuptest {
@@ -29,25 +25,7 @@ protected:
         Master::GlassAccesory::Init(Language::en, "glass_accesory", nullptr, false);
         Master::NeckAccesory::Init(Language::en, "neck_accesory", nullptr, false);
         Master::BodyAccesory::Init(Language::en, "body_accesory", nullptr, false);
-        ASSERT_TRUE(PutServerPackagesOnTheDevice());
-    }
-
-    static bool PutServerPackagesOnTheDevice() {
-        namespace fs = std::filesystem;
-        const fs::path platform = fs::path(engine::Paths::StreamingAssetsPath()).parent_path() / "content_server" /
-                                  "fennigo-content" / "dev" / "MorvaneSPClientCat" / "Android";
-        std::ifstream in(platform / "Catalog" / "1.0.0" / "catalog.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto catalog = Morvane::DownloadAssetBundleCatalog::CreateFromJson(text.str());
-        if (!catalog) return false;
-        const fs::path root = engine::Paths::PersistentDataPath() + Morvane::AssetBundleLoader::kDownloadFolder;
-        for (const std::string& path : catalog->CreateAssetList()) {
-            fs::create_directories((root / path).parent_path());
-            fs::copy_file(platform / "AssetBundle" / "1.0.0" / path, root / path, fs::copy_options::overwrite_existing);
-        }
-        Morvane::AssetBundleLoader::RegisterDownloadAssetCatalog(*catalog);
-        return true;
+        ASSERT_TRUE(testsupport::PutServerPackagesOnTheDevice());
     }
 };
 

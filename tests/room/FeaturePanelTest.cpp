@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
-#include "shop/Shopping.h"
 #include "transfer/SaveDataMigrationController.h"
 #include "ui/UICommon.h"
 #include "voice/VoiceCallName.h"
@@ -57,9 +56,6 @@ struct FormCase {
 
 const FormCase kForms[] = {
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
-    {"FoodShopping", [](PanelRig& r) { r.AddAndSet<FoodShopping>(); }},
-    {"ToyShopping", [](PanelRig& r) { r.AddAndSet<ToyShopping>(); }},
-    {"InteriorShopping", [](PanelRig& r) { r.AddAndSet<InteriorShopping>(); }},
     {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };
 

@@ -5,6 +5,7 @@
 
 #include "room/RoomRig.h"
 #include "furniture/SmallInterior.h"
+#include "shop/Shopping.h"
 #include "room/decoration/InteriorChanger.h"
 
 using namespace room_test;
@@ -138,7 +139,7 @@ TEST(InteriorEditor, APlayerWithoutInteriorsIsAskedAboutTheShopAndYesOpensIt) {
     RoomRig::Frames(5);  // the question's fade-in
     rig.Press("PopupYesNo/Window/_Layout/Yes");
     EXPECT_TRUE(FramesUntil([] { return RoomRig::Fsm()->CurrentState() == States::Shopping; }));
-    EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("InteriorShopping") != nullptr; }));
+    EXPECT_TRUE(FramesUntil([] { return RoomRig::Fsm()->_shoppingObj && RoomRig::Fsm()->_shoppingObj->GetComponent<InteriorShopping>(); }));
     EXPECT_EQ(InteriorRig::Slots(), (std::array<int32_t, 4>{-1, -1, -1, -1}));
 }
 

@@ -9,6 +9,7 @@
 #include "care/meal/WaterRefill.h"
 #include "core/AndroidBackKey.h"
 #include "RoomRig.h"
+#include "shop/Shopping.h"
 
 using namespace Morvane;
 using namespace room_test;
@@ -84,7 +85,7 @@ TEST(MealRoom, WithoutFoodTheShopQuestionsYesOpensTheFoodShop) {
     EXPECT_EQ(rig.questions, std::vector<std::string>{TextData::GetText("Food_Go_Shop")});
     EventNotifier::Notify(Ev::UI_OnOutYesNoDialog, true);
     EXPECT_TRUE(FramesUntil([] { return RoomRig::Fsm()->CurrentState() == States::Shopping; }));
-    EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("FoodShopping") != nullptr; }));
+    EXPECT_TRUE(FramesUntil([] { return RoomRig::Fsm()->_shoppingObj && RoomRig::Fsm()->_shoppingObj->GetComponent<FoodShopping>(); }));
 }
 
 TEST(MealRoom, WaterQuenchesTheCatsThirstAndTheRoomComesBack) {

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "room/RoomRig.h"
+#include "support/PackageFixture.h"
 
 using namespace room_test;
 
 namespace {
 
-enum class Close { BackKey, PressClose, PressReturn, NoThenBackKey, MessageThenBackKey };
+enum class Close { BackKey, PressClose, PressReturn, NoThenBackKey, MessageThenBackKey, TapThenBackKey };
 
 struct ModeCase {
     const char* name;
@@ -48,10 +49,11 @@ const ModeCase kModes[] = {
     {"go-out hotel", Decide(Win::GoOut, G::Hotel), States::Hotel, "UIHotel(Clone)", Close::MessageThenBackKey},
     {"go-out foster", Decide(Win::GoOut, G::FosterParent), States::FosterParent, "UIFosterParent(Clone)",
      Close::MessageThenBackKey},
-    {"food shop", Decide(Win::Shopping, S::FoodShop), States::Shopping, "FoodShopping"},
+    // The first shop visited shows the first-visit shop message first.
+    {"food shop", Decide(Win::Shopping, S::FoodShop), States::Shopping, "UIShopFood(Clone)", Close::TapThenBackKey},
     {"clothes shop", Decide(Win::Shopping, S::ClothesShop), States::Shopping, "UIShopClothes(Clone)"},
-    {"toy shop", Decide(Win::Shopping, S::ToyShop), States::Shopping, "ToyShopping"},
-    {"interior shop", Decide(Win::Shopping, S::InteriorShop), States::Shopping, "InteriorShopping"},
+    {"toy shop", Decide(Win::Shopping, S::ToyShop), States::Shopping, "UIShopToy(Clone)"},
+    {"interior shop", Decide(Win::Shopping, S::InteriorShop), States::Shopping, "UIShopInterior(Clone)"},
     {"dress-up", Decide(Win::HouseSetting, H::DressUp), States::Animal, "UIClothes(Clone)"},
     {"charm point", Decide(Win::HouseSetting, H::CharmPoint), States::Animal, "Stencils(Clone)", Close::BackKey},
     {"interiors", Decide(Win::HouseSetting, H::InteriorLayout), States::House, "UISetInterior(Clone)", Close::NoThenBackKey},
@@ -76,6 +78,7 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
     RoomRig rig;
     ASSERT_NE(RoomRig::Menu(), nullptr);
     ASSERT_TRUE(rig.InFreeWithTheMenuOpen());
+    ASSERT_TRUE(testsupport::PutServerPackagesOnTheDevice());  // the toy and interior shops are downloaded
     engine::UIDriver driver;
     for (const ModeCase& c : kModes) {
         SCOPED_TRACE(c.name);
@@ -94,6 +97,14 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
             rig.popups.pop_back();
             ASSERT_TRUE(driver.Press("PopupDialog/Window/_NextButton"));
             RoomRig::Frames(10);
+            driver.Back();
+        }
+        else if (c.close == Close::TapThenBackKey) {
+            ASSERT_TRUE(FramesUntil([&] {
+                driver.Press("UITutorialMessage(Clone)/TapArea");
+                return engine::GameObject::Find("SimpleTutorial") == nullptr;
+            })) << "the message stays";
+            RoomRig::Frames(15);
             driver.Back();
         }
         else if (c.close == Close::NoThenBackKey) {  // the shop question of a player without the items first

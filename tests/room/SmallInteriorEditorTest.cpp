@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "room/RoomRig.h"
+#include "shop/Shopping.h"
 #include "room/decoration/SmallInteriorChanger.h"
 
 using namespace room_test;
@@ -124,7 +125,7 @@ TEST(SmallInteriorEditor, WithoutSmallInteriorsYesToTheShopQuestionOpensTheShopA
     ASSERT_TRUE(FramesUntil([] { return engine::UIScreen::HasText(TextData::GetText("SmallInterior_Go_Shop")); }));
     RoomRig::Frames(5);  // the question's fade-in
     rig.Press("PopupYesNo/Window/_Layout/Yes");
-    EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("InteriorShopping") != nullptr; }));
+    EXPECT_TRUE(FramesUntil([] { return RoomRig::Fsm()->_shoppingObj && RoomRig::Fsm()->_shoppingObj->GetComponent<InteriorShopping>(); }));
     EXPECT_TRUE(UserData::GetUserData().GetActiveRoom()->smallInteriorParams.empty());
 }
 

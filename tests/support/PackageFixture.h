@@ -22,5 +22,8 @@ bool WriteTestPackage(const std::string& folder, const std::string& package, con
 bool WriteTestManifest(const std::string& folder, const std::map<std::string, std::vector<std::string>>& packages);
 // A text asset named `name` holding `text`.
 FixtureAsset TextOf(const std::string& name, const std::string& text);
+// The build's content-server packages on the device as a finished download leaves them: copied
+// into the data folder's download root, the server's catalog registered; true when done.
+bool PutServerPackagesOnTheDevice();
 
 }  // namespace testsupport

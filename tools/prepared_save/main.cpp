@@ -3,7 +3,7 @@
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...
 //                 [--feather ID:COUNT:DURABILITY]... [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
-//                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N]
+//                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy
 // (--feather: an owned feather, in place of the new game's one); --food:
@@ -15,6 +15,7 @@
 // --points: the points held;
 // --hotel: the second room open with a second cat (Tama) in it and a third (Kuro) in the hotel;
 // --player-points: owner points earned by clears and not yet shown (the clears' notice pending).
+// --shops: the food, toy and interior shops open with their first goods.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,12 +72,14 @@ int main(int argc, char** argv) {
             files.points = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--hotel") == 0) {
             files.hotel = true;
+        } else if (std::strcmp(argv[i], "--shops") == 0) {
+            files.openShops = true;
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--feather ID:COUNT:DURABILITY]... "
                          "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
-                         "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N]\n");
+                         "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops]\n");
             return 2;
         }
     }

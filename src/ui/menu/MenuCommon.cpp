@@ -200,12 +200,13 @@ void MenuCommonBase::RefreshPrevious(int prev_id, int target_id, bool always) {
 
 // ---- the shop flow
 
-void MenuCommonBase::ShopInit() {
-    _mainMenuIndex = 0;
+void MenuCommonBase::ShopInit(int mainMenuIndex, bool placeRenderImage) {
+    _mainMenuIndex = mainMenuIndex;
     ChangeState(State::Window);
     if (_menuWindow) _menuWindow->ChangeCursorTargetIcon(0, false, false);
     ChangeFadeWindow(Fade::FadeIn);
-    if (!_mainMenuButtons.empty()) AnimationUtil::ChangeButtonAnim(_mainMenuButtons[0].get(), ButtonAnim::Highlighted);
+    if (mainMenuIndex >= 0 && mainMenuIndex < static_cast<int>(_mainMenuButtons.size()))
+        AnimationUtil::ChangeButtonAnim(_mainMenuButtons[static_cast<size_t>(mainMenuIndex)].get(), ButtonAnim::Highlighted);
     if (_shopPreview) {
         Fade_(_shopPreview->gameObject(), Fade::Init);
         if (_menuWindow && _menuWindow->_preview) _menuWindow->_preview->gameObject()->SetActive(true);
@@ -214,7 +215,7 @@ void MenuCommonBase::ShopInit() {
     SetupShopWindowButton();
     SetupShopPaymentButton();
     SetupShopPreviewButton();
-    if (_renderImageLayout) _renderImageLayout->anchoredPosition(_renderImageTargetPos);
+    if (placeRenderImage && _renderImageLayout) _renderImageLayout->anchoredPosition(_renderImageTargetPos);
 }
 
 void MenuCommonBase::SetShopBackKey(void (MenuCommonBase::*handler)()) {
@@ -292,26 +293,32 @@ void MenuCommonBase::SetupShopWindowButton() {
 void MenuCommonBase::SwitchPayment(bool active, bool muteSE) {
     _selectId = _menuWindow ? _menuWindow->GetSelectId() : MenuWindowBase::NON_SELECTED_ID;
     if (active) {
+        // An id that is not in the list is refused: no other item is priced or sold in its place.
         MenuIconParam* item = FirstItem(_selectId);
-        if (item && _payment) {
-            if (_payment->DispImage) _payment->DispImage->sprite = item->sprite;
-            const int held = item->paytype == PaymantType::Point ? _money : GetTicketCount(static_cast<int>(_useTicketType));
-            _payment->SetHaveItem(item->count, held);
-            _payment->SetPayment(item->price, item->description, item->paytype, _useTicketType, 1, kMaxHeld);
-        }
-        if (item && item->count >= kMaxHeld) {
-            EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, TextData::GetText("Shop_Dialog_AmountMax"));
-        } else if (item) {
-            ChangeState(State::Game);
-            AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent.get(), Fade::FadeOut);
-            Fade_(_menuWindow ? _menuWindow->gameObject() : nullptr, Fade::FadeOut);
-            Fade_(_paymentObj.get(), Fade::FadeIn);
-            if (_menuWindow) {
-                _menuWindow->OutFocus();
-                _menuWindow->CreateParticle(false);
+        if (!item) {
+            if (!muteSE) PlayMenuSE("nonSelectable");
+        } else {
+            const int max = PaymentMax(*item);
+            if (_payment) {
+                if (_payment->DispImage) _payment->DispImage->sprite = item->sprite;
+                const int held = item->paytype == PaymantType::Point ? _money : GetTicketCount(static_cast<int>(_useTicketType));
+                _payment->SetHaveItem(item->count, held);
+                _payment->SetPayment(item->price, item->description, item->paytype, _useTicketType, 1, max);
             }
+            if (item->count >= max) {
+                EventNotifier::Notify(EventNotifier::Type::UI_DispPopUpDialog, TextData::GetText("Shop_Dialog_AmountMax"));
+            } else {
+                ChangeState(State::Game);
+                AnimationUtil::ChangeFadeAnim(_mainMenuButtonsParent.get(), Fade::FadeOut);
+                Fade_(_menuWindow ? _menuWindow->gameObject() : nullptr, Fade::FadeOut);
+                Fade_(_paymentObj.get(), Fade::FadeIn);
+                if (_menuWindow) {
+                    _menuWindow->OutFocus();
+                    _menuWindow->CreateParticle(false);
+                }
+            }
+            if (!muteSE) PlayMenuSE("next");
         }
-        if (!muteSE) PlayMenuSE("next");
     } else {
         ChangeState(State::Window);
         Fade_(_paymentObj.get(), Fade::FadeOut);

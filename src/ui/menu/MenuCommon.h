@@ -118,8 +118,16 @@ public:
     virtual void PetStatusFillIn(int pet_num, const AnimalDataAccessor* animal_data);
     virtual void FinishMode() {}
     virtual void SwitchPayment(bool active, bool muteSE);
+    // The most of an item the player may hold: the purchase-amount window's upper bound, and an
+    // item held this often is refused ("Shop_Dialog_AmountMax").
+    virtual int PaymentMax(const MenuIconParam& item) const {
+        (void)item;
+        return kMaxHeld;
+    }
 
-    void ShopInit();
+    // The shop flow's start on that main-menu button; the food shop's form leaves the preview
+    // image where it is (placeRenderImage false).
+    void ShopInit(int mainMenuIndex = 0, bool placeRenderImage = true);
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
     void MoveMainMenu(int move_val);
     void SetMainMenu(int next_index);
