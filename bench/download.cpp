@@ -75,7 +75,10 @@ Content MakeContent(const fs::path& root) {
 
 // Seconds the game's boot pass takes to fetch, check and write everything.
 double GameDownload(const fs::path& work, const std::string& endpoint) {
-    const std::string builtIn = engine::Paths::StreamingAssetsPath();
+    // The built-in path is taken before the first run points the streaming folder at `work`;
+    // each run starts from an empty device so every repetition downloads everything again.
+    static const std::string builtIn = engine::Paths::StreamingAssetsPath();
+    fs::remove_all(work);
     fs::create_directories(work / "streaming");
     fs::create_directories(work / "persistent");
     fs::create_directory_symlink(fs::path(builtIn) / "AssetBundles", work / "streaming" / "AssetBundles");
