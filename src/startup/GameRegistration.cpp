@@ -26,6 +26,7 @@
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "voice/VoiceCallName.h"
+#include "walk/WalkTypes.h"
 
 namespace Morvane {
 namespace {
@@ -58,6 +59,7 @@ void RegisterGameTypes() {
     VoiceCallName::RegisterType();
     RegisterHotelTypes();
     RegisterKennelTypes();
+    RegisterWalkTypes();
     UIOptionExtra::DeleteAllCache = [](std::function<void()> done) { DownloadAssetBundleUtils::DeleteAllCache(done); };
     InitController::Register();
     TitleController::Register();
