@@ -23,7 +23,7 @@ struct ErrorCode {
 enum class ResultCategory : int { Http = 0, Network = 1, Application = 2 };
 
 struct ResponseBase {
-    ResultCategory result_category = ResultCategory::Http;
+    ResultCategory result_category = ResultCategory::Application;
     std::int64_t error_code = 0;
     std::string error_string;
 };

@@ -31,12 +31,15 @@ TitleFSM* Title() {
     return controller ? controller->Fsm() : nullptr;
 }
 
-// The last button of a code-built panel (the "no" of a question, the only button otherwise).
-std::string LastButtonPath(engine::GameObject* panel) {
-    std::string path;
-    for (int i = 0; i < panel->childCount(); ++i)
-        if (panel->GetChild(i)->GetComponent<engine::Button>()) path = panel->name() + "/" + panel->GetChild(i)->name();
-    return path;
+// A new player answers the transfer screens' restore question "no".
+bool AnswerRestoreQuestion(engine::UIDriver& driver) {
+    auto* screens = engine::GameObject::Find(SaveDataMigrationController::kObjectName);
+    auto* controller = screens ? screens->GetComponent<SaveDataMigrationController>() : nullptr;
+    if (!controller || !controller->fsm() || !controller->_param ||
+        controller->fsm()->CurrentState() != SaveDataMigrationControllerFSM::State::DownloadConfirm)
+        return false;
+    engine::Button* no = controller->_param->_ynButtonDialog._negativeButton.get();
+    return no && driver.Press(engine::UIScreen::PathOf(*no->gameObject()));
 }
 
 }  // namespace
@@ -78,10 +81,7 @@ bool BootPlayer::AnswerDownload(engine::UIDriver& driver) {
 
 void BootPlayer::Answer() {
     if (AnswerDownload(_driver)) return;
-    if (auto* panel = engine::GameObject::Find(SaveDataMigrationController::kObjectName)) {
-        _driver.Press(LastButtonPath(panel));
-        return;
-    }
+    if (AnswerRestoreQuestion(_driver)) return;
     if (auto* settings = engine::GameObject::Find(ScreenSettings::kWindowName)) {
         _driver.Press(engine::UIScreen::PathOf(*settings) + "/Window/BackButton");
         return;

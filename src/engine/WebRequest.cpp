@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +20,9 @@ namespace engine {
 struct WebRequest::State {
     std::string url;
     std::uint64_t maxBody = 256ull << 20;
-    long connectTimeout = 10, lowSpeedBytes = 1, lowSpeedSeconds = 30;
+    long connectTimeout = 10, lowSpeedBytes = 1, lowSpeedSeconds = 30, timeout = 0;
+    bool post = false;
+    std::string postBody;
     std::atomic<std::uint64_t> received{0};
     std::atomic<bool> abort{false};
     std::atomic<bool> done{false};
@@ -142,6 +145,14 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state->errorBuffer);
+        if (state->timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, state->timeout);
+        if (state->post) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, state->postBody.c_str());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(state->postBody.size()));
+            // Redirects must not turn the form into a GET or send it elsewhere.
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        }
         curl_multi_add_handle(_multi, easy);
         _running[easy] = state;
     }
@@ -217,6 +228,36 @@ WebRequest::WebRequest(std::string url) : _url(std::move(url)), _state(std::make
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return std::shared_ptr<WebRequest>(new WebRequest(std::move(url))); }
 
+std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const FormFields& fields) {
+    auto request = Get(std::move(url));
+    request->_state->post = true;
+    request->_state->postBody = EncodeForm(fields);
+    return request;
+}
+
+std::string WebRequest::EncodeForm(const FormFields& fields) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    auto escape = [](std::string& out, const std::string& text) {
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            }
+        }
+    };
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        escape(body, name);
+        body += '=';
+        escape(body, value);
+    }
+    return body;
+}
+
 WebRequest::~WebRequest() {
     if (_sent && !_state->done.load()) {
         _state->abort.store(true);  // the transfer thread removes the unfinished body file
@@ -233,6 +274,16 @@ void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
 
 void WebRequest::SetBodyFile(std::string path) {
     if (!_sent) _state->bodyFile = std::move(path);
+}
+
+void WebRequest::SetTimeout(long seconds) {
+    if (!_sent) _state->timeout = seconds > 0 ? seconds : 0;
+}
+
+void WebRequest::Abort() {
+    if (!_sent || _state->done.load()) return;
+    _state->abort.store(true);
+    TransferThread::Get(_state->lane).Wake();
 }
 
 void WebRequest::Send() {

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP (and file://) GET requests. The transfers run on the platform's transfer threads, several
+// HTTP (and file://) GET requests, and HTTP POSTs of a URL-encoded form. The transfers run on the platform's transfer threads, several
 // at once; the game starts a request and polls it once per frame: bytes received so far, done,
 // and the result (success, a connection failure — no answer, a time-out, a dropped or cut-short
 // transfer — or an HTTP error status). Every request has a connect time-out and a low-speed
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,12 @@ public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError };
 
     static std::shared_ptr<WebRequest> Get(std::string url);
+    // A POST of `fields` as an "application/x-www-form-urlencoded" body, in the order given.
+    using FormFields = std::vector<std::pair<std::string, std::string>>;
+    static std::shared_ptr<WebRequest> PostForm(std::string url, const FormFields& fields);
+    // The form body: name=value pairs joined by "&", both percent-encoded (RFC 3986 unreserved
+    // characters kept, everything else as %XX).
+    static std::string EncodeForm(const FormFields& fields);
     // Requests sent whose transfer has not ended yet (for waiting until the network is quiet).
     static int InFlight();
     ~WebRequest();  // aborts a transfer still running
@@ -33,7 +40,13 @@ public:
     // is not kept is removed when the request goes. A write failure ends the transfer as a
     // connection failure with bodyWriteFailed() set.
     void SetBodyFile(std::string path);
+    // Before Send: the whole transfer may take at most `seconds` (0 = no limit, the default);
+    // past it, it ends as a connection failure.
+    void SetTimeout(long seconds);
     void Send();
+    // Ends a running transfer as a connection failure; isDone() turns true once the transfer
+    // thread has let it go.
+    void Abort();
 
     const std::string& url() const { return _url; }
     bool isDone() const;

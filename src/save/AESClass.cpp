@@ -73,6 +73,9 @@ AESClass::AESClass(const Secret& secret) {
     OPENSSL_cleanse(derived, sizeof derived);
 }
 
+AESClass::AESClass(const std::array<uint8_t, 16>& key, const std::array<uint8_t, 16>& iv)
+    : _key(key), _iv(iv), _ready(true) {}
+
 AESClass::~AESClass() {
     OPENSSL_cleanse(_key.data(), _key.size());
     OPENSSL_cleanse(_iv.data(), _iv.size());

@@ -33,6 +33,8 @@ public:
 
     explicit AESClass(const Secret& secret);
     AESClass();  // from the settings
+    // The same cipher over a key and IV given as they are (no derivation).
+    AESClass(const std::array<uint8_t, 16>& key, const std::array<uint8_t, 16>& iv);
     ~AESClass();
     AESClass(const AESClass&) = delete;
     AESClass& operator=(const AESClass&) = delete;

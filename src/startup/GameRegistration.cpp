@@ -23,6 +23,7 @@
 #include "startup/title/TitleController.h"
 #include "startup/title/TitleLogoController.h"
 #include "toys/ToyTypes.h"
+#include "transfer/SaveDataMigrationController.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "voice/VoiceCallName.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     RegisterCareTypes();
     RegisterToyTypes();
     VoiceCallName::RegisterType();
+    SaveDataMigrationController::RegisterType();
     RegisterHotelTypes();
     RegisterKennelTypes();
     RegisterWalkTypes();

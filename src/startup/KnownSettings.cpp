@@ -11,7 +11,8 @@ const std::vector<std::string>& KnownSettingKeys() {
         "http.connect_timeout_seconds", "http.low_speed_bytes_per_second", "http.low_speed_seconds", "layers.user",
         "microphone.devices", "microphone.wav_files", "notifications.enabled", "notifications.plugin_class",
         "permissions.", "quality.level", "quality.names", "save.cipher_password", "save.cipher_salt",
-        "store.app_link", "store.web_link"};
+        "store.app_link", "store.web_link", "transfer.work_iv", "transfer.work_key", "transfer.work_xor",
+        "transfer_service.endpoint"};
     return keys;
 }
 

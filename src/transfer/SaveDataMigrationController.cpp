@@ -1,60 +1,81 @@
 #include "transfer/SaveDataMigrationController.h"
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <vector>
-
-#include "content/text/TextData.h"
-#include "engine/GameObject.h"
-#include "engine/Paths.h"
-#include "ui/CodeScreen.h"
+#include "content/AssetBundleLoader.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/assets/ObjectTree.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Morvane {
-namespace {
-constexpr int kMaskOrder = 1500;
-}
 
-std::string SaveDataMigrationController::WorkFilePath(const char* name) {
-    return engine::Paths::PersistentDataPath() + "/" + name;
-}
+SaveDataMigrationController::~SaveDataMigrationController() = default;
 
-void SaveDataMigrationController::Open(const std::string& message, std::vector<std::string> labels,
-                                       std::function<void()> onFinish) {
-    // One close per opening, whichever button closes it.
-    auto pending = std::make_shared<std::function<void()>>(std::move(onFinish));
-    auto close = [pending] {
-        if (auto* screen = engine::GameObject::Find(kObjectName)) engine::Object::Destroy(screen);
-        auto finish = std::move(*pending);
-        *pending = nullptr;
-        if (finish) finish();
-    };
-    std::vector<CodeScreen::Choice> choices;
-    for (const auto& label : labels) choices.push_back({TextData::GetText(label), close});
-    CodeScreen::Create(kObjectName, kMaskOrder, TextData::GetText(message), std::move(choices));
-}
-
-bool SaveDataMigrationController::CheckStartAsDownloadRestart(std::function<void()> onFinish) {
-    if (!std::filesystem::exists(WorkFilePath(DOWNLOAD_WORK_FILE))) return false;
-    Open("MigrationDownload_Description", {"OK"}, std::move(onFinish));
-    return true;
+void SaveDataMigrationController::StartAsOptionWindow(std::function<void()> onBack) {
+    StartFSMWithMode(FSMClass::OpenMode::FromOption, false, std::move(onBack));
 }
 
 void SaveDataMigrationController::StartAsFirstMigrationConfirm(std::function<void()> onFinish) {
-    Open("MigrationConfirm_Description", {"Reward_Yes", "Reward_No"}, std::move(onFinish));
-}
-
-void SaveDataMigrationController::StartAsOptionWindow(std::function<void()> onBack) {
-    Open("Migration_Title", {"Option_StaticText_Finish"}, std::move(onBack));
+    StartFSMWithMode(FSMClass::OpenMode::FirstBoot, true, std::move(onFinish));
 }
 
 bool SaveDataMigrationController::CheckStartAsRestart(std::function<void()> onFinish) {
-    std::ifstream upload(WorkFilePath(UPLOAD_WORK_FILE), std::ios::binary);
-    if (upload && upload.peek() != std::ifstream::traits_type::eof()) {
-        Open("MigrationUpload_Description", {"OK"}, std::move(onFinish));
-        return true;
+    if (FSMClass::MigrationUploadWork::Exists()) {
+        if (auto work = FSMClass::MigrationUploadWork::Read()) {
+            StartFSMWithMode(work->_complete ? FSMClass::OpenMode::RestartUploaded : FSMClass::OpenMode::RestartUploading,
+                             true, std::move(onFinish));
+            return true;
+        }
     }
     return CheckStartAsDownloadRestart(std::move(onFinish));
+}
+
+bool SaveDataMigrationController::CheckStartAsDownloadRestart(std::function<void()> onFinish) {
+    if (!FSMClass::MigrationDownloadWork::Exists()) return false;
+    StartFSMWithMode(FSMClass::OpenMode::RestartDownloading, true, std::move(onFinish));
+    return true;
+}
+
+void SaveDataMigrationController::StartFSMWithMode(FSMClass::OpenMode mode, bool maskEnable, std::function<void()> onFinish) {
+    AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>(
+        kPackageName, kTemplateName, [mode, maskEnable, onFinish = std::move(onFinish)](auto tree) {
+            engine::GameObject* root = tree ? engine::ObjectTree::Instantiate(*tree) : nullptr;
+            auto* controller = root ? root->GetComponent<SaveDataMigrationController>() : nullptr;
+            if (!controller) {
+                engine::Log::Error("[Migration] the transfer screens did not load");
+                if (root) engine::Object::Destroy(root);
+                if (onFinish) onFinish();
+                return;
+            }
+            root->name(kObjectName);
+            engine::Object::DontDestroyOnLoad(root);
+            // Before the start-up has made the kept event system, the screens bring their own.
+            if (engine::EventSystem::current() == nullptr) root->AddComponent<engine::EventSystem>();
+            controller->_fsm = std::make_unique<FSMClass>();
+            controller->_fsm->Setup(controller, controller->_param.get(), mode, maskEnable, onFinish);
+        });
+}
+
+void SaveDataMigrationController::Update() {
+    if (_fsm) _fsm->Update();
+}
+
+void SaveDataMigrationController::StartLayout(SaveDataMigrationUIParam::AttentionWindow& window) {
+    engine::Ref<engine::ScrollRect> scroll = window._scrollView;
+    engine::Ref<engine::Text> text = window._attentionText;
+    WaitForFrame(1, [scroll, text] {
+        if (!scroll || !text || !scroll->content) return;
+        auto* textRect = text->gameObject()->GetComponent<engine::RectTransform>();
+        const float height = textRect ? std::max(text->preferredHeight(), textRect->sizeDelta().y) : text->preferredHeight();
+        scroll->content->sizeDelta({scroll->content->sizeDelta().x, height});
+        scroll->verticalNormalizedPosition(1.0f);
+    });
+}
+
+void SaveDataMigrationController::RegisterType() {
+    engine::ComponentRegistry::Register<SaveDataMigrationController>("SaveDataMigrationController")
+        .Field("_param", &SaveDataMigrationController::_param);
+    SaveDataMigrationUIParam::RegisterType();
 }
 
 }  // namespace Morvane

@@ -1,35 +1,53 @@
 #pragma once
-// SaveDataMigrationController (so far): the entry points of the save-transfer screens that the
-// start-up chain, the title and the room's settings menu use. The screens open behind a
-// full-screen mask and call the caller's onFinish once when they close. So far they are one panel
-// each: the question whether to restore a save from another device, the note that an interrupted
-// transfer is waiting, the room's transfer window; the transfer itself builds on them. The rule:
-// the work files decide, "migration_download_work" for an interrupted download and
-// "migration_upload_work" for an upload.
+// SaveDataMigrationController: the transfer screens' behaviour on the object "TakeOverCode"
+// (package "ui_takeovercode"), and their entry points:
+//   - the start-up, on a device without a user save: CheckStartAsDownloadRestart (an
+//     interrupted download resumes at the size inquiry), else StartAsFirstMigrationConfirm (the
+//     question whether to restore a save from another device);
+//   - the title, after the saves have loaded: CheckStartAsRestart (an upload in progress or done);
+//   - the room's settings menu: StartAsOptionWindow (giving a save away or taking one over).
+// Each loads the template and continues at once; the screens call the callback once when they
+// finish and their object goes. The rule: the work files decide the resumes, and a template
+// that fails to load calls the callback at once, so no caller waits forever.
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "core/WaitingBehaviour.h"
+#include "transfer/SaveDataMigrationControllerFSM.h"
 
 namespace Morvane {
 
-class SaveDataMigrationController {
+class SaveDataMigrationController : public WaitingBehaviour {
 public:
-    static constexpr const char* DOWNLOAD_WORK_FILE = "migration_download_work";
-    static constexpr const char* UPLOAD_WORK_FILE = "migration_upload_work";
-    static constexpr const char* kObjectName = "SaveDataMigration";
+    using FSMClass = SaveDataMigrationControllerFSM;
+    static constexpr const char* kPackageName = "ui_takeovercode";
+    static constexpr const char* kTemplateName = "TakeOverCode";
+    static constexpr const char* kObjectName = "SaveDataMigration";  // the instance's name
 
-    // True (screens opened) when the download work file exists.
-    static bool CheckStartAsDownloadRestart(std::function<void()> onFinish);
-    static void StartAsFirstMigrationConfirm(std::function<void()> onFinish);
-    // The transfer window of the room's settings menu; onBack when it closes.
+    engine::Ref<SaveDataMigrationUIParam> _param;
+
+    ~SaveDataMigrationController() override;
+
     static void StartAsOptionWindow(std::function<void()> onBack);
-    // The upload work file when it exists and reads; otherwise as CheckStartAsDownloadRestart.
+    static void StartAsFirstMigrationConfirm(std::function<void()> onFinish);
+    // True (screens opening) when the upload work file exists and reads, or as below.
     static bool CheckStartAsRestart(std::function<void()> onFinish);
+    // True (screens opening) when the download work file exists.
+    static bool CheckStartAsDownloadRestart(std::function<void()> onFinish);
+    static void StartFSMWithMode(FSMClass::OpenMode mode, bool maskEnable, std::function<void()> onFinish);
 
-    static std::string WorkFilePath(const char* name);
+    FSMClass* fsm() const { return _fsm.get(); }
+    // The notice window's layout: one frame later, the scroll content as high as the text, at the top.
+    void StartLayout(SaveDataMigrationUIParam::AttentionWindow& window);
+
+    static void RegisterType();
+
+protected:
+    void Update() override;
 
 private:
-    static void Open(const std::string& message, std::vector<std::string> labels, std::function<void()> onFinish);
+    std::unique_ptr<FSMClass> _fsm;
 };
 
 }  // namespace Morvane

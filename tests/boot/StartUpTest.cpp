@@ -87,28 +87,43 @@ TEST_F(NextControllerTest, AnyUserFileGoesStraightToTheDownloadController) {
 }
 
 TEST_F(NextControllerTest, WithoutAUserFileTheTransferScreensComeFirst) {
+    using State = SaveDataMigrationControllerFSM::State;
+    engine::UIDriver driver;
+    auto screens = [] {
+        auto* object = engine::GameObject::Find(SaveDataMigrationController::kObjectName);
+        return object ? object->GetComponent<SaveDataMigrationController>() : nullptr;
+    };
+    auto runUntil = [&](State state) {
+        for (int i = 0; i < 200; ++i) {
+            if (screens() && screens()->fsm() && screens()->fsm()->CurrentState() == state) return true;
+            driver.Frames(1);
+        }
+        return false;
+    };
     // No interrupted download: the restore question, then (whatever the answer) the download.
     RunInitController();
-    ASSERT_TRUE(Panel());
     EXPECT_FALSE(DownloadController());
     EXPECT_FALSE(engine::GameObject::Find("Init"));
-    engine::UIDriver driver;
-    ASSERT_EQ(engine::GameObject::Find(SaveDataMigrationController::kObjectName)->childCount(), 3);  // text, yes, no
-    driver.Press(engine::UIScreen::PathOf(*engine::GameObject::Find(SaveDataMigrationController::kObjectName)->GetChild(1)));
-    engine::Engine::Tick();
+    ASSERT_TRUE(runUntil(State::DownloadConfirm));
+    driver.Frames(30);
+    ASSERT_TRUE(driver.Press("YesNoButtonDialog/NegativeButton"));
+    driver.Frames(3);
     EXPECT_FALSE(Panel());
     EXPECT_TRUE(DownloadController());
 
-    // An interrupted download: its screen instead of the question, then the download.
+    // An interrupted download whose work file does not read: the code is asked again, and
+    // backing out of the code window goes on to the download.
     engine::Engine::Reset();
     RegisterGameTypes();
-    Touch(SaveDataMigrationController::WorkFilePath(SaveDataMigrationController::DOWNLOAD_WORK_FILE));
+    const std::string work = SaveDataMigrationControllerFSM::MigrationDownloadWork::FilePath();
+    Touch(work);
     RunInitController();
-    auto* panel = engine::GameObject::Find(SaveDataMigrationController::kObjectName);
-    ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->childCount(), 2);  // text and one button
-    driver.Press(engine::UIScreen::PathOf(*panel->GetChild(1)));
-    engine::Engine::Tick();
+    ASSERT_TRUE(runUntil(State::DownloadInput));
+    EXPECT_FALSE(std::filesystem::exists(work));
+    driver.Frames(30);
+    ASSERT_TRUE(driver.Press("CodeInputWindow/BackButton"));
+    driver.Frames(3);
+    EXPECT_FALSE(Panel());
     EXPECT_TRUE(DownloadController());
 }
 

@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
-#include "transfer/SaveDataMigrationController.h"
 #include "ui/UICommon.h"
 #include "voice/VoiceCallName.h"
 #include "../ui/UITexts.h"
@@ -30,8 +29,7 @@ struct PanelRig {
     PanelRig() {
         UICommon::CreateEventSystem();
         uitest::UseTexts({{"Option_StaticText_Finish", "Close"},
-                          {"Reward_Yes", "Yes"},
-                          {"Migration_Title", "Data transfer"}});
+                          {"Reward_Yes", "Yes"}});
         UserData::Init();
         host = engine::GameObject::Create("Host");
         pet = engine::GameObject::Create("Pet");
@@ -56,7 +54,6 @@ struct FormCase {
 
 const FormCase kForms[] = {
     {"VoiceCallName", [](PanelRig& r) { r.Add<VoiceCallName>()->StartVoiceCallName(r.pet, nullptr, nullptr, r.finish); }},
-    {"SaveDataMigration", [](PanelRig& r) { SaveDataMigrationController::StartAsOptionWindow(r.finish); }, false},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace room_test;
 
 namespace {
 
-enum class Close { BackKey, PressClose, PressReturn, NoThenBackKey, MessageThenBackKey, TapThenBackKey };
+enum class Close { BackKey, PressReturn, NoThenBackKey, MessageThenBackKey, TapThenBackKey };
 
 struct ModeCase {
     const char* name;
@@ -67,7 +67,7 @@ const ModeCase kModes[] = {
     {"credits", Decide(Win::PetSetting, P::Credit), States::House, "UINotation(Clone)"},
     {"licences", Decide(Win::PetSetting, P::License), States::House, "UINotation(Clone)"},
     {"cache clear", Decide(Win::PetSetting, P::CashClear), States::House, "UIOptionExtra(Clone)"},
-    {"transfer", Decide(Win::PetSetting, P::Migration), States::House, "SaveDataMigration", Close::PressClose},
+    {"transfer", Decide(Win::PetSetting, P::Migration), States::House, "SaveDataMigration", Close::BackKey},
     {"achievements", [](RoomRig&) { RoomRig::Menu()->OnSaveButton(); }, States::House, "UIAchievement(Clone)/Window",
      Close::PressReturn},
 };
@@ -112,7 +112,6 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
             RoomRig::Frames(10);  // the answer comes once the question has closed
             driver.Back();
         }
-        else ASSERT_TRUE(driver.Press(TextData::GetText("Option_StaticText_Finish")));
         ASSERT_TRUE(rig.InFreeWithTheMenuOpen()) << "not back in Free with the menu open";
         EXPECT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) == nullptr; }, 60));
         EXPECT_FALSE(RoomRig::Fsm()->_shoppingObj || RoomRig::Fsm()->_houseObj || RoomRig::Fsm()->_confObj);

@@ -1,0 +1,253 @@
+#include "transfer/SaveDataMigrationControllerFSM.h"
+
+#include "content/text/TextData.h"
+#include "engine/Encoding.h"
+#include "save/UserData.h"
+#include "transfer/SaveDataMigrationApi.h"
+#include "transfer/SaveDataMigrationController.h"
+#include "transfer/SaveDataMigrationConverter.h"
+
+namespace Morvane {
+namespace {
+
+using namespace SaveDataMigration;
+using MigrationError = SaveDataMigration::ErrorCode;
+using FSMClass = SaveDataMigrationControllerFSM;
+
+}  // namespace
+
+FSMClass::SaveDataMigrationControllerFSM() : FSM(this) {}
+FSMClass::~SaveDataMigrationControllerFSM() = default;
+
+std::array<FSMHandler<FSMClass>, 12> FSMClass::FSMHandlers() {
+    using F = FSMClass;
+    return {FSM_HANDLER(F, ExecIdle),          FSM_HANDLER(F, InitModeSelect),     FSM_HANDLER(F, InitUploadConfirm),
+            FSM_HANDLER(F, InitUploadInput),   FSM_HANDLER(F, InitUploading),      FSM_HANDLER(F, InitUploaded),
+            FSM_HANDLER(F, InitDownloadConfirm), FSM_HANDLER(F, InitDownloadInput), FSM_HANDLER(F, InitDownloadSizeInform),
+            FSM_HANDLER(F, InitDownloading),   FSM_HANDLER(F, InitDownloaded),     FSM_HANDLER(F, InitFinish)};
+}
+
+void FSMClass::Setup(SaveDataMigrationController* parent, UIParam* param, OpenMode openMode, bool maskEnable,
+                     std::function<void()> onFinish) {
+    _parent = parent;
+    _param = param;
+    _open_mode = openMode;
+    _onFinish = std::move(onFinish);
+    _modeSelectWindow = std::make_unique<ModeSelectWindowController>(param->_modeSelectWindow);
+    _attentionWindow = std::make_unique<AttentionWindowController>(param->_attentionWindow, *parent);
+    _passwordInputWindow = std::make_unique<PasswordInputWindowController>(param->_passwordInputWindow);
+    _uploadedWindow = std::make_unique<UploadedWindowController>(param->_uploadedWindow);
+    _codeInputWindow = std::make_unique<CodeInputWindowController>(param->_codeInputWindow);
+    _downloadSizeInformWindow = std::make_unique<DownloadSizeInformWindowController>(param->_downloadSizeInformWindow);
+    _noButtonDialog = std::make_unique<NoButtonDialogController>(param->_noButtonDialog);
+    _okButtonDialog = std::make_unique<OkButtonDialogController>(param->_okButtonDialog);
+    _ynButtonDialog = std::make_unique<YesNoButtonDialogController>(param->_ynButtonDialog);
+    _workingDialog = std::make_unique<WorkingDialogController>(param->_workingDialog);
+    if (maskEnable && param->_maskImage) param->_maskImage->SetActive(true);
+}
+
+void FSMClass::StartRoutine(engine::Routine routine) {
+    if (_parent) _parent->StartRoutine(std::move(routine));
+}
+
+void FSMClass::ExecIdle() {
+    switch (_open_mode) {
+        case OpenMode::FirstBoot: return OnNextState(State::DownloadConfirm);
+        case OpenMode::FromOption: return OnNextState(State::ModeSelect);
+        case OpenMode::RestartUploading: return OnNextState(State::Uploading);
+        case OpenMode::RestartUploaded: return OnNextState(State::Uploaded);
+        case OpenMode::RestartDownloading: return OnNextState(State::DownloadSizeInform);
+        case OpenMode::Null: return;
+    }
+}
+
+void FSMClass::InitModeSelect() {
+    _modeSelectWindow->Open(
+        [this](ModeSelectWindowController::SelectMode mode) {
+            OnNextState(mode == ModeSelectWindowController::SelectMode::Upload ? State::UploadConfirm : State::DownloadInput);
+        },
+        [this] { OnNextState(State::Finish); });
+}
+
+void FSMClass::InitUploadConfirm() {
+    _attentionWindow->Open([this] { OnNextState(State::UploadInput); }, [this] { OnNextState(State::ModeSelect); });
+}
+
+void FSMClass::InitUploadInput() {
+    _passwordInputWindow->Open(
+        [this](const std::string& password) {
+            MigrationUploadWork::Write(false, password, "", 0);
+            OnNextState(State::Uploading);
+        },
+        [this] { _okButtonDialog->Open(TextData::GetText("MigrationPasswordInput_Invalid")); },
+        [this] { OnNextState(State::UploadConfirm); });
+}
+
+void FSMClass::InitUploading() { StartRoutine(UploadRoutine()); }
+
+void FSMClass::InitUploaded() {
+    auto work = MigrationUploadWork::Read();
+    if (!work) return OnNextState(State::UploadInput);  // unreadable: the password is chosen again
+    _uploadedWindow->Open(work->_migrationCode, work->_password, work->CalcExpirationLocalDate());
+}
+
+void FSMClass::InitDownloadConfirm() {
+    _ynButtonDialog->Open(TextData::GetText("MigrationConfirm_Description"),
+                          [this](bool yes) { OnNextState(yes ? State::DownloadInput : State::Finish); });
+}
+
+void FSMClass::InitDownloadInput() {
+    _codeInputWindow->Open(
+        [this](const std::string& code, const std::string& password) {
+            MigrationDownloadWork::Write(code, password, engine::Encoding::NewUuid());
+            OnNextState(State::DownloadSizeInform);
+        },
+        [this] {
+            switch (_open_mode) {
+                case OpenMode::FirstBoot: return OnNextState(State::DownloadConfirm);
+                case OpenMode::FromOption: return OnNextState(State::ModeSelect);
+                default: return OnNextState(State::Finish);
+            }
+        });
+}
+
+void FSMClass::InitDownloadSizeInform() { StartRoutine(InquiryRoutine()); }
+
+void FSMClass::InitDownloading() { StartRoutine(DownloadRoutine()); }
+
+void FSMClass::InitDownloaded() { _noButtonDialog->Open(TextData::GetText("MigrationDownloaded_Description")); }
+
+void FSMClass::InitFinish() {
+    auto onFinish = std::move(_onFinish);
+    _onFinish = nullptr;
+    if (onFinish) onFinish();
+    if (_parent) engine::Object::Destroy(_parent->gameObject());
+}
+
+// ---- Routines
+
+// What a co_await expression builds must be trivially destructible or a named local: the
+// compiler destroys such temporaries twice. Hence the named requests below, and the raw flag
+// pointer here (the shared flag outlives the wait).
+engine::Routine FSMClass::ShowError(std::string text) {
+    auto closed = std::make_shared<bool>(false);
+    _okButtonDialog->Open(text, [closed] { *closed = true; });
+    const bool* flag = closed.get();
+    co_await engine::WaitUntil([flag] { return *flag; });
+}
+
+engine::Routine FSMClass::ShowServiceError(ResultCategory category, std::int64_t code, std::string text, bool* notFound) {
+    *notFound = category == ResultCategory::Application && code == MigrationError::ERROR_NOT_FOUND;
+    if (*notFound) MigrationDownloadWork::Delete();
+    co_await ShowError(std::move(text));
+    if (*notFound) OnNextState(State::DownloadInput);
+}
+
+engine::Routine FSMClass::UploadRoutine() {
+    const std::string working = TextData::GetText("MigrationUploading_Working");
+    _workingDialog->Open(working);
+    auto work = MigrationUploadWork::Read();
+    auto package = work ? Converter::CreateUploadBinary() : std::nullopt;
+    if (!work || !package) {
+        // No password to resume with, or no save to pack: back to the password window.
+        _workingDialog->Close();
+        if (work) {
+            ResponseBase unbuildable;
+            unbuildable.error_code = MigrationError::ERROR_CLIENT_ERROR;
+            std::string text = Utility::GetUploadApiErrorString(unbuildable).value_or("");
+            co_await ShowError(std::move(text));
+        }
+        OnNextState(State::UploadInput);
+        co_return;
+    }
+    while (true) {
+        UploadApi::Response reply;
+        UploadApi::Request request{*package, work->_password};
+        co_await UploadApi::Send(std::move(request), [&reply](UploadApi::Response r) { reply = std::move(r); });
+        auto error = Utility::GetUploadApiErrorString(reply);
+        if (!error) {
+            MigrationUploadWork::Write(true, work->_password, reply.backup_code, reply.expire_time);
+            _workingDialog->Close();
+            OnNextState(State::Uploaded);
+            co_return;
+        }
+        _workingDialog->Close();
+        co_await ShowError(*error);
+        _workingDialog->Open(working);
+    }
+}
+
+engine::Routine FSMClass::InquiryRoutine() {
+    _workingDialog->Open(TextData::GetText("MigrationDownload_Checking"));
+    _migrationDownloadWork = MigrationDownloadWork::Read();
+    if (!_migrationDownloadWork) {
+        // Unreadable: as if there were none, the code is entered again.
+        MigrationDownloadWork::Delete();
+        _workingDialog->Close();
+        OnNextState(State::DownloadInput);
+        co_return;
+    }
+    const MigrationDownloadWork work = *_migrationDownloadWork;
+    while (true) {
+        InquireApi::Response reply;
+        InquireApi::Request request{work._migrationCode, work._password, work._localUUID};
+        co_await InquireApi::Send(std::move(request), [&reply](InquireApi::Response r) { reply = std::move(r); });
+        auto error = Utility::GetInquireApiErrorString(reply);
+        _workingDialog->Close();
+        if (!error) {
+            _downloadDataDivideCount = reply.divide_count;
+            _downloadSizeInformWindow->Open(reply.data_size, [this] { OnNextState(State::Downloading); });
+            co_return;
+        }
+        bool notFound = false;
+        co_await ShowServiceError(reply.result_category, reply.error_code, std::move(*error), &notFound);
+        if (notFound) co_return;
+        _workingDialog->Open(TextData::GetText("MigrationDownload_Checking"));
+    }
+}
+
+engine::Routine FSMClass::DownloadRoutine() {
+    const std::string working = TextData::GetText("MigrationDownloading_Working");
+    _workingDialog->Open(working);
+    const MigrationDownloadWork work = _migrationDownloadWork.value_or(MigrationDownloadWork{});
+    while (true) {
+        DownloadApi::Response reply;
+        DownloadApi::Request request{work._migrationCode, work._password, work._localUUID, _downloadDataDivideCount};
+        co_await DownloadApi::Send(std::move(request), [&reply](DownloadApi::Response r) { reply = std::move(r); });
+        if (auto error = Utility::GetDownloadApiErrorString(reply)) {
+            _workingDialog->Close();
+            bool notFound = false;
+            co_await ShowServiceError(reply.result_category, reply.error_code, std::move(*error), &notFound);
+            if (notFound) co_return;
+            _workingDialog->Open(working);
+            continue;
+        }
+        // The player's state in memory must never be saved over the files taken over.
+        UserData::LockSave();
+        bool applied = false;
+        co_await Converter::ApplyDownloadBinary(std::move(reply.data), [&applied](bool ok) { applied = ok; });
+        if (!applied) {
+            _workingDialog->Close();
+            std::string text = Utility::GetDownloadExtractErrorString();
+            co_await ShowError(std::move(text));
+            _workingDialog->Open(working);
+            continue;
+        }
+        MigrationDownloadWork::Delete();
+        while (true) {
+            CompleteApi::Response done;
+            CompleteApi::Request request{work._migrationCode, work._password, work._localUUID, _downloadDataDivideCount};
+            co_await CompleteApi::Send(std::move(request), [&done](CompleteApi::Response r) { done = std::move(r); });
+            auto error = Utility::GetCompleteApiErrorString(done);
+            _workingDialog->Close();
+            if (!error) {
+                OnNextState(State::Downloaded);
+                co_return;
+            }
+            co_await ShowError(*error);
+            _workingDialog->Open(working);
+        }
+    }
+}
+
+}  // namespace Morvane
