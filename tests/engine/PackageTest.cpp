@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
@@ -134,6 +135,132 @@ TEST(Package, KindSelectsAmongAssetsOfOneName) {
     EXPECT_EQ(package->LoadAsset<Texture>("thing"), nullptr);
     EXPECT_EQ(package->LoadAsset("missing"), nullptr);
     EXPECT_EQ(package->LoadAsset<TextAsset>("thing"), nullptr);
+}
+
+TEST(Package, NamesAreFoundInAnyManifestOrderAndTheFirstAcceptedKindWins) {
+    // Names out of order, names that begin other names, names with several kinds.
+    PackageWriter writer("lookup");
+    const std::vector<std::pair<std::string, AssetKind>> assets = {
+        {"row10", AssetKind::Table}, {"row1", AssetKind::Text}, {"zeta", AssetKind::Text}, {"mix", AssetKind::Bytes},
+        {"row1", AssetKind::Table},  {"row", AssetKind::Table},  {"row1", AssetKind::Bytes}, {"Row1", AssetKind::Table},
+        {"mix", AssetKind::Text},    {"alpha", AssetKind::Bytes}};
+    for (const auto& [name, kind] : assets)
+        ASSERT_TRUE(writer.AddAsset(name, kind, kind == AssetKind::Table ? "[\"" + name + "\"]" : name + " " + std::string(KindName(kind))));
+    auto package = Package::OpenFromBytes(*writer.ToBytes());
+    ASSERT_TRUE(package);
+    for (const char* name : {"row10", "row1", "row", "Row1"})
+        EXPECT_EQ(package->LoadAsset<TableAsset>(name)->data(), nlohmann::json::array({name})) << name;
+    // Among the kinds a class accepts, the one listed first.
+    EXPECT_EQ(package->LoadAsset<TextAsset>("row1")->text(), "row1 text");
+    EXPECT_EQ(package->LoadAsset<TextAsset>("mix")->text(), "mix bytes");
+    EXPECT_EQ(package->LoadAsset("row1")->kind(), AssetKind::Text);
+    EXPECT_EQ(package->LoadAsset("row1", [](AssetKind kind) { return kind == AssetKind::Bytes; })->kind(), AssetKind::Bytes);
+    EXPECT_EQ(package->LoadAsset<TextAsset>("zeta")->text(), "zeta text");
+    EXPECT_EQ(package->LoadAsset<TextAsset>("alpha")->text(), "alpha bytes");
+    for (const char* absent : {"", "a", "row2", "row100", "ro", "zz", "ROW1"}) EXPECT_FALSE(package->Contains(absent)) << absent;
+    EXPECT_FALSE(package->Contains<TextAsset>("row10"));
+    EXPECT_FALSE(package->Contains<TableAsset>("mix"));
+}
+
+TEST(Package, AManifestListingAnAssetTwiceWithOneKindIsRefused) {
+    auto manifestWith = [](const std::string& assets) {
+        return testsupport::ZipOf({{"manifest.json", R"({"format":1,"name":"p","assets":[)" + assets + "]}"},
+                                   {"assets/a", "x"}, {"assets/b", "y"}});
+    };
+    auto asset = [](const char* name, const char* kind, const char* entry) {
+        return std::string(R"({"name":")") + name + R"(","kind":")" + kind + R"(","entry":")" + entry + "\"}";
+    };
+    // Apart, and under another entry: still the same asset twice.
+    {
+        LogCapture log;
+        EXPECT_EQ(Package::OpenFromBytes(manifestWith(asset("b", "text", "assets/b") + "," + asset("a", "text", "assets/a") + "," +
+                                                       asset("b", "bytes", "assets/b") + "," + asset("b", "text", "assets/a"))),
+                  nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "asset b is listed twice"));
+    }
+    // One name with two kinds is two assets.
+    auto package = Package::OpenFromBytes(manifestWith(asset("a", "text", "assets/a") + "," + asset("b", "text", "assets/b") + "," +
+                                                      asset("a", "bytes", "assets/b")));
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->LoadAsset("a")->kind(), AssetKind::Text);
+    EXPECT_EQ(package->LoadAsset<TextAsset>("a")->text(), "x");
+    EXPECT_EQ(package->LoadAsset("a", [](AssetKind kind) { return kind == AssetKind::Bytes; })->kind(), AssetKind::Bytes);
+    EXPECT_EQ(package->LoadAsset<TextAsset>("b")->text(), "y");
+}
+
+namespace {
+
+// The manifest as the general path reads it: parsed, then checked; empty when either refuses.
+std::optional<PackageInfo> ParsedManifest(const std::string& text) {
+    try {
+        std::string error;
+        return PackageInfo::FromJson(ParseJson(text), error);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+void ExpectSameManifest(const PackageInfo& plain, const PackageInfo& parsed, const std::string& text) {
+    EXPECT_EQ(plain.ToJson(), parsed.ToJson()) << text;
+    for (const auto& asset : parsed.assets) {
+        const auto* found = plain.Find(asset.name, [&](AssetKind kind) { return kind == asset.kind; });
+        ASSERT_NE(found, nullptr) << asset.name << " in " << text;
+        EXPECT_EQ(found - plain.assets.data(), &asset - parsed.assets.data()) << asset.name << " in " << text;
+    }
+}
+
+}  // namespace
+
+TEST(PackageInfo, APlainManifestReadsAsTheParsedOneAndAnyOtherTextGoesToTheParser) {
+    PackageWriter writer("cat/room", "jp");
+    writer.AddDependency("common");
+    writer.AddDependency("cat/base");
+    for (const char* name : {"b", "a", "Stage", "c/d"}) writer.AddAsset(name, AssetKind::Table, "[]");
+    writer.AddAsset("a", AssetKind::Text, "x");
+    writer.AddAsset("Stage", AssetKind::Scene, "{}");
+    const std::vector<std::string> plainTexts = {
+        writer.info().ToJson().dump(),
+        writer.info().ToJson().dump(2),
+        R"({"assets":[],"name":"p","format":1})",
+        " \r\n\t{ \"name\" : \"p/q\" , \"format\" :1 , \"dependencies\" : [ ] , \"scenes\":[\"s\"],"
+        " \"assets\" : [ { \"entry\" : \"assets/x\" , \"kind\" : \"scene\" , \"name\" : \"s\" } ] } \n",
+    };
+    for (const auto& text : plainTexts) {
+        auto plain = PackageInfo::FromPlainText(text);
+        auto parsed = ParsedManifest(text);
+        ASSERT_TRUE(plain) << text;
+        ASSERT_TRUE(parsed) << text;
+        ExpectSameManifest(*plain, *parsed, text);
+    }
+    // Valid manifests it leaves to the parser: an escape, a byte order mark, a key given twice,
+    // an unknown key, an asset with a field more, a name beyond ASCII.
+    for (const std::string text : {R"({"format":1,"name":"p\u0071","assets":[]})", "\xEF\xBB\xBF" R"({"format":1,"name":"p","assets":[]})",
+                                   R"({"format":1,"name":"x","name":"p","assets":[]})", R"({"format":1,"name":"p","assets":[],"more":0})",
+                                   R"({"format":1,"name":"p","assets":[{"name":"a","kind":"text","entry":"e","size":1}]})",
+                                   "{\"format\":1,\"name\":\"p\xC3\xA9\",\"assets\":[]}"}) {
+        EXPECT_FALSE(PackageInfo::FromPlainText(text)) << text;
+        EXPECT_TRUE(ParsedManifest(text)) << text;
+    }
+    // Every text one byte away from a plain manifest: whatever the plain reader takes, the
+    // parser takes too and reads the same.
+    const std::string base = plainTexts[0];
+    const std::string replacements = std::string("\"\\,:{}[]012 x.e-/", 18) + std::string("\0\x7F\xC3", 3);
+    std::vector<std::string> variants;
+    for (size_t i = 0; i < base.size(); ++i) {
+        variants.push_back(base.substr(0, i) + base.substr(i + 1));
+        variants.push_back(base.substr(0, i) + base[i] + base.substr(i));
+        for (char c : replacements) variants.push_back(base.substr(0, i) + c + base.substr(i + 1));
+    }
+    size_t taken = 0;
+    for (const auto& text : variants) {
+        auto plain = PackageInfo::FromPlainText(text);
+        if (!plain) continue;
+        ++taken;
+        auto parsed = ParsedManifest(text);
+        ASSERT_TRUE(parsed) << text;
+        ExpectSameManifest(*plain, *parsed, text);
+    }
+    EXPECT_GT(taken, 0u);  // some changes (a name's letter) leave a plain manifest
 }
 
 TEST(Package, AsyncLoadCompletesOnALaterFrameAndSurvivesUnload) {

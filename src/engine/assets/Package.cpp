@@ -31,9 +31,7 @@ struct PackageLinker {
     }
 
     static const PackageAssetEntry* Find(const PackageInfo& info, const TreeReference& r) {
-        for (const auto& asset : info.assets)
-            if (asset.name == r.asset && (!r.assetKind || *r.assetKind == asset.kind)) return &asset;
-        return nullptr;
+        return info.Find(r.asset, [&](AssetKind kind) { return !r.assetKind || *r.assetKind == kind; });
     }
 
     static void Link(ObjectTreeAsset& tree, const PackageArchive& archive, const PackageInfo& info) {
@@ -105,14 +103,17 @@ std::shared_ptr<Package> OpenArchive(std::shared_ptr<PackageArchive> archive, co
     std::string why;
     auto text = archive->Read(PackageInfo::kManifestEntry, kMaxManifestBytes, why);
     FN_FAIL_COND_V(!text, nullptr, "Package " + where + " has no manifest: " + why);
-    nlohmann::json json;
-    try {
-        json = ParseJson(*text);
-    } catch (const nlohmann::json::exception& e) {
-        FN_FAIL_COND_V(true, nullptr, "Package " + where + " has a manifest that is not JSON: " + e.what());
+    auto info = PackageInfo::FromPlainText(*text);
+    if (!info) {
+        nlohmann::json json;
+        try {
+            json = ParseJson(*text);
+        } catch (const nlohmann::json::exception& e) {
+            FN_FAIL_COND_V(true, nullptr, "Package " + where + " has a manifest that is not JSON: " + e.what());
+        }
+        info = PackageInfo::FromJson(json, why);
+        FN_FAIL_COND_V(!info, nullptr, "Package " + where + " has a malformed manifest: " + why);
     }
-    auto info = PackageInfo::FromJson(json, why);
-    FN_FAIL_COND_V(!info, nullptr, "Package " + where + " has a malformed manifest: " + why);
     for (const auto& asset : info->assets) {
         FN_FAIL_COND_V(!archive->Has(asset.entry), nullptr, "Package " + where + " lacks the entry of asset " + asset.name);
     }
@@ -201,10 +202,7 @@ std::vector<std::string> Package::GetAllAssetNames() const {
 }
 
 const PackageAssetEntry* Package::Find(const std::string& assetName, KindFilter accepts) const {
-    for (const auto& asset : _info->assets) {
-        if (asset.name == assetName && accepts(asset.kind)) return &asset;
-    }
-    return nullptr;
+    return _info->Find(assetName, accepts);
 }
 
 AssetPtr Package::LoadEntry(const PackageAssetEntry* entry) {
