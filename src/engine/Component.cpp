@@ -34,6 +34,10 @@ void Behaviour::enabled(bool value) {
     }
 }
 
+void Behaviour::FixedUpdate() { World::Get().Unlist(World::Get().fixedList, _fixedSlot); }
+void Behaviour::Update() { World::Get().Unlist(World::Get().updateList, _updateSlot); }
+void Behaviour::LateUpdate() { World::Get().Unlist(World::Get().lateList, _lateSlot); }
+
 bool Behaviour::isActiveAndEnabled() const { return _enabled && _gameObject->activeInHierarchy(); }
 
 }  // namespace engine

@@ -70,11 +70,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The base versions only tell the frame loop that the hook is not overridden (it then stops
-    // visiting this behaviour for it); an override never needs to call them.
-    virtual void FixedUpdate() { _hasFixedUpdate = false; }
-    virtual void Update() { _hasUpdate = false; }
-    virtual void LateUpdate() { _hasLateUpdate = false; }
+    // The base versions only take this behaviour out of the frame loop's list for the hook (it
+    // is not overridden); an override never needs to call them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -86,8 +86,6 @@ private:
     friend struct World;
     friend class Engine;
     friend struct detail::RoutineScheduler;
-    // Cleared by the base hooks, so the frame loop only visits behaviours with work to do.
-    bool _hasFixedUpdate = true, _hasUpdate = true, _hasLateUpdate = true;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

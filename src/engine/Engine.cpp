@@ -41,15 +41,9 @@ SceneData* World::FindScene(int handle) const {
 SceneData* World::TargetSceneForNewObjects() { return building ? building : active; }
 
 namespace {
-void AddTo(std::vector<Behaviour*>& list, Behaviour* b, int32_t& slot) {
+void AddTo(std::vector<ListedBehaviour>& list, Behaviour* b, int32_t& slot) {
     slot = static_cast<int32_t>(list.size());
-    list.push_back(b);
-}
-void RemoveFrom(std::vector<Behaviour*>& list, int32_t& slot, bool& dirty) {
-    if (slot < 0) return;
-    list[slot] = nullptr;
-    slot = -1;
-    dirty = true;
+    list.push_back({b, World::CanRun(b)});
 }
 }  // namespace
 
@@ -65,20 +59,33 @@ void World::Unregister(Behaviour* b) {
     if (!b->_registered) return;
     b->_registered = false;
     --liveBehaviours;
-    RemoveFrom(fixedList, b->_fixedSlot, listsDirty);
-    RemoveFrom(updateList, b->_updateSlot, listsDirty);
-    RemoveFrom(lateList, b->_lateSlot, listsDirty);
+    Unlist(fixedList, b->_fixedSlot);
+    Unlist(updateList, b->_updateSlot);
+    Unlist(lateList, b->_lateSlot);
+}
+
+void World::Unlist(std::vector<ListedBehaviour>& list, int32_t& slot) {
+    if (slot < 0) return;
+    list[slot] = {};
+    slot = -1;
+    listsDirty = true;
+}
+
+void World::ListRuns(Behaviour* b) {
+    const bool runs = CanRun(b);
+    if (b->_fixedSlot >= 0) fixedList[b->_fixedSlot].runs = runs;
+    if (b->_updateSlot >= 0) updateList[b->_updateSlot].runs = runs;
+    if (b->_lateSlot >= 0) lateList[b->_lateSlot].runs = runs;
 }
 
 namespace {
 template <int32_t Behaviour::*Slot>
-void Compact(std::vector<Behaviour*>& list) {
+void Compact(std::vector<ListedBehaviour>& list) {
     size_t out = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (!b) continue;
-        b->*Slot = static_cast<int32_t>(out);
-        list[out++] = b;
+        if (!list[i].behaviour) continue;
+        list[i].behaviour->*Slot = static_cast<int32_t>(out);
+        list[out++] = list[i];
     }
     list.resize(out);
 }
@@ -101,6 +108,7 @@ void World::Wake(Behaviour* b) {
 void World::Enable(Behaviour* b) {
     if (!b->IsAlive() || b->_onEnableCalled || !b->_awoken || !b->_enabled || !b->_gameObject->activeInHierarchy()) return;
     b->_onEnableCalled = true;
+    Get().ListRuns(b);
     if (!b->_started && !b->_startQueued) {
         b->_startQueued = true;
         Get().startQueue.emplace_back(b);
@@ -111,6 +119,7 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
     if (!b->_onEnableCalled) return;
     b->_onEnableCalled = false;
+    Get().ListRuns(b);
     b->StopAllRoutines();
     b->OnDisable();
 }
@@ -126,6 +135,7 @@ void World::RunStarts() {
         b->_startQueued = false;
         if (b->_started || !b->_onEnableCalled) continue;  // queued again when enabled
         b->_started = true;
+        ListRuns(b);
         b->Start();
     }
 }
@@ -187,24 +197,16 @@ void World::DestroyComponent(Component* c) {
         }
 }
 
-template <void (Behaviour::*Hook)(), bool Behaviour::*Has, int32_t Behaviour::*Slot>
-void RunHook(World& w, std::vector<Behaviour*>& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
-        if (!b || !World::CanRun(b)) continue;
-        (b->*Hook)();
-        b = list[i];  // null if the call destroyed it
-        if (b && !(b->*Has)) {
-            list[i] = nullptr;
-            b->*Slot = -1;
-            w.listsDirty = true;
-        }
-    }
+// An entry taken out during the pass (destroyed, disabled, not overridden) is skipped at once.
+template <void (Behaviour::*Hook)()>
+void RunHook(const std::vector<ListedBehaviour>& list) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].runs) (list[i].behaviour->*Hook)();
 }
 
-void World::RunFixedUpdate() { RunHook<&Behaviour::FixedUpdate, &Behaviour::_hasFixedUpdate, &Behaviour::_fixedSlot>(*this, fixedList); }
-void World::RunUpdate() { RunHook<&Behaviour::Update, &Behaviour::_hasUpdate, &Behaviour::_updateSlot>(*this, updateList); }
-void World::RunLateUpdate() { RunHook<&Behaviour::LateUpdate, &Behaviour::_hasLateUpdate, &Behaviour::_lateSlot>(*this, lateList); }
+void World::RunFixedUpdate() { RunHook<&Behaviour::FixedUpdate>(fixedList); }
+void World::RunUpdate() { RunHook<&Behaviour::Update>(updateList); }
+void World::RunLateUpdate() { RunHook<&Behaviour::LateUpdate>(lateList); }
 
 void World::RunDestroyQueue() {
     while (!destroyQueue.empty()) {
@@ -218,9 +220,9 @@ void World::RunDestroyQueue() {
 void World::ResetAll() {
     scenes.clear();
     kept.reset();
-    for (auto& r : routines)
-        if (r) r->Handle().destroy();
-    routines.clear();
+    for (auto& r : detail::routineStates)
+        if (r.promise) r.promise->Handle().destroy();
+    detail::routineStates.size = 0;
     routinesDirty = false;
     endOfFrameRoutines.clear();
     fixedList.clear();

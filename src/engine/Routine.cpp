@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
+#include <sanitizer/asan_interface.h>
 
 #include "engine/AsyncOperation.h"
 #include "engine/Component.h"
@@ -16,14 +18,12 @@ namespace detail {
 // a stop marks it and the frame is freed when its resume returns.
 struct RoutineScheduler {
     static RoutineHandle Start(Behaviour* owner, std::coroutine_handle<RoutinePromise> h, RoutinePromise* parent) {
-        World& w = World::Get();
         RoutinePromise* p = &h.promise();
         p->owner = owner;
         p->parent = parent;
         p->life = std::make_shared<RoutineLife>();
         p->life->promise = p;
-        p->slot = static_cast<int32_t>(w.routines.size());
-        w.routines.push_back(p);
+        List(p);
         owner->_routines.push_back(p);
         if (parent) parent->child = p;
         RoutineHandle handle;
@@ -32,27 +32,53 @@ struct RoutineScheduler {
         return handle;
     }
 
+    // Gives the routine an entry at the end of the array, waiting for nothing.
+    static void List(RoutinePromise* p) {
+        auto& states = routineStates;
+        p->slot = static_cast<int32_t>(states.size);
+        states.push_back({p});
+    }
+
     static void Resume(RoutinePromise* p) { Resume(p, World::Get().frameCount); }
 
+    // Only a routine that has an entry is resumed; its step may stop it (the entry goes) or
+    // start others (the array grows), so the entry is not held across the step.
     static void Resume(RoutinePromise* p, int64_t frame) {
-        if (p->kind != WaitKind::Frames) ClearWait(p);  // a frame count is all a Frames wait holds
-        p->kind = WaitKind::None;
-        p->frame = frame;
+        RoutineState& s = *p->State();
+        if (s.kind != WaitKind::Frames) ClearWait(p);  // a frame count is all a Frames wait holds
+        s.kind = WaitKind::None;
+        s.frame = frame;
+        Step(p);
+    }
+
+    // Runs one step of a routine whose entry has been set for it.
+    static void Step(RoutinePromise* p) {
         p->running = true;
         p->Handle().resume();
         p->running = false;
+        if (p->stopped || p->Handle().done()) [[unlikely]] AfterStep(p);
+    }
+
+    [[gnu::noinline]] static void AfterStep(RoutinePromise* p) {
         if (p->stopped) {
             if (!p->parked) p->Handle().destroy();
-        } else if (p->Handle().done()) {
+        } else {
             Finish(p);
         }
     }
 
     static void ClearWait(RoutinePromise* p) {
         LeaveEndOfFrame(p);
-        if (p->predicate) p->predicate = nullptr;
-        if (p->operation) p->operation.reset();
-        if (p->awaited) p->awaited.reset();
+        if (RoutineWaitData* d = p->waitData.get()) {
+            if (d->predicate) d->predicate = nullptr;
+            if (d->operation) d->operation.reset();
+            if (d->awaited) d->awaited.reset();
+        }
+    }
+
+    static RoutineWaitData& WaitData(RoutinePromise& p) {
+        if (!p.waitData) p.waitData = std::make_unique<RoutineWaitData>();
+        return *p.waitData;
     }
 
     static void WaitEndOfFrame(RoutinePromise* p) {
@@ -72,7 +98,7 @@ struct RoutineScheduler {
         World& w = World::Get();
         LeaveEndOfFrame(p);
         if (p->slot >= 0) {
-            w.routines[p->slot] = nullptr;
+            routineStates[p->slot] = {};
             w.routinesDirty = true;
             p->slot = -1;
         }
@@ -87,7 +113,7 @@ struct RoutineScheduler {
         if (parent) parent->child = nullptr;
         p->Handle().destroy();
         // A parent on the stack is the one starting this child: it continues by itself.
-        if (parent && !parent->stopped && !parent->running && parent->kind == WaitKind::Child) Resume(parent);
+        if (parent && !parent->stopped && !parent->running && parent->State()->kind == WaitKind::Child) Resume(parent);
     }
 
     // With `park`, a top-level routine that still has handles is kept for a later continue.
@@ -100,8 +126,9 @@ struct RoutineScheduler {
             parent->child = nullptr;
             if (!parent->stopped) {
                 // Its child was stopped on its own: the parent carries on next frame.
-                parent->kind = WaitKind::Frames;
-                parent->frame = World::Get().frameCount + 1;
+                RoutineState* s = parent->State();
+                s->kind = WaitKind::Frames;
+                s->frame = World::Get().frameCount + 1;
             }
         }
         if (park && !p->parent && p->life.use_count() > 1) {
@@ -136,7 +163,6 @@ struct RoutineScheduler {
     }
 
     static RoutineHandle Continue(Behaviour* owner, const std::shared_ptr<RoutineLife>& life) {
-        World& w = World::Get();
         RoutinePromise* p = &life->parked.promise();
         life->parked = {};
         std::erase_if(owner->_parked, [&](const std::weak_ptr<RoutineLife>& x) {
@@ -147,8 +173,7 @@ struct RoutineScheduler {
         p->stopped = false;
         p->life = life;
         life->promise = p;
-        p->slot = static_cast<int32_t>(w.routines.size());
-        w.routines.push_back(p);
+        List(p);  // waiting for nothing: the wait it was stopped in is over
         owner->_routines.push_back(p);
         RoutineHandle handle;
         handle._life = life;
@@ -156,39 +181,50 @@ struct RoutineScheduler {
         return handle;
     }
 
-    static bool Due(const RoutinePromise* p, const World& w) {
-        switch (p->kind) {
-            case WaitKind::Frames: return w.frameCount >= p->frame;
-            case WaitKind::ScaledTime: return w.frameCount > p->frame && w.time + 1e-9 >= p->until;
-            case WaitKind::RealTime: return w.frameCount > p->frame && w.realtime + 1e-9 >= p->until;
-            case WaitKind::Predicate: return w.frameCount > p->frame && p->predicate();
-            case WaitKind::Operation: return w.frameCount > p->frame && p->operation->isDone();
-            case WaitKind::Handle: return w.frameCount > p->frame && !p->awaited->promise;
+    static bool Due(const RoutineState& s, const World& w) {
+        switch (s.kind) {
+            case WaitKind::Frames: return w.frameCount >= s.frame;
+            case WaitKind::ScaledTime: return w.frameCount > s.frame && w.time + 1e-9 >= s.until;
+            case WaitKind::RealTime: return w.frameCount > s.frame && w.realtime + 1e-9 >= s.until;
+            case WaitKind::Predicate: return w.frameCount > s.frame && s.promise->waitData->predicate();
+            case WaitKind::Operation: return w.frameCount > s.frame && s.promise->waitData->operation->isDone();
+            case WaitKind::Handle: return w.frameCount > s.frame && !s.promise->waitData->awaited->promise;
             default: return false;
         }
     }
 
     static void Compact(World& w) {
         if (!w.routinesDirty) return;
+        auto& states = routineStates;
         size_t out = 0;
-        for (size_t i = 0; i < w.routines.size(); ++i) {
-            RoutinePromise* p = w.routines[i];
-            if (!p) continue;
-            p->slot = static_cast<int32_t>(out);
-            w.routines[out++] = p;
+        for (size_t i = 0; i < states.size; ++i) {
+            if (!states[i].promise) continue;
+            states[i].promise->slot = static_cast<int32_t>(out);
+            states[out++] = states[i];
         }
-        w.routines.resize(out);
+        states.size = static_cast<uint32_t>(out);
         w.routinesDirty = false;
     }
 
     static void StepAll() {
         World& w = World::Get();
+        auto& states = routineStates;
         const int64_t now = w.frameCount;
-        for (size_t i = 0; i < w.routines.size(); ++i) {
-            RoutinePromise* p = w.routines[i];
-            if (!p || p->running) continue;
-            // The most common wait, a number of frames, is tested here; the others in Due.
-            if (p->kind == WaitKind::Frames ? now >= p->frame : Due(p, w)) Resume(p, now);
+        for (size_t i = 0; i < states.size; ++i) {
+            RoutineState& s = states[i];
+            // The most common wait, a number of frames, is run here (it holds nothing to clear);
+            // the others are tested in Due. A hole waits for nothing.
+            if (s.kind == WaitKind::Frames) {
+                if (now < s.frame || s.promise->running) continue;
+                s.kind = WaitKind::None;
+                s.frame = now;
+                Step(s.promise);
+            } else if (Due(s, w)) {
+                // A polled wait runs game code, which may start or stop routines: the entry is
+                // read again (by index, stable until the array is compacted).
+                RoutinePromise* p = states[i].promise;
+                if (p && !p->running) Resume(p, now);
+            }
         }
         Compact(w);
     }
@@ -211,13 +247,86 @@ struct RoutineScheduler {
         const size_t due = w.endOfFrameRoutines.size();
         for (size_t i = 0; i < due; ++i) {
             RoutinePromise* p = w.endOfFrameRoutines[i];
-            if (p && !p->running && w.frameCount >= p->frame) Resume(p);
+            if (p && !p->running && w.frameCount >= p->State()->frame) Resume(p);
         }
         w.inEndOfFrame = false;
         CompactEndOfFrame(w);
         Compact(w);
     }
 };
+
+namespace {
+
+// Sizes are rounded up to the grain; larger frames than kLargestPooled come from the heap.
+constexpr std::size_t kFrameGrain = 16, kLargestPooled = 1024, kSlabSize = 64 * 1024;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+struct FramePool {
+    std::mutex mutex;  // routines may be made (not run) on any thread
+    FreeFrame* free[kLargestPooled / kFrameGrain] = {};
+    std::vector<void*> slabs;  // kept for good: blocks only go back to their free list
+    char* slab = nullptr;
+    std::size_t slabLeft = 0;
+};
+
+FramePool& Pool() {
+    static auto* pool = new FramePool();  // never freed: frames may outlive static destruction
+    return *pool;
+}
+
+}  // namespace
+
+// Under the address sanitizer, free blocks and the unused rest of a slab are poisoned, so a
+// use of a freed frame is still reported.
+void* AllocateRoutineFrame(std::size_t size) {
+    if (size > kLargestPooled) return ::operator new(size);
+    const std::size_t grains = (size + kFrameGrain - 1) / kFrameGrain, bytes = grains * kFrameGrain;
+    FramePool& pool = Pool();
+    std::lock_guard lock(pool.mutex);
+    void* frame;
+    if (FreeFrame* f = pool.free[grains - 1]) {
+        ASAN_UNPOISON_MEMORY_REGION(f, sizeof(FreeFrame));
+        pool.free[grains - 1] = f->next;
+        frame = f;
+    } else {
+        if (pool.slabLeft < bytes) {
+            pool.slab = static_cast<char*>(::operator new(kSlabSize));
+            pool.slabs.push_back(pool.slab);
+            pool.slabLeft = kSlabSize;
+            ASAN_POISON_MEMORY_REGION(pool.slab, kSlabSize);
+        }
+        frame = pool.slab;
+        pool.slab += bytes;
+        pool.slabLeft -= bytes;
+    }
+    ASAN_UNPOISON_MEMORY_REGION(frame, size);
+    return frame;
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
+    if (size > kLargestPooled) return ::operator delete(frame);
+    const std::size_t grains = (size + kFrameGrain - 1) / kFrameGrain;
+    FramePool& pool = Pool();
+    std::lock_guard lock(pool.mutex);
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = pool.free[grains - 1];
+    pool.free[grains - 1] = f;
+    ASAN_POISON_MEMORY_REGION(frame, grains * kFrameGrain);
+}
+
+void RoutineStateArray::push_back(const RoutineState& state) {
+    if (size == capacity) {
+        capacity = capacity ? capacity * 2 : 256;
+        auto* grown = new RoutineState[capacity];
+        std::copy(data, data + size, grown);
+        delete[] data;
+        data = grown;
+    }
+    data[size++] = state;
+}
 
 void RoutinePromise::unhandled_exception() noexcept {
     try {
@@ -266,55 +375,52 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     RoutineScheduler::Start(pp.owner, Release(), &pp);
     if (pp.stopped) return true;            // freed by whoever resumed the parent
     if (!pp.child) return false;            // the child ended in its first step
-    pp.kind = WaitKind::Child;
+    pp.State()->kind = WaitKind::Child;
     return true;
 }
 
+// A stopped routine has no entry: it is freed when it suspends, or continued later without
+// waiting, so its waits record nothing.
+namespace {
+detail::RoutineState* BeginWait(std::coroutine_handle<detail::RoutinePromise> h, WaitKind kind, int64_t frame) {
+    detail::RoutineState* s = h.promise().State();
+    if (!s) return nullptr;
+    s->kind = kind;
+    s->frame = frame;
+    return s;
+}
+}  // namespace
+
 void RoutineHandle::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
-    auto& p = h.promise();
-    p.kind = WaitKind::Handle;
-    p.awaited = _life;
-    p.frame = World::Get().frameCount;
+    if (BeginWait(h, WaitKind::Handle, World::Get().frameCount)) RoutineScheduler::WaitData(h.promise()).awaited = _life;
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
     World& w = World::Get();
-    auto& p = h.promise();
-    p.kind = WaitKind::ScaledTime;
-    p.frame = w.frameCount;
-    p.until = w.time + seconds;
+    if (detail::RoutineState* s = BeginWait(h, WaitKind::ScaledTime, w.frameCount)) s->until = w.time + seconds;
 }
 
 void WaitRealSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
     World& w = World::Get();
-    auto& p = h.promise();
-    p.kind = WaitKind::RealTime;
-    p.frame = w.frameCount;
-    p.until = w.realtime + seconds;
+    if (detail::RoutineState* s = BeginWait(h, WaitKind::RealTime, w.frameCount)) s->until = w.realtime + seconds;
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) {
-    auto& p = h.promise();
-    p.kind = WaitKind::Predicate;
-    p.frame = World::Get().frameCount;
-    p.predicate = std::move(predicate);
+    if (BeginWait(h, WaitKind::Predicate, World::Get().frameCount))
+        RoutineScheduler::WaitData(h.promise()).predicate = std::move(predicate);
 }
 
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
     World& w = World::Get();
-    auto& p = h.promise();
-    p.kind = WaitKind::EndOfFrame;
-    p.frame = w.inFrame && !w.inEndOfFrame ? w.frameCount : w.frameCount + 1;
-    if (!p.stopped) RoutineScheduler::WaitEndOfFrame(&p);  // a stopped one is freed when it suspends
+    if (BeginWait(h, WaitKind::EndOfFrame, w.inFrame && !w.inEndOfFrame ? w.frameCount : w.frameCount + 1))
+        RoutineScheduler::WaitEndOfFrame(&h.promise());
 }
 
 bool WaitOperation::await_ready() const noexcept { return !operation || operation->isDone(); }
 
 void WaitOperation::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) {
-    auto& p = h.promise();
-    p.kind = WaitKind::Operation;
-    p.frame = World::Get().frameCount;
-    p.operation = std::move(operation);
+    if (BeginWait(h, WaitKind::Operation, World::Get().frameCount))
+        RoutineScheduler::WaitData(h.promise()).operation = std::move(operation);
 }
 
 // ---- Behaviour's routine API ----------------------------------------------------------------

@@ -6,6 +6,7 @@
 // parent stops the child. The one rule: a routine belongs to its owner, and ends silently (no
 // further step, only its locals' destructors) when the owner is disabled, deactivated or destroyed.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,7 +90,46 @@ private:
 
 namespace detail {
 
+// What the frame loop reads of a routine every frame. The scheduler keeps these in one dense
+// array in start order, so a frame touches a routine's own coroutine frame only when it is due.
+struct RoutineState {
+    RoutinePromise* promise = nullptr;  // null: a hole, dropped when the array is compacted
+    int64_t frame = 0;  // resume frame (Frames, EndOfFrame) or the frame of the yield; while a
+                        // step runs, the frame it runs in
+    double until = 0;   // target scaled / real time
+    WaitKind kind = WaitKind::None;
+};
+
+// The scheduler's array of states, indexed by RoutinePromise::slot. A plain global with no
+// destructor (its storage is never freed, like the rest of the engine's state), so objects still
+// alive at exit can drop their routines, and a step reaches it without a guard.
+struct RoutineStateArray {
+    RoutineState* data = nullptr;
+    uint32_t size = 0, capacity = 0;
+    RoutineState& operator[](size_t i) { return data[i]; }
+    RoutineState* begin() { return data; }
+    RoutineState* end() { return data + size; }
+    void push_back(const RoutineState& state);  // may move the array
+};
+inline constinit RoutineStateArray routineStates;
+
+// The data of the waits that have any; a routine gets one on its first such wait and keeps it.
+struct RoutineWaitData {
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<RoutineLife> awaited;
+};
+
+// Coroutine frames of routines come from blocks of equal size carved in order from large
+// slabs, so routines started one after another lie side by side and a frame's pass over them
+// walks memory in order.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+
 struct RoutinePromise {
+    static void* operator new(std::size_t size) { return AllocateRoutineFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
+
     Routine get_return_object() {
         return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
     }
@@ -101,26 +141,21 @@ struct RoutinePromise {
     std::coroutine_handle<RoutinePromise> Handle() {
         return std::coroutine_handle<RoutinePromise>::from_promise(*this);
     }
+    // This routine's entry in the scheduler's array; null once it has been stopped or has ended.
+    RoutineState* State() { return slot >= 0 ? &routineStates[slot] : nullptr; }
 
-    // What the frame loop reads of every routine each frame comes first, next to the frame's
-    // own header. The wait this routine is suspended on:
-    WaitKind kind = WaitKind::None;
+    // Kept small: the coroutine's own locals follow the promise in its frame, and a step should
+    // touch as few cache lines as it can.
+    int32_t slot = -1;            // index in the scheduler's array
+    int32_t endOfFrameSlot = -1;  // index in its end-of-frame list while waiting there
     bool running = false; // on the call stack: destroying it is deferred until it suspends
     bool stopped = false;
     bool parked = false;  // stopped but kept for a later continue
-    int32_t slot = -1;    // index in the scheduler's list
-    int64_t frame = 0;    // resume frame (Frames, EndOfFrame) or the frame of the yield; while a
-                          // step runs, the frame it runs in
-    int32_t endOfFrameSlot = -1;  // index in its end-of-frame list while waiting there
-    double until = 0;     // target scaled / real time
     Behaviour* owner = nullptr;
     RoutinePromise* parent = nullptr;
     RoutinePromise* child = nullptr;
     std::shared_ptr<RoutineLife> life;
-    // The data of the waits that have any; set only together with their kind.
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation> operation;
-    std::shared_ptr<RoutineLife> awaited;
+    std::unique_ptr<RoutineWaitData> waitData;
 };
 
 }  // namespace detail
@@ -133,9 +168,11 @@ struct WaitFrames {
     int frames;
     bool await_ready() const noexcept { return frames <= 0; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const noexcept {
-        auto& p = h.promise();
-        p.kind = detail::WaitKind::Frames;
-        p.frame += frames;  // counted from the frame this step runs in
+        const int32_t slot = h.promise().slot;
+        if (slot < 0) return;  // stopped: nothing to record
+        detail::RoutineState& s = detail::routineStates[slot];
+        s.kind = detail::WaitKind::Frames;
+        s.frame += frames;  // counted from the frame this step runs in
     }
     void await_resume() const noexcept {}
 };

@@ -96,6 +96,40 @@ TEST(Lifecycle, DisabledBehaviourWakesButWaitsForEnableToStart) {
     EXPECT_EQ(j.Take(), (Lines{"a.OnDisable"}));
 }
 
+// An Update that enables or disables others changes this frame's pass from there on: one after
+// it is skipped or runs now, one before it waits for the next frame; each keeps its place.
+// A behaviour that does not override a hook still gets the others.
+TEST(Lifecycle, EnablingAndDisablingDuringUpdateActsFromThatPointAndKeepsThePlace) {
+    Journal j;
+    struct LateOnly : Behaviour {
+        Journal* journal = nullptr;
+        void LateUpdate() override { journal->Add("e.LateUpdate"); }
+    };
+    Probe* a = AddProbe(GameObject::Create("a"), j);
+    Probe* b = AddProbe(GameObject::Create("b"), j);
+    Probe* c = AddProbe(GameObject::Create("c"), j);
+    Probe* d = AddProbe(GameObject::Create("d"), j);
+    GameObject::Create("e")->AddComponent<LateOnly>()->journal = &j;
+    Engine::Tick();
+    b->enabled(false);
+    j.Take();
+    c->onUpdate = [&](Probe& self) {
+        b->enabled(true);
+        d->enabled(false);
+        self.onUpdate = nullptr;
+    };
+    Engine::Tick();
+    EXPECT_EQ(j.Take(), (Lines{"a.Update", "c.Update", "b.OnEnable", "d.OnDisable", "a.LateUpdate", "b.LateUpdate",
+                               "c.LateUpdate", "e.LateUpdate"}));
+    d->enabled(true);
+    a->enabled(false);
+    a->enabled(true);
+    j.Take();
+    Engine::Tick();
+    EXPECT_EQ(j.Take(), (Lines{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                               "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+}
+
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
     Journal j;
     auto* victim = GameObject::Create("victim");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "engine/AsyncOperation.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -29,6 +32,15 @@ Routine Steps(Journal& j, std::string name, int n) {
         co_await NextFrame();
     }
     j.Add(name + ".end");
+}
+
+// Writes its name every frame; runs `hook` once (cleared first) in the next step that finds it set.
+Routine Named(Journal& j, std::string name, std::function<void()>& hook) {
+    for (;;) {
+        j.Add(name);
+        if (hook) std::exchange(hook, nullptr)();
+        co_await NextFrame();
+    }
 }
 
 class RoutineTest : public ::testing::Test {
@@ -360,4 +372,50 @@ TEST_F(RoutineTest, AStoppedRoutineContinuesRightAfterItsWait) {
     EXPECT_EQ(Local::alive, 0);
     EXPECT_FALSE(other->StartRoutine(h).IsRunning());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing to continue"));
+}
+
+// Within a frame routines step in the order they were started: a stopped one leaves its place
+// at once (also when an earlier one stops it during the frame), a new one, or one continued, goes
+// to the end and its first step runs inside the call.
+TEST_F(RoutineTest, StepsRunInStartOrderAcrossStopsStartsAndContinues) {
+    std::function<void()> hook, none;
+    owner->StartRoutine(Named(j, "a", hook));
+    RoutineHandle b = owner->StartRoutine(Named(j, "b", none));
+    RoutineHandle c = owner->StartRoutine(Named(j, "c", none));
+    j.Take();
+    EXPECT_EQ(Frame(), (Lines{"a", "b", "c"}));
+    owner->StopRoutine(b);
+    EXPECT_EQ(Frame(), (Lines{"a", "c"}));
+    owner->StartRoutine(Named(j, "d", none));
+    EXPECT_EQ(j.Take(), (Lines{"d"}));
+    EXPECT_EQ(Frame(), (Lines{"a", "c", "d"}));
+    EXPECT_TRUE(owner->StartRoutine(b).IsRunning());
+    EXPECT_EQ(j.Take(), (Lines{"b"}));
+    EXPECT_EQ(Frame(), (Lines{"a", "c", "d", "b"}));
+    hook = [&] {
+        owner->StopRoutine(c);
+        owner->StartRoutine(Named(j, "e", none));
+    };
+    EXPECT_EQ(Frame(), (Lines{"a", "e", "d", "b"})) << "e's first step runs inside a's; it waits for the next frame";
+    EXPECT_EQ(Frame(), (Lines{"a", "d", "b", "e"}));
+    EXPECT_EQ(owner->RunningRoutineCount(), 4);
+}
+
+// Frames of every size: one far larger than the others, started and ended between small ones.
+TEST_F(RoutineTest, RoutinesWithLargeLocalsRunBesideSmallOnes) {
+    auto large = [](Journal& j) -> Routine {
+        std::array<char, 8192> buffer{};
+        buffer.back() = 'x';
+        co_await NextFrame();
+        j.Add(std::string(1, buffer.back()));
+    };
+    std::function<void()> none;
+    owner->StartRoutine(Named(j, "s", none));
+    owner->StartRoutine(large(j));
+    owner->StartRoutine(Named(j, "t", none));
+    j.Take();
+    EXPECT_EQ(Frame(), (Lines{"s", "x", "t"}));
+    EXPECT_EQ(Frame(), (Lines{"s", "t"}));
+    owner->StopAllRoutines();
+    EXPECT_EQ(owner->RunningRoutineCount(), 0);
 }

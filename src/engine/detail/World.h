@@ -55,6 +55,14 @@ struct FrameStep {
     std::function<void()> step;
 };
 
+// An entry of a frame list: the behaviour and whether it runs its hooks now (started, and
+// enabled on an active object). The flag sits beside the pointer, so a frame reads nothing of a
+// behaviour that does not run.
+struct ListedBehaviour {
+    Behaviour* behaviour = nullptr;  // null: a hole, dropped when the lists are compacted
+    bool runs = false;
+};
+
 struct World {
     static World& Get();
     World();
@@ -82,15 +90,14 @@ struct World {
     int nextHandlerId = 0;
 
     // ---- behaviours (frame lists hold null holes until compacted)
-    std::vector<Behaviour*> fixedList, updateList, lateList;
+    std::vector<ListedBehaviour> fixedList, updateList, lateList;
     bool listsDirty = false;
     std::vector<Ref<Behaviour>> startQueue;
     std::vector<Ref<Object>> destroyQueue;
     int liveObjects = 0, liveBehaviours = 0;
 
-    // ---- step routines (null holes until compacted)
-    std::vector<detail::RoutinePromise*> routines;
-    bool routinesDirty = false;
+    // ---- step routines (their states are the scheduler's: detail::RoutineStates())
+    bool routinesDirty = false;  // the states array has holes
     // The routines waiting for the end of a frame, so that step visits only them (null holes
     // until it has run).
     std::vector<detail::RoutinePromise*> endOfFrameRoutines;
@@ -106,6 +113,10 @@ struct World {
     void Register(Behaviour* b);
     void Unregister(Behaviour* b);
     void CompactLists();
+    // Takes the behaviour out of one frame list (a base hook that is not overridden).
+    void Unlist(std::vector<ListedBehaviour>& list, int32_t& slot);
+    // Copies CanRun into the behaviour's frame list entries; called on every change of it.
+    void ListRuns(Behaviour* b);
     // Runs Awake / OnEnable or OnDisable for behaviours whose running state changed.
     static void Wake(Behaviour* b);
     static void Enable(Behaviour* b);
