@@ -198,9 +198,12 @@ void World::DestroyComponent(Component* c) {
 }
 
 // An entry taken out during the pass (destroyed, disabled, not overridden) is skipped at once.
+// Entries added during the pass are of behaviours that have not started yet, so the pass stops
+// at the entries it began with.
 template <void (Behaviour::*Hook)()>
 void RunHook(const std::vector<ListedBehaviour>& list) {
-    for (size_t i = 0; i < list.size(); ++i)
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
         if (list[i].runs) (list[i].behaviour->*Hook)();
 }
 

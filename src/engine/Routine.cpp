@@ -210,7 +210,11 @@ struct RoutineScheduler {
         World& w = World::Get();
         auto& states = routineStates;
         const int64_t now = w.frameCount;
-        for (size_t i = 0; i < states.size; ++i) {
+        // A routine started or continued during the pass has run its first step inside that
+        // call and waits at least for the next frame, so the pass stops at the entries it
+        // began with.
+        const size_t count = states.size;
+        for (size_t i = 0; i < count; ++i) {
             RoutineState& s = states[i];
             // The most common wait, a number of frames, is run here (it holds nothing to clear);
             // the others are tested in Due. A hole waits for nothing.
