@@ -1,0 +1,345 @@
+// The transfer screens on their real template, against the stand-in service: the routes through
+// the windows, the failures the player reads and retries, and the resumes after a restart.
+#include <gtest/gtest.h>
+
+#include "engine/Settings.h"
+#include "engine/ui/UIScreen.h"
+#include "save/UserData.h"
+#include "startup/AppSystem.h"
+#include "startup/GameRegistration.h"
+#include "ui/UICommon.h"
+#include "transfer/SaveDataMigrationApi.h"
+#include "transfer/SaveDataMigrationController.h"
+#include "transfer/SaveDataMigrationConverter.h"
+#include "transfer/TransferFixture.h"
+#include "transfer_service/TransferService.h"
+#include "../ui/UITexts.h"
+
+using namespace Morvane;
+using namespace transfertest;
+using transferservice::Fault;
+using transferservice::TransferService;
+using FSMClass = SaveDataMigrationControllerFSM;
+using State = FSMClass::State;
+
+namespace {
+
+const char* kInquire = "cat-migration-inquire";
+const char* kDownload = "cat-migration-download";
+const char* kComplete = "cat-migration-complete";
+const std::string kRoot = std::string(SaveDataMigrationController::kObjectName) + "/";
+
+struct ScreensRig {
+    TransferService service;
+    engine::UIDriver driver;
+    int finished = 0;
+    std::function<void()> finish = [this] { ++finished; };
+
+    ScreensRig() {
+        RegisterGameTypes();
+        AppSystem::Initialize();
+        UICommon::CreateEventSystem();  // with the back-key dispatcher
+        engine::Settings::Set(SaveDataMigration::Utility::ENDPOINT_SETTING, service.Endpoint());
+        uitest::UseTexts({{"Migration_Title", "Data transfer"},
+                          {"Migration_UploadDescription", "Give"},
+                          {"Migration_DownloadDescription", "Take"},
+                          {"Migration_Password", "Password"},
+                          {"Migration_MigrationCode", "Code"},
+                          {"Migration_ExpirationDate", "Until"},
+                          {"MigrationUpload_Title", "Notice"},
+                          {"MigrationUpload_Description", "Uploading gives the save away."},
+                          {"MigrationUpload_Agree", "Agree"},
+                          {"MigrationPasswordInput_Title", "Set a password"},
+                          {"MigrationPasswordInput_Description", "Letters and digits"},
+                          {"MigrationPasswordInput_Invalid", "Invalid password."},
+                          {"MigrationUploaded_Title", "Code issued"},
+                          {"MigrationUploaded_Description01", "Note it"},
+                          {"MigrationUploaded_Description02", "Keep it"},
+                          {"MigrationDownload_Title", "Receive data"},
+                          {"MigrationDownload_Description", "Enter the code"},
+                          {"MigrationDownload_Checking", "Checking"},
+                          {"MigrationDownload_NotFound", "Not found."},
+                          {"MigrationDownloadConfirm_Description", "Receive {0} MB?"},
+                          {"MigrationDownloading_Working", "Receiving"},
+                          {"MigrationUploading_Working", "Uploading"},
+                          {"MigrationDownloaded_Description", "Arrived."},
+                          {"MigrationConfirm_Description", "Restore?"},
+                          {"AssetBundle_Error", "Error ({0})."},
+                          {"AssetBundle_WiFi_Alert", "Wi-Fi"},
+                          {"Window_Decide", "OK"},
+                          {"OK", "OK"},
+                          {"Reward_Yes", "Yes"},
+                          {"Reward_No", "No"}});
+    }
+    static SaveDataMigrationController* Screens() {
+        auto* object = engine::GameObject::Find(SaveDataMigrationController::kObjectName);
+        return object ? object->GetComponent<SaveDataMigrationController>() : nullptr;
+    }
+    static FSMClass* Fsm() { return Screens() ? Screens()->fsm() : nullptr; }
+    // Frames until the screens are in `state` (with their window faded in).
+    bool Reach(State state) {
+        for (int i = 0; i < 3000; ++i) {
+            if (Fsm() && Fsm()->CurrentState() == state) {
+                driver.Frames(30);
+                return Fsm() && Fsm()->CurrentState() == state;
+            }
+            driver.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    bool Until(const std::function<bool()>& done) {
+        return TickUntil([&] { return done(); }) && (driver.Frames(30), true);
+    }
+    bool Press(const std::string& path) {
+        const bool pressed = driver.Press(kRoot + path);
+        driver.Frames(30);
+        return pressed;
+    }
+    void TypeInto(const std::string& field, const std::string& text) {
+        Press(field);
+        driver.Type(text);
+        driver.Frames(2);
+    }
+    bool Shows(const std::string& text) const { return engine::UIScreen::HasText(text); }
+    static engine::Button* Button(const std::string& path) {
+        auto* object = engine::GameObject::Find(kRoot + path);
+        return object ? object->GetComponent<engine::Button>() : nullptr;
+    }
+    // A source device's files and its upload done through the client.
+    std::string UploadSave(const std::string& password) {
+        WriteFile(Persistent("/SaveData/system.save"), "system");
+        WriteFile(Persistent("/downloaded.json"), "{}");
+        WriteFile(Persistent("/SaveData/0.save"), "user save");
+        auto package = SaveDataMigration::Converter::CreateUploadBinary();
+        EXPECT_TRUE(package);
+        return UploadBytes(package.value_or(Bytes{}), password);
+    }
+    std::string UploadBytes(const Bytes& bytes, const std::string& password) {
+        auto* host = MakeHost();
+        std::string code;
+        host->StartRoutine(SaveDataMigration::UploadApi::Send({bytes, password}, [&](auto reply) { code = reply.backup_code; }));
+        EXPECT_TRUE(TickUntil([&] { return !code.empty(); }));
+        engine::Object::Destroy(host->gameObject());
+        return code;
+    }
+    // From the restore question through the code entry to the size window.
+    void EnterCode(const std::string& code, const std::string& password) {
+        TypeInto("CodeInputWindow/CodeInput", code);
+        TypeInto("CodeInputWindow/PasswordInput", password);
+        Press("CodeInputWindow/DecideButton");
+    }
+};
+
+}  // namespace
+
+TEST(TransferScreens, TheModeWindowSelectsOnTheFirstTapAndDecidesOnTheSecond) {
+    ScreensRig rig;
+    SaveDataMigrationController::StartAsOptionWindow(rig.finish);
+    ASSERT_TRUE(rig.Reach(State::ModeSelect));
+    EXPECT_TRUE(rig.Shows("Give"));
+    ASSERT_TRUE(rig.Press("ModeSelectWindow/DownloadButton"));
+    EXPECT_EQ(rig.Fsm()->CurrentState(), State::ModeSelect);
+    EXPECT_TRUE(rig.Shows("Take"));
+    ASSERT_TRUE(rig.Press("ModeSelectWindow/DownloadButton"));
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    rig.driver.Back();  // the code window's back: the mode window, which opens on the upload side
+    ASSERT_TRUE(rig.Reach(State::ModeSelect));
+    EXPECT_TRUE(rig.Shows("Give"));
+    EXPECT_EQ(rig.finished, 0);
+    ASSERT_TRUE(rig.Press("ModeSelectWindow/BackButton"));
+    rig.driver.Frames(3);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_FALSE(ScreensRig::Screens());
+    rig.driver.Back();  // nothing is left to answer
+    EXPECT_EQ(rig.finished, 1);
+}
+
+TEST(TransferScreens, AnUploadNeedsTheAgreementAndAValidPasswordAndEndsOnItsCode) {
+    ScreensRig rig;
+    WriteFile(Persistent("/SaveData/system.save"), "system");
+    WriteFile(Persistent("/downloaded.json"), "{}");
+    WriteFile(Persistent("/SaveData/0.save"), "user save");
+    SaveDataMigrationController::StartAsOptionWindow(rig.finish);
+    ASSERT_TRUE(rig.Reach(State::ModeSelect));
+    rig.Press("ModeSelectWindow/UploadButton");
+    ASSERT_TRUE(rig.Reach(State::UploadConfirm));
+    EXPECT_FALSE(ScreensRig::Button("AttentionWindow/DecideButton")->interactable());
+    rig.Press("AttentionWindow/CheckBox");
+    EXPECT_TRUE(ScreensRig::Button("AttentionWindow/DecideButton")->interactable());
+    rig.Press("AttentionWindow/BackButton");
+    ASSERT_TRUE(rig.Reach(State::ModeSelect));
+    rig.Press("ModeSelectWindow/UploadButton");
+    ASSERT_TRUE(rig.Reach(State::UploadConfirm));
+    EXPECT_FALSE(ScreensRig::Button("AttentionWindow/DecideButton")->interactable());  // agreement cleared
+    rig.Press("AttentionWindow/DecideButton");
+    EXPECT_EQ(rig.Fsm()->CurrentState(), State::UploadConfirm);
+    rig.Press("AttentionWindow/CheckBox");
+    rig.Press("AttentionWindow/DecideButton");
+    ASSERT_TRUE(rig.Reach(State::UploadInput));
+
+    EXPECT_FALSE(ScreensRig::Button("PasswordInputWindow/DecideButton")->interactable());  // an empty field
+    rig.TypeInto("PasswordInputWindow/PasswordInput", "abcde-fghijk");  // cut to 10 characters
+    rig.Press("PasswordInputWindow/DecideButton");
+    EXPECT_TRUE(rig.Shows("Invalid password."));
+    EXPECT_EQ(rig.Fsm()->CurrentState(), State::UploadInput);
+    EXPECT_FALSE(FSMClass::MigrationUploadWork::Exists());
+    rig.Press("OkButtonDialog/PositiveButton");
+    EXPECT_FALSE(rig.Shows("Invalid password."));
+    EXPECT_TRUE(rig.Shows("Set a password"));
+    EXPECT_TRUE(rig.Shows("abcde-fghi"));  // the text stays
+    rig.TypeInto("PasswordInputWindow/PasswordInput", std::string(10, '\b') + "Pass99");
+    rig.Press("PasswordInputWindow/DecideButton");
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    EXPECT_TRUE(rig.Shows("Code issued"));
+    EXPECT_TRUE(rig.Shows("0000000001"));
+    EXPECT_TRUE(rig.Shows("Pass99"));
+    auto work = FSMClass::MigrationUploadWork::Read();
+    ASSERT_TRUE(work);
+    EXPECT_TRUE(work->_complete);
+    EXPECT_EQ(work->_password, "Pass99");
+    EXPECT_EQ(work->_migrationCode, "0000000001");
+    EXPECT_GT(work->_expirationDate, 0);
+    rig.driver.Back();
+    rig.driver.Frames(10);
+    EXPECT_EQ(rig.Fsm()->CurrentState(), State::Uploaded);  // final
+    EXPECT_EQ(rig.finished, 0);
+}
+
+TEST(TransferScreens, TheRestoreQuestionLeadsToTheCodeWindowAndBack) {
+    ScreensRig rig;
+    SaveDataMigrationController::StartAsFirstMigrationConfirm(rig.finish);
+    ASSERT_TRUE(rig.Reach(State::DownloadConfirm));
+    EXPECT_TRUE(rig.Shows("Restore?"));
+    rig.Press("YesNoButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    EXPECT_FALSE(ScreensRig::Button("CodeInputWindow/DecideButton")->interactable());
+    rig.Press("CodeInputWindow/BackButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadConfirm));
+    rig.Press("YesNoButtonDialog/NegativeButton");
+    rig.driver.Frames(3);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_FALSE(ScreensRig::Screens());
+}
+
+TEST(TransferScreens, ANotFoundCodeReopensTheCodeWindowAndANetworkFailureAsksAgain) {
+    ScreensRig rig;
+    const std::string code = rig.UploadSave("pw");
+    SaveDataMigrationController::StartAsFirstMigrationConfirm(rig.finish);
+    ASSERT_TRUE(rig.Reach(State::DownloadConfirm));
+    rig.Press("YesNoButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    rig.EnterCode(code, "p");  // a wrong password answers as an unknown code
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Not found."); }));
+    EXPECT_FALSE(rig.Shows("2001"));
+    EXPECT_FALSE(FSMClass::MigrationDownloadWork::Exists());
+    rig.Press("OkButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    EXPECT_TRUE(rig.Shows(code));  // the earlier input is still there
+    rig.service.AddFault(kInquire, Fault::Dropped);
+    rig.TypeInto("CodeInputWindow/PasswordInput", "w");
+    rig.Press("CodeInputWindow/DecideButton");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (31-0000)."); }));
+    const int asked = rig.service.Requests(kInquire);
+    rig.Press("OkButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Receive 0.1 MB?"); }));
+    ASSERT_EQ(rig.service.Requests(kInquire), asked + 1);
+    const auto bodies = rig.service.Bodies(kInquire);
+    const auto uuid = [](const std::string& body) { return body.substr(body.find("local_uuid=")); };
+    EXPECT_EQ(uuid(bodies[asked]), uuid(bodies[asked - 1]));  // the same identifier asked again
+    EXPECT_NE(uuid(bodies[asked - 1]), uuid(bodies[asked - 2]));  // a new code entry, a new one
+}
+
+TEST(TransferScreens, AFailedCompletionRepeatsOnlyTheCompletion) {
+    ScreensRig rig;
+    const std::string code = rig.UploadSave("pw");
+    std::filesystem::remove_all(engine::Paths::PersistentDataPath() + "/SaveData");  // a fresh device
+    std::filesystem::remove(Persistent("/downloaded.json"));
+    SaveDataMigrationController::StartAsFirstMigrationConfirm(rig.finish);
+    ASSERT_TRUE(rig.Reach(State::DownloadConfirm));
+    rig.Press("YesNoButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    rig.EnterCode(code, "pw");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Receive 0.1 MB?"); }));
+    rig.service.AddFault(kComplete, Fault::Status500);
+    rig.Press("DownloadSizeInformWindow/DecideButton");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (32-0500)."); }));
+    EXPECT_EQ(ReadFile(Persistent("/SaveData/0.save")), "user save");  // applied
+    EXPECT_FALSE(FSMClass::MigrationDownloadWork::Exists());         // and its work file gone
+    EXPECT_TRUE(UserData::IsLockSave());
+    rig.Press("OkButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::Downloaded));
+    EXPECT_TRUE(rig.Shows("Arrived."));
+    EXPECT_EQ(rig.service.Requests(kDownload), 1);
+    EXPECT_EQ(rig.service.Requests(kComplete), 2);
+    EXPECT_EQ(rig.finished, 0);
+}
+
+TEST(TransferScreens, APackageThatCannotBeAppliedIsDownloadedAgain) {
+    ScreensRig rig;
+    const std::string code = rig.UploadBytes(ToBytes("not a package"), "");
+    WriteFile(Persistent("/SaveData/0.save"), "mine");
+    SaveDataMigrationController::StartAsOptionWindow(rig.finish);
+    ASSERT_TRUE(rig.Reach(State::ModeSelect));
+    rig.Press("ModeSelectWindow/DownloadButton");
+    rig.Press("ModeSelectWindow/DecideButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    rig.TypeInto("CodeInputWindow/CodeInput", code);
+    rig.Press("CodeInputWindow/DecideButton");  // no password
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Receive 0.1 MB?"); }));
+    rig.Press("DownloadSizeInformWindow/DecideButton");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (36-6002)."); }));
+    EXPECT_EQ(ReadFile(Persistent("/SaveData/0.save")), "mine");  // refused before anything was replaced
+    rig.Press("OkButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Until([&] { return rig.service.Requests(kDownload) == 2; }));
+    EXPECT_EQ(rig.service.Requests(kComplete), 0);
+}
+
+TEST(TransferScreens, TheStartUpChecksResumeFromTheWorkFiles) {
+    ScreensRig rig;
+    EXPECT_FALSE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));  // nothing to resume
+    EXPECT_FALSE(SaveDataMigrationController::CheckStartAsDownloadRestart(rig.finish));
+
+    // An unreadable upload work file counts as none: the download check decides.
+    WriteFile(FSMClass::MigrationUploadWork::FilePath(), "damaged");
+    EXPECT_FALSE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(FSMClass::MigrationDownloadWork::Write("0000000009", "", "id"));
+    EXPECT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Not found."); }));  // 9 is not known
+    rig.Press("OkButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    EXPECT_EQ(ScreensRig::Fsm()->openMode(), FSMClass::OpenMode::RestartDownloading);
+    rig.Press("CodeInputWindow/BackButton");
+    rig.driver.Frames(3);
+    EXPECT_EQ(rig.finished, 1);
+
+    // An upload interrupted after the password: uploaded again from the files as they are now.
+    WriteFile(Persistent("/SaveData/system.save"), "system");
+    WriteFile(Persistent("/downloaded.json"), "{}");
+    WriteFile(Persistent("/SaveData/0.save"), "played on");
+    ASSERT_TRUE(FSMClass::MigrationUploadWork::Write(false, "Resume1", "", 0));
+    EXPECT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    EXPECT_EQ(ScreensRig::Fsm()->openMode(), FSMClass::OpenMode::RestartUploading);
+    const auto stored = engine::Encoding::Base64Decode(rig.service.StoredText("0000000001"));
+    ASSERT_TRUE(stored);
+    EXPECT_NE(std::string(stored->begin(), stored->end()).find("played on"), std::string::npos);
+    engine::Object::Destroy(ScreensRig::Screens()->gameObject());
+    rig.driver.Frames(2);
+
+    // A finished upload: its code, password and expiry again, at every start.
+    EXPECT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    EXPECT_EQ(ScreensRig::Fsm()->openMode(), FSMClass::OpenMode::RestartUploaded);
+    EXPECT_TRUE(rig.Shows("0000000001"));
+    EXPECT_TRUE(rig.Shows("Resume1"));
+    EXPECT_EQ(rig.finished, 1);
+}
+
+TEST(TransferScreens, TheSizeIsAnnouncedInMegabytes) {
+    using Size = FSMClass::DownloadSizeInformWindowController;
+    EXPECT_FLOAT_EQ(Size::CalcDownloadSizeMB(0), 0.0f);
+    EXPECT_FLOAT_EQ(Size::CalcDownloadSizeMB(50000), 0.1f);
+    EXPECT_FLOAT_EQ(Size::CalcDownloadSizeMB(3145728), 3.0f);
+    EXPECT_FLOAT_EQ(Size::CalcDownloadSizeMB(1572864), 1.5f);
+}
