@@ -3,6 +3,7 @@
 #include "care/CareTypes.h"
 #include "content/AssetBundleInitializer.h"
 #include "core/CoreTypes.h"
+#include "disc/DiscTypes.h"
 #include "download/AssetBundleDLController.h"
 #include "dressup/CStencilsController.h"
 #include "dressup/DressChanger.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     CStencilsController::RegisterType();
     RegisterCareTypes();
     RegisterToyTypes();
+    RegisterDiscTypes();
     VoiceCallName::RegisterType();
     SaveDataMigrationController::RegisterType();
     RegisterHotelTypes();

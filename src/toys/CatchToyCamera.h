@@ -73,6 +73,8 @@ public:
     // ---- what the modes leave behind
     bool IsRunningMode() const { return _currentMode.IsRunning(); }
     bool IsFocusAnimalCamera() const { return _isFocusAnimalCamera; }
+    // The disc menu clears it wherever its screen leaves the pet camera.
+    void ClearFocusAnimalCamera() { _isFocusAnimalCamera = false; }
     float ThrowYaw() const { return _throwDirection.y; }
     glm::vec3 ReversePosition() const { return _reverseCameraPosition; }
     glm::quat ReverseRotation() const { return _reverseCameraRotation; }

@@ -187,12 +187,16 @@ engine::Routine CatchToyPlayer::CreateNewCurrentToy(int toyID) {
 }
 
 engine::Routine CatchToyPlayer::LoadAssetBundle(int toyID, std::function<void(std::shared_ptr<engine::TemplateAsset>)> loadNotify) {
+    return LoadThroughCache(&AssetBundleUtils::LoadThrowToyCacheLoader, toyID, std::move(loadNotify));
+}
+
+engine::Routine CatchToyPlayer::LoadThroughCache(CacheLoad load, int toyID, TemplateNotify loadNotify) {
     struct Result {
         bool done = false;
         std::shared_ptr<engine::TemplateAsset> tree;
     };
     auto result = std::make_shared<Result>();
-    AssetBundleUtils::LoadThrowToyCacheLoader(_toyCache, toyID, [result](std::shared_ptr<engine::TemplateAsset> tree) {
+    load(_toyCache, toyID, [result](std::shared_ptr<engine::TemplateAsset> tree) {
         result->tree = std::move(tree);
         result->done = true;
     });

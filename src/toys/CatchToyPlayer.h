@@ -141,6 +141,11 @@ public:
     static void RegisterType();
 
 protected:
+    using TemplateNotify = std::function<void(std::shared_ptr<engine::TemplateAsset>)>;
+    using CacheLoad = void (*)(CacheLoader<engine::TemplateAsset>&, int, TemplateNotify);
+    // Loads the toy's template through the thrower's cache with `load`, then calls loadNotify.
+    engine::Routine LoadThroughCache(CacheLoad load, int toyID, TemplateNotify loadNotify);
+
     void Start() override;
     void Update() override { RegisterDevelopmentDispText(); }
     void OnDestroy() override;

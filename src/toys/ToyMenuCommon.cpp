@@ -16,19 +16,23 @@ using Fade = AnimationUtil::FadeAnimStates;
 
 // ---- start
 
-void ToyMenuCommon::StartToyMenu(engine::Animator* block, std::function<void()> decide, std::function<void()> back) {
+bool ToyMenuCommon::InTab(const ToyIconParam& p, int tab) const {
+    switch (tab) {
+        case 1: return p.type == ToyFeature::Simple;
+        case 2: return p.type == ToyFeature::Scent;
+        case 3: return p.type == ToyFeature::Sound;
+        default: return true;
+    }
+}
+
+void ToyMenuCommon::StartToyMenu(engine::Animator* block, std::function<void()> decide, std::function<void()> back,
+                                 int defaultId) {
     MenuCommon::Start();
     InitIconList();
-    Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST, [](const ToyIconParam& p, int tab) {
-        switch (tab) {
-            case 1: return p.type == ToyFeature::Simple;
-            case 2: return p.type == ToyFeature::Scent;
-            case 3: return p.type == ToyFeature::Sound;
-            default: return true;
-        }
-    });
+    Init(EMPTY_TEXT_ID, TabTextIds(), [this](const ToyIconParam& p, int tab) { return InTab(p, tab); });
     if (_menuWindow) {
         MenuWindow* w = _menuWindow.get();
+        if (defaultId >= 0) w->DefaultId(defaultId);
         w->SetupIconButton([w](int i) { w->ExecMove(i, false); }, decide, nullptr);
         w->SetupControlButton(decide, back, nullptr);
         w->ChangeCursorTargetIcon(0, false, false);

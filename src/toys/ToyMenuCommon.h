@@ -70,8 +70,12 @@ protected:
 
     // Steps of the start both menus take: the list, the window with its buttons, the fades of the
     // button block `block` and of the groups. `decide` and `back` are the window's buttons.
-    void StartToyMenu(engine::Animator* block, std::function<void()> decide, std::function<void()> back);
-    void InitIconList();
+    // `defaultId` is the toy the window selects first (-1: the first one).
+    void StartToyMenu(engine::Animator* block, std::function<void()> decide, std::function<void()> back, int defaultId = -1);
+    virtual void InitIconList();
+    // The tab filter: tab 0 lists every toy, tabs 1 to 3 one kind each.
+    virtual bool InTab(const ToyIconParam& p, int tab) const;
+    virtual const std::vector<std::string>& TabTextIds() const { return TAB_TEXT_ID_LIST; }
     // Opens (false) or closes (true) the list; `block` is the button block faded against it.
     void SwitchToyList(bool fade, engine::Animator* block);
     // The end: every fade group and `blocks` fade out; `awaited` is awaited out of its idle state,

@@ -8,6 +8,7 @@
 #include "toys/CatToyFeatherHUD.h"
 #include "toys/CatToyFeatherObject.h"
 #include "toys/CatchObjectToy.h"
+#include "toys/CatchToyDisc.h"
 #include "toys/CatchToyCamera.h"
 #include "toys/CatchToyHUD.h"
 #include "toys/CatchToyPlayer.h"
@@ -28,11 +29,11 @@ glm::vec3 Vec3(const nlohmann::json& j, const char* key) {
 
 // The grip table: one record per holder (the dog breeds 0..5, then the player's hand).
 template <class Toy>
-void RegisterToy(const char* name) {
+engine::ComponentTypeBuilder<Toy> RegisterToy(const char* name) {
     glm::vec2 Toy::*drag = &CatchObjectToy::DragCollection;
     bool Toy::*isCustomGravity = &CatchObjectToy::IsCustomGravity;
     glm::vec3 Toy::*customGravity = &CatchObjectToy::CustomGravity;
-    engine::ComponentRegistry::Register<Toy>(name)
+    return engine::ComponentRegistry::Register<Toy>(name)
         .Field("CatchStatus_Dogs",
                [](Toy& toy, const nlohmann::json& j) {
                    toy.CatchStatus_Dogs.clear();
@@ -73,6 +74,8 @@ void RegisterToyTypes() {
     RegisterCamera();
     RegisterToy<CatchObjectToy_Sphere>("CatchObjectToy_Sphere");
     RegisterToy<CatchObjectToy_Capsule>("CatchObjectToy_Capsule");
+    RegisterToy<CatchObjectToy_FlyingDisk>("CatchObjectToy_FlyingDisk").Field("ThrowRoll", &CatchObjectToy_FlyingDisk::ThrowRoll);
+    CatchToyAnimal_FlyingDisk::RegisterType();
     CatToyFeather::RegisterType();
     CatToyFeatherObject::RegisterType();
     CatToyFeatherCamera::RegisterType();

@@ -1,0 +1,98 @@
+#include "disc/CatchToyHUD_FlyingDisk.h"
+
+#include <any>
+#include <memory>
+
+#include "content/text/TextData.h"
+#include "disc/DiscMenuController.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+
+namespace Morvane {
+
+namespace {
+using Ev = EventNotifier::Type;
+
+// The yes/no dialog's answer, shared with its listener (which may outlive the routine).
+struct Answer {
+    bool given = false;
+    bool yes = false;
+    void operator()(const std::any& value) {
+        given = true;
+        const bool* b = std::any_cast<bool>(&value);
+        yes = b && *b;
+    }
+};
+}  // namespace
+
+void CatchToyHUD_FlyingDisk::GetUIControllerComponent(engine::GameObject* instance) {
+    _discController = engine::Ref<DiscMenuController>(instance ? instance->GetComponent<DiscMenuController>() : nullptr);
+    SetCatchedDistance(0.0f, CatchObjectToy::RESULTTYPE::FAILED, false);
+    SetFitstSelectId(_firstSelectID);
+}
+
+void CatchToyHUD_FlyingDisk::UpdateDurable() {
+    if (_discController) _discController->UpdateDurable();
+}
+
+void CatchToyHUD_FlyingDisk::SetFitstSelectId(int id) {
+    _firstSelectID = id;
+    if (_discController) _discController->FirstSelectedId(id);
+}
+
+void CatchToyHUD_FlyingDisk::SetUIControllerPetStatusFillIn(int index, const AnimalDataAccessorPtr& accessor) {
+    if (_discController) _discController->PetStatusFillIn(index, accessor.get());
+}
+
+void CatchToyHUD_FlyingDisk::SetUIControllerSwitchFade(bool fade) {
+    if (_discController) _discController->SwitchFade(fade);
+}
+
+int CatchToyHUD_FlyingDisk::GetUIControllerSelectID() { return _discController ? _discController->SelectId() : 0; }
+
+bool CatchToyHUD_FlyingDisk::IsUIController() { return static_cast<bool>(_discController); }
+
+void CatchToyHUD_FlyingDisk::SetUIControllerFinishThrow() {
+    if (_discController) _discController->FinishThrowMode();
+}
+
+void CatchToyHUD_FlyingDisk::SetUIControllerDefaultToy() {
+    if (_discController) _discController->SetDefaultToy();
+}
+
+void CatchToyHUD_FlyingDisk::SetCurrentPetInfoState(int index) {
+    _currentIndex = index;
+    if (_discController) _discController->SelectPetInfo(index);
+}
+
+void CatchToyHUD_FlyingDisk::SetCatchedDistance(float distance, CatchObjectToy::RESULTTYPE result, bool show) {
+    if (!_discController) return;
+    _discController->SetDistance(distance);
+    if (show) _discController->DispResultType(result);
+}
+
+engine::Routine CatchToyHUD_FlyingDisk::OnFinishCatchToyHUD(std::function<void(bool)> finishNotify) {
+    _isManualQuitSelecting = true;
+    auto answer = std::make_shared<Answer>();
+    // Bound to a shared answer, so that a late dialog event after this routine is harmless.
+    EventNotifier::AddOneListener(Ev::UI_OnOutYesNoDialog, [answer](const std::any& value) { (*answer)(value); });
+    EventNotifier::Notify(Ev::UI_DispYesNoDialog, TextData::GetText(_isGame ? GAME_END_TEXT_ID : END_TEXT_ID));
+    while (!answer->given) co_await engine::NextFrame();
+    _isManualQuitSelecting = false;
+    if (answer->yes) {
+        co_await CatchToyHUD::OnFinishCatchToyHUD(finishNotify);
+    } else if (finishNotify) {
+        finishNotify(false);
+    }
+    _stateCoroutine.reset();
+}
+
+void CatchToyHUD_FlyingDisk::CallTimeLimit() {
+    if (_isManualQuitSelecting) EventNotifier::Notify(Ev::UI_HideYesNoDialog);
+}
+
+void CatchToyHUD_FlyingDisk::RegisterType() {
+    engine::ComponentRegistry::Register<CatchToyHUD_FlyingDisk>("CatchToyHUD_FlyingDisk").Extends<CatchToyHUD>();
+}
+
+}  // namespace Morvane

@@ -1,0 +1,414 @@
+#include "disc/DiscMenuController.h"
+
+#include <cstdio>
+
+#include "content/master/Master.h"
+#include "content/param/GameParam.h"
+#include "content/text/TextData.h"
+#include "core/AndroidBackKey.h"
+#include "core/EventNotifier.h"
+#include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "save/UserData.h"
+#include "toys/CatchToyCamera.h"
+#include "ui/menu/MenuWindowBase.h"
+
+namespace Morvane {
+
+namespace {
+
+using Fade = AnimationUtil::FadeAnimStates;
+using Handler = AndroidBackKey::Handler;
+using Next = CatchToyPlayer::NextActionType;
+
+}  // namespace
+
+// ---- formats
+
+std::string DiscMenuController::FormatDistance(float metres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fm", metres);
+    return text;
+}
+
+// ---- the disc list
+
+std::span<const ToySaveData> DiscMenuController::OwnedToys() const { return UserData::GetDiscDataList(); }
+
+std::optional<ToyMenuCommon::ToyRow> DiscMenuController::Row(int id) const {
+    auto row = Master::Disc::GetParam(id);
+    if (!row) return std::nullopt;
+    return ToyRow{ToyFeature::Simple, row->_.sortPrio, row->_.description, row->_.GetIconSpriteName()};
+}
+
+bool DiscMenuController::InTab(const ToyIconParam& p, int tab) const {
+    const auto* disc = dynamic_cast<const DiscIconParam*>(&p);
+    return disc ? InDiscTab(disc->type, tab) : tab == 0;
+}
+
+void DiscMenuController::InitIconList() {
+    auto icon = [this](int id, int count, int durable) -> std::shared_ptr<DiscIconParam> {
+        auto row = Master::Disc::GetParam(id);
+        if (!row) return nullptr;
+        auto p = std::make_shared<DiscIconParam>();
+        p->id = id;
+        p->count = count;
+        p->durable = durable;
+        p->type = row->_.discType;
+        p->sortPrio = row->_.sortPrio;
+        p->description = row->_.description;
+        p->sprite = GetSprite(row->_.GetIconSpriteName());
+        return p;
+    };
+    if (Convention) {
+        // The competition's discs are listed once, from the class's rows.
+        if (!_iconParamList.empty()) return;
+        if (const auto* rows = GameParam::DiscGameParam())
+            for (const auto& row : *rows) {
+                if (row.lv != static_cast<int>(_discClass)) continue;
+                for (int id : row.MenuDiscIds()) {
+                    auto disc = Master::Disc::GetParam(id);
+                    if (auto p = icon(id, 1, disc ? disc->_.durable : 0)) _iconParamList.push_back(p);
+                }
+            }
+        return;
+    }
+    _iconParamList.clear();
+    for (const ToySaveData& owned : OwnedToys())
+        if (owned.count >= 1)
+            if (auto p = icon(owned.id, owned.count, owned.durable)) _iconParamList.push_back(p);
+}
+
+// ---- start
+
+void DiscMenuController::Start() {
+    StartToyMenu(_gameButton.get(), Call(&DiscMenuController::OnWindowDecide), Call(&DiscMenuController::OnWindowBackButton),
+                 _firstSelectedId);
+    _distance = _distanceText ? engine::Ref<engine::GameObject>(_distanceText->transform()->parent()->gameObject()) : nullptr;
+    AnimationUtil::ChangeFadeAnim(_distance.get(), Fade::Init);
+    AnimationUtil::ChangeFadeAnim(_grade.get(), Fade::Init);
+    for (size_t i = 0; i < _resultTypeText.size() && i < RESULT_TYPE.size(); ++i) SetText(_resultTypeText[i].get(), RESULT_TYPE[i]);
+    SetText(_topThrowText.get(), "Disc_Throw");
+    SetText(_strokText.get(), "Throw_Strok");
+    SetText(_takeText.get(), "Throw_Take");
+    if (_operationGuide) _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
+
+    _catchToyPlayer = engine::Ref<CatchToyPlayer_FlyingDisk>(FindInParents<CatchToyPlayer_FlyingDisk>(gameObject()));
+    if (_catchToyPlayer) {
+        _catchToyPlayer->_command = CatchToyPlayer::CatchToyControllerCommand{};
+        _catchToyPlayer->_commandDisk = CatchToyPlayer_FlyingDisk::CatchToyControllerCommand_FlyingDisk{};
+    }
+    _catchToyCamera = engine::Ref<CatchToyCamera>(FindInParents<CatchToyCamera>(gameObject()));
+    for (engine::GameObject* group : {_topButtonGroup.get(), _throwButtonGroup.get(), _receiveButtonGroup.get(),
+                                      _resultButtonGroup.get(), _camRotateGrp.get()})
+        AnimationUtil::ChangeFadeAnim(group, Fade::Init);
+    BindButtons();
+    ShowCameraButtons(true);
+    InitTopState();
+}
+
+void DiscMenuController::OnDestroy() {
+    SetBackKey(false, false, false);
+    MenuCommon::OnDestroy();
+}
+
+// ---- states
+
+bool DiscMenuController::TopReady() const {
+    return _state == State::Parent && _catchToyPlayer && _catchToyPlayer->NextAction == Next::None;
+}
+
+bool DiscMenuController::Foul() const { return _catchToyPlayer && _catchToyPlayer->IsFoul(); }
+
+void DiscMenuController::ShowCameraButtons(bool show) { FadeGroup(_camRotateGrp.get(), show && _state != State::Result); }
+
+void DiscMenuController::ClearCameraFocus() {
+    if (_catchToyCamera) _catchToyCamera->ClearFocusAnimalCamera();
+}
+
+void DiscMenuController::SetBackKey(bool top, bool window, bool throwing) {
+    auto& key = AndroidBackKey::AndroidBackKeyEvent;
+    const Handler topHandler = Handler::Bind(this, &DiscMenuController::OnTopBackButton);
+    const Handler windowHandler = Handler::Bind(this, &DiscMenuController::OnWindowBackButton);
+    const Handler throwHandler = Handler::Bind(this, &DiscMenuController::OnThrowBackButton);
+    if (top) key += topHandler;
+    else key -= topHandler;
+    if (window) key += windowHandler;
+    else key -= windowHandler;
+    if (throwing) key += throwHandler;
+    else key -= throwHandler;
+}
+
+void DiscMenuController::InitTopState() {
+    if (_catchToyPlayer && _catchToyPlayer->IsTimeLimit()) return;
+    FadeGroup(_topButtonGroup.get(), true);
+    FadeGroup(_throwButtonGroup.get(), false);
+    FadeGroup(_distance.get(), false);
+    ShowCameraButtons(true);
+    SetBackKey(true, false, false);
+}
+
+void DiscMenuController::InitThrowState() {
+    ClearCameraFocus();
+    FadeGroup(_topButtonGroup.get(), false);
+    FadeGroup(_throwButtonGroup.get(), true);
+    FadeGroup(_receiveButtonGroup.get(), false);
+    FadeGroup(_distance.get(), true);
+    ShowCameraButtons(true);
+    if (_throwBackButton) {
+        AnimationUtil::ChangeFadeAnim(_throwBackButton->gameObject(), Fade::FadeIn);
+        _throwBackButton->interactable(true);
+    }
+    AnimationUtil::ChangeFadeAnim(_operationGuideGroup.get(), Fade::FadeIn);
+    if (_state != State::Result) SetBackKey(false, false, true);
+}
+
+void DiscMenuController::InitWindowState() {
+    ClearCameraFocus();
+    FadeGroup(_topButtonGroup.get(), false);
+    FadeGroup(_throwButtonGroup.get(), false);
+    FadeGroup(_receiveButtonGroup.get(), false);
+    ShowCameraButtons(false);
+}
+
+void DiscMenuController::InitReceiveState(bool stroke) {
+    FadeGroup(_receiveButtonGroup.get(), true);
+    ShowCameraButtons(false);
+    for (const auto& b : _strokButton)
+        if (b) b->gameObject()->SetActive(stroke);
+}
+
+void DiscMenuController::SwitchFade(bool fade) {
+    if (!fade) {
+        if (_state != State::Game && _state != State::Parent) return;
+        SwitchToyList(false, _gameButton.get());
+        InitWindowState();
+    } else {
+        if (_state != State::Window) return;
+        SwitchToyList(true, _gameButton.get());
+        InitTopState();
+    }
+}
+
+void DiscMenuController::FadeWindow() { EventNotifier::Notify(EventNotifier::Type::UI_OnFadeDiscMenu); }
+
+// ---- displays
+
+void DiscMenuController::SetDistance(float metres) {
+    if (_distanceText) _distanceText->text(FormatDistance(metres));
+}
+
+void DiscMenuController::DispResultType(CatchObjectToy::RESULTTYPE result) {
+    _catchResult = result;
+    const size_t index = static_cast<size_t>(result);
+    if (index < _resultType.size() && _resultType[index]) _resultType[index]->SetTrigger(AnimationUtil::PARAM_In);
+    StopRoutine(_greatRoutine);
+    _greatRoutine = StartRoutine(DispGreatCoroutine());
+}
+
+engine::Routine DiscMenuController::DispGreatCoroutine() {
+    engine::Animator* grade = _grade ? _grade->GetComponent<engine::Animator>() : nullptr;
+    auto in = [](engine::Animator* a, const char* state) { return a && a->GetCurrentAnimatorStateInfo(0).IsName(state); };
+    if (in(grade, OUT_IDLE_STATE)) AnimationUtil::ChangeFadeAnim(grade, Fade::FadeIn);
+    while (in(grade, OUT_IDLE_STATE)) co_await engine::NextFrame();
+    const float until = engine::Time::time() + DISP_GREAT_TIME;
+    while (engine::Time::time() < until) co_await engine::NextFrame();
+    if (in(grade, IDLE_STATE)) AnimationUtil::ChangeFadeAnim(grade, Fade::FadeOut);
+}
+
+// ---- the end
+
+void DiscMenuController::FinishThrowMode() {
+    SetBackKey(false, false, false);
+    ChangeState(State::Finish);
+    PlayMenuSE("cancel");
+    StopRoutine(_finishRoutine);
+    _finishRoutine = StartRoutine(FinishModeCoroutine());
+}
+
+engine::Routine DiscMenuController::FinishModeCoroutine() {
+    return FadeOutMenu({_gameButton}, _buttonParent,
+                       Convention ? EventNotifier::Type::UI_OnOutDiscConventionUI : EventNotifier::Type::UI_OnOutDiscUI);
+}
+
+// ---- buttons and callbacks
+
+void DiscMenuController::BindButtons() {
+    engine::Ref<DiscMenuController> self(this);
+    auto call = [this](void (DiscMenuController::*method)()) { return Call(method); };
+    Bind(_topThrowButton.get(), call(&DiscMenuController::OnTopThrow));
+    Bind(_selectButton.get(), call(&DiscMenuController::OnSelect));
+    Bind(_topBackButton.get(), call(&DiscMenuController::OnTopBackButton));
+    Bind(_throwBackButton.get(), call(&DiscMenuController::OnThrowBackButton));
+    for (const auto& b : _strokButton) Bind(b.get(), call(&DiscMenuController::OnStroke));
+    for (const auto& b : _takeButton) Bind(b.get(), call(&DiscMenuController::OnTake));
+    if (_throwRangeButton) {
+        _throwRangeButton->onTapDown.RemoveAllListeners();
+        _throwRangeButton->onTapUp.RemoveAllListeners();
+        _throwRangeButton->onTapDown.AddListener(call(&DiscMenuController::OnThrowPress));
+        _throwRangeButton->onTapUp.AddListener(call(&DiscMenuController::OnThrowRelease));
+    }
+    BindCameraButtons();
+    if (!_catchToyPlayer) return;
+    CatchToyPlayer::CatchToyControllerCommand& command = _catchToyPlayer->_command;
+    command.OnStrokeStart = [self](bool stroke) {
+        if (self) self->InitReceiveState(stroke);
+    };
+    command.OnReceiveEnd = call(&DiscMenuController::InitThrowState);
+    command.OnToyBreak = call(&DiscMenuController::InitWindowState);
+    auto& disc = _catchToyPlayer->_commandDisk;
+    disc.OnFoul = call(&DiscMenuController::OnFoulEvent);
+    disc.OnFinishDialog = call(&DiscMenuController::OnFinishDialog);
+    disc.OnFinishDialogBack = call(&DiscMenuController::OnFinishDialogBack);
+}
+
+void DiscMenuController::BindCameraButtons() {
+    engine::Ref<CatchToyCamera> cam = _catchToyCamera;
+    engine::Ref<DiscMenuController> self(this);
+    auto hold = [cam, self](const engine::Ref<LongTapButton>& button, bool left) {
+        if (!button) return;
+        button->onTapDown.RemoveAllListeners();
+        button->onTapUp.RemoveAllListeners();
+        button->onTapDown.AddListener([cam, self, left] {
+            if (cam && self && self->_state != State::CountDown) (left ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = true;
+        });
+        button->onTapUp.AddListener([cam, self, left] {
+            if (cam && self && self->_state != State::CountDown) (left ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = false;
+        });
+    };
+    hold(_leftCamRotateButton, true);
+    hold(_rightCamRotateButton, false);
+    if (!cam) return;
+    cam->OnStartFocusAnimalCamera = [self] {
+        if (self && !self->Foul()) self->ShowCameraButtons(true);
+    };
+    cam->OnEndFocusAnimalCamera = [self] {
+        if (self) self->ShowCameraButtons(false);
+    };
+}
+
+void DiscMenuController::OnTopThrow() {
+    if (!TopReady()) return;
+    ChangeState(State::Game);
+    InitThrowState();
+    PlayMenuSE("next");
+}
+
+void DiscMenuController::OnSelect() {
+    if (!TopReady()) return;
+    _catchToyPlayer->NextAction = Next::Select;
+    PlayMenuSE("next");
+    AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnTopBackButton);
+    AndroidBackKey::AndroidBackKeyEvent += Handler::Bind(this, &DiscMenuController::OnWindowBackButton);
+}
+
+void DiscMenuController::OnTopBackButton() {
+    if (!TopReady()) return;
+    _catchToyPlayer->NextAction = Next::Quit;
+}
+
+void DiscMenuController::OnWindowDecide() {
+    if (_state != State::Window || !_menuWindow) return;
+    _menuWindow->ExecDoNotDecide();
+    FadeWindow();
+    PlayMenuSE("decide");
+}
+
+void DiscMenuController::OnWindowBackButton() {
+    if (_state != State::Window) return;
+    FadeWindow();
+    PlayMenuSE("cancel");
+}
+
+void DiscMenuController::OnThrowPress() {
+    if (_state != State::Game || !_catchToyPlayer) return;
+    _catchToyPlayer->_command.ThrowStart = true;
+    _catchToyPlayer->_command.ThrowHold = true;
+    if (_throwBackButton) {
+        AnimationUtil::ChangeFadeAnim(_throwBackButton->gameObject(), Fade::FadeOut);
+        _throwBackButton->interactable(false);
+    }
+    AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnThrowBackButton);
+}
+
+void DiscMenuController::OnThrowRelease() {
+    if (_state != State::Game || !_catchToyPlayer) return;
+    _catchToyPlayer->_command.ThrowHold = false;
+    ShowCameraButtons(false);
+    AnimationUtil::ChangeFadeAnim(_operationGuideGroup.get(), Fade::FadeOut);
+}
+
+void DiscMenuController::OnThrowBackButton() {
+    if (_state != State::Game) return;
+    if (isGame) {
+        if (_catchToyPlayer) _catchToyPlayer->NextAction = Next::Quit;
+        return;
+    }
+    ChangeState(State::Parent);
+    InitTopState();
+    PlayMenuSE("back");
+}
+
+void DiscMenuController::OnStroke() {
+    if (_state != State::Game || !_catchToyPlayer) return;
+    _catchToyPlayer->_command.Stroke = true;
+    FadeGroup(_receiveButtonGroup.get(), false);
+}
+
+void DiscMenuController::OnTake() {
+    if (_state != State::Game || !_catchToyPlayer) return;
+    _catchToyPlayer->_command.Take = true;
+}
+
+void DiscMenuController::OnFoulEvent() {
+    ClearCameraFocus();
+    ShowCameraButtons(false);
+}
+
+void DiscMenuController::OnFinishDialog() {
+    InitWindowState();
+    AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnTopBackButton);
+    AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnThrowBackButton);
+}
+
+void DiscMenuController::OnFinishDialogBack() {
+    if (isGame) InitThrowState();
+    else InitTopState();
+}
+
+// ---- registration
+
+void DiscMenuController::RegisterType() {
+    using T = DiscMenuController;
+    engine::ComponentRegistry::Register<T>("DiscMenuController")
+        .Extends<ToyMenuCommon>()
+        .Field("_gameButton", &T::_gameButton)
+        .Field("Convention", &T::Convention)
+        .Field("_distanceText", &T::_distanceText)
+        .Field("_grade", &T::_grade)
+        .Field("_resultType", &T::_resultType)
+        .Field("_resultTypeText", &T::_resultTypeText)
+        .Field("_topThrowButton", &T::_topThrowButton)
+        .Field("_topThrowText", &T::_topThrowText)
+        .Field("_throwButtonGroup", &T::_throwButtonGroup)
+        .Field("_throwRangeButton", &T::_throwRangeButton)
+        .Field("_operationGuideGroup", &T::_operationGuideGroup)
+        .Field("_operationGuide", &T::_operationGuide)
+        .Field("_throwBackButton", &T::_throwBackButton)
+        .Field("_receiveButtonGroup", &T::_receiveButtonGroup)
+        .Field("_strokButton", &T::_strokButton)
+        .Field("_strokText", &T::_strokText)
+        .Field("_takeButton", &T::_takeButton)
+        .Field("_takeText", &T::_takeText)
+        .Field("_resultButtonGroup", &T::_resultButtonGroup)
+        .Field("_resultBackButton", &T::_resultBackButton)
+        .Field("_camRotateGrp", &T::_camRotateGrp)
+        .Field("_leftCamRotateButton", &T::_leftCamRotateButton)
+        .Field("_rightCamRotateButton", &T::_rightCamRotateButton);
+    engine::ComponentRegistry::Register<DiscMenuIcon>("DiscMenuIcon").Extends<ToyMenuIcon>();
+}
+
+}  // namespace Morvane

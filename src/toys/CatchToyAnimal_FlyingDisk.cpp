@@ -1,0 +1,350 @@
+#include "toys/CatchToyAnimal_FlyingDisk.h"
+
+#include <cmath>
+
+#include "content/master/ItemParams.h"
+#include "core/analytics/AnalyticsUtility.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/MathUtil.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "pet/body/AnimalJostleCollider.h"
+#include "save/UserData.h"
+#include "toys/CatchObjectToy_FlyingDisk.h"
+
+namespace Morvane {
+
+namespace {
+
+struct JumpFlags {
+    bool started = false;
+    bool away = false;
+};
+
+float HeightDifference(glm::vec3 a, glm::vec3 b) { return std::abs(a.y - b.y); }
+
+}  // namespace
+
+CatchObjectToy_FlyingDisk* CatchToyAnimal_FlyingDisk::Disc() const {
+    return dynamic_cast<CatchObjectToy_FlyingDisk*>(_followToy.get());
+}
+
+int CatchToyAnimal_FlyingDisk::GetDiskLevel() const {
+    return _animalDataAccessor ? _animalDataAccessor->Data().discLv + 1 : _gameDiskLevel;
+}
+
+int CatchToyAnimal_FlyingDisk::GetAnimalType() {
+    return _animalDataAccessor ? _animalDataAccessor->Data().typeInAnimal : _gameAnimalType;
+}
+
+float CatchToyAnimal_FlyingDisk::GetBackBasePositionMps() { return _resetLocationMode || !_returnToy ? 1.5f : 3.5f; }
+
+float CatchToyAnimal_FlyingDisk::CatchRunSpeed(float distance, float timeLeft) {
+    if (timeLeft <= 0.0f) return distance > 0.0f ? MAX_FOLLOW_SPEED : 0.0f;
+    return LimitFollowSpeed(distance / timeLeft);
+}
+
+// ---- set-up and places
+
+void CatchToyAnimal_FlyingDisk::SetCatchToyAnimal(AnimalDataAccessorPtr accessor, int infoid, glm::vec3 basePosition) {
+    CatchToyAnimal::SetCatchToyAnimal(std::move(accessor), infoid, basePosition);
+    StartRoutine(OnSetStandbyPosition());
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::OnSetStandbyPosition() {
+    while (!_initialized) co_await engine::NextFrame();
+    if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Transform* c = camera->transform();
+        _standbyPosition = glm::inverse(c->rotation()) * (transform()->position() - c->position());
+        _standbyPosition.y = 0.0f;
+    }
+    StartRoutine(CheckJostleOff());
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::CheckJostleOff() {
+    std::vector<AnimalJostleCollider*> jostle;
+    for (;;) {
+        jostle = gameObject()->GetComponentsInChildren<AnimalJostleCollider>(true);
+        if (!jostle.empty()) break;
+        co_await engine::NextFrame();
+    }
+    _jostleColliders.clear();
+    for (AnimalJostleCollider* j : jostle)
+        for (engine::Collider* c : j->gameObject()->GetComponents<engine::Collider>())
+            if (!c->isTrigger) _jostleColliders.emplace_back(c);
+    SetJostleColliders(false);
+}
+
+void CatchToyAnimal_FlyingDisk::SetJostleColliders(bool enabled) {
+    for (const auto& c : _jostleColliders)
+        if (c) c->enabled(enabled);
+}
+
+void CatchToyAnimal_FlyingDisk::FinishCatchToy(bool game) {
+    SetJostleColliders(true);
+    _jostleColliders.clear();
+    CatchToyAnimal::FinishCatchToy(game);
+}
+
+void CatchToyAnimal_FlyingDisk::SetBasePosition(glm::vec3 basePosition) {
+    _basePosition = basePosition;
+    if (_actionCoroutine.IsRunning()) return;
+    SetAttentionTransform(nullptr);
+    StartAction(MoveBasePositionCoroutine());
+}
+
+void CatchToyAnimal_FlyingDisk::SetStandbyPosition(glm::vec3 pos, glm::quat rot) {
+    const float yaw = engine::EulerAngles(rot).y;
+    SetBasePosition(pos + engine::Euler({0.0f, yaw, 0.0f}) * _standbyPosition);
+}
+
+// ---- following the climbing disc
+
+void CatchToyAnimal_FlyingDisk::NeckTimer(float& timer) {
+    timer -= engine::Time::deltaTime();
+    if (timer > 0.0f) return;
+    NeckToAttentionPoint();
+    if (timer < -3.0f) timer = engine::Random::Range(0.3f, 0.7f);
+}
+
+void CatchToyAnimal_FlyingDisk::DecideCatchToy(CatchObjectToy* toy, PetNotify returnStartNotify,
+                                               ReturnFinishNotify returnFinishNotify) {
+    _returnFinishNotify = std::move(returnFinishNotify);
+    StartFollowToy(toy, std::move(returnStartNotify));
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
+    co_await OnStopIdleAction();
+    engine::Ref<CatchObjectToy> toy = _followToy;
+    if (!toy) {
+        StartAction(MoveBasePositionCoroutine());
+        co_return;
+    }
+    SetAttentionTransform(toy->transform());
+    float range, angle, neck = 0.0f;
+    glm::vec3 cross;
+    ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
+    SetSpeedAtMps(CatchRunSpeed(range, toy->EstimateTime()));
+    while (toy && !toy->IsTouchGround() && !toy->IsCanCatch() && !toy->IsFoul()) {
+        NeckTimer(neck);
+        ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
+        SetTargetDirection(angle, cross.y < 0.0f);
+        if (_followToyNotify && angle < 30.0f) std::exchange(_followToyNotify, nullptr)(gameObject());
+        co_await engine::NextFrame();
+    }
+    if (!toy) {
+        StartAction(MoveBasePositionCoroutine());
+    } else if (toy->IsFoul()) {
+        toy->CatchFailed();
+        StartAction(OnFoulStop());
+    } else if (toy->IsTouchGround()) {
+        toy->CatchFailed();
+        StartAction(CatchToyAnimal::CatchCurrentObjectCoroutine());
+    } else {
+        StartAction(CatchCurrentObjectCoroutine());
+    }
+}
+
+// ---- the catch run
+
+ShibaDogDatas::JumpData CatchToyAnimal_FlyingDisk::GetJumpTrigger(bool& pounce) const {
+    pounce = false;
+    const float height = _followToy ? _followToy->EstimatePosition().y - transform()->position().y : 0.0f;
+    const float scale = WorldScale();
+    ShibaDogDatas::JumpData jump = ShibaDogDatas::GetJumpDataFromHeight(height, scale);
+    if (jump.height > 0.0f) return jump;
+    pounce = true;
+    return ShibaDogDatas::GetPounceDataFromHeight(height, scale);
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::CatchCurrentObjectCoroutine() {
+    engine::Ref<CatchObjectToy> toy = _followToy;
+    bool pounce = false;
+    const ShibaDogDatas::JumpData jump = GetJumpTrigger(pounce);
+    CatchObjectToy_FlyingDisk* disc = Disc();
+    const float speedFactor = disc && disc->GetFlySpeed() > 0.0f ? disc->GetFlySpeed() : 1.0f;
+    const float jumpTime = jump.time / speedFactor;
+    const float scale = WorldScale();
+    float range, angle, neck = 0.0f;
+    glm::vec3 cross;
+    float speed = 0.0f;
+    if (toy) {
+        ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
+        speed = CatchRunSpeed(range - scale * jump.range - 0.17f, toy->EstimateTime() - jumpTime);
+    }
+    while (toy && !toy->IsTouchGround() && (!toy->IsFoul() || _returnToy)) {
+        NeckTimer(neck);
+        ToTargetParameter(toy->EstimatePosition(), range, angle, cross);
+        if (angle > 15.0f)
+            speed = CatchRunSpeed(range - scale * jump.range - _catchPositionRange - 0.25f, toy->EstimateTime() - jumpTime);
+        SetSpeedAtMps(speed);
+        ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
+        SetTargetDirection(angle, cross.y < 0.0f);
+        if (toy->EstimateTime() <= jumpTime) {
+            co_await JumpCoroutine(!pounce, jump.value, jumpTime, speedFactor);
+            break;
+        }
+        if (_followToyNotify && angle < 30.0f) std::exchange(_followToyNotify, nullptr)(gameObject());
+        co_await engine::NextFrame();
+    }
+    if (_returnToy) {
+        SetAttentionTransform(nullptr);
+        StartAction(MoveBasePositionCoroutine());
+    } else if (!toy) {
+        StartAction(MoveBasePositionCoroutine());
+    } else {
+        const bool foul = toy->IsFoul();
+        toy->CatchFailed();
+        if (foul) StartAction(OnFoulStop());
+        else StartAction(CatchToyAnimal::CatchCurrentObjectCoroutine());
+    }
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highValue, float jumpTime, float speed) {
+    AnimalAnimationCommon* driver = _animalAnimation.get();
+    if (!driver) co_return;
+    const float start = engine::Time::time();
+    driver->RegisterAnimationSpeed("JumpHigh", speed);
+    driver->RegisterAnimationSpeed("JumpLow", speed);
+    SetMinimumSpeed(true);
+    auto flags = std::make_shared<JumpFlags>();
+    driver->OnJump(high, highValue, [flags] { flags->started = true; }, [flags] { flags->away = true; });
+    const AnimationCommonStepSettingNeck savedNeck = driver->NeckStepSetting;
+    driver->NeckStepSetting.Step = 2.0f;
+    driver->NeckStepSetting.StepMax = 2.0f;
+    driver->NeckStepSetting.Reverse = 1.0f;
+    auto restore = [this, savedNeck] {
+        if (auto* d = _animalAnimation.get()) {
+            d->NeckStepSetting = savedNeck;
+            d->UnregisterAnimationSpeed("JumpHigh");
+            d->UnregisterAnimationSpeed("JumpLow");
+        }
+    };
+    while (!flags->started && _animalAnimation) {
+        NeckToAttentionPoint();
+        co_await engine::NextFrame();
+    }
+    engine::Ref<CatchObjectToy> toy = _followToy;
+    glm::vec3 lastCatch = GetCatchPosition();
+    const bool success = toy && toy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
+    bool strike = false;
+    if (toy && !success && !toy->IsFoul() && OnFailedCatch) OnFailedCatch();
+    const float scale = WorldScale();
+    while (!flags->away && _animalAnimation) {
+        if (!toy || !toy->IsCatched()) NeckToAttentionPoint();
+        if (jumpTime > 0.0f && engine::Time::time() - start >= jumpTime) {
+            speed = std::max(speed - 5.0f * engine::Time::deltaTime(), 1.0f);
+            if (speed > 1.0f) {
+                _animalAnimation->RegisterAnimationSpeed("JumpHigh", speed);
+                _animalAnimation->RegisterAnimationSpeed("JumpLow", speed);
+            } else {
+                restore();
+                jumpTime = 0.0f;
+            }
+        }
+        const glm::vec3 catchPoint = GetCatchPosition();
+        if (toy && !strike) {
+            if (toy->IsCatched()) {
+                toy->PushHoldPosition((catchPoint - lastCatch) / (2.0f * scale));
+            } else {
+                float range, angle;
+                glm::vec3 cross;
+                ToTargetParameter(toy->ObjectPosition(), catchPoint, range, angle, cross);
+                const float reach = angle < 45.0f ? 0.4f : 0.2f;
+                if (range <= reach && HeightDifference(toy->ObjectPosition(), catchPoint) <= 0.08f) {
+                    if (!success || toy->IsFoul()) {
+                        toy->DoStrike(transform()->position(), engine::Random::Range(4.0f, 5.0f));
+                        _isPunched = true;
+                        strike = true;
+                    } else {
+                        _animalAnimation->DoJaw(toy->GetJawValue());
+                        DoCatchedObject();
+                        _returnToy = toy->IsCatched();
+                        if (_returnToy && _animalDataAccessor) {
+                            AnalyticsUtility::EventGameplayInfoFlyingDiskCatchCount();
+                            UserData::analyticsData().AddDiscCatch(1);
+                        }
+                    }
+                }
+            }
+        }
+        lastCatch = catchPoint;
+        co_await engine::NextFrame();
+    }
+    restore();
+}
+
+// ---- back to the base, and the foul stop
+
+engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
+    if (!_returnFinishNotify) {
+        StartAction(CatchToyAnimal::MoveBasePositionCoroutine());
+        co_return;
+    }
+    co_await OnStopIdleAction();
+    while (!_animalAnimation) co_await engine::NextFrame();
+    _animalAnimation->UnregisterAnimationSpeed("Turn");
+    const float mps = GetBackBasePositionMps() * (_returnToy ? 1.0f : 0.9f);
+    SetSpeedAtMps(mps);
+    float range, angle;
+    glm::vec3 cross;
+    for (;;) {
+        ToTargetParameter(_basePosition, range, angle, cross);
+        SetTargetDirection(angle, cross.y < 0.0f);
+        if (_returnStartNotify && angle < 30.0f) std::exchange(_returnStartNotify, nullptr)(gameObject());
+        if (range <= EstimateStopRange(0.0f)) {
+            SetCompensationStopPosition(_basePosition);
+            co_await OnWaitStopped(true);
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    const float tolerance = _returnToy ? 5.0f : 25.0f;
+    for (;;) {
+        float lookRange, lookAngle;
+        ToTargetParameter(AttentionPosition(), lookRange, lookAngle, cross);
+        if (lookAngle < tolerance) break;
+        NeckToAttentionPoint();
+        SetTargetDirection(lookAngle, cross.y < 0.0f);
+        co_await engine::NextFrame();
+    }
+    SetTargetDirectionDirect(0.0f, 1.0f);
+    while (_isMoveWalk) {
+        NeckToAttentionPoint();
+        co_await engine::NextFrame();
+    }
+    ToTargetParameter(_basePosition, range, angle, cross);
+    if (range <= GetBasePositionCheckRange() + 0.2f) {
+        if (_returnFinishNotify) std::exchange(_returnFinishNotify, nullptr)(gameObject(), false);
+        _returnToy = false;
+        StartAction(IdlePositionCoroutine());
+    } else {
+        StartAction(MoveBasePositionCoroutine());
+    }
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::OnFoulStop() { co_await OnWaitStopped(true); }
+
+// ---- rewards
+
+void CatchToyAnimal_FlyingDisk::GiveReward(const DiscParam& disc, bool /*posi_nega*/, bool stroke, bool current) {
+    if (!_animalDataAccessor) return;
+    const int level = std::clamp(disc.lv - 1, 0, 4);
+    const int id = _animalDataAccessor->Id();
+    if (current) {
+        UserData::AddPoints(id, PointActionType::Disc, level, 0, 0, 1.0f, nullptr);
+        if (stroke) UserData::AddPoints(id, PointActionType::Praise, 0, 0, 0, 1.0f, nullptr);
+    }
+    _animalDataAccessor->AddMoodByAction(PointActionType::Disc, 0, 0, 1.0f);
+    if (stroke && current) _animalDataAccessor->AddMoodByAction(PointActionType::Praise, 0, 0, 1.0f);
+}
+
+void CatchToyAnimal_FlyingDisk::RegisterType() {
+    engine::ComponentRegistry::Register<CatchToyAnimal_FlyingDisk>("CatchToyAnimal_FlyingDisk");
+}
+
+}  // namespace Morvane

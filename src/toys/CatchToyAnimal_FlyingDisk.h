@@ -1,0 +1,94 @@
+#pragma once
+// CatchToyAnimal_FlyingDisk: a dog's move during disc play. It waits at its standby or base place
+// looking at the thrower, runs under the disc while it climbs, times a jump or a pounce from the
+// jump tables so that its mouth meets the disc at the flight's catch point, catches it (or
+// strikes it away on a failed throw or a foul), falls back on the ground chase when the disc
+// lands first, carries it back, and stands where it is on a foul.
+// The rules: the follow and catch-run speeds never exceed 3 m/s and never go below 0; the dog
+// jumps as soon as the time left to the catch point is within its jump time; the pets' jostle
+// colliders are off from set-up until FinishCatchToy; a pet without a record (a competition
+// opponent) earns nothing and counts no analytics.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "pet/body/motion/ShibaDogDatas.h"
+#include "toys/CatchToyAnimal.h"
+
+struct DiscParam;
+
+namespace Morvane {
+
+class CatchObjectToy_FlyingDisk;
+
+class CatchToyAnimal_FlyingDisk : public CatchToyAnimal {
+public:
+    static constexpr float MAX_FOLLOW_SPEED = 3.0f;
+
+    std::function<void()> OnFailedCatch;
+
+    // ---- overrides, in the base's order
+    using CatchToyAnimal::SetCatchToyAnimal;
+    void SetCatchToyAnimal(AnimalDataAccessorPtr accessor, int infoid, glm::vec3 basePosition) override;
+    void FinishCatchToy(bool game) override;
+    void SetBasePosition(glm::vec3 basePosition) override;
+    float GetBackBasePositionMps() override;
+    float GetBasePositionCheckRange() override { return 0.0f; }
+    bool IsIdleStampAction() override { return false; }
+    engine::Routine MoveBasePositionCoroutine() override;
+    engine::Routine FollowCurrentObjectCoroutine() override;
+    engine::Routine CatchCurrentObjectCoroutine() override;
+    bool IsReLottery() override { return false; }
+    using CatchToyAnimal::DecideCatchToy;
+    void DecideCatchToy(CatchObjectToy* toy, PetNotify returnStartNotify, ReturnFinishNotify returnFinishNotify) override;
+    int GetAnimalType() override;
+
+    // The disc rewards of one received throw (the disc's row): points and mood for a pet with a
+    // record; the throw's side (posi_nega) does not change them.
+    void GiveReward(const DiscParam& disc, bool posi_nega, bool stroke, bool current);
+
+    // ---- own operations
+    void SetGameParameter(int level, int animalType) {
+        _gameDiskLevel = level;
+        _gameAnimalType = animalType;
+    }
+    void SetResetLocationMode(bool mode) { _resetLocationMode = mode; }
+    bool ResetLocationMode() const { return _resetLocationMode; }
+    void SetStandbyPosition(glm::vec3 pos, glm::quat rot);
+    int GetDiskLevel() const;
+    static float LimitFollowSpeed(float speed) { return std::clamp(speed, 0.0f, MAX_FOLLOW_SPEED); }
+    // The jump (or, when no jump row reaches the catch point, the pounce) for the disc's estimate.
+    ShibaDogDatas::JumpData GetJumpTrigger(bool& pounce) const;
+    // A run speed that covers `distance` in `timeLeft` (the most when no time is left).
+    static float CatchRunSpeed(float distance, float timeLeft);
+
+    CatchObjectToy* followToy() const { return FollowToy(); }
+    glm::vec3 BasePosition() const { return _basePosition; }
+    glm::vec3 StandbyOffset() const { return _standbyPosition; }
+    bool IsCarrying() const { return _returnToy; }
+    bool IsActionRunning() const { return _actionCoroutine.IsRunning(); }
+
+    static void RegisterType();
+
+protected:
+    engine::Routine JumpCoroutine(bool high, float highValue, float jumpTime, float speed);
+    engine::Routine OnFoulStop();
+    engine::Routine OnSetStandbyPosition();
+    engine::Routine CheckJostleOff();
+
+private:
+    CatchObjectToy_FlyingDisk* Disc() const;
+    void NeckTimer(float& timer);
+    void SetJostleColliders(bool enabled);
+
+    glm::vec3 _standbyPosition{0.0f};
+    bool _resetLocationMode = true;
+    int _gameDiskLevel = 15;
+    int _gameAnimalType = 6;
+    std::vector<engine::Ref<engine::Collider>> _jostleColliders;
+};
+
+}  // namespace Morvane
