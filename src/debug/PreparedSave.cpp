@@ -85,8 +85,12 @@ bool PreparedSave::Write() const {
     auto cat = UserData::AddAnimalData(-1);
     if (!cat) return false;
     cat->Data().SetDefault();
-    cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
-                                AnimalTail::Long, 0, 0);
+    if (dog)  // a shiba in its model's own coat
+        cat->Data().SetPersonalData("Hachi", Animal::Dog, static_cast<int>(DogType::Shiba), -1, Sex::Male, AnimalCharacter{},
+                                    AnimalCharacterDetail{}, AnimalTail::Long, 0, 0);
+    else
+        cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
+                                    AnimalTail::Long, 0, 0);
     if (hotel && !HouseTwoMore()) return false;
     for (const FoodSaveData& food : foods) UserData::SetFoodData(food);
     if (!interiors.empty() || !catnipSlots.empty()) {
@@ -102,6 +106,7 @@ bool PreparedSave::Write() const {
     user.AddReleaseContent(pendingReleases);
     for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
     for (const ToySaveData& feather : feathers) UserData::SetFeatherData(feather);
+    for (const ToySaveData& disc : discs) UserData::SetDiscData(disc);
     if (ownsClothes) {
         // The clothes come from the clothes shop, which is open (and announced) for such a player.
         user.AddReleaseContent(static_cast<int32_t>(ContentReleaseFlag::DressShop));

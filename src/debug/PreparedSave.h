@@ -4,7 +4,8 @@
 // first room, the terms and the privacy policy accepted, the hide-and-seek offer not due (unless
 // `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
-// announced, `throwToys` the owned throw toys, `feathers` the owned feathers (in place of the new
+// announced, `dog` puts a dog in the room in place of the cat, `discs` are the owned discs,
+// `throwToys` the owned throw toys, `feathers` the owned feathers (in place of the new
 // game's one), `foods` the food held, `ownsClothes` opens the clothes shop and gives the player
 // one of each of the first three rows of the six clothes and accessory tables (nothing worn; the
 // later rows on sale, new), `points` the points held (after `decorate`'s), `interiors` furnishes
@@ -30,6 +31,8 @@ struct PreparedSave {
     int acceptedTextVersion = 1000000;  // of the terms and the privacy policy
     std::vector<ToySaveData> throwToys;
     std::vector<ToySaveData> feathers;
+    std::vector<ToySaveData> discs;     // owned discs
+    bool dog = false;                   // the first room's pet is a dog (a shiba, Hachi) in place of the cat
     std::vector<FoodSaveData> foods;
     std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
     std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day

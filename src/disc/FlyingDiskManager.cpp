@@ -6,7 +6,9 @@
 #include "core/EventNotifier.h"
 #include "core/sound/Audio.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "disc/DiscMenuController.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -409,6 +411,8 @@ void FlyingDiskManager::CallCatchedEvent(engine::GameObject* /*animal*/, CatchOb
     const bool foul = toy->IsFoul();
     if (_catchNotify && result != Result::FAILED && !foul)
         _catchNotify(this, CatchPoints(_classSettings.get(), toy->GetCatchedRange(), result));
+    if (result != Result::FAILED && !foul)
+        engine::Log::Info("disc play: caught at " + DiscMenuController::FormatDistance(toy->GetCatchedRange()));
     if (!_toyHUD) return;
     if (foul) {
         _toyHUD->SetCatchedDistance(0.0f, Result::FAILED, false);

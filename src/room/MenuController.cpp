@@ -63,15 +63,15 @@ engine::Button* ButtonAbove(engine::Text* text) {
     return parent ? parent->gameObject()->GetComponent<engine::Button>() : nullptr;
 }
 
-// The commands each window hides at set-up.
-bool HiddenAtSetup(int window, int command) {
+// The commands each window hides at set-up (disc play stays when it is offered).
+bool HiddenAtSetup(int window, int command, bool offersDiscPlay) {
     using W = MenuController::Window;
     using C = MenuController::Communication;
     using G = MenuController::GoOut;
     if (window == static_cast<int>(W::Communication))
         return command == static_cast<int>(C::Hotel) || command == static_cast<int>(C::FosterParent);
     if (window == static_cast<int>(W::GoOut))
-        return command == static_cast<int>(G::Frisbee) ||
+        return (command == static_cast<int>(G::Frisbee) && !offersDiscPlay) ||
                (command >= static_cast<int>(G::FrisbeeConvention) && command <= static_cast<int>(G::FrisbeeConvention04));
     return false;
 }
@@ -253,7 +253,7 @@ void MenuController::SetupWindows() {
         win->arrangement.clear();
         for (int j = 0; j < win->CommandCount(); ++j) {
             engine::Button* button = win->Item(j);
-            const bool shown = button && !HiddenAtSetup(w, j);
+            const bool shown = button && !HiddenAtSetup(w, j, OffersDiscPlay);
             if (button && !shown) button->gameObject()->SetActive(false);
             win->arrangement.push_back(shown);
         }

@@ -54,6 +54,7 @@ void RoomFSM::CreateMainMenuUI() {
     _mainMenu = _mainUi ? _mainUi->GetComponentInChildren<MenuController>(true) : nullptr;
     if (!_mainMenu) return;
     _mainMenu->InitPetInfo(_animalCnt);
+    _mainMenu->OffersDiscPlay = _existDog;
     _mainMenu->InitMenuWindow();
     for (int c = 0; c < MenuController::CLASS_COUNT; ++c) _mainMenu->ChangeRewardTicket(c, GetDiscGameTicket(c));
     _mainMenu->OnDispReward = Guard([](RoomFSM& fsm, int c) { fsm.OnDispGameReward(c); });

@@ -13,6 +13,7 @@
 #include "scene/SceneManagement.h"
 #include "disc/FlyingDiskController.h"
 #include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -39,6 +40,17 @@ const std::vector<std::string> kScenes = {
     "room01A_morning", "room01A_noon", "room01A_dusk", "room01A_night", "room02C_night",
     "kennel_noon",     "kennel_night", "discdockStage_noon", "discdockGame_night", "walkWay_night", "ARScene"};
 
+// Disc practice's own controller plays from content these tests do not have (it leaves for the
+// room when its template is missing); a stand-in under its name reports ready when it starts,
+// which is all the switches need.
+class PracticeStandIn : public SceneController {
+public:
+    static constexpr const char* kName = FlyingDiskController::kName;
+
+protected:
+    void Start() override { ReadyThenBegin(false); }
+};
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -64,6 +76,7 @@ protected:
         ASSERT_TRUE(testsupport::WriteTestManifest(builtIn, manifest));
         AssetBundleLoader::Init();
         RegisterSceneControllers();
+        engine::ComponentRegistry::Register<PracticeStandIn>(PracticeStandIn::kName);
         SceneManagement::Init();
         nlohmann::json rows = nlohmann::json::array({{{"id", 1}, {"name", "t1"}, {"roomId", 1}, {"grade", 0}},
                                                      {{"id", 7}, {"name", "t7"}, {"roomId", 2}, {"grade", 2}}});
@@ -194,7 +207,7 @@ TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
 TEST_F(SceneSwitchTest, SwitchOrderAndFrameWaits) {
     // Curtain first, then "empty", then the target; both raise Scene_OnLoaded.
     SceneManagement::LoadFlyingDiskScene();
-    ASSERT_TRUE(RunUntilReady<FlyingDiskController>());
+    ASSERT_TRUE(RunUntilReady<PracticeStandIn>());
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].first, "empty");
     EXPECT_EQ(loaded[1].first, "discdockStage_noon");
@@ -279,7 +292,7 @@ TEST_F(SceneSwitchTest, ASwitchAskedForWhileOneRunsWaitsAndTheLastRequestWins) {
     ASSERT_TRUE(kennel);
     EXPECT_TRUE(kennel->Arg()._fromTitle);  // its own argument, not a later request's
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "kennel_noon");
-    ASSERT_TRUE(RunUntilReady<FlyingDiskController>());
+    ASSERT_TRUE(RunUntilReady<PracticeStandIn>());
     std::vector<std::string> names;
     for (const auto& [name, frame] : loaded) names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"empty", "kennel_noon", "empty", "discdockStage_noon"}));
@@ -299,7 +312,7 @@ TEST_F(SceneSwitchTest, AMissingTargetLeavesEmptyAndTheNextSwitchStillWorks) {
 
     SetHour(13);
     SceneManagement::LoadFlyingDiskScene();
-    ASSERT_TRUE(RunUntilReady<FlyingDiskController>());
+    ASSERT_TRUE(RunUntilReady<PracticeStandIn>());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "discdockStage_noon");
     // No controller of the failed switch turned up in "empty" or later: only the disc reported.
     EXPECT_FALSE(engine::GameObject::Find("KennelController"));

@@ -1,12 +1,14 @@
 // prepared_save: writes a returning player's save files (one cat in the first room) into the
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...
-//                 [--feather ID:COUNT:DURABILITY]... [--food ID:COUNT]...
+//                 [--feather ID:COUNT:DURABILITY]... [--disc ID:COUNT:DURABILITY]... [--dog]
+//                 [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
 //                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy
-// (--feather: an owned feather, in place of the new game's one); --food:
+// (--feather: an owned feather, in place of the new game's one; --disc: an owned disc); --dog: the
+// room's pet is a dog (a shiba, Hachi) in place of the cat; --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
 // the player owns clothes and accessories of all six kinds; --interiors: the interior ids of the
 // room's large-interior slots in order (-1 leaves a slot empty), each piece owned; --catnip: the slots whose
@@ -50,6 +52,12 @@ int main(int argc, char** argv) {
                    std::sscanf(argv[i + 1], "%d:%d:%d", &id, &count, &durable) == 3 && count >= 0) {
             files.feathers.emplace_back(id, count, durable, 0);
             ++i;
+        } else if (std::strcmp(argv[i], "--disc") == 0 && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%d:%d:%d", &id, &count, &durable) == 3 && count >= 0) {
+            files.discs.emplace_back(id, count, durable, 0);
+            ++i;
+        } else if (std::strcmp(argv[i], "--dog") == 0) {
+            files.dog = true;
         } else if (std::strcmp(argv[i], "--food") == 0 && i + 1 < argc &&
                    std::sscanf(argv[i + 1], "%d:%d", &id, &count) == 2 && count >= 0) {
             files.foods.emplace_back(id, count, 0);
@@ -77,7 +85,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
-                         "[--feather ID:COUNT:DURABILITY]... "
+                         "[--feather ID:COUNT:DURABILITY]... [--disc ID:COUNT:DURABILITY]... [--dog] "
                          "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
                          "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops]\n");
             return 2;
