@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/master/ItemParams.h"
 #include "content/master/Master.h"
@@ -24,6 +26,18 @@ namespace {
 float Heading(const glm::quat& q) { return engine::EulerAngles(q).y; }
 
 float HorizontalLength(glm::vec3 v) { return std::hypot(v.x, v.z); }
+
+// The height the catch-point search accepts that lies strictly between heights a and b, if any.
+std::optional<float> CrossedJumpHeight(float a, float b, float scale, bool superJump) {
+    std::vector<ShibaDogDatas::JumpData> rows = ShibaDogDatas::m_PounceData;
+    if (superJump) rows.insert(rows.end(), ShibaDogDatas::m_JumpData.begin(), ShibaDogDatas::m_JumpData.end());
+    else if (!ShibaDogDatas::m_JumpData.empty()) rows.push_back(ShibaDogDatas::m_JumpData.front());
+    for (const auto& row : rows) {
+        const float h = row.height * scale;
+        if ((a - h) * (b - h) < 0.0f) return h;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -86,11 +100,22 @@ void CatchObjectToy_FlyingDisk::ThrowObject(float power, RESULTTYPE type, float 
 
     // The catch point: the first point from 0.8 H on whose height one of the dog's jumps reaches.
     const bool superJump = type == RESULTTYPE::EXCELLENT;
+    // A step of the search can pass over a height's whole window; the height crossed between two
+    // steps is reached between them, where the parabola meets it (else the catch point would end up far below the
+    // ground and the dog could never jump for it).
+    const float step = _timeScale * 0.033f;
     float at = 0.8f * half;
+    float before = ParabolaPosition(at).y;
     for (int i = 0; i < CATCH_SEARCH_TRIES; ++i) {
         _estimatePosition = ParabolaPosition(at);
         if (ShibaDogDatas::CheckHeightArea(_estimatePosition.y, scale, superJump)) break;
-        if (i + 1 < CATCH_SEARCH_TRIES) at += _timeScale * 0.033f;
+        if (auto h = CrossedJumpHeight(before, _estimatePosition.y, scale, superJump)) {
+            at -= step * (_estimatePosition.y - *h) / (_estimatePosition.y - before);
+            _estimatePosition = ParabolaPosition(at);
+            break;
+        }
+        before = _estimatePosition.y;
+        if (i + 1 < CATCH_SEARCH_TRIES) at += step;
     }
     _totalTime = _estimateTime = (half + at) / _timeScale;
 

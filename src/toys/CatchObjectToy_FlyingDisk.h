@@ -58,6 +58,7 @@ public:
     float PassedTime() const { return _passedTime; }
     bool IsShortRange() const { return _shortRange; }
     glm::vec3 PeakPosition() const { return _peakPosition; }
+    glm::vec3 CatchPoint() const { return _estimatePosition; }
     float ThrowYaw() const { return _throwYaw; }
     bool IsFlying() const { return _isFlying; }
 

@@ -97,6 +97,25 @@ TEST(DiscFlight, ALongThrowIsCatchableOnlyPastItsPeakAndReachesTheCatchPointOnTi
     EXPECT_NEAR(disc->EstimateTime(), toCatch - frames / 60.0f, 1e-3f);
 }
 
+TEST(DiscFlight, TheCatchPointIsAtAJumpHeightEvenWhereTheSearchStepsPassOverItsWindow) {
+    // A long throw for a large dog: one search step of the descent is longer than the 6 cm window
+    // of the height the dog can take.
+    DiscRow(1, 1.0f);
+    for (int i = 0; i <= 16; ++i) {
+        const float power = 4.0f + 0.125f * static_cast<float>(i), scale = i % 2 == 0 ? 1.0f : 1.6f;
+        auto* disc = MakeDisc(1, {0.12f, 1.2f, 0.45f});
+        disc->SetThrowPitch(15.0f);
+        disc->ThrowObject(power, Result::SUCCESS, scale);
+        const glm::vec3 target = disc->CatchPoint();
+        const float h = target.y;
+        EXPECT_TRUE(ShibaDogDatas::CheckHeightArea(h, scale, false)) << "power " << power << " scale " << scale << " height " << h;
+        EXPECT_GT(h, 0.0f);
+        EXPECT_LT(target.z, 10.0f) << "the catch point lies on the way down, not past the ground";
+        engine::Object::Destroy(disc->gameObject());
+        Frames(1);
+    }
+}
+
 TEST(DiscFlight, ADiscWithoutItsRowFliesThePowerStraightAndWarnsOncePerThrow) {
     Master::Disc::Build(Morvane::Language::en, {}, nullptr);
     auto* disc = MakeDisc(7, {0, 1.2f, 0}, 90.0f);
