@@ -30,8 +30,9 @@ const std::string& PackageBytes() {
 }
 
 void OpenAndLoadBlocking(benchmark::State& state) {
+    const std::string& bytes = PackageBytes();  // packed before the clock runs, as for the reference
     for (auto _ : state) {
-        auto package = engine::Package::OpenFromBytes(PackageBytes());
+        auto package = engine::Package::OpenFromBytes(bytes);
         for (int i = 0; i < kAssets; ++i) benchmark::DoNotOptimize(package->LoadAsset<engine::TableAsset>("row" + std::to_string(i)));
         package->Unload();
     }
@@ -40,8 +41,9 @@ void OpenAndLoadBlocking(benchmark::State& state) {
 BENCHMARK(OpenAndLoadBlocking);
 
 void OpenAndLoadAsync(benchmark::State& state) {
+    const std::string& bytes = PackageBytes();  // packed before the clock runs, as for the reference
     for (auto _ : state) {
-        auto package = engine::Package::OpenFromBytes(PackageBytes());
+        auto package = engine::Package::OpenFromBytes(bytes);
         std::vector<std::shared_ptr<engine::AssetRequest>> requests;
         for (int i = 0; i < kAssets; ++i) requests.push_back(package->LoadAssetAsync<engine::TableAsset>("row" + std::to_string(i)));
         package->Unload();
