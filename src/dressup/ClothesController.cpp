@@ -14,26 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "pet/camera/OffsetRotationCamera.h"
 #include "save/UserData.h"
+#include "ui/ButtonBinding.h"
 
 namespace Morvane {
 
 using Fade = AnimationUtil::FadeAnimStates;
 using ButtonAnim = AnimationUtil::ButtonAnimStates;
-
-namespace {
-
-void FadeObject(engine::GameObject* o, Fade state) {
-    if (o) AnimationUtil::ChangeFadeAnim(o, state);
-}
-
-void OnClick(engine::GameObject* o, std::function<void()> action) {
-    auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
-}  // namespace
 
 ClothesController::Choices ClothesController::NoChoices() {
     Choices ids;
@@ -78,8 +64,8 @@ void ClothesController::Start() {
     if (_buttonsParent) _fadeAnim.push_back(_buttonsParent);
     for (const auto& o : _fadeAnim) {
         auto* anim = o ? o->GetComponent<engine::Animator>() : nullptr;
-        if (anim && anim->GetCurrentAnimatorStateInfo(0).IsName(IDLE_STATE)) FadeObject(o.get(), Fade::Init);
-        FadeObject(o.get(), Fade::FadeIn);
+        if (anim && anim->GetCurrentAnimatorStateInfo(0).IsName(IDLE_STATE)) AnimationUtil::ChangeFadeAnim(o.get(), Fade::Init);
+        AnimationUtil::ChangeFadeAnim(o.get(), Fade::FadeIn);
     }
     if (_checkSetItem)
         for (int i = 0; i < _petMax; ++i) _selectedIds[i] = UsedItem[i];
@@ -93,7 +79,7 @@ void ClothesController::Start() {
         if (_tabWindow->_preview) _tabWindow->_preview->gameObject()->SetActive(false);
     }
     if (_subWindow && _subWindow->_preview) _subWindow->_preview->gameObject()->SetActive(true);
-    FadeObject(_previewButtonGroup.get(), Fade::Init);
+    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::Init);
     BindButtons();
 }
 
@@ -159,7 +145,7 @@ void ClothesController::BuildWindows() {
     _layeredWindow->AddSubWindow(_tabWindow.get());
     _layeredWindow->AddSubWindow(_subWindow.get());
     LayeredMenuWindow::WindowNameColor(_subWindow.get());
-    FadeObject(_menuWindowObj.get(), Fade::Init);
+    AnimationUtil::ChangeFadeAnim(_menuWindowObj.get(), Fade::Init);
     for (int part = 0; part < PART_COUNT; ++part) {
         _windowTitlesList[part].clear();
         for (const auto& key : ClothesPart::Of(part)->titles) _windowTitlesList[part].push_back(TextData::GetText(key));
@@ -182,7 +168,7 @@ void ClothesController::BuildWindows() {
 void ClothesController::BindButtons() {
     engine::Ref<ClothesController> self(this);
     for (int i = 0; i < static_cast<int>(_mainMenuButtons.size()); ++i)
-        OnClick(_mainMenuButtons[i].get(), [self, i] {
+        BindClick(_mainMenuButtons[i].get(), [self, i] {
             if (!self || self->_state != State::Window) return;
             self->SetMoveMainMenu(i);
             self->ResetSelect();
@@ -209,11 +195,11 @@ void ClothesController::BindButtons() {
         colour->OnSelectRemoveButton = [self] {
             if (self && self->OnSelectRemove) self->OnSelectRemove();
         };
-        if (colour->_preview) OnClick(colour->_preview->gameObject(), [self] {
+        if (colour->_preview) BindClick(colour->_preview->gameObject(), [self] {
                 if (self) self->OnPreviewButton();
             });
     }
-    if (_previewBackButton) OnClick(_previewBackButton->gameObject(), [self] {
+    if (_previewBackButton) BindClick(_previewBackButton->gameObject(), [self] {
             if (self) self->OnPreviewBackButton();
         });
     SetBackKey(&ClothesController::OnTabBackButton);
@@ -366,12 +352,12 @@ void ClothesController::OnDecide() {
     if (_state == State::Window && _tabWindow) {
         if (!_tabWindow->ExecDecide()) return;
         _state = State::SubWindow;
-        FadeObject(_buttonsParent.get(), Fade::FadeOut);
+        AnimationUtil::ChangeFadeAnim(_buttonsParent.get(), Fade::FadeOut);
         SetBackKey(&ClothesController::OnSubBackButton);
     } else if (_state == State::SubWindow && _subWindow) {
         if (_subWindow->ExecDecide()) {
             _state = State::Window;
-            FadeObject(_buttonsParent.get(), Fade::FadeIn);
+            AnimationUtil::ChangeFadeAnim(_buttonsParent.get(), Fade::FadeIn);
             // A decide has gone back to the group layer already; taking an item off has not.
             if (_layeredWindow && _layeredWindow->GetActiveLayer() != WINDOW_LAYER) _layeredWindow->OnChangeLayer(WINDOW_LAYER);
             SetBackKey(&ClothesController::OnTabBackButton);
@@ -390,7 +376,7 @@ void ClothesController::OnSubBackButton() {
     if (_state != State::SubWindow || !_subWindow) return;
     _subWindow->ExecCancle();
     _state = State::Window;
-    FadeObject(_buttonsParent.get(), Fade::FadeIn);
+    AnimationUtil::ChangeFadeAnim(_buttonsParent.get(), Fade::FadeIn);
     _subWindow->PressBButton = false;
     SetBackKey(&ClothesController::OnTabBackButton);
 }
@@ -403,7 +389,7 @@ void ClothesController::OnPreviewButton() {
     }
     _state = State::Preview;
     _subWindow->FadeOutWindow();
-    FadeObject(_previewButtonGroup.get(), Fade::FadeIn);
+    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::FadeIn);
     PlayMenuSE("next");
     if (RotationCamera) RotationCamera->StartMove(true, glm::vec3(0.0f));
     SetBackKey(&ClothesController::OnPreviewBackButton);
@@ -412,7 +398,7 @@ void ClothesController::OnPreviewButton() {
 void ClothesController::OnPreviewBackButton() {
     if (_state != State::Preview) return;
     _state = State::SubWindow;
-    FadeObject(_previewButtonGroup.get(), Fade::FadeOut);
+    AnimationUtil::ChangeFadeAnim(_previewButtonGroup.get(), Fade::FadeOut);
     if (_subWindow) _subWindow->FadeInWindow();
     PlayMenuSE("back");
     if (RotationCamera) RotationCamera->StartMove(false, glm::vec3(0.0f));
@@ -426,7 +412,7 @@ void ClothesController::FinishMode() {
 }
 
 engine::Routine ClothesController::FinishRoutine() {
-    for (const auto& o : _fadeAnim) FadeObject(o.get(), Fade::FadeOut);
+    for (const auto& o : _fadeAnim) AnimationUtil::ChangeFadeAnim(o.get(), Fade::FadeOut);
     OpenWindow(false);
     engine::Ref<engine::GameObject> buttons = _buttonsParent;
     while (buttons) {
@@ -438,7 +424,7 @@ engine::Routine ClothesController::FinishRoutine() {
     engine::Log::Info("ModeFinish");
 }
 
-void ClothesController::OpenWindow(bool open) { FadeObject(_menuWindowObj.get(), open ? Fade::FadeIn : Fade::FadeOut); }
+void ClothesController::OpenWindow(bool open) { AnimationUtil::ChangeFadeAnim(_menuWindowObj.get(), open ? Fade::FadeIn : Fade::FadeOut); }
 
 void ClothesController::CreatePrefab(engine::Ref<engine::GameObject>& ref_obj, const std::shared_ptr<engine::TemplateAsset>& tree,
                                      engine::GameObject* parent) {

@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/JsonGlm.h"
 #include "save/UserData.h"
+#include "ui/ButtonBinding.h"
 #include "ui/menu/MenuWindowBase.h"
 
 namespace Morvane {
@@ -122,12 +123,6 @@ void Stencil::Initialize(UIStencil* controller, const SStencilsParamSaveData& sa
 // ---- Top, Adjustment, Preview, Finish ----------------------------------------------------------
 
 namespace {
-
-void BindClick(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
 
 void ShowButton(engine::Button* button, bool show) {
     if (button) button->gameObject()->SetActive(show);

@@ -16,6 +16,7 @@
 #include "pet/camera/AnimalCameraController.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
+#include "ui/ButtonBinding.h"
 
 namespace Morvane {
 
@@ -36,13 +37,6 @@ void FadeOf(engine::GameObject* o, Fade state) { AnimationUtil::ChangeFadeAnim(o
 
 void ButtonOf(engine::Component* c, ButtonAnim state) {
     if (c) AnimationUtil::ChangeButtonAnim(c->gameObject(), state);
-}
-
-template <class F>
-void BindClick(engine::Button* button, F action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
 }
 
 void SetText(engine::Text* text, const std::string& value) {

@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
+#include "ui/ButtonBinding.h"
 #include "ui/menu/MenuCommon.h"
 
 namespace Morvane {
@@ -17,21 +18,6 @@ namespace Morvane {
 using Fade = AnimationUtil::FadeAnimStates;
 using ButtonAnim = AnimationUtil::ButtonAnimStates;
 using Ev = EventNotifier::Type;
-
-namespace {
-
-void FadeObject(engine::GameObject* o, Fade state) {
-    if (o) AnimationUtil::ChangeFadeAnim(o, state);
-}
-
-void OnClick(engine::GameObject* o, std::function<void()> action) {
-    auto* button = o ? o->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
-}  // namespace
 
 // ---- money figures
 
@@ -59,8 +45,8 @@ void ClothShopController::Start() {
     _fadeAnim.push_back(_menuWindowObj);
     for (const auto& o : _fadeAnim) {
         auto* anim = o ? o->GetComponent<engine::Animator>() : nullptr;
-        if (anim && anim->GetCurrentAnimatorStateInfo(0).IsName(IDLE_STATE)) FadeObject(o.get(), Fade::Init);
-        FadeObject(o.get(), Fade::FadeIn);
+        if (anim && anim->GetCurrentAnimatorStateInfo(0).IsName(IDLE_STATE)) AnimationUtil::ChangeFadeAnim(o.get(), Fade::Init);
+        AnimationUtil::ChangeFadeAnim(o.get(), Fade::FadeIn);
     }
     _subWindow->UsedPayment = true;
     if (_onStarted) _onStarted();
@@ -70,13 +56,13 @@ void ClothShopController::Start() {
     if (!_mainMenuButtons.empty()) AnimationUtil::ChangeButtonAnim(_mainMenuButtons[0].get(), ButtonAnim::Highlighted);
     if (_tabWindow->_preview) _tabWindow->_preview->gameObject()->SetActive(false);
     if (_subWindow->_preview) _subWindow->_preview->gameObject()->SetActive(true);
-    if (_shopPreview) FadeObject(_shopPreview->gameObject(), Fade::Init);
+    if (_shopPreview) AnimationUtil::ChangeFadeAnim(_shopPreview->gameObject(), Fade::Init);
     _state = State::Window;
 
     _tabWindow->ChangeTabList(TabSprites(Part::Dress));
     _tabWindow->ResetTabPosition();  // tab 0: every Dress design
     _tabWindow->ChangeCursorTargetIcon(0, false, false);
-    FadeObject(_menuWindowObj.get(), Fade::FadeIn);
+    AnimationUtil::ChangeFadeAnim(_menuWindowObj.get(), Fade::FadeIn);
     BindButtons();
     if (_renderImageLayout) _renderImageHome = _renderImageLayout->anchoredPosition();
 }
@@ -133,7 +119,7 @@ void ClothShopController::BuildWindows() {
     });
     _menuWindowObj = engine::Ref<engine::GameObject>(engine::Instantiate(_menuWindowTemplate, gameObject()));
     _tabWindow = engine::Ref<MenuWindow>(_menuWindowObj ? _menuWindowObj->GetComponentInChildren<MenuWindow>(true) : nullptr);
-    FadeObject(_menuWindowObj.get(), Fade::Init);
+    AnimationUtil::ChangeFadeAnim(_menuWindowObj.get(), Fade::Init);
     engine::GameObject* sub = engine::Instantiate(_subMenuWindowTemplate, gameObject());
     _subWindow = engine::Ref<MenuWindowBase>(sub ? sub->GetComponentInChildren<MenuWindowBase>(true) : nullptr);
     _cursorObj = engine::Ref<engine::GameObject>(engine::Instantiate(_cursorTemplate, gameObject()));
@@ -176,13 +162,13 @@ void ClothShopController::BuildWindows() {
 
     _paymentObj = engine::Ref<engine::GameObject>(engine::Instantiate(_paymentTemplate, gameObject()));
     _payment = engine::Ref<Payment>(_paymentObj ? _paymentObj->GetComponentInChildren<Payment>(true) : nullptr);
-    FadeObject(_paymentObj.get(), Fade::Init);
+    AnimationUtil::ChangeFadeAnim(_paymentObj.get(), Fade::Init);
 }
 
 void ClothShopController::BindButtons() {
     engine::Ref<ClothShopController> self(this);
     for (int i = 0; i < static_cast<int>(_mainMenuButtons.size()); ++i)
-        OnClick(_mainMenuButtons[static_cast<size_t>(i)].get(), [self, i] {
+        BindClick(_mainMenuButtons[static_cast<size_t>(i)].get(), [self, i] {
             if (self) self->OnMainMenuButton(i);
         });
     // A layer's icon taps move its cursor in its own state; a tap on the icon under the cursor decides.
@@ -211,10 +197,10 @@ void ClothShopController::BindButtons() {
             [self] {
                 if (self) self->OnPaymentBack();
             });
-    if (_subWindow->_preview) OnClick(_subWindow->_preview->gameObject(), [self] {
+    if (_subWindow->_preview) BindClick(_subWindow->_preview->gameObject(), [self] {
             if (self) self->OnPreviewButton();
         });
-    if (_shopPreview && _shopPreview->_backButton) OnClick(_shopPreview->_backButton->gameObject(), [self] {
+    if (_shopPreview && _shopPreview->_backButton) BindClick(_shopPreview->_backButton->gameObject(), [self] {
             if (self) self->OnPreviewBackButton();
         });
     SetBackKey(&ClothShopController::OnCloseButton);
@@ -328,7 +314,7 @@ void ClothShopController::OnDecideGroup() {
     if (_state != State::Window || !_tabWindow) return;
     if (!_tabWindow->ExecDecide()) return;
     _state = State::SubWindow;
-    FadeObject(_buttonsParent.get(), Fade::FadeOut);
+    AnimationUtil::ChangeFadeAnim(_buttonsParent.get(), Fade::FadeOut);
     SetBackKey(&ClothShopController::OnBackColor);
 }
 
@@ -337,7 +323,7 @@ void ClothShopController::OnBackColor() {
     _subWindow->ExecCancle();
     _subWindow->PressBButton = false;
     _state = State::Window;
-    FadeObject(_buttonsParent.get(), Fade::FadeIn);
+    AnimationUtil::ChangeFadeAnim(_buttonsParent.get(), Fade::FadeIn);
     SetBackKey(&ClothShopController::OnCloseButton);
 }
 
@@ -369,7 +355,7 @@ void ClothShopController::SwitchPayment(bool active, bool mute) {
         }
         if (entry->count <= 0) {
             _state = State::Game;
-            FadeObject(_paymentObj.get(), Fade::FadeIn);
+            AnimationUtil::ChangeFadeAnim(_paymentObj.get(), Fade::FadeIn);
             _subWindow->CreateParticle(false);
             if (!mute) PlayMenuSE("next");
             _subWindow->FadeOutWindow();
@@ -379,7 +365,7 @@ void ClothShopController::SwitchPayment(bool active, bool mute) {
         }
     } else {
         _state = State::SubWindow;
-        FadeObject(_paymentObj.get(), Fade::FadeOut);
+        AnimationUtil::ChangeFadeAnim(_paymentObj.get(), Fade::FadeOut);
         _subWindow->ChangeCursorTargetIcon(_subWindow->_selectIndex, false, false);
         if (!mute) PlayMenuSE("back");
         _subWindow->FadeInWindow();
@@ -437,7 +423,7 @@ void ClothShopController::OnPreviewButton() {
     }
     _state = State::Preview;
     _subWindow->FadeOutWindow();
-    if (_shopPreview) FadeObject(_shopPreview->gameObject(), Fade::FadeIn);
+    if (_shopPreview) AnimationUtil::ChangeFadeAnim(_shopPreview->gameObject(), Fade::FadeIn);
     PlayMenuSE("next");
     StartRenderImageMove(true);
     SetBackKey(&ClothShopController::OnPreviewBackButton);
@@ -446,7 +432,7 @@ void ClothShopController::OnPreviewButton() {
 void ClothShopController::OnPreviewBackButton() {
     if (_state != State::Preview) return;
     _state = State::SubWindow;
-    if (_shopPreview) FadeObject(_shopPreview->gameObject(), Fade::FadeOut);
+    if (_shopPreview) AnimationUtil::ChangeFadeAnim(_shopPreview->gameObject(), Fade::FadeOut);
     if (_subWindow) _subWindow->FadeInWindow();
     PlayMenuSE("back");
     StartRenderImageMove(false);
@@ -465,7 +451,7 @@ void ClothShopController::OnCloseButton() {
 
 engine::Routine ClothShopController::FinishModeCoroutine() {
     if (_onFinished) _onFinished();
-    for (const auto& o : _fadeAnim) FadeObject(o.get(), Fade::FadeOut);
+    for (const auto& o : _fadeAnim) AnimationUtil::ChangeFadeAnim(o.get(), Fade::FadeOut);
     engine::Ref<engine::GameObject> buttons = _buttonsParent;
     while (buttons) {
         auto* anim = buttons->GetComponent<engine::Animator>();
