@@ -35,6 +35,17 @@ void DressChanger::Start() { _fsm->Init(_startIndex); }
 void DressChanger::Update() { _fsm->Update(); }
 void DressChanger::OnDestroy() { _fsm->Terminate(); }
 
+void DressChanger::HoldPetStill(engine::GameObject* pet) {
+    AnimalThinkBase::StopThink(pet);
+    AnimalThinkBase::RestartThink(pet);
+    if (auto* think = pet->GetComponent<AnimalThinkBase>()) {
+        think->_isCalled(false);
+        think->IsControlled(true);
+        think->MakeAnimalTo(EActions::Stand_Idle);
+    }
+    pet->transform()->position({0.0f, 0.0f, 0.0f});
+}
+
 void DressChanger::RegisterType() { engine::ComponentRegistry::Register<DressChanger>(kName); }
 
 // ---- DressChangeUtil
@@ -183,14 +194,7 @@ void DressChangeFSM::InitSelect() {
         camera->transform()->SetPositionAndRotation(from, engine::LookRotation(-d));
     }
     rig->SetTarget(pet);
-    AnimalThinkBase::StopThink(pet);
-    AnimalThinkBase::RestartThink(pet);
-    if (auto* think = pet->GetComponent<AnimalThinkBase>()) {
-        think->_isCalled(false);
-        think->IsControlled(true);
-        think->MakeAnimalTo(EActions::Stand_Idle);
-    }
-    pet->transform()->position({0.0f, 0.0f, 0.0f});
+    DressChanger::HoldPetStill(pet);
 }
 
 void DressChangeFSM::ExecSelect() {

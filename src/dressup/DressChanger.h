@@ -70,6 +70,10 @@ public:
 
     DressChangeFSM* fsm() const { return _fsm.get(); }
 
+    // Puts a pet the player dresses under control: its thinking restarted, not called, standing
+    // idle at the origin.
+    static void HoldPetStill(engine::GameObject* pet);
+
     static void RegisterServices();
     static void RegisterType();
 

@@ -119,15 +119,7 @@ void DressShoppingFSM::OnStartedController(ClothShopController* controller) {
     Pinch(input ? input->GetComponent<PinchInOut>() : nullptr);
     for (const auto& ref : _animals) {
         engine::GameObject* pet = ref.get();
-        if (!pet) continue;
-        AnimalThinkBase::StopThink(pet);
-        AnimalThinkBase::RestartThink(pet);
-        if (auto* think = pet->GetComponent<AnimalThinkBase>()) {
-            think->_isCalled(false);
-            think->IsControlled(true);
-            think->MakeAnimalTo(EActions::Stand_Idle);
-        }
-        pet->transform()->position({0.0f, 0.0f, 0.0f});
+        if (pet) DressChanger::HoldPetStill(pet);
     }
 }
 
