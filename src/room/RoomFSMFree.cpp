@@ -96,6 +96,7 @@ void RoomFSM::InitFree() {
         if (_mainMenu) _mainMenu->Hide();
     } else if (user.IsOnEventFlag(Bits(EventFlags::MenuInfoKennelDialog))) {
         user.ClearEventFlag(Bits(EventFlags::MenuInfoKennelDialog));
+        UserData::ReserveAutoSave();  // the invitation comes once, also across a restart
         DispInfoAtFree("MenuInfoKennelDialogText");
         if (_mainMenu) _mainMenu->Hide();
     } else if (CheckHideAndSeek()) {
