@@ -37,6 +37,7 @@ DemoDevice::DemoDevice() {
     _root = pattern;
     engine::Paths::SetPersistentDataPath((_root / "persistent").string());
     engine::Paths::SetTemporaryCachePath((_root / "cache").string());
+    engine::Paths::SetGalleryPath((_root / "gallery").string());
 }
 
 DemoDevice::~DemoDevice() {

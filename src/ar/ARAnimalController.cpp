@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ar/ARFloor.h"
 #include "pet/body/AnimalController.h"
 
 namespace Morvane {
@@ -29,7 +30,9 @@ engine::Routine ARAnimalController::ChangeColor(std::function<void()> onComplete
         engine::GameObject* inner = nullptr;
         GetAnimalObject(inner);
         _loader.AnimalColorChange(inner, 0);
+        co_await engine::NextFrame();
     }
+    for (auto* changer : gameObject()->GetComponentsInChildren<ARAnimalColorChanger>(false)) changer->ChangeColor(_colorIndex);
     co_await engine::WaitSeconds(kChangeColorWait);
     if (onCompleted) onCompleted();
 }

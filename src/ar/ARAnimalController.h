@@ -2,11 +2,9 @@
 // ARAnimalController: dresses a model that carries a pet model inside (a hiding model, an AR
 // prop) as one particular pet. Added to the model's instance, given the pet's record and a
 // colour index, it loads the pet's model and coat, puts the coat on the first pet model among
-// the instance's children, and reports half a second later.
-//
-// What is built so far: the re-skin is the pet's coat texture on the inner model's body mesh;
-// the colour index is kept (no colour-changer parts exist yet). A load that brings nothing
-// leaves the inner model as it is and still reports.
+// the instance's children, gives every colour changer (ARAnimalColorChanger) among its active
+// children the material of that index, and reports half a second later. A load that brings
+// nothing leaves the inner model as it is and still reports.
 #include <functional>
 
 #include "engine/GameObject.h"

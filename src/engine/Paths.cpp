@@ -11,7 +11,7 @@ namespace {
 
 struct PathState {
     std::mutex mutex;
-    std::optional<std::string> persistent, streaming, cache;
+    std::optional<std::string> persistent, streaming, cache, gallery;
 };
 
 PathState& State() {
@@ -59,11 +59,14 @@ std::string Paths::PersistentDataPath() { return GetFolder(&PathState::persisten
 std::string Paths::StreamingAssetsPath() { return Get(&PathState::streaming, FENNIGO_DEFAULT_STREAMING_ASSETS); }
 std::string Paths::TemporaryCachePath() { return GetFolder(&PathState::cache, UserDataRoot() + "/cache"); }
 
+std::string Paths::GalleryPath() { return GetFolder(&PathState::gallery, UserDataRoot() + "/gallery"); }
+
 std::string Paths::DefaultSettingsFile() { return UserDataRoot() + "/fennigo.settings.json"; }
 
 void Paths::SetPersistentDataPath(const std::string& path) { Set(&PathState::persistent, path); }
 void Paths::SetStreamingAssetsPath(const std::string& path) { Set(&PathState::streaming, path); }
 void Paths::SetTemporaryCachePath(const std::string& path) { Set(&PathState::cache, path); }
+void Paths::SetGalleryPath(const std::string& path) { Set(&PathState::gallery, path); }
 
 void Paths::Reset() {
     auto& s = State();
@@ -71,6 +74,7 @@ void Paths::Reset() {
     s.persistent.reset();
     s.streaming.reset();
     s.cache.reset();
+    s.gallery.reset();
 }
 
 bool Paths::IsSafeRelative(const std::string& name) {

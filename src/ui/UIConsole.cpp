@@ -13,6 +13,7 @@
 #include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
+#include "engine/ar/ARPlanes.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
@@ -131,6 +132,18 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
             return false;
         }
         setFrameSeconds(1.0f / static_cast<float>(rate));
+        return true;
+    }
+    if (c.name == "ar-plane" && c.args.size() == 3) {
+        // A level floor the device's AR facility has found, centred at (x, y, z).
+        glm::vec3 centre{0.0f};
+        try {
+            for (int i = 0; i < 3; ++i) centre[i] = std::stof(c.args[i]);
+        } catch (const std::exception&) {
+            *error = "ar-plane takes the floor's centre: X Y Z";
+            return false;
+        }
+        engine::ARPlanes::Add(centre, glm::vec3(0.0f, 1.0f, 0.0f));
         return true;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {

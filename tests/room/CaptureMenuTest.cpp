@@ -61,6 +61,7 @@ protected:
         // running at the same time share).
         engine::Paths::SetPersistentDataPath(testsupport::TestFolder() + "/persistent");
         engine::Paths::SetTemporaryCachePath(testsupport::TestFolder() + "/cache");
+        engine::Paths::SetGalleryPath(testsupport::TestFolder() + "/gallery");
         AssetBundleLoader::Init();
         ASSERT_TRUE(Until([] { return AssetBundleLoader::IsLoadedManifest(); }));
         testsupport::LoadEnglishTexts({{"ArPet_SaveDescription", "Save this picture?"}, {"ArPet_SaveYes", "Save"},
@@ -194,6 +195,14 @@ protected:
             if (e.path().filename().string().rfind("capture_", 0) == 0) ++n;
         return n;
     }
+    static size_t GalleryPhotos() {
+        const auto album = std::filesystem::path(engine::Paths::GalleryPath()) / RecordingController::kAlbum;
+        if (!std::filesystem::exists(album)) return 0;
+        size_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(album))
+            if (e.path().extension() == ".jpg") ++n;
+        return n;
+    }
     // The camera back button shown, and its handler on the back key.
     std::pair<bool, bool> Back() const {
         return {menu->_menu.cameraBackButton->gameObject()->activeSelf(),
@@ -217,7 +226,7 @@ TEST_F(CaptureControls, SetupLoadsTheCaptureCameraOnTheMainCameraAndOffersFourSi
     ASSERT_EQ(sizes.size(), 4u);
     EXPECT_EQ(sizes[0], "1080x1920");
     EXPECT_EQ(sizes[1], "720x1280");
-    const glm::ivec2 screen = RecordingUtil::getRecordingSize(RecordingUtil::RecordingType::Screen);
+    const glm::ivec2 screen(RecordingUtil::getRecordingSize(RecordingUtil::RecordingType::Screen));
     EXPECT_NEAR(static_cast<float>(screen.x) * 16.0f / static_cast<float>(screen.y), 9.0f, 0.05f);  // cut to 9:16
     EXPECT_EQ(sizes[2], std::to_string(screen.x) + "x" + std::to_string(screen.y));
     EXPECT_EQ(menu->_sizeDropdown->value(), 0);
@@ -277,14 +286,15 @@ TEST_F(CaptureControls, APhotoAsksOnceWhetherToKeepIt) {
     EXPECT_EQ(Played(), std::vector<std::string>{"snd_se_0026"});
     Frames(1);
     ASSERT_TRUE(PopupOpen());
-    EXPECT_EQ(CaptureFiles(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(CRecordingCamera::PhotoPath()));
     EXPECT_FALSE(menu->_popup.enterButton_normal->gameObject()->activeSelf());
     EXPECT_TRUE(menu->_popup.enterButton_cm->gameObject()->activeSelf());
     menu->_popup.enterButton_cm->onClick.Invoke();
     EXPECT_EQ(Played(), std::vector<std::string>{"decide"});
     EXPECT_FALSE(menu->_popup.isPopup);
     EXPECT_FALSE(menu->_popup.popupAnim->GetBool("In"));
-    EXPECT_EQ(CaptureFiles(), 1u);  // kept
+    EXPECT_EQ(GalleryPhotos(), 1u);  // kept in the gallery
+    EXPECT_FALSE(std::filesystem::exists(CRecordingCamera::PhotoPath()));
     menu->_popup.enterButton_cm->onClick.Invoke();  // a second yes on the closed question
     EXPECT_TRUE(Played().empty());
 
@@ -293,7 +303,8 @@ TEST_F(CaptureControls, APhotoAsksOnceWhetherToKeepIt) {
     ASSERT_TRUE(PopupOpen());
     menu->_popup.cancelButton->onClick.Invoke();
     EXPECT_EQ(Played(), (std::vector<std::string>{"snd_se_0026", "cancel"}));
-    EXPECT_EQ(CaptureFiles(), 1u);  // the second photo is gone
+    EXPECT_FALSE(std::filesystem::exists(CRecordingCamera::PhotoPath()));  // the second photo is gone
+    EXPECT_EQ(GalleryPhotos(), 1u);
 
     // A capture without a file opens no question.
     menu->openPopup(false, [this](bool) { calls.push_back("answered"); });

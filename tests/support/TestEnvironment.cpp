@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include "content/AssetBundleLoader.h"
+#include "engine/ar/ARPlanes.h"
+#include "engine/capture/Gallery.h"
+#include "engine/render/Texture.h"
 #include "content/AssetBundleManager.h"
 #include "content/master/Master.h"
 #include "download/DownloadAssetBundleUtils.h"
@@ -111,6 +114,7 @@ void ResetAll() {
     engine::Paths::Reset();
     engine::Paths::SetPersistentDataPath(g_folder + "/persistent");
     engine::Paths::SetTemporaryCachePath(g_folder + "/cache");
+    engine::Paths::SetGalleryPath(g_folder + "/gallery");
     engine::Random::InitState(12345);
     engine::MainThread::Clear();
     engine::Input::Reset();
@@ -122,6 +126,9 @@ void ResetAll() {
     engine::Preferences::Reset();
     engine::AnalyticsService::Reset();
     engine::AdvertService::Reset();
+    engine::ARPlanes::Reset();
+    engine::Gallery::Reset();
+    engine::Graphics::Reset();
     engine::NotificationPlugin::Reset();
     engine::PermissionService::Reset();
     Morvane::AndroidBackKey::Reset();

@@ -28,6 +28,31 @@ bool Texture::SetPixels(const std::vector<glm::vec4>& pixels) {
 
 void Texture::Fill(const glm::vec4& color) { std::fill(_pixels.begin(), _pixels.end(), color); }
 
+void Texture::ReadPixels(const Texture& source, int x, int y, int w, int h, int destX, int destY) {
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column) {
+            const int sx = x + column, sy = y + row;
+            if (sx < 0 || sy < 0 || sx >= source.width() || sy >= source.height()) continue;
+            SetPixel(destX + column, destY + row, source.GetPixel(sx, sy));
+        }
+}
+
+namespace {
+int g_blitCount = 0;
+}  // namespace
+
+void Graphics::Blit(const Texture& source, Texture& destination, const Material*) {
+    ++g_blitCount;
+    if (source.width() <= 0 || source.height() <= 0) return;
+    for (int y = 0; y < destination.height(); ++y)
+        for (int x = 0; x < destination.width(); ++x)
+            destination.SetPixel(x, y, source.GetPixel(x * source.width() / destination.width(),
+                                                       y * source.height() / destination.height()));
+}
+
+int Graphics::blitCount() { return g_blitCount; }
+void Graphics::Reset() { g_blitCount = 0; }
+
 std::shared_ptr<Texture> Texture::whiteTexture() {
     auto t = std::make_shared<Texture>("white", 1, 1);
     t->Fill(glm::vec4(1.0f));

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Material;
+
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 enum class TextureFormat { RGBA32, ARGB32, RGB24, RFloat };
 
@@ -33,6 +35,9 @@ public:
     const std::vector<glm::vec4>& GetPixels() const { return _pixels; }
     bool SetPixels(const std::vector<glm::vec4>& pixels);  // false when the size differs
     void Fill(const glm::vec4& color);
+    // Copies the rectangle (x, y, w, h) of `source` (a rendered frame) into this texture with its
+    // lower-left corner at (destX, destY); what falls outside either texture is left out.
+    void ReadPixels(const Texture& source, int x, int y, int w, int h, int destX, int destY);
     void Apply() { ++_applyCount; }
     int applyCount() const { return _applyCount; }
 
@@ -62,6 +67,16 @@ public:
 private:
     int _depth;
     bool _created = false;
+};
+
+// Copies one texture into another through a material, as a full-screen pass does: headless
+// shaders change nothing, so the destination receives the source scaled to its size (nearest
+// pixel). The material, when given, is counted as used.
+class Graphics {
+public:
+    static void Blit(const Texture& source, Texture& destination, const Material* material = nullptr);
+    static int blitCount();
+    static void Reset();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

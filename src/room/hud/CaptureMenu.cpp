@@ -148,7 +148,7 @@ void CaptureMenu::FillSizeList() {
     if (!_sizeDropdown) return;
     _sizeDropdown->options.clear();
     for (int i = 0; i < RecordingUtil::getRecordingSizeLength(); ++i) {
-        const glm::ivec2 size = RecordingUtil::getRecordingSize(static_cast<RecordingUtil::RecordingType>(i));
+        const glm::ivec2 size(RecordingUtil::getRecordingSize(static_cast<RecordingUtil::RecordingType>(i)));
         _sizeDropdown->options.push_back(std::to_string(size.x) + "x" + std::to_string(size.y));
     }
     _sizeDropdown->SetValueWithoutNotify(0);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ar/ARAssetUI.h"
 #include "ar/Recording.h"
 #include "content/MultiLoader.h"
 #include "core/AndroidBackKey.h"
@@ -36,27 +37,10 @@ public:
 
     enum class RecordingMode { photo = 0, recording = 1, max = 2 };
 
-    struct AR_PhotoSet {
-        engine::Ref<engine::GameObject> parent;
-        engine::Ref<engine::Button> photoButton;
-    };
-    struct AR_RecordingSet {
-        engine::Ref<engine::GameObject> parent;
-        engine::Ref<engine::Button> recordingButton;
-        engine::Ref<engine::Image> recordingImage;
-        engine::Ref<engine::Image> recordingGageImage;
-        bool isRecording = false;
-    };
-    struct AR_PopupSet {
-        engine::Ref<engine::Animator> popupAnim;
-        engine::Ref<engine::Button> cancelButton;
-        engine::Ref<engine::Button> enterButton_normal;
-        engine::Ref<engine::Button> enterButton_cm;
-        engine::Ref<engine::Text> description;
-        std::vector<engine::Ref<engine::Text>> textYes;
-        engine::Ref<engine::Text> textNo;
-        bool isPopup = false;
-    };
+    // The capture controls' records are the AR screen's own.
+    using AR_PhotoSet = Morvane::AR_PhotoSet;
+    using AR_RecordingSet = Morvane::AR_RecordingSet;
+    using AR_PopupSet = Morvane::AR_PopupSet;
     struct HideAndSeekHUD {
         engine::Ref<engine::GameObject> hudGroup, recordingGroup, cameraChanger, backImage, hideCameraHUDButton,
             freeCameraGroup;
