@@ -15,6 +15,7 @@
 #include "pet/body/motion/AnimalMoves.h"
 #include "pet/mind/walk/AnimalLocationMoves.h"
 #include "save/UserData.h"
+#include "voice/VoiceRecognitionAnimal.h"
 
 namespace Morvane {
 
@@ -80,8 +81,20 @@ engine::Routine ARRecordingController::OnLookRoutine() {
 // ---- voice command
 
 void ARRecordingController::UseVoiceMove(std::function<void()> then) {
-    // The voice-commanded pet move plays each announced trick; the pet takes it only once.
-    if (then) then();
+    // The voice-commanded move plays each announced trick; the pet is given it only once.
+    if (dynamic_cast<VoiceRecognitionAnimal*>(_currentMove.get())) {
+        if (then) then();
+        return;
+    }
+    engine::GameObject* pet = Pet();
+    if (!pet) return;
+    engine::Ref<ARRecordingController> self(this);
+    AnimalMoveManager::GetMoveManager(pet)->ChangeAnimalMove<VoiceRecognitionAnimal>([self, then](VoiceRecognitionAnimal* move) {
+        if (!self) return;
+        self->RecordMove(move);
+        move->SetVoiceRecognitionAnimal();
+        if (then) then();
+    });
 }
 
 void ARRecordingController::toVoiceButton() {

@@ -34,7 +34,9 @@ void ARSceneScript::Start() {
 void ARSceneScript::OnUILoaded(const std::shared_ptr<engine::TemplateAsset>& tree) {
     engine::GameObject* object = tree ? engine::Instantiate(tree) : nullptr;
     if (!object) {
+        // The curtain still goes: the scene is as ready as it will get.
         engine::Log::Error("ARSceneScript: the AR screen did not load");
+        EventNotifier::Notify(EventNotifier::Type::Scene_OnFinishedLoading);
         return;
     }
     object->SetActive(false);

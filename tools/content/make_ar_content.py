@@ -92,11 +92,12 @@ def when(source, target, parameter, mode=None):
 
 
 CONTROLLERS = {
-    # The radar: "On" while a floor point is offered, "Disabled" outside the radar state.
+    # The radar: "On" while a floor point is offered, "Disabled" outside the radar state, when the
+    # panel is hidden (the fade group's hidden state "Init").
     "ar_rader": bool_controller([("On", "bool"), ("Disabled", "bool")],
-                                [state("Rader_Off"), state("Rader_On"), state("Rader_Disabled")],
-                                [when("any", "Rader_Disabled", "Disabled"),
-                                 when("Rader_Disabled", "Rader_Off", "Disabled", "ifNot"),
+                                [state("Rader_Off"), state("Rader_On"), state("Init")],
+                                [when("any", "Init", "Disabled"),
+                                 when("Init", "Rader_Off", "Disabled", "ifNot"),
                                  when("Rader_Off", "Rader_On", "On"), when("Rader_On", "Rader_Off", "On", "ifNot")]),
     # The voice countdown: three seconds in "Countdown_In", then done until "In" is cleared.
     "ar_countdown": bool_controller([("In", "bool")],
@@ -112,7 +113,8 @@ CONTROLLERS = {
 # ---- the AR screen
 
 def ar_asset():
-    rader = node("Rader", [rect((0, 0), (1080, 1920)), animator("ar_rader")], [
+    rader = node("Rader", [rect((0, 0), (1080, 1920)), animator("ar_rader"),
+                           {"type": "CanvasGroup", "fields": {"alpha": 1, "blocksRaycasts": True}}, {"type": "UIFadeGroup"}], [
         node("Reticle", [rect((0, 0), (200, 200)), {"type": "Image", "fields": {"raycastTarget": False}}]),
         button("RaderButton", (0, -700), (320, 160), "Place"),
         text("GoOut", (0, 700), (900, 100)),
