@@ -1,5 +1,7 @@
 #include "save/CVoiceUtil.h"
 
+#include "engine/Clock.h"
+#include "save/AndroidTime.h"
 #include "save/VoiceData.h"
 
 namespace Morvane {
@@ -18,6 +20,20 @@ EActions CVoiceUtil::GetActionsFromAnimalID(int animalId) {
 bool CVoiceUtil::RemoveVoiceFromAnimalID(int animalId) {
     EActions slot = GetActionsFromAnimalID(animalId);
     return VoiceData::ResetVoiceData(slot);
+}
+
+bool CVoiceUtil::InputVoice(EActions action, const std::vector<float>& sample, int id) {
+    const int slot = static_cast<int>(action);
+    if (slot < 0 || slot >= static_cast<int>(EActions::Size)) return false;
+    VoiceData::RemoveVoiceData(action);
+    VoiceSaveData record;
+    record.SetData(Brellin::Android::Time::ToTicks(engine::Clock::UtcNow()), sample, id);
+    return VoiceData::AddVoiceData(action, record);
+}
+
+bool CVoiceUtil::IsValid(EActions action) {
+    const VoiceSaveData* record = VoiceData::Find(action);
+    return record && record->animalID >= 0;
 }
 
 }  // namespace Morvane

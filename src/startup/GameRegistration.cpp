@@ -27,7 +27,7 @@
 #include "transfer/SaveDataMigrationController.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
-#include "voice/VoiceCallName.h"
+#include "voice/VoiceTypes.h"
 #include "walk/WalkTypes.h"
 
 namespace Morvane {
@@ -59,7 +59,7 @@ void RegisterGameTypes() {
     RegisterCareTypes();
     RegisterToyTypes();
     RegisterDiscTypes();
-    VoiceCallName::RegisterType();
+    RegisterVoiceTypes();
     SaveDataMigrationController::RegisterType();
     RegisterHotelTypes();
     RegisterKennelTypes();

@@ -6,6 +6,7 @@
 #include "engine/FileWrite.h"
 #include "engine/MainThread.h"
 #include "engine/WebRequest.h"
+#include "engine/WorkerThreads.h"
 #include "save/SaveData.h"
 
 namespace Morvane {
@@ -14,7 +15,7 @@ bool TransfersInFlight() { return engine::WebRequest::InFlight() > 0; }
 
 bool OffThreadWorkRunning() {
     return TransfersInFlight() || !SaveData::JobsIdle() || engine::FileWrite::InFlight() > 0 ||
-           AssetBundles::AssetBundleOpenFromFileOperation::ReadsRunning() > 0;
+           AssetBundles::AssetBundleOpenFromFileOperation::ReadsRunning() > 0 || engine::WorkerThreads::WorkInFlight() > 0;
 }
 
 bool BackgroundWorkPending() {

@@ -17,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
+#include "engine/WorkerThreads.h"
+#include "engine/audio/Microphone.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/ConsoleItemMenu.h"
 #include "ui/UICommon.h"
@@ -57,7 +59,13 @@ UIConsole::UIConsole(std::ostream& out) : _out(out) {
 
 UIConsole::UIConsole(std::ostream& out, std::function<void()> frame) : _out(out) {
     _driver.out = &out;
-    _driver.frame = std::move(frame);
+    // A worker thread's request (a voice being recognised) runs in real time: each frame gives it
+    // up to a frame's length of it, as a device would.
+    _driver.frame = [frame = std::move(frame)] {
+        frame();
+        for (int ms = 0; ms < 16 && engine::WorkerThreads::WorkInFlight() > 0; ++ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
     Listen();
 }
 
@@ -145,6 +153,11 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         }
         engine::ARPlanes::Add(centre, glm::vec3(0.0f, 1.0f, 0.0f));
         return true;
+    }
+    if (c.name == "microphone" && c.args.size() == 1) {
+        if (engine::Microphone::QueueWav(c.args[0])) return true;
+        *error = "microphone: cannot read the sound " + c.args[0];
+        return false;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
         ConsoleItemMenu::Open(nullptr);
@@ -234,6 +247,9 @@ int UIConsole::LoadFile(const std::string& path, int depth, std::vector<Script>&
     // The lines before an include, the included script, then the lines after it.
     scripts.emplace_back(where, std::vector<engine::UIScriptCommand>{});
     for (auto& c : *commands) {
+        // A sound fed to the microphone is named relative to its script, like an include.
+        if (c.kind == engine::UIScriptCommand::Kind::Host && c.name == "microphone" && c.args.size() == 1)
+            c.args[0] = (std::filesystem::path(path).parent_path() / c.args[0]).string();
         if (c.kind != engine::UIScriptCommand::Kind::Host || c.name != "include") {
             scripts.back().second.push_back(std::move(c));
             continue;

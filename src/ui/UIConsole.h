@@ -11,8 +11,10 @@
 // N lines of the game's log since the console began contain TEXT; `N+`: N or more),
 // `expect-scene NAME` (the active scene's name begins with NAME), `include FILE` (in `run`:
 // another script in its place), `frame-rate N` (the booted game's frames are 1/N s long from
-// then on), `ar-plane X Y Z` (the device's AR facility finds a level floor centred there) and
-// `menu food` (the kit's item menu over the food rows, ConsoleItemMenu). The rule: every action
+// then on), `ar-plane X Y Z` (the device's AR facility finds a level floor centred there),
+// `microphone FILE` (the WAV file, named relative to the script, is what the device's microphone
+// captures at its next recordings) and `menu food` (the kit's item menu over the food rows,
+// ConsoleItemMenu). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
 #include <istream>

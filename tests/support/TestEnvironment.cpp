@@ -67,6 +67,7 @@
 #include "save/SystemData.h"
 #include "save/UserData.h"
 #include "save/VoiceData.h"
+#include "voice/CVoiceInputManager.h"
 #include "scene/SceneManagement.h"
 #include "engine/SystemInfo.h"
 #include "furniture/Interiors.h"
@@ -143,6 +144,7 @@ void ResetAll() {
     Morvane::AnalyticsUtility::Reset();
     Morvane::InteriorSaveData::ResetSmallInteriorQuery();
     engine::Microphone::Reset();
+    Morvane::CVoiceInputManager::Reset();
     engine::AudioPlayLog::Reset();
     engine::Physics::Reset();
     engine::Shader::Reset();

@@ -1,0 +1,18 @@
+#include "voice/VoiceTypes.h"
+
+#include "voice/CVoiceAnalizer.h"
+#include "voice/CVoiceInputManager.h"
+#include "voice/VoiceCallName.h"
+#include "voice/VoiceNoiseAdjuster.h"
+
+namespace Morvane {
+
+void RegisterVoiceTypes() {
+    CVoiceAnalizer::RegisterType();
+    CVoiceInputManager::RegisterType();
+    CCommonVoiceUIController::RegisterType();
+    VoiceNoiseAdjuster::RegisterType();
+    VoiceCallName::RegisterType();
+}
+
+}  // namespace Morvane
