@@ -2,6 +2,7 @@
 
 #include "voice/CVoiceAnalizer.h"
 #include "voice/CVoiceInputManager.h"
+#include "voice/CVoiceRecognition.h"
 #include "voice/VoiceCallName.h"
 #include "voice/VoiceNoiseAdjuster.h"
 
@@ -13,6 +14,7 @@ void RegisterVoiceTypes() {
     CCommonVoiceUIController::RegisterType();
     VoiceNoiseAdjuster::RegisterType();
     VoiceCallName::RegisterType();
+    CVoiceRecognition::RegisterTypes();
 }
 
 }  // namespace Morvane

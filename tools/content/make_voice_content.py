@@ -5,6 +5,10 @@
                                         the recorder and its audio source), VoiceCallName (name calling:
                                         the mode with its reaction table, the five screens, the pet card,
                                         the camera input area, the wave indicator and the success effect),
+                                        VoiceTraining (the voice-trick mode: the trick list with one
+                                        icon sprite per trick-table row offered, the record, voice
+                                        preview and action preview screens), its icon
+                                        UITrainingActionIcon,
                                         the count-down animator "voice_countdown" (holds "Countdown_In"
                                         for three seconds while the bool "In" is set) and the wave
                                         animator "voice_wave" (bool "Active")
@@ -17,7 +21,8 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_menu_content import ROOT, STRETCH, asset, button, label, node, rect, ref, write  # noqa: E402
+from make_menu_content import ROOT, STRETCH, asset, button, common_item_window, label, node, rect, ref, write  # noqa: E402
+from make_stencil_content import camera_parameter, prefixed  # noqa: E402
 
 PACKAGE = "voice_recognition"
 
@@ -162,14 +167,86 @@ def call_name():
     ])
 
 
+TRICK_ICONS = 10  # trick-table rows offered as tricks (ItemId other than -1)
+
+
+def trick_icon():
+    fields = {"_image": ref("", "Image"), "_button": ref("", "Button"), "_text": ref("Text"),
+              "_lock": ref("Lock"), "_checkMark": ref("CheckMark")}
+    return node("UITrainingActionIcon", [rect(size=(220, 220)), {"type": "Image"}, {"type": "Button"},
+                                         {"type": "UITrainingActionIcon", "fields": fields}], [
+        label(size=24),
+        node("Lock", [rect(size=(220, 220)), {"type": "Image", "fields": {"raycastTarget": False}}], active=False),
+        node("CheckMark", [rect((80, 80), (50, 50)), {"type": "Image", "fields": {"raycastTarget": False}}], active=False)])
+
+
+def select_screen():
+    window = common_item_window()
+    window["name"] = "ItemWindow"
+    window["components"][-1]["fields"]["_itemPrefab"] = asset("UITrainingActionIcon", "template")
+    window = prefixed(window, "SelectAction/ItemWindow")
+    fields = {"m_DecideButton": ref("SelectAction/ItemWindow/Decide"), "m_ReturnButton": ref("SelectAction/ItemWindow/Back"),
+              "m_VoicePreviewButton": ref("SelectAction/VoicePreview"), "m_ActionPreviewButton": ref("SelectAction/ActionPreview"),
+              "m_WindowMainText": ref("SelectAction/ItemWindow/Title"), "m_VoicePreviewText": ref("SelectAction/VoicePreview/Text"),
+              "m_ActionPreviewText": ref("SelectAction/ActionPreview/Text"), "m_DecideText": ref("SelectAction/ItemWindow/Decide/Text"),
+              "m_ItemWindow": ref("SelectAction/ItemWindow"),
+              "m_Sprites": [asset(f"trick_icon_{i:02d}", "sprite") for i in range(TRICK_ICONS)]}
+    return screen("SelectAction", "CUISelectAction", fields, [
+        window, button("VoicePreview", (-250, -700), (400, 120)), button("ActionPreview", (250, -700), (400, 120))])
+
+
+def trick_record_screen():
+    fields = {"m_ReturnButton": ref("VoiceRecord/Back"), "m_StartRecordingButton": ref("VoiceRecord/StartRecording"),
+              "_voiceNoiseAdjuster": ref("VoiceRecord/NoiseSlider", "VoiceNoiseAdjuster"),
+              "m_StopRecordingButton": ref("VoiceRecord/StopRecording"),
+              "m_ButtonPlayImage": ref("VoiceRecord/StartRecording/PlayImage"),
+              "m_ButtonGauge": ref("VoiceRecord/Gauge", "Image"), "m_CountDownObject": ref("VoiceRecord/CountDown"),
+              "m_VoicePreviewButton": ref("VoiceRecord/VoicePreview")}
+    start = button("StartRecording", (0, -700), (300, 300), with_label=False)
+    start["children"].append(node("PlayImage", [rect(size=(120, 120)), {"type": "Image", "fields": {"raycastTarget": False}}]))
+    slider = node("NoiseSlider", [rect((0, -420), (700, 60)), {"type": "Image"}, {"type": "Slider"},
+                                  {"type": "VoiceNoiseAdjuster", "fields": {"_adjustSlider": ref("VoiceRecord/NoiseSlider", "Slider")}}])
+    return screen("VoiceRecord", "CUIVoiceRecord", fields, [
+        countdown(), gauge(), start, button("StopRecording", (0, -700), (300, 300), with_label=False), slider,
+        button("VoicePreview", (300, -880), (400, 100)), button("Back", (-450, -880), (140, 100))])
+
+
+def voice_training():
+    fields = {"m_SelectAction": ref("SelectAction"), "m_VoiceRecord": ref("VoiceRecord"),
+              "m_VoicePreview": ref("VoicePreview"), "m_ActionPreview": ref("ActionPreview"),
+              "m_PetinfoPrefab": asset("UIPetInfo", "template", "ui_item_menu"), "m_PetinfoHang": ref("PetInfoHang"),
+              "m_InputRange": ref("InputRange"), "_cameraParameter": camera_parameter()}
+    wave = node("Wave", [rect((0, -300), (600, 120)), {"type": "Image", "fields": {"raycastTarget": False}},
+                         {"type": "Animator", "fields": {"controller": asset("voice_wave", "controller")}}], active=False)
+    return node("VoiceTraining", [rect(size=(0, 0), anchor=STRETCH), {"type": "Canvas", "fields": {"sortingOrder": 20}},
+                                  {"type": "CVoiceRecognition", "fields": fields},
+                                  {"type": "CCommonVoiceUIController", "fields": {"m_WaveObject": ref("Wave")}}], [
+        node("InputRange", [rect(size=(0, 0), anchor=STRETCH), {"type": "Image", "fields": {"color": [0, 0, 0, 0]}},
+                            {"type": "SwipeInput"}, {"type": "PinchInOut"}]),
+        node("PetInfoHang", [rect((0, 800), (1000, 200))]),
+        wave,
+        select_screen(),
+        trick_record_screen(),
+        screen("VoicePreview", "CUIVoicePreview", {"m_ReturnButton": ref("VoicePreview/Back"), "m_PlayButton": ref("VoicePreview/Play")},
+               [button("Play", (0, -700), (300, 300), with_label=False), button("Back", (-450, -880), (140, 100))]),
+        screen("ActionPreview", "CUIActionPreview", {"m_ReturnButton": ref("ActionPreview/Back")},
+               [button("Back", (-450, -880), (140, 100))]),
+    ])
+
+
 def main():
     out = ROOT / PACKAGE
-    write(out / "package.json", {"dependencies": ["ui_item_menu"], "downloadable": False})
+    write(out / "package.json", {"dependencies": ["ui_item_menu", "ui_animator"], "downloadable": False})
     write(out / "VoiceRecognitionStatic.template.json", resident())
     write(out / "VoiceCallName.template.json", call_name())
     write(out / "ef_callname_succeed.template.json", succeed_particle())
     write(out / "voice_countdown.controller.json", countdown_controller())
     write(out / "voice_wave.controller.json", wave_controller())
+    write(out / "VoiceTraining.template.json", voice_training())
+    write(out / "UITrainingActionIcon.template.json", trick_icon())
+    write(out / "voice_trick_icons.texture.json", {"width": 512, "height": 512})
+    for i in range(TRICK_ICONS):
+        write(out / f"trick_icon_{i:02d}.sprite.json", {"width": 200, "height": 200, "texture": "voice_trick_icons"})
 
 
 if __name__ == "__main__":
