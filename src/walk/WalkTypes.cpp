@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "walk/WalkAttentionPoint.h"
 #include "walk/WalkController.h"
+#include "walk/WalkPetTypes.h"
 #include "walk/WalkwayHUD.h"
 #include "walk/WalkwayRouteManager.h"
 
@@ -27,6 +28,7 @@ void RegisterHUDTypes() {
 
 void RegisterWalkTypes() {
     WalkwayRouteManager::RegisterTypes();
+    RegisterWalkPetTypes();
     RegisterHUDTypes();
     WalkController::RegisterTypes();
     WalkAttentionPoint::RegisterType();

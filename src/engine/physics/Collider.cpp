@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Terrain.h"
 
@@ -150,6 +151,7 @@ void Collider::RegisterTypes() {
     RegisterCollider<MeshCollider>("MeshCollider");
     RegisterCollider<TerrainCollider>("TerrainCollider");
     ComponentRegistry::Register<Terrain>("Terrain");
+    ComponentRegistry::Register<ConfigurableJoint>("ConfigurableJoint");
     ComponentRegistry::Register<Rigidbody>("Rigidbody")
         .Field("mass", [](Rigidbody& r, const nlohmann::json& j) { r.mass = j.get<float>(); },
                [](const Rigidbody& r) { return nlohmann::json(r.mass); })

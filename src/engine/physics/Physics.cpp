@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/physics/Integrator.h"
+#include "engine/physics/JointStep.h"
 
 namespace engine {
 namespace {
@@ -317,6 +318,7 @@ void Physics::Simulate(float dt) {
     auto& w = W();
     PhysicsStep::WakeDisturbedBodies();
     PhysicsStep::IntegrateBodies(dt);
+    jointstep::SolveAll();
     const std::vector<PhysicsBody*> owners = AttachedBodies();
     auto collisions = PhysicsStep::ResolveContacts(owners);
     auto triggers = FindTriggers(owners);
@@ -339,6 +341,7 @@ void Physics::Simulate(float dt) {
 void Physics::Reset() {
     // The frame loop's own reset drops the step; a new one is added on the next registration.
     W() = World();
+    jointstep::Reset();
 }
 
 }  // namespace engine
