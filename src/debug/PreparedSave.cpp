@@ -104,6 +104,10 @@ bool PreparedSave::Write() const {
     if (hideAndSeekDue) offered -= std::chrono::hours(24);
     user.HideAndSeekTime(offered);
     user.AddReleaseContent(pendingReleases);
+    if (openWalks) {
+        user.AddReleaseContent(Bits(ContentReleaseFlag::Walk));
+        user.AddReleaseContentNotify(Bits(ContentReleaseFlag::Walk));
+    }
     for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
     for (const ToySaveData& feather : feathers) UserData::SetFeatherData(feather);
     for (const ToySaveData& disc : discs) UserData::SetDiscData(disc);

@@ -13,7 +13,8 @@
 // `catnipSlots` puts catnip on some of them,
 // `catPowder` is the catnip in stock, `decorate` what the room's editors work with and `hotel`
 // opens the second room with a second cat (Tama) in it and a third (Kuro) in the pet hotel;
-// `playerPoints` are owner points earned by clears and not yet shown (the clears' notice pending).
+// `playerPoints` are owner points earned by clears and not yet shown (the clears' notice pending);
+// `openWalks` opens the walks.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ struct PreparedSave {
     // The food, toy and interior shops (and throw play) open and announced, the first step of
     // their goods released (new) and the shop buttons marked.
     bool openShops = false;
+    // Walks open and announced.
+    bool openWalks = false;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

@@ -25,6 +25,11 @@ protected:
     // What the scene builds before it is ready; `done` when it is in place (at once by default).
     virtual void Prepare(std::function<void()> done) { done(); }
     virtual void Begin() {}
+    // Ready and begun without raising Scene_OnFinishedLoading, for a scene whose own flow raises it.
+    void MarkReady() {
+        _ready = true;
+        _begun = true;
+    }
 
 private:
     bool _ready = false;

@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "walk/WalkAttentionPoint.h"
+#include "walk/WalkwayAnimal.h"
+#include "walk/WalkwayAnimalController.h"
 
 namespace Morvane {
 namespace {
@@ -228,6 +230,74 @@ void WalkController::RegisterTypes() {
         .Field("_inputCameraGroup", &WalkButton::_inputCameraGroup)
         .Field("_inputCameraLeft", &WalkButton::_inputCameraLeft)
         .Field("_inputCameraRight", &WalkButton::_inputCameraRight);
+}
+
+// ---- binding to the steering controller ---------------------------------------------------------
+
+void WalkButton::Initialize(WalkwayAnimalController* controller) {
+    SetupWalkButton(controller);
+    Open();
+    if (_leadGuide) _leadGuide->SetDescription(TextData::GetText("WalkwayGuide"));
+}
+
+void WalkButton::SetupWalkButton(WalkwayAnimalController* controller) {
+    if (restButton) restButton->onClick.RemoveAllListeners();
+    if (actionButton) actionButton->onClick.RemoveAllListeners();
+    if (backButton) backButton->onClick.RemoveAllListeners();
+    if (dashButton) dashButton->onTapDown.RemoveAllListeners(), dashButton->onTapUp.RemoveAllListeners();
+    if (leadSwipeInput) leadSwipeInput->OnTapDown = leadSwipeInput->OnTapUp = leadSwipeInput->OnSwipe = nullptr;
+    for (const auto& screen : _screenButtons)
+        if (screen) screen->RemoveAllListeners();
+    if (controller == nullptr) return;
+    engine::Ref<WalkwayAnimalController> target(controller);
+    // Every touch writes the controller's command record, which the steering reads and clears.
+    auto command = [target](auto write) {
+        return [target, write] {
+            if (target) write(target->_command);
+        };
+    };
+    using Command = WalkwayAnimalController::WalkControllerCommand;
+    if (restButton) restButton->onClick.AddListener(engine::Delegate<>(command([](Command& c) { c.Rest = true; })));
+    if (actionButton) actionButton->onClick.AddListener(engine::Delegate<>(command([](Command& c) { c.Action = true; })));
+    if (backButton) backButton->onClick.AddListener(engine::Delegate<>(command([](Command& c) { c.Quit = true; })));
+    if (dashButton) {
+        dashButton->onTapDown.AddListener(engine::Delegate<>(command([](Command& c) { c.DashHold = true; })));
+        dashButton->onTapUp.AddListener(engine::Delegate<>(command([](Command& c) { c.DashReset = true; })));
+    }
+    if (SwipeInput* swipe = leadSwipeInput.get()) {
+        engine::Ref<SwipeInput> lead(swipe);
+        swipe->OnTapDown = [target](const PointerEventData&) {
+            if (target) target->_command.ConductHold = true;
+        };
+        swipe->OnTapUp = [target](const PointerEventData&) {
+            if (!target) return;
+            target->_command.Conduct = 0.0f;
+            target->_command.inputDelta = glm::vec2(0.0f);
+            target->_command.ConductHold = false;
+        };
+        swipe->OnSwipe = [target, lead](const PointerEventData&) {
+            if (!target || !lead) return;
+            target->_command.Conduct = (lead->CurrentPosition().x - lead->StartPosition().x) * 2.5f;
+            target->_command.inputDelta = lead->Delta();
+        };
+    }
+    engine::Ref<engine::Slider> bar = leadScrollbar;
+    controller->DisplayConduct = [bar](float conduct) {
+        if (bar) bar->value((conduct + 1.0f) / 2.0f);
+    };
+    if (WalkwayAnimal* pet = controller->GetWalkwayAnimal()) {
+        engine::Ref<engine::Image> fill = dashAmount;
+        pet->OnStaminaChanged = [fill](float stamina) {
+            if (fill) fill->fillAmount = std::clamp(stamina, 0.0f, 1.0f);
+        };
+    }
+    auto tap = [target](glm::vec2 position) {
+        if (!target) return;
+        target->_command.ScreenTap = true;
+        target->_command.ScreenTapPosition = position;
+    };
+    for (const auto& screen : _screenButtons)
+        if (screen) screen->AddListener(tap);
 }
 
 }  // namespace Morvane

@@ -5,6 +5,8 @@
 #include "walk/WalkController.h"
 #include "walk/WalkPetTypes.h"
 #include "walk/WalkwayHUD.h"
+#include "walk/WalkwayManager.h"
+#include "walk/WalkwayPointManager.h"
 #include "walk/WalkwayRouteManager.h"
 
 namespace Morvane {
@@ -32,6 +34,8 @@ void RegisterWalkTypes() {
     RegisterHUDTypes();
     WalkController::RegisterTypes();
     WalkAttentionPoint::RegisterType();
+    WalkwayManager::RegisterType();
+    WalkwayPointManager::RegisterTypes();
 }
 
 }  // namespace Morvane

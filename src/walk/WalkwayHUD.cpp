@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "ui/Dialog.h"
 #include "walk/WalkController.h"
+#include "walk/WalkwayAnimal.h"
 
 namespace Morvane {
 namespace {
@@ -229,6 +230,12 @@ void WalkwayEffects::StopAll() {
 }
 
 // ---- the night light -----------------------------------------------------------------------------
+
+void WalkwaySpotLight::StartSpotLight(WalkwayAnimal* pet) {
+    _walkwayAnimal = engine::Ref<engine::Transform>(pet ? pet->transform() : nullptr);
+    StopSpotLight();
+    _process = StartRoutine(Follow());
+}
 
 void WalkwaySpotLight::StopSpotLight() {
     if (_process.IsRunning()) StopRoutine(_process);

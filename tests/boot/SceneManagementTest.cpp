@@ -154,12 +154,24 @@ TEST(SceneArgument, TakenOnceAndOfItsOwnType) {
 
 TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
     SetHour(20);
-    auto* walk = [&] {
-        SceneManagement::LoadWalkwayScene({1});
-        return RunUntilReady<WalkwayController>();
-    }();
+    // The walk takes the room's pet at index 1; it goes before its manager (which this content
+    // lacks) could send the player back to the room.
+    engine::GameObject* pets[] = {engine::GameObject::Create("Pet0"), engine::GameObject::Create("Pet1")};
+    for (auto* pet : pets) engine::Object::DontDestroyOnLoad(pet);
+    AnimalUtils::_inRoomAnimals = {engine::Ref<engine::GameObject>(pets[0]), engine::Ref<engine::GameObject>(pets[1])};
+    SceneManagement::LoadWalkwayScene({1});
+    WalkwayController* walk = nullptr;
+    for (int i = 0; i < 400 && !walk; ++i) {
+        RunFrames(1);
+        auto* object = engine::GameObject::Find(WalkwayController::kName);
+        if (auto* c = object ? object->GetComponent<WalkwayController>() : nullptr; c && c->Animal()) walk = c;
+    }
     ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->Animal(), pets[1]);
     EXPECT_EQ(walk->Arg().targetAnimalRoomIndex, 1);
+    engine::Object::DestroyImmediate(walk->gameObject());
+    AnimalUtils::_inRoomAnimals.clear();
+    for (auto* pet : pets) engine::Object::DestroyImmediate(pet);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "walkWay_night");
     EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_walkway_night");
     EXPECT_TRUE(SceneManagement::IsMaterialChange());
@@ -192,7 +204,8 @@ TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ARScene");
     EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_arscene");
     EXPECT_TRUE(SceneManagement::IsMaterialChange());  // unchanged by AR
-    EXPECT_EQ(std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading), 4);
+    // The disc competition, the kennel and AR; the walk's own set-up (gone here) would raise the walk's.
+    EXPECT_EQ(std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading), 3);
     EXPECT_EQ(std::any_cast<std::string>(SceneManagement::GetSceneArg()), "left over");
 
     SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});
