@@ -284,7 +284,9 @@ void RopeSimple::SetKinameticSpring(bool kinematic) {
             link->angularXDrive = drive;
             link->angularYZDrive = drive;
         }
-        if (kinematic) {
+        if (kinematic && edge) {
+            p += step;  // the owner placed the edges
+        } else if (kinematic) {
             glm::vec3 target = p;
             if (glm::vec3* stored = StoredPosition(joint); stored && _tensitonLerp < 1.0f)
                 target = glm::mix(*stored, p, _tensitonLerp);

@@ -1,0 +1,163 @@
+// What interrupts the led pet's walking: the run to an event point and the reaction around the
+// point's action with the purpose counts, calls and their answers, the rest and its end by a stop,
+// and the services the point kinds call.
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
+#include "save/UserData.h"
+#include "userdata/UserDataFixture.h"
+#include "walk/WalkwayPointImpl.h"
+#include "LedPetWorld.h"
+
+using Morvane::WalkwayAnimal;
+using Morvane::WalkwayPointImpl;
+using Morvane::WalkwayPointType;
+using RestState = Morvane::WalkwayAnimal::RestState;
+using Tension = Morvane::WalkwayAnimal::WalkTension;
+using ledpettest::Frames;
+using ledpettest::FramesUntil;
+using ledpettest::LedPetWorld;
+
+namespace {
+
+class LedPetPoints : public pettest::PetMotionTest {
+protected:
+    // A point of `type` on the route `ahead` metres in front of the pet.
+    static WalkwayPointImpl* PointAhead(LedPetWorld& world, WalkwayPointType type, float ahead) {
+        engine::GameObject* object = engine::GameObject::Create("Point");
+        object->transform()->position(world.pet.Position() + glm::vec3(0.0f, 0.0f, ahead));
+        auto* point = object->AddComponent<WalkwayPointImpl>();
+        point->MyPointType = type;
+        return point;
+    }
+    // Walks until the reaction around `point` has come and gone; false when it never did.
+    static bool ReactTo(LedPetWorld& world, WalkwayPointImpl* point) {
+        world.animal->SetIrruptionTarget(point);
+        if (FramesUntil([&] { return world.animal->IsIrruption(); }, 60 * 20) > 60 * 20) return false;
+        return FramesUntil([&] { return !world.animal->IsIrruption(); }, 60 * 5) <= 60 * 5;
+    }
+};
+
+}  // namespace
+
+TEST_F(LedPetPoints, ATargetedPointPullsThePetToItAndItsUseCountsTowardThePurposeUpToThePurpose) {
+    engine::Random::InitState(7);
+    LedPetWorld world;
+    world.purpose = {0, 0, 1};
+    ASSERT_TRUE(world.Walk());
+    WalkwayAnimal* animal = world.animal;
+    animal->InterruptRun = 1.0f;
+    WalkwayPointImpl* resting = PointAhead(world, WalkwayPointType::RESTING, 3.0f);
+    animal->SetIrruptionTarget(resting);
+    EXPECT_TRUE(animal->IsAttractPosition()) << "a target attracts any pet";
+    EXPECT_TRUE(animal->EnableFinishAction());
+    Frames(1);
+    EXPECT_EQ(animal->GetWalkTension(), Tension::HIGH) << "sure to run at a new target";
+    ASSERT_TRUE(ReactTo(world, resting));
+    EXPECT_EQ(animal->MarkingIrruptionCount(), 1);
+    EXPECT_EQ(animal->GetIrruptionTarget(), nullptr) << "the used point is dropped";
+    EXPECT_EQ(animal->GetWalkTension(), Tension::NORMAL) << "calm again at the point";
+    EXPECT_NEAR(glm::distance(world.pet.Position(), resting->transform()->position()), 0.0f, 0.6f) << "it reached the point";
+    EXPECT_GT(animal->IrruptionTime(), 0.0f);
+    EXPECT_TRUE(animal->IsAchievedPurpose());
+    WalkwayPointImpl* again = PointAhead(world, WalkwayPointType::RESTING, 3.0f);
+    ASSERT_TRUE(ReactTo(world, again));
+    EXPECT_EQ(animal->MarkingIrruptionCount(), 1) << "never above the purpose";
+    WalkwayPointImpl* statue = PointAhead(world, WalkwayPointType::STATUE, 3.0f);
+    ASSERT_TRUE(ReactTo(world, statue));
+    EXPECT_EQ(animal->SearchIrruptionCount(), 0) << "other kinds count nothing";
+    EXPECT_TRUE(world.UntilWalking()) << "walking on after the reaction";
+}
+
+TEST_F(LedPetPoints, TheFinishButtonDropsATargetOnlyWhenThereIsOneAndATapIsKeptForThePlacement) {
+    LedPetWorld world;
+    world.TakeOver();
+    WalkwayAnimal* animal = world.animal;
+    WalkwayPointImpl* point = PointAhead(world, WalkwayPointType::BUSH, 10.0f);
+    animal->CallFinishActionControl();
+    EXPECT_FALSE(animal->IsFinishIrruption()) << "nothing to drop";
+    animal->SetIrruptionTarget(point);
+    animal->CallFinishActionControl();
+    EXPECT_TRUE(animal->IsFinishIrruption());
+    EXPECT_FALSE(animal->IsFinishAction());
+    animal->ClearFinishIrruption();
+    EXPECT_FALSE(animal->IsFinishIrruption());
+    animal->SetIndicateTarget({120.0f, 340.0f});
+    EXPECT_TRUE(animal->IsIndicateTarget());
+    EXPECT_EQ(animal->IndicateTargetPoint(), glm::vec3(120.0f, 340.0f, 0.0f));
+    animal->ClearIndicateTarget();
+    EXPECT_FALSE(animal->IsIndicateTarget());
+}
+
+TEST_F(LedPetPoints, ACallBeforeThePetIsWillingOnlyRestartsThePauseAndAWillingPetTurnsAndShouts) {
+    engine::Random::InitState(12);
+    LedPetWorld world;
+    ASSERT_TRUE(world.Walk());
+    WalkwayAnimal* animal = world.animal;
+    ASSERT_GT(animal->JoyfulTime(), 0.0f);
+    ASSERT_TRUE(animal->IsAddressAction());
+    animal->CallActionControl();
+    EXPECT_FALSE(animal->IsAddressCamera()) << "not willing yet: refused";
+    EXPECT_FLOAT_EQ(animal->AdressInterval(), 5.0f) << "the call pause restarts";
+    EXPECT_FLOAT_EQ(animal->GetAddressIntervalPercent(), 1.0f);
+    Frames(60);
+    EXPECT_NEAR(animal->GetAddressIntervalPercent(), 0.8f, 0.01f);
+    // Wait out both timers, then call.
+    ASSERT_LT(FramesUntil([&] { return animal->JoyfulTime() <= 0.0f && animal->AdressInterval() <= 0.0f; }, 60 * 25), 60 * 25);
+    int before = animal->GratificationPoint();
+    animal->CallActionControl();
+    EXPECT_TRUE(animal->IsAddressCamera()) << "willing: it turns to the camera";
+    ASSERT_LT(FramesUntil([&] { return !animal->IsAddressCamera(); }, 60 * 10), 60 * 10);
+    EXPECT_EQ(animal->GratificationPoint(), before + 1) << "the answer is worth a point";
+    EXPECT_GT(animal->JoyfulTime(), 9.0f) << "willingness drawn anew";
+    EXPECT_TRUE(world.UntilWalking()) << "and it walks on";
+}
+
+TEST_F(LedPetPoints, ARestingPetShoutsAtACallAndAStopEndsTheRestWithTheFollowingCamera) {
+    engine::Random::InitState(4);
+    LedPetWorld world;
+    ASSERT_TRUE(world.Walk());
+    WalkwayAnimal* animal = world.animal;
+    animal->CallRestActionControl(false);
+    EXPECT_EQ(animal->GetRestState(), RestState::STOPWAIT);
+    ASSERT_LT(FramesUntil([&] { return animal->GetRestState() == RestState::REST; }, 300), 300);
+    EXPECT_FALSE(animal->IsStateTired());
+    int before = animal->GratificationPoint();
+    animal->CallActionControl();
+    Frames(150);
+    EXPECT_EQ(animal->GratificationPoint(), before + 1) << "the seated pet answers the call";
+    float rested = animal->RestTime();
+    Frames(60);
+    EXPECT_NEAR(animal->RestTime() - rested, 1.0f, 0.02f);
+    animal->StopWalkway();
+    EXPECT_EQ(animal->GetRestState(), RestState::NONE) << "a stop ends the rest at once";
+    EXPECT_FALSE(world.walkCamera->IsRestCamera());
+    EXPECT_TRUE(animal->IsQuitWaltway());
+    EXPECT_FALSE(animal->IsDashAction());
+    EXPECT_FALSE(animal->IsRestAction()) << "no rest while the walk is stopped";
+    animal->CallRestActionControl(true);
+    EXPECT_EQ(animal->GetRestState(), RestState::NONE);
+}
+
+TEST_F(LedPetPoints, PointServicesRefillStaminaDirtyThePetAndHandOutCatPowder) {
+    Morvane::UserData::Init();
+    LedPetWorld world;
+    world.record = userdatatest::UserDataTest::FirstPet();
+    world.TakeOver();
+    WalkwayAnimal* animal = world.animal;
+    animal->StaminaPoint(0.3f);
+    animal->StaminaRecover(0.5f);
+    EXPECT_FLOAT_EQ(animal->StaminaPoint(), 0.8f);
+    animal->StaminaRecover(0.5f);
+    EXPECT_FLOAT_EQ(animal->StaminaPoint(), 1.0f) << "never above a full gauge";
+    int powder = Morvane::UserData::GetUserData().Data().catPowder;
+    animal->GetCatPowder();
+    EXPECT_EQ(Morvane::UserData::GetUserData().Data().catPowder, powder + 1);
+    world.record->Data().clean = 0.9f;
+    animal->DirtyAnimalBody(0.4f, false);
+    EXPECT_FLOAT_EQ(world.record->Data().clean, 0.5f);
+    EXPECT_FLOAT_EQ(animal->RemainDirtyDemeritTime(), 0.0f) << "dirt without a demerit";
+    EXPECT_FLOAT_EQ(animal->GetTreasureCollection(), 0.0f) << "no personality row loaded";
+    animal->GetTreasure(0);  // no manager's lottery without its tables: nothing
+    EXPECT_EQ(Morvane::UserData::GetUserData().Data().catPowder, powder + 1);
+}
