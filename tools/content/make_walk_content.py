@@ -103,7 +103,7 @@ def point_templates():
         "Marking": point("Marking", {}, box((1.0, 1.0, 1.0))),
         "DirtyBush": point("DirtyBush", {}, box((2.0, 1.0, 2.0)), extra=[{"type": "AudioSource"}]),
         # The catnip patch is wide and low, so that a tap over the pet in the middle of it finds it.
-        "Silvervine": point("Silvervine", {"AttentionPoint": ref("Attention")}, box((3.0, 0.8, 3.0)), [attention]),
+        "Silvervine": point("Silvervine", {"AttentionPoint": ref("Attention")}, box((4.0, 0.8, 4.0)), [attention]),
         "Resting": point("Resting", {"AttentionPoint": ref("Attention")}, box((2.5, 0.3, 2.5)), [dict(attention)]),
     }
 
@@ -227,8 +227,8 @@ def controllers():
 
 # ---- the tables
 
-PURPOSES = [{"range": 60, "search": 1, "marking": 0}, {"range": 100, "search": 1, "marking": 1},
-            {"range": 150, "search": 2, "marking": 1}, {"range": 200, "search": 2, "marking": 2}]
+PURPOSES = [{"range": 100, "search": 2, "marking": 1}, {"range": 120, "search": 2, "marking": 2},
+            {"range": 150, "search": 2, "marking": 1}, {"range": 200, "search": 3, "marking": 2}]
 
 
 def point_row(group, spawn, side, kind, weight=1, lottery=0, treasure=0, reach=0, angle=0):
@@ -236,10 +236,10 @@ def point_row(group, spawn, side, kind, weight=1, lottery=0, treasure=0, reach=0
             "irruptAngle": angle, "lottery": lottery, "treasureGroup": treasure}
 
 
-# Each table starts with a catnip patch on the route line 8 m in, so that every walk meets one early.
+# Each table starts with a catnip patch on the route line 1.5 m in: a walk starts right in front of it.
 POINTS = {
     "walkwaypoint01": [
-        point_row(0, 8, 0, "SILVERVINE"),
+        point_row(0, 1.5, 0, "SILVERVINE"),
         point_row(1, 20, 1.5, "TREASURE", 1, 50, 1), point_row(1, 20, -1.5, "TREASURE", 1, 30, 2),
         point_row(2, 30, 2, "PILE"),
         point_row(3, 46, 0, "DIRTYBUSH", 2), point_row(3, 46, 0, "GARNDEN", 1),
@@ -249,7 +249,7 @@ POINTS = {
         point_row(7, 124, 0, "TREASURE", 1, 80, 3),
     ],
     "walkwaypoint02": [
-        point_row(0, 8, 0, "SILVERVINE"),
+        point_row(0, 1.5, 0, "SILVERVINE"),
         point_row(1, 24, -1.5, "TREASURE", 1, 40, 2),
         point_row(2, 40, 2, "RESTING", 1, reach=3),
         point_row(3, 56, -2, "PILE", 1), point_row(3, 56, 0, "DIRTYBUSH", 1),
