@@ -6,6 +6,9 @@
 #include "engine/Random.h"
 #include "save/UserData.h"
 #include "userdata/UserDataFixture.h"
+#include "startup/GameRegistration.h"
+#include "walk/WalkController.h"
+#include "walk/WalkwayHUD.h"
 #include "walk/WalkwayPointImpl.h"
 #include "LedPetWorld.h"
 
@@ -160,4 +163,33 @@ TEST_F(LedPetPoints, PointServicesRefillStaminaDirtyThePetAndHandOutCatPowder) {
     EXPECT_FLOAT_EQ(animal->GetTreasureCollection(), 0.0f) << "no personality row loaded";
     animal->GetTreasure(0);  // no manager's lottery without its tables: nothing
     EXPECT_EQ(Morvane::UserData::GetUserData().Data().catPowder, powder + 1);
+}
+
+TEST_F(LedPetPoints, AStopDuringARestGivesTheDashButtonBackForWalkingOn) {
+    Morvane::RegisterGameTypes();
+    engine::Random::InitState(4);
+    LedPetWorld world;
+    engine::GameObject* hudObject = engine::GameObject::Create("WalkwayHUD", world.manager);
+    auto* hud = hudObject->AddComponent<Morvane::WalkwayHUD>();
+    hud->WalkwayHUDObject = std::make_shared<engine::TemplateAsset>(
+        "UIWalk",
+        nlohmann::json{{"name", "UIWalk"},
+                       {"components", nlohmann::json::array({{{"type", "WalkButton"}, {"fields", {{"dashButton", {{"$ref", "Dash"}}}}}},
+                                                             {{"type", "WalkController"}}})},
+                       {"children", nlohmann::json::array({{{"name", "Dash"}, {"components", {{{"type", "LongTapButton"}}}}}})}});
+    Frames(2);
+    ASSERT_NE(hud->WalkHUDController(), nullptr);
+    Morvane::WalkButton* buttons = hud->WalkHUDController()->GetWalkButton();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_TRUE(buttons->dashButton);
+    ASSERT_TRUE(world.Walk());
+    WalkwayAnimal* animal = world.animal;
+    animal->CallRestActionControl(false);
+    EXPECT_FALSE(buttons->dashButton->interactable()) << "the rest hides the controls";
+    ASSERT_LT(FramesUntil([&] { return animal->GetRestState() == RestState::REST; }, 300), 300);
+    animal->StopWalkway();  // the purpose reached or the quit while resting
+    EXPECT_TRUE(buttons->dashButton->interactable()) << "back for walking on";
+    animal->StartWalkway(false);
+    world.controller->StartWalkway(nullptr);
+    EXPECT_TRUE(world.UntilWalking());
 }
