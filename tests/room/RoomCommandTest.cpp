@@ -10,7 +10,7 @@ using namespace room_test;
 
 namespace {
 
-enum class Close { BackKey, PressReturn, NoThenBackKey, MessageThenBackKey, TapThenBackKey };
+enum class Close { BackKey, PressReturn, NoThenBackKey, MessageThenBackKey, TapThenBackKey, TutorialThenTopBack };
 
 struct ModeCase {
     const char* name;
@@ -41,7 +41,8 @@ const ModeCase kModes[] = {
     {"brush", Decide(Win::Communication, C::Brushing), States::TouchCommunication, "UITouchPet(Clone)"},
     {"throw", Decide(Win::Communication, C::Throw), States::ThrowToy, "UIThrowMenu(Clone)"},
     {"feather", Decide(Win::Communication, C::CatTease), States::Feather, "UIFeatherMenu(Clone)", Close::BackKey},
-    {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName"},
+    {"training", Decide(Win::Communication, C::Training), States::Traning, "VoiceCallName(Clone)",
+     Close::TutorialThenTopBack},
     // The hotel and foster windows open with a message; the back key then closes the top page.
     {"hotel (hidden)", Raise(Win::Communication, C::Hotel), States::Hotel, "UIHotel(Clone)", Close::MessageThenBackKey},
     {"foster (hidden)", Raise(Win::Communication, C::FosterParent), States::FosterParent, "UIFosterParent(Clone)",
@@ -106,6 +107,11 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
             })) << "the message stays";
             RoomRig::Frames(15);
             driver.Back();
+        }
+        else if (c.close == Close::TutorialThenTopBack) {  // name calling: its how-to-play page, then its top menu's back
+            ASSERT_TRUE(driver.Press("UITutorial(Clone)/Window/NextButton"));
+            RoomRig::Frames(15);
+            ASSERT_TRUE(driver.Press(std::string(c.screen) + "/TopMenu/Back"));
         }
         else if (c.close == Close::NoThenBackKey) {  // the shop question of a player without the items first
             ASSERT_TRUE(driver.Press("PopupYesNo/Window/_Layout/No"));
