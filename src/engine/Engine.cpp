@@ -223,9 +223,9 @@ void World::RunDestroyQueue() {
 void World::ResetAll() {
     scenes.clear();
     kept.reset();
-    for (auto& r : detail::routineStates)
-        if (r.promise) r.promise->Handle().destroy();
-    detail::routineStates.size = 0;
+    for (auto& r : routines)
+        if (r.promise) detail::DestroyRoutine(r.promise);
+    routines.clear();
     routinesDirty = false;
     endOfFrameRoutines.clear();
     fixedList.clear();

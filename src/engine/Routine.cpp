@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <type_traits>
 #include <mutex>
 #include <sanitizer/asan_interface.h>
 
@@ -21,22 +22,29 @@ struct RoutineScheduler {
         RoutinePromise* p = &h.promise();
         p->owner = owner;
         p->parent = parent;
-        p->life = std::make_shared<RoutineLife>();
-        p->life->promise = p;
+        p->owned = new RoutineOwned();
+        p->owned->life = std::make_shared<RoutineLife>();
+        p->owned->life->promise = p;
         List(p);
         owner->_routines.push_back(p);
         if (parent) parent->child = p;
         RoutineHandle handle;
-        handle._life = p->life;
+        handle._life = p->owned->life;
         Resume(p);
         return handle;
     }
 
-    // Gives the routine an entry at the end of the array, waiting for nothing.
+    // Gives the routine an entry at the end of the array, waiting for nothing. When the array
+    // grows, every routine is told where its entry went.
     static void List(RoutinePromise* p) {
-        auto& states = routineStates;
-        p->slot = static_cast<int32_t>(states.size);
+        auto& states = World::Get().routines;
+        if (states.size() == states.capacity()) {
+            states.reserve(std::max<size_t>(256, states.capacity() * 2));
+            for (RoutineState& s : states)
+                if (s.promise) s.promise->state = &s;
+        }
         states.push_back({p});
+        p->state = &states.back();
     }
 
     static void Resume(RoutinePromise* p) { Resume(p, World::Get().frameCount); }
@@ -44,7 +52,7 @@ struct RoutineScheduler {
     // Only a routine that has an entry is resumed; its step may stop it (the entry goes) or
     // start others (the array grows), so the entry is not held across the step.
     static void Resume(RoutinePromise* p, int64_t frame) {
-        RoutineState& s = *p->State();
+        RoutineState& s = *p->state;
         if (s.kind != WaitKind::Frames) ClearWait(p);  // a frame count is all a Frames wait holds
         s.kind = WaitKind::None;
         s.frame = frame;
@@ -61,7 +69,7 @@ struct RoutineScheduler {
 
     [[gnu::noinline]] static void AfterStep(RoutinePromise* p) {
         if (p->stopped) {
-            if (!p->parked) p->Handle().destroy();
+            if (!p->parked) DestroyRoutine(p);
         } else {
             Finish(p);
         }
@@ -69,16 +77,10 @@ struct RoutineScheduler {
 
     static void ClearWait(RoutinePromise* p) {
         LeaveEndOfFrame(p);
-        if (RoutineWaitData* d = p->waitData.get()) {
-            if (d->predicate) d->predicate = nullptr;
-            if (d->operation) d->operation.reset();
-            if (d->awaited) d->awaited.reset();
-        }
-    }
-
-    static RoutineWaitData& WaitData(RoutinePromise& p) {
-        if (!p.waitData) p.waitData = std::make_unique<RoutineWaitData>();
-        return *p.waitData;
+        RoutineOwned* o = p->owned;
+        if (o->predicate) o->predicate = nullptr;
+        if (o->operation) o->operation.reset();
+        if (o->awaited) o->awaited.reset();
     }
 
     static void WaitEndOfFrame(RoutinePromise* p) {
@@ -97,23 +99,23 @@ struct RoutineScheduler {
     static void Remove(RoutinePromise* p) {
         World& w = World::Get();
         LeaveEndOfFrame(p);
-        if (p->slot >= 0) {
-            routineStates[p->slot] = {};
+        if (p->state) {
+            *p->state = {};
             w.routinesDirty = true;
-            p->slot = -1;
+            p->state = nullptr;
         }
         auto& own = p->owner->_routines;
         if (auto it = std::find(own.begin(), own.end(), p); it != own.end()) own.erase(it);
-        p->life->promise = nullptr;
+        p->owned->life->promise = nullptr;
     }
 
     static void Finish(RoutinePromise* p) {
         RoutinePromise* parent = p->parent;
         Remove(p);
         if (parent) parent->child = nullptr;
-        p->Handle().destroy();
+        DestroyRoutine(p);
         // A parent on the stack is the one starting this child: it continues by itself.
-        if (parent && !parent->stopped && !parent->running && parent->State()->kind == WaitKind::Child) Resume(parent);
+        if (parent && !parent->stopped && !parent->running && parent->state->kind == WaitKind::Child) Resume(parent);
     }
 
     // With `park`, a top-level routine that still has handles is kept for a later continue.
@@ -126,19 +128,19 @@ struct RoutineScheduler {
             parent->child = nullptr;
             if (!parent->stopped) {
                 // Its child was stopped on its own: the parent carries on next frame.
-                RoutineState* s = parent->State();
+                RoutineState* s = parent->state;
                 s->kind = WaitKind::Frames;
                 s->frame = World::Get().frameCount + 1;
             }
         }
-        if (park && !p->parent && p->life.use_count() > 1) {
+        if (auto& life = p->owned->life; park && !p->parent && life.use_count() > 1) {
             p->parked = true;
-            p->life->parked = p->Handle();
-            p->owner->_parked.push_back(p->life);
-            p->life.reset();  // the handles own the frame now
+            life->parked = p->Handle();
+            p->owner->_parked.push_back(life);
+            life.reset();  // the handles own the frame now
             return;
         }
-        if (!p->running) p->Handle().destroy();
+        if (!p->running) DestroyRoutine(p);
     }
 
     static void StopAll(Behaviour* owner, bool park) {
@@ -157,7 +159,7 @@ struct RoutineScheduler {
                 life->parked = {};
                 // On the call stack (it destroyed its own owner): freed when its step returns.
                 if (h.promise().running) h.promise().parked = false;
-                else h.destroy();
+                else DestroyRoutine(&h.promise());
             }
         owner->_parked.clear();
     }
@@ -171,7 +173,7 @@ struct RoutineScheduler {
         });
         p->parked = false;
         p->stopped = false;
-        p->life = life;
+        p->owned->life = life;
         life->promise = p;
         List(p);  // waiting for nothing: the wait it was stopped in is over
         owner->_routines.push_back(p);
@@ -186,34 +188,35 @@ struct RoutineScheduler {
             case WaitKind::Frames: return w.frameCount >= s.frame;
             case WaitKind::ScaledTime: return w.frameCount > s.frame && w.time + 1e-9 >= s.until;
             case WaitKind::RealTime: return w.frameCount > s.frame && w.realtime + 1e-9 >= s.until;
-            case WaitKind::Predicate: return w.frameCount > s.frame && s.promise->waitData->predicate();
-            case WaitKind::Operation: return w.frameCount > s.frame && s.promise->waitData->operation->isDone();
-            case WaitKind::Handle: return w.frameCount > s.frame && !s.promise->waitData->awaited->promise;
+            case WaitKind::Predicate: return w.frameCount > s.frame && s.promise->owned->predicate();
+            case WaitKind::Operation: return w.frameCount > s.frame && s.promise->owned->operation->isDone();
+            case WaitKind::Handle: return w.frameCount > s.frame && !s.promise->owned->awaited->promise;
             default: return false;
         }
     }
 
     static void Compact(World& w) {
         if (!w.routinesDirty) return;
-        auto& states = routineStates;
+        auto& states = w.routines;
         size_t out = 0;
-        for (size_t i = 0; i < states.size; ++i) {
+        for (size_t i = 0; i < states.size(); ++i) {
             if (!states[i].promise) continue;
-            states[i].promise->slot = static_cast<int32_t>(out);
-            states[out++] = states[i];
+            states[out] = states[i];
+            states[out].promise->state = &states[out];
+            ++out;
         }
-        states.size = static_cast<uint32_t>(out);
+        states.resize(out);
         w.routinesDirty = false;
     }
 
     static void StepAll() {
         World& w = World::Get();
-        auto& states = routineStates;
+        auto& states = w.routines;
         const int64_t now = w.frameCount;
         // A routine started or continued during the pass has run its first step inside that
         // call and waits at least for the next frame, so the pass stops at the entries it
         // began with.
-        const size_t count = states.size;
+        const size_t count = states.size();
         for (size_t i = 0; i < count; ++i) {
             RoutineState& s = states[i];
             // The most common wait, a number of frames, is run here (it holds nothing to clear);
@@ -238,7 +241,7 @@ struct RoutineScheduler {
     static void CompactEndOfFrame(World& w) {
         auto& list = w.endOfFrameRoutines;
         std::erase(list, nullptr);
-        std::sort(list.begin(), list.end(), [](const RoutinePromise* a, const RoutinePromise* b) { return a->slot < b->slot; });
+        std::sort(list.begin(), list.end(), [](const RoutinePromise* a, const RoutinePromise* b) { return a->state < b->state; });
         for (size_t i = 0; i < list.size(); ++i) list[i]->endOfFrameSlot = static_cast<int32_t>(i);
     }
 
@@ -251,7 +254,7 @@ struct RoutineScheduler {
         const size_t due = w.endOfFrameRoutines.size();
         for (size_t i = 0; i < due; ++i) {
             RoutinePromise* p = w.endOfFrameRoutines[i];
-            if (p && !p->running && w.frameCount >= p->State()->frame) Resume(p);
+            if (p && !p->running && w.frameCount >= p->state->frame) Resume(p);
         }
         w.inEndOfFrame = false;
         CompactEndOfFrame(w);
@@ -321,17 +324,6 @@ void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     ASAN_POISON_MEMORY_REGION(frame, grains * kFrameGrain);
 }
 
-void RoutineStateArray::push_back(const RoutineState& state) {
-    if (size == capacity) {
-        capacity = capacity ? capacity * 2 : 256;
-        auto* grown = new RoutineState[capacity];
-        std::copy(data, data + size, grown);
-        delete[] data;
-        data = grown;
-    }
-    data[size++] = state;
-}
-
 void RoutinePromise::unhandled_exception() noexcept {
     try {
         std::rethrow_exception(std::current_exception());
@@ -345,7 +337,15 @@ void RoutinePromise::unhandled_exception() noexcept {
 RoutineLife::~RoutineLife() {
     if (!parked) return;
     if (parked.promise().running) parked.promise().parked = false;  // freed when its step returns
-    else parked.destroy();
+    else DestroyRoutine(&parked.promise());
+}
+
+static_assert(std::is_trivially_destructible_v<RoutinePromise>, "what a routine owns goes in RoutineOwned");
+
+void DestroyRoutine(RoutinePromise* p) {
+    RoutineOwned* owned = p->owned;  // released after the frame's locals, as promise members were
+    p->Handle().destroy();
+    delete owned;
 }
 
 void StepRoutines() { RoutineScheduler::StepAll(); }
@@ -362,7 +362,7 @@ using detail::WaitKind;
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (_handle) _handle.destroy();
+        if (_handle) detail::DestroyRoutine(&_handle.promise());
         _handle = other._handle;
         other._handle = {};
     }
@@ -370,7 +370,7 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 }
 
 Routine::~Routine() {
-    if (_handle) _handle.destroy();
+    if (_handle) detail::DestroyRoutine(&_handle.promise());
 }
 
 bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
@@ -379,7 +379,7 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     RoutineScheduler::Start(pp.owner, Release(), &pp);
     if (pp.stopped) return true;            // freed by whoever resumed the parent
     if (!pp.child) return false;            // the child ended in its first step
-    pp.State()->kind = WaitKind::Child;
+    pp.state->kind = WaitKind::Child;
     return true;
 }
 
@@ -387,7 +387,7 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
 // waiting, so its waits record nothing.
 namespace {
 detail::RoutineState* BeginWait(std::coroutine_handle<detail::RoutinePromise> h, WaitKind kind, int64_t frame) {
-    detail::RoutineState* s = h.promise().State();
+    detail::RoutineState* s = h.promise().state;
     if (!s) return nullptr;
     s->kind = kind;
     s->frame = frame;
@@ -396,7 +396,7 @@ detail::RoutineState* BeginWait(std::coroutine_handle<detail::RoutinePromise> h,
 }  // namespace
 
 void RoutineHandle::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
-    if (BeginWait(h, WaitKind::Handle, World::Get().frameCount)) RoutineScheduler::WaitData(h.promise()).awaited = _life;
+    if (BeginWait(h, WaitKind::Handle, World::Get().frameCount)) h.promise().owned->awaited = _life;
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
@@ -411,7 +411,7 @@ void WaitRealSeconds::await_suspend(std::coroutine_handle<detail::RoutinePromise
 
 void WaitUntil::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) {
     if (BeginWait(h, WaitKind::Predicate, World::Get().frameCount))
-        RoutineScheduler::WaitData(h.promise()).predicate = std::move(predicate);
+        h.promise().owned->predicate = std::move(predicate);
 }
 
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
@@ -424,7 +424,7 @@ bool WaitOperation::await_ready() const noexcept { return !operation || operatio
 
 void WaitOperation::await_suspend(std::coroutine_handle<detail::RoutinePromise> h) {
     if (BeginWait(h, WaitKind::Operation, World::Get().frameCount))
-        RoutineScheduler::WaitData(h.promise()).operation = std::move(operation);
+        h.promise().owned->operation = std::move(operation);
 }
 
 // ---- Behaviour's routine API ----------------------------------------------------------------

@@ -100,25 +100,18 @@ struct RoutineState {
     WaitKind kind = WaitKind::None;
 };
 
-// The scheduler's array of states, indexed by RoutinePromise::slot. A plain global with no
-// destructor (its storage is never freed, like the rest of the engine's state), so objects still
-// alive at exit can drop their routines, and a step reaches it without a guard.
-struct RoutineStateArray {
-    RoutineState* data = nullptr;
-    uint32_t size = 0, capacity = 0;
-    RoutineState& operator[](size_t i) { return data[i]; }
-    RoutineState* begin() { return data; }
-    RoutineState* end() { return data + size; }
-    void push_back(const RoutineState& state);  // may move the array
-};
-inline constinit RoutineStateArray routineStates;
-
-// The data of the waits that have any; a routine gets one on its first such wait and keeps it.
-struct RoutineWaitData {
+// What a started routine owns besides its frame. Kept out of the promise, so the promise has
+// nothing to destroy and a step does not save registers for a destructor it never runs.
+struct RoutineOwned {
+    std::shared_ptr<RoutineLife> life;
+    // The data of the waits that have any; set only together with their kind.
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
     std::shared_ptr<RoutineLife> awaited;
 };
+
+// Frees a routine's frame and what it owns; every frame goes this way.
+void DestroyRoutine(RoutinePromise* p);
 
 // Coroutine frames of routines come from blocks of equal size carved in order from large
 // slabs, so routines started one after another lie side by side and a frame's pass over them
@@ -141,12 +134,11 @@ struct RoutinePromise {
     std::coroutine_handle<RoutinePromise> Handle() {
         return std::coroutine_handle<RoutinePromise>::from_promise(*this);
     }
-    // This routine's entry in the scheduler's array; null once it has been stopped or has ended.
-    RoutineState* State() { return slot >= 0 ? &routineStates[slot] : nullptr; }
 
-    // Kept small: the coroutine's own locals follow the promise in its frame, and a step should
-    // touch as few cache lines as it can.
-    int32_t slot = -1;            // index in the scheduler's array
+    // Small and with nothing to destroy: the coroutine's locals follow the promise in its frame,
+    // and a step touches as few cache lines and saves as few registers as it can.
+    RoutineState* state = nullptr;  // its entry in the scheduler's array (kept up to date when
+                                    // the array moves); null once stopped or ended
     int32_t endOfFrameSlot = -1;  // index in its end-of-frame list while waiting there
     bool running = false; // on the call stack: destroying it is deferred until it suspends
     bool stopped = false;
@@ -154,8 +146,7 @@ struct RoutinePromise {
     Behaviour* owner = nullptr;
     RoutinePromise* parent = nullptr;
     RoutinePromise* child = nullptr;
-    std::shared_ptr<RoutineLife> life;
-    std::unique_ptr<RoutineWaitData> waitData;
+    RoutineOwned* owned = nullptr;  // made when it starts, freed with the frame
 };
 
 }  // namespace detail
@@ -168,11 +159,10 @@ struct WaitFrames {
     int frames;
     bool await_ready() const noexcept { return frames <= 0; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const noexcept {
-        const int32_t slot = h.promise().slot;
-        if (slot < 0) return;  // stopped: nothing to record
-        detail::RoutineState& s = detail::routineStates[slot];
-        s.kind = detail::WaitKind::Frames;
-        s.frame += frames;  // counted from the frame this step runs in
+        detail::RoutineState* s = h.promise().state;
+        if (!s) return;  // stopped: nothing to record
+        s->kind = detail::WaitKind::Frames;
+        s->frame += frames;  // counted from the frame this step runs in
     }
     void await_resume() const noexcept {}
 };

@@ -96,8 +96,9 @@ struct World {
     std::vector<Ref<Object>> destroyQueue;
     int liveObjects = 0, liveBehaviours = 0;
 
-    // ---- step routines (their states are the scheduler's: detail::RoutineStates())
-    bool routinesDirty = false;  // the states array has holes
+    // ---- step routines: their states in start order (holes until compacted)
+    std::vector<detail::RoutineState> routines;
+    bool routinesDirty = false;
     // The routines waiting for the end of a frame, so that step visits only them (null holes
     // until it has run).
     std::vector<detail::RoutinePromise*> endOfFrameRoutines;
