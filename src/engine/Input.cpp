@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <bitset>
+#include <iterator>
 
 #include "engine/Log.h"
 
@@ -33,6 +34,11 @@ InputState& State() {
     static InputState s;
     return s;
 }
+
+constexpr const char* kKeyNames[] = {
+    "None", "Escape", "Return", "Space", "Backspace", "Tab", "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
+    "LeftAlt", "A", "C", "D", "E", "F", "G", "H", "J", "K", "O", "P", "Q", "R", "S", "W", "Z"};
+static_assert(std::size(kKeyNames) == kKeys, "one name per key");
 
 int KeyIndex(KeyCode key) {
     int i = static_cast<int>(key);
@@ -107,6 +113,12 @@ const std::vector<Touch>& Input::Touches() { return State().touches; }
 bool Input::GetKeyDown(KeyCode key) { int i = KeyIndex(key); return i && State().down[i]; }
 bool Input::GetKey(KeyCode key) { int i = KeyIndex(key); return i && State().held[i]; }
 bool Input::GetKeyUp(KeyCode key) { int i = KeyIndex(key); return i && State().up[i]; }
+
+KeyCode Input::KeyFromName(const std::string& name) {
+    for (int i = 1; i < kKeys; ++i)
+        if (name == kKeyNames[i]) return static_cast<KeyCode>(i);
+    return KeyCode::None;
+}
 
 glm::vec2 Input::mousePosition() { return State().mouse; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kMouseButtons && State().mouseDown[b]; }

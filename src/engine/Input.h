@@ -19,13 +19,13 @@ struct Touch {
     glm::vec2 deltaPosition{0.0f};
 };
 
-// The keys the game reads. The device's back key arrives as Escape.
+// The keys the game reads. The device's back key arrives as Escape. Keep kKeyNames (Input.cpp)
+// in the same order.
 enum class KeyCode {
     None, Escape, Return, Space, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow,
     LeftAlt, A, C, D, E, F, G, H, J, K, O, P, Q, R, S, W, Z,
     Count
 };
-static_assert(static_cast<int>(KeyCode::Count) == 27, "key table and KeyCode disagree");
 
 class Input {
 public:
@@ -37,6 +37,8 @@ public:
     static bool GetKeyDown(KeyCode key);  // went down this frame
     static bool GetKey(KeyCode key);      // held
     static bool GetKeyUp(KeyCode key);    // went up this frame
+    // The key of a name as the enumeration spells it ("A", "UpArrow"); None for any other text.
+    static KeyCode KeyFromName(const std::string& name);
 
     static glm::vec2 mousePosition();
     static bool GetMouseButtonDown(int button);

@@ -18,6 +18,8 @@
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/WorkerThreads.h"
+#include "engine/Input.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/ConsoleItemMenu.h"
@@ -158,6 +160,38 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         if (engine::Microphone::QueueWav(c.args[0])) return true;
         *error = "microphone: cannot read the sound " + c.args[0];
         return false;
+    }
+    if (c.name == "open-scene" && c.args.size() == 1) {
+        // A developer opening a scene by name, replacing what is loaded (the test scenes' start).
+        if (engine::SceneManager::LoadScene(c.args[0])) return true;
+        *error = "open-scene: no scene named " + c.args[0];
+        return false;
+    }
+    if (c.name == "volume" && c.args.size() == 1) {
+        // The device's volume keys: the master volume, 0 to 1.
+        float volume = -1.0f;
+        try {
+            volume = std::stof(c.args[0]);
+        } catch (const std::exception&) {
+        }
+        if (volume < 0.0f || volume > 1.0f) {
+            *error = "volume takes the master volume, 0 to 1";
+            return false;
+        }
+        engine::AudioListener::volume(volume);
+        return true;
+    }
+    if (c.name == "key" && (c.args.size() == 1 || c.args.size() == 2)) {
+        const engine::KeyCode key = engine::Input::KeyFromName(c.args[0]);
+        const std::string how = c.args.size() == 2 ? c.args[1] : "press";
+        if (key == engine::KeyCode::None || (how != "press" && how != "down" && how != "up")) {
+            *error = "key takes a key name (A, UpArrow, Space ...) and press, down or up";
+            return false;
+        }
+        if (how == "press") engine::Input::QueueKeyPress(key);
+        else if (how == "down") engine::Input::QueueKeyDown(key);
+        else engine::Input::QueueKeyUp(key);
+        return true;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
         ConsoleItemMenu::Open(nullptr);

@@ -6,7 +6,9 @@
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
 #include "engine/MainThread.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
@@ -312,4 +314,42 @@ TEST(UIConsole, WorkBehindAScreenThatCameDoesNotRunTheScriptPastTimedPages) {
         "expect \"Last page\"\n";
     ASSERT_EQ(console.RunText(script, err), 0) << err.str();
     EXPECT_EQ(done, 1);
+}
+
+TEST(UIConsole, DeveloperLinesOpenScenesSetTheVolumeAndPressKeys) {
+    testsupport::ResetAll();
+    engine::SceneManager::RegisterScene("ConsoleTestScene", [](engine::Scene) { return true; });
+    std::ostringstream out, err;
+    UIConsole console(out);
+    EXPECT_EQ(console.RunText("open-scene ConsoleTestScene\nexpect-scene ConsoleTestScene\nvolume 0.25\n", err), 0) << err.str();
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.25f);
+    EXPECT_EQ(console.RunText("key W down\n", err), 0) << err.str();
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::W));  // held through the frames that followed
+    EXPECT_EQ(console.RunText("key W up\n", err), 0) << err.str();
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W));
+
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"open-scene NoSuchScene", "open-scene: no scene named NoSuchScene"},
+        {"volume 1.5", "volume takes the master volume, 0 to 1"},
+        {"volume loud", "volume takes the master volume, 0 to 1"},
+        {"key Pause", "key takes a key name (A, UpArrow, Space ...) and press, down or up"},
+        {"key A twice", "key takes a key name (A, UpArrow, Space ...) and press, down or up"},
+    };
+    for (const Case& c : refused) {
+        std::ostringstream failed;
+        EXPECT_EQ(console.RunText(std::string(c.line) + "\n", failed), 1) << c.line;
+        EXPECT_NE(failed.str().find(c.error), std::string::npos) << failed.str();
+    }
+}
+
+TEST(Input, KeysAreFoundByTheirNames) {
+    EXPECT_EQ(engine::Input::KeyFromName("UpArrow"), engine::KeyCode::UpArrow);
+    EXPECT_EQ(engine::Input::KeyFromName("Z"), engine::KeyCode::Z);
+    EXPECT_EQ(engine::Input::KeyFromName("Escape"), engine::KeyCode::Escape);
+    EXPECT_EQ(engine::Input::KeyFromName("None"), engine::KeyCode::None);
+    EXPECT_EQ(engine::Input::KeyFromName("uparrow"), engine::KeyCode::None);
 }
