@@ -148,12 +148,17 @@ TEST_F(Indicator, StaysShownWhenAnotherSaveStartedMeanwhile) {
     UserData::DoAutoSave();
     SaveData::WaitForJobs();
     for (int i = 0; i < 30; ++i) engine::Engine::Tick(1.0 / 60);
-    UserData::DoAutoSave();  // a new save before the first one's indicator went
+    // A new save starts before the first one's indicator went and is still running three seconds
+    // later. Its two events are raised here, as the save raises them: a real second save would
+    // end whenever the save thread gets to it, perhaps within those three seconds.
+    using Ev = EventNotifier::Type;
+    EventNotifier::Notify(Ev::GAME_StartAutoSave);
     TicksUntilHidden(3);
     EXPECT_TRUE(icon->activeSelf());
-    SaveData::WaitForJobs();
-    TicksUntilHidden(3);
+    EventNotifier::Notify(Ev::GAME_FinishAutoSave);
+    const double took = TicksUntilHidden(3);
     EXPECT_FALSE(icon->activeSelf());
+    EXPECT_GE(took, 1.0);
 }
 
 TEST_F(AutoSave, IndicatorBuiltFromATemplateWithoutAnAnimationHidesOneSecondAfterTheSave) {
