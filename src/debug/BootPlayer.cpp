@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
+#include "debug/DebugToolTypes.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
 #include "startup/AppSystem.h"
@@ -46,6 +47,7 @@ bool AnswerRestoreQuestion(engine::UIDriver& driver) {
 
 void BootPlayer::Boot() {
     RegisterGameTypes();
+    RegisterDebugToolTypes();
     // The before-first-scene hooks: analytics held back until start-up switches it on.
     AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();

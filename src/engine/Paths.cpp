@@ -11,7 +11,7 @@ namespace {
 
 struct PathState {
     std::mutex mutex;
-    std::optional<std::string> persistent, streaming, cache, gallery;
+    std::optional<std::string> persistent, streaming, cache, gallery, data;
 };
 
 PathState& State() {
@@ -61,12 +61,15 @@ std::string Paths::TemporaryCachePath() { return GetFolder(&PathState::cache, Us
 
 std::string Paths::GalleryPath() { return GetFolder(&PathState::gallery, UserDataRoot() + "/gallery"); }
 
+std::string Paths::DataPath() { return GetFolder(&PathState::data, UserDataRoot() + "/data"); }
+
 std::string Paths::DefaultSettingsFile() { return UserDataRoot() + "/fennigo.settings.json"; }
 
 void Paths::SetPersistentDataPath(const std::string& path) { Set(&PathState::persistent, path); }
 void Paths::SetStreamingAssetsPath(const std::string& path) { Set(&PathState::streaming, path); }
 void Paths::SetTemporaryCachePath(const std::string& path) { Set(&PathState::cache, path); }
 void Paths::SetGalleryPath(const std::string& path) { Set(&PathState::gallery, path); }
+void Paths::SetDataPath(const std::string& path) { Set(&PathState::data, path); }
 
 void Paths::Reset() {
     auto& s = State();
@@ -75,6 +78,7 @@ void Paths::Reset() {
     s.streaming.reset();
     s.cache.reset();
     s.gallery.reset();
+    s.data.reset();
 }
 
 bool Paths::IsSafeRelative(const std::string& name) {

@@ -1,7 +1,8 @@
 #pragma once
 // The device folders: persistent data (save files, downloads), streaming assets (built-in
-// content packages), the temporary cache and the device gallery (photos and videos saved by the
-// player, one folder per album). Set from the command line or the settings file;
+// content packages), the temporary cache, the device gallery (photos and videos saved by the
+// player, one folder per album) and the application's data folder (where developer tools write
+// their output). Set from the command line or the settings file;
 // the defaults lie under the user's data folder, and the built-in content under the build's
 // streaming-assets folder. The persistent and cache folders are created when first asked for.
 #include <filesystem>
@@ -15,11 +16,13 @@ public:
     static std::string StreamingAssetsPath();
     static std::string TemporaryCachePath();
     static std::string GalleryPath();
+    static std::string DataPath();
 
     static void SetPersistentDataPath(const std::string& path);
     static void SetStreamingAssetsPath(const std::string& path);
     static void SetTemporaryCachePath(const std::string& path);
     static void SetGalleryPath(const std::string& path);
+    static void SetDataPath(const std::string& path);
     static void Reset();  // back to the defaults
 
     // "fennigo.settings.json" in the user's data folder, beside the default persistent folder.

@@ -116,6 +116,7 @@ void ResetAll() {
     engine::Paths::SetPersistentDataPath(g_folder + "/persistent");
     engine::Paths::SetTemporaryCachePath(g_folder + "/cache");
     engine::Paths::SetGalleryPath(g_folder + "/gallery");
+    engine::Paths::SetDataPath(g_folder + "/data");
     engine::Random::InitState(12345);
     engine::MainThread::Clear();
     engine::Input::Reset();

@@ -73,7 +73,8 @@ void RegisterRenderTypes() {
     ProbeFields(ComponentRegistry::Register<MeshRenderer>("MeshRenderer"))
         .Field("receiveShadows", [](MeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
         .AssetListField<Material>("materials", SetMaterials<MeshRenderer>, SharedMaterials<MeshRenderer>);
-    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<MeshFilter>("MeshFilter")
+        .Field("mesh", [](MeshFilter& f, const nlohmann::json& j) { f.sharedMesh = MeshFromJson(j); });
     ProbeFields(ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer"))
         .Field("receiveShadows", [](SkinnedMeshRenderer& r, const nlohmann::json& j) { r.receiveShadows = j.get<bool>(); })
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen)

@@ -86,4 +86,23 @@ bool SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     return true;
 }
 
+Bounds Renderer::bounds() const {
+    const glm::mat4 toWorld = transform()->localToWorldMatrix();
+    const std::vector<glm::vec3> vertices = LocalVertices();
+    if (vertices.empty()) return Bounds(transform()->position(), glm::vec3(0.0f));
+    Bounds box(glm::vec3(toWorld * glm::vec4(vertices[0], 1.0f)), glm::vec3(0.0f));
+    for (const glm::vec3& v : vertices) box.Encapsulate(glm::vec3(toWorld * glm::vec4(v, 1.0f)));
+    return box;
+}
+
+std::vector<glm::vec3> MeshRenderer::LocalVertices() const {
+    const MeshFilter* filter = gameObject()->GetComponent<MeshFilter>();
+    return filter && filter->sharedMesh ? filter->sharedMesh->vertices : std::vector<glm::vec3>{};
+}
+
+std::vector<glm::vec3> SkinnedMeshRenderer::LocalVertices() const {
+    Mesh baked;
+    return sharedMesh && BakeMesh(baked) ? baked.vertices : std::vector<glm::vec3>{};
+}
+
 }  // namespace engine

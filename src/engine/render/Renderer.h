@@ -3,12 +3,16 @@
 // `sharedMaterials()` are the assets as assigned; `materials()` gives this renderer its own
 // copies ("<name> (Instance)") on first use and keeps them, so changes stay on this renderer.
 // A skinned renderer also has bones, a root bone and a mesh, and can bake its current pose.
+// `bounds()` is the world box of what it shows: its mesh's vertices (a mesh renderer's comes from
+// the object's MeshFilter, a skinned one's in its current pose); without a mesh, an empty box at
+// the object's position.
 // The rule: nothing is drawn; an assigned list replaces both the shared and the instance lists.
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/assets/Material.h"
+#include "engine/physics/Geometry.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -36,6 +40,11 @@ public:
     ProbeUsage lightProbeUsage = ProbeUsage::BlendProbes;
     ProbeUsage reflectionProbeUsage = ProbeUsage::BlendProbes;
     bool isVisible() const { return isActiveAndEnabled(); }
+    Bounds bounds() const;
+
+protected:
+    // The vertices shown, in the object's local space; empty without a mesh.
+    virtual std::vector<glm::vec3> LocalVertices() const { return {}; }
 
 private:
     std::vector<MaterialPtr> _shared;
@@ -43,7 +52,10 @@ private:
     bool _instanced = false;
 };
 
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+protected:
+    std::vector<glm::vec3> LocalVertices() const override;
+};
 
 class MeshFilter : public Component {
 public:
@@ -62,6 +74,9 @@ public:
     // weighted bones (bone world matrix x bind pose). Without bone weights the vertices are
     // copied. False (and logged) when the mesh does not match its bones.
     bool BakeMesh(Mesh& out) const;
+
+protected:
+    std::vector<glm::vec3> LocalVertices() const override;
 };
 
 }  // namespace engine
