@@ -1,6 +1,7 @@
 #include "ui/UIConsole.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManager.h"
 #include "content/text/TextData.h"
 #include "ui/BackgroundWork.h"
 #include "engine/assets/DataAssets.h"
@@ -163,7 +165,16 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     }
     if (c.name == "open-scene" && c.args.size() == 1) {
         // A developer opening a scene by name, replacing what is loaded (the test scenes' start).
-        if (engine::SceneManager::LoadScene(c.args[0])) return true;
+        // A scene of the content ("scene_<name in lower case>") opens as the game opens its
+        // scenes, its package and their dependencies first.
+        const std::string& scene = c.args[0];
+        std::string package = "scene_" + scene;
+        std::transform(package.begin(), package.end(), package.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        if (const auto& manifest = AssetBundles::AssetBundleManager::Manifest(); manifest && manifest->Contains(package)) {
+            AssetBundleLoader::LoadSceneAsync(scene, nullptr, false, package);
+            return true;
+        }
+        if (engine::SceneManager::LoadScene(scene)) return true;
         *error = "open-scene: no scene named " + c.args[0];
         return false;
     }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "content/master/Master.h"
+#include "debug/DebugToolTypes.h"
 #include "startup/GameRegistration.h"
 #include "engine/ComponentRegistry.h"
 #include "content/param/AnimalColorSetting.h"
@@ -407,6 +408,7 @@ TEST(ContentSet, EveryCatModelHasAStencilPlacementForEveryChoice) {
 TEST(ContentSet, ObjectTreesNameOnlyRegisteredComponentsAndFields) {
     namespace fs = std::filesystem;
     Morvane::RegisterGameTypes();
+    Morvane::RegisterDebugToolTypes();  // the developer scenes' tools, registered at boot
     auto known = [](const engine::ComponentType* type, const std::string& field) {
         for (; type; type = type->Base())
             for (const auto& f : type->fields)
