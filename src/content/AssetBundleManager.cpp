@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "content/KeptBehaviour.h"
 #include "engine/GameObject.h"
@@ -14,11 +15,20 @@ namespace {
 
 constexpr const char* kInitializeError = "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
 
+struct ManifestSource {
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const ManifestSource&) const = default;
+};
+
 struct ManagerState {
     AssetBundleManager::LogMode m_LogMode = AssetBundleManager::LogMode::JustErrors;
     std::string m_BaseDownloadingURL;
     std::vector<std::string> m_ActiveVariants;
     std::shared_ptr<engine::AssetBundleManifest> m_AssetBundleManifest;
+    // The file the manifest was read from, as it was then; empty when it came another way.
+    ManifestSource m_ManifestSource;
     std::map<std::string, std::shared_ptr<LoadedAssetBundle>> m_LoadedAssetBundles;
     std::map<std::string, std::string> m_DownloadingErrors;
     std::vector<std::string> m_DownloadingBundles;
@@ -47,6 +57,20 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
     return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// What identifies a manifest file's content without reading it.
+ManifestSource SourceOf(const std::string& path) {
+    std::error_code ec;
+    ManifestSource source;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return source;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (ec) return source;
+    source.path = path;
+    source.size = size;
+    source.written = written;
+    return source;
+}
+
 // Desktop builds may carry a "file://" scheme on the folder; files are opened without it.
 std::string WithoutScheme(const std::string& path) { return StartsWith(path, "file://") ? path.substr(7) : path; }
 
@@ -62,6 +86,7 @@ bool AssetBundleManager::IsLoadedManifest() { return S().m_AssetBundleManifest !
 const std::shared_ptr<engine::AssetBundleManifest>& AssetBundleManager::Manifest() { return S().m_AssetBundleManifest; }
 void AssetBundleManager::SetManifest(std::shared_ptr<engine::AssetBundleManifest> manifest) {
     S().m_AssetBundleManifest = std::move(manifest);
+    S().m_ManifestSource = {};
 }
 void AssetBundleManager::AddOperation(std::shared_ptr<AssetBundleLoadOperation> operation) {
     Instance();
@@ -133,9 +158,11 @@ std::string AssetBundleManager::RemapVariantName(const std::string& assetBundleN
 }
 
 std::shared_ptr<engine::AssetBundleManifest> AssetBundleManager::LoadManifestBlocking() {
+    const ManifestSource source = SourceOf(WithoutScheme(FilePath(kPlatformName)));
     auto manifest = LoadAsset(kPlatformName, kManifestAssetName, &engine::AssetBundleManifest::Accepts);
     auto typed = std::dynamic_pointer_cast<engine::AssetBundleManifest>(manifest);
     if (!typed) Log(LogType::Error, std::string("Cannot load the manifest ") + kManifestAssetName + " from " + FilePath(kPlatformName));
+    S().m_ManifestSource = typed ? source : ManifestSource{};
     return typed;
 }
 
@@ -153,7 +180,14 @@ std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize
 }
 
 void AssetBundleManager::ReloadAssetBundleManifest() {
-    if (S().m_AssetBundleManifest) UnloadAssetBundle(kPlatformName);
+    // Registering a catalog reloads the manifest; when it would come from the same, unchanged
+    // file, the one in memory is that manifest already.
+    auto& s = S();
+    if (s.m_AssetBundleManifest && !s.m_ManifestSource.path.empty() &&
+        s.m_LoadedAssetBundles.count(kPlatformName) &&
+        SourceOf(WithoutScheme(FilePath(kPlatformName))) == s.m_ManifestSource)
+        return;
+    if (s.m_AssetBundleManifest) UnloadAssetBundle(kPlatformName);
     S().m_AssetBundleManifest = LoadManifestBlocking();
 }
 

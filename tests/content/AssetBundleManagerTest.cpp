@@ -346,6 +346,43 @@ TEST_F(ManagerTest, AsynchronousInitializeAndReload) {
     EXPECT_TRUE(AssetBundleManager::Manifest()->Contains("second"));
 }
 
+TEST_F(ManagerTest, ReloadReadsTheManifestAgainOnlyWhenItsFileMovedOrChanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool readAgain;
+        const char* listed;  // a package the manifest in memory lists afterwards
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false, "first"},
+        {"rewritten in place",
+         [&] {
+             ASSERT_TRUE(testsupport::WriteTestManifest(builtIn, {{"first", {}}, {"third", {}}}));
+             // A new write time even on a coarse clock.
+             std::filesystem::last_write_time(builtIn + "/Android", std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+         },
+         true, "third"},
+        {"sent to a downloaded copy",
+         [&] {
+             ASSERT_TRUE(testsupport::WriteTestManifest(downloaded, {{"second", {}}}));
+             downloadedNames.insert(AssetBundleManager::kPlatformName);
+         },
+         true, "second"},
+    };
+    for (const Case& c : cases) {
+        testsupport::ResetAll();
+        SetUp();
+        Manifest({{"first", {}}});
+        const auto before = AssetBundleManager::Manifest();
+        c.change();
+        AssetBundleManager::ReloadAssetBundleManifest();
+        ASSERT_TRUE(AssetBundleManager::IsLoadedManifest()) << c.what;
+        EXPECT_EQ(AssetBundleManager::Manifest() != before, c.readAgain) << c.what;
+        EXPECT_EQ(RefCount(AssetBundleManager::kPlatformName), 1) << c.what;
+        EXPECT_TRUE(AssetBundleManager::Manifest()->Contains(c.listed)) << c.what;
+    }
+}
+
 TEST_F(ManagerTest, BlockingLoadHonoursARecordedFailure) {
     Manifest({{"late", {"font"}}, {"ui", {"font", "icons"}}, {"font", {}}, {"icons", {}}});
     BuiltIn("font");
