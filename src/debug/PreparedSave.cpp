@@ -111,6 +111,7 @@ bool PreparedSave::Write() const {
     for (const ToySaveData& toy : throwToys) UserData::SetThrowToyData(toy);
     for (const ToySaveData& feather : feathers) UserData::SetFeatherData(feather);
     for (const ToySaveData& disc : discs) UserData::SetDiscData(disc);
+    user.Data().discGameLv = discGameLv;
     if (ownsClothes) {
         // The clothes come from the clothes shop, which is open (and announced) for such a player.
         user.AddReleaseContent(static_cast<int32_t>(ContentReleaseFlag::DressShop));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/text/TextData.h"
+#include "core/sound/Audio.h"
 #include "disc/DiscMenuController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -93,6 +94,84 @@ void CatchToyHUD_FlyingDisk::CallTimeLimit() {
 
 void CatchToyHUD_FlyingDisk::RegisterType() {
     engine::ComponentRegistry::Register<CatchToyHUD_FlyingDisk>("CatchToyHUD_FlyingDisk").Extends<CatchToyHUD>();
+}
+
+// ---- the competition's HUD
+
+void CatchToyHUD_FlyingDiskGame::CreateUIPrefabInstance() {
+    if (_createUI) CatchToyHUD_FlyingDisk::CreateUIPrefabInstance();
+}
+
+void CatchToyHUD_FlyingDiskGame::GetUIControllerComponent(engine::GameObject* instance) {
+    CatchToyHUD_FlyingDisk::GetUIControllerComponent(instance);
+    if (!_discController) return;
+    _discController->SelectDiskClass(_currentGameClass);
+    for (size_t i = 0; i < _animalNames.size(); ++i) _discController->SetPetName(static_cast<int>(i), _animalNames[i]);
+}
+
+void CatchToyHUD_FlyingDiskGame::SetDiskGameClass(FlyingDiskClassSettings::FlyingDiskClass gameClass) {
+    _currentGameClass = gameClass;
+    _createUI = true;
+}
+
+void CatchToyHUD_FlyingDiskGame::SetTimer(float seconds) {
+    if (_discController) _discController->SetTimer(seconds);
+}
+
+void CatchToyHUD_FlyingDiskGame::AddPoint(int competitor, int total) {
+    if (_discController) _discController->SetPoint(competitor, total);
+}
+
+void CatchToyHUD_FlyingDiskGame::HiddenPoints() {
+    if (_discController) _discController->HiddenPoint();
+}
+
+void CatchToyHUD_FlyingDiskGame::ShowCountdown(std::function<void()> finishNotify) {
+    StartRoutine(OnShowCountdown(std::move(finishNotify)));
+}
+
+engine::Routine CatchToyHUD_FlyingDiskGame::OnShowCountdown(std::function<void()> finishNotify) {
+    if (_discController) {
+        auto ended = std::make_shared<bool>(false);
+        EventNotifier::AddOneListener(Ev::UI_CompCountDownDiscMenu, [ended](const std::any&) { *ended = true; });
+        _discController->StartCountDown();
+        while (!*ended) co_await engine::NextFrame();
+    }
+    if (finishNotify) finishNotify();
+}
+
+void CatchToyHUD_FlyingDiskGame::ShowTimeup(bool show) {
+    if (_discController) _discController->DispTimeUp(show);
+}
+
+void CatchToyHUD_FlyingDiskGame::ShowPoints() {
+    if (_discController) _discController->DispResult();
+}
+
+void CatchToyHUD_FlyingDiskGame::ShowRewards(const AnimalDataAccessorPtr& accessor, int rank, std::function<void()> shownNotify) {
+    if (!_discController) {
+        if (shownNotify) shownNotify();
+        return;
+    }
+    Audio::PlaySE(Audio::Jingle().snd_jg_1011);
+    _discController->DispReward(accessor, rank, std::move(shownNotify));
+}
+
+void CatchToyHUD_FlyingDiskGame::ShowManualQuit(std::function<void()> finishNotify) {
+    StartRoutine(OnShowManualQuit(std::move(finishNotify)));
+}
+
+engine::Routine CatchToyHUD_FlyingDiskGame::OnShowManualQuit(std::function<void()> finishNotify) {
+    auto closed = std::make_shared<bool>(false);
+    EventNotifier::AddOneListener(Ev::UI_OnOutDialog, [closed](const std::any&) { *closed = true; });
+    EventNotifier::Notify(Ev::UI_DispPopUpDialog, TextData::GetText(QUIT_TEXT_ID));
+    while (!*closed) co_await engine::NextFrame();
+    if (finishNotify) finishNotify();
+}
+
+void CatchToyHUD_FlyingDiskGame::RegisterType() {
+    engine::ComponentRegistry::Register<CatchToyHUD_FlyingDiskGame>("CatchToyHUD_FlyingDiskGame")
+        .Extends<CatchToyHUD_FlyingDisk>();
 }
 
 }  // namespace Morvane

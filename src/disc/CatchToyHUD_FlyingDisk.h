@@ -6,7 +6,10 @@
 // the menu exists becomes the menu's starting cursor; time-up closes an open end question with
 // the dialog's current choice.
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "scene/FlyingDiskClassSettings.h"
 #include "toys/CatchToyHUD.h"
 
 namespace Morvane {
@@ -53,6 +56,45 @@ protected:
     bool _isGame = false;
     bool _isManualQuitSelecting = false;
     int _firstSelectID = 0;
+};
+
+// CatchToyHUD_FlyingDiskGame: the competition's HUD. It builds the menu only once the match has
+// told it the class, hands the menu the class and the competitors' names (the player's dog
+// first), and adds the competition's displays: countdown, clock, points, hidden points, time-up,
+// rewards, final points and the quit message. Without a menu the countdown and the rewards
+// report at once; the quit message is a system dialog and shows all the same.
+class CatchToyHUD_FlyingDiskGame : public CatchToyHUD_FlyingDisk {
+public:
+    static constexpr const char* QUIT_TEXT_ID = "FlyingDiskGame_QuitMessage";
+
+    void CreateUIPrefabInstance() override;
+    void GetUIControllerComponent(engine::GameObject* instance) override;
+    void SetUIControllerPetStatusFillIn(int /*index*/, const AnimalDataAccessorPtr& /*accessor*/) override {}
+    void SetCurrentPetInfoState(int index) override { _currentIndex = index; }
+    EventNotifier::Type GetOutMenuType() override { return EventNotifier::Type::UI_OnOutDiscConventionUI; }
+
+    void SetDiskGameClass(FlyingDiskClassSettings::FlyingDiskClass gameClass);
+    void AddAnimalName(const std::string& name) { _animalNames.push_back(name); }
+    void SetTimer(float seconds);
+    void AddPoint(int competitor, int total);
+    void HiddenPoints();
+    void ShowCountdown(std::function<void()> finishNotify);
+    void ShowTimeup(bool show);
+    void ShowPoints();
+    void ShowRewards(const AnimalDataAccessorPtr& accessor, int rank, std::function<void()> shownNotify);
+    void ShowManualQuit(std::function<void()> finishNotify);
+
+    const std::vector<std::string>& AnimalNames() const { return _animalNames; }
+
+    static void RegisterType();
+
+private:
+    engine::Routine OnShowCountdown(std::function<void()> finishNotify);
+    engine::Routine OnShowManualQuit(std::function<void()> finishNotify);
+
+    FlyingDiskClassSettings::FlyingDiskClass _currentGameClass = FlyingDiskClassSettings::FlyingDiskClass::BEGINNER;
+    std::vector<std::string> _animalNames;
+    bool _createUI = false;
 };
 
 }  // namespace Morvane

@@ -11,6 +11,7 @@
 #include "disc/CatchToyHUD_FlyingDisk.h"
 #include "disc/FlyingDiskManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/animation/AnimationEventRegistry.h"
 #include "engine/JsonGlm.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
@@ -364,7 +365,10 @@ void CatchToyPlayer_FlyingDiskAuto::RegisterType() {
         .Extends<CatchToyPlayer>()
         .Field("NextThrowInterval", &A::NextThrowInterval)
         .Field("ThrowSideAngle", &A::ThrowSideAngle);
-    engine::ComponentRegistry::Register<DiscCountdownAnimationEvent>("DiscCountdownAnimationEvent");
+    using E = DiscCountdownAnimationEvent;
+    engine::ComponentRegistry::Register<E>("DiscCountdownAnimationEvent");
+    engine::AnimationEventRegistry::Register<E>("DiscCountdownAnimationEvent", "CountdownStart", &E::CountdownStart);
+    engine::AnimationEventRegistry::Register<E>("DiscCountdownAnimationEvent", "PlayStart", &E::PlayStart);
 }
 
 }  // namespace Morvane

@@ -1,6 +1,9 @@
 #include "disc/DiscMenuController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "content/master/Master.h"
 #include "content/param/GameParam.h"
@@ -8,6 +11,8 @@
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "disc/FlyingDiskGameManager.h"
+#include "disc/RewardWindow.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -32,6 +37,28 @@ std::string DiscMenuController::FormatDistance(float metres) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2fm", metres);
     return text;
+}
+
+std::string DiscMenuController::FormatTime(float seconds) {
+    const long long ms = std::llround(static_cast<double>(std::max(seconds, 0.0f)) * 1000.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld.%03lld", ms / 60000, (ms / 1000) % 60, ms % 1000);
+    return text;
+}
+
+std::array<int, DiscMenuController::COMPETITORS> DiscMenuController::CheckRank(const std::array<int, COMPETITORS>& points) {
+    std::array<int, COMPETITORS> sorted = points;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    std::array<bool, COMPETITORS> used{};
+    std::array<int, COMPETITORS> ranks{};
+    for (int i = 0; i < COMPETITORS; ++i)
+        for (int r = 0; r < COMPETITORS; ++r)
+            if (!used[r] && sorted[r] == points[i]) {
+                used[r] = true;
+                ranks[i] = r;
+                break;
+            }
+    return ranks;
 }
 
 // ---- the disc list
@@ -85,17 +112,45 @@ void DiscMenuController::InitIconList() {
 // ---- start
 
 void DiscMenuController::Start() {
+    _timeLimit = _timeLimitText ? engine::Ref<engine::GameObject>(_timeLimitText->transform()->parent()->gameObject()) : nullptr;
+    _addScore = _addScoreText ? engine::Ref<engine::Animator>(
+                                    _addScoreText->transform()->parent()->gameObject()->GetComponent<engine::Animator>())
+                              : nullptr;
+    if (Convention) {
+        // The clock and the score cards fade in and out with the menu.
+        if (_timeLimit) _fadeAnim.push_back(_timeLimit);
+        for (const auto& card : _petInfoPoint)
+            if (card) _fadeAnim.push_back(engine::Ref<engine::GameObject>(card->gameObject()));
+    }
     StartToyMenu(_gameButton.get(), Call(&DiscMenuController::OnWindowDecide), Call(&DiscMenuController::OnWindowBackButton),
                  _firstSelectedId);
     _distance = _distanceText ? engine::Ref<engine::GameObject>(_distanceText->transform()->parent()->gameObject()) : nullptr;
+    if (Convention) {
+        StartConvention();
+    } else {
+        for (const auto& card : _petInfoPoint)
+            if (card) card->gameObject()->SetActive(false);
+        AnimationUtil::ChangeFadeAnim(_timeLimit.get(), Fade::Init);
+    }
+    if (_countDown) _countDown->gameObject()->SetActive(false);
+    AnimationUtil::ChangeFadeAnim(_addScore.get(), Fade::Init);
     AnimationUtil::ChangeFadeAnim(_distance.get(), Fade::Init);
+    AnimationUtil::ChangeFadeAnim(_timeUp.get(), Fade::Init);
     AnimationUtil::ChangeFadeAnim(_grade.get(), Fade::Init);
+    for (const auto& reward : {_rewardObj, _rewardObj2nd, _rewardObj3rd}) {
+        AnimationUtil::ChangeFadeAnim(reward.get(), Fade::Init);
+        if (reward) _fadeAnim.push_back(reward);
+    }
     for (size_t i = 0; i < _resultTypeText.size() && i < RESULT_TYPE.size(); ++i) SetText(_resultTypeText[i].get(), RESULT_TYPE[i]);
+    SetText(_textTimeup.get(), "DiscGame_TimeUp");
+    SetText(_textStart.get(), "DiscGame_Start");
     SetText(_topThrowText.get(), "Disc_Throw");
     SetText(_strokText.get(), "Throw_Strok");
     SetText(_takeText.get(), "Throw_Take");
     if (_operationGuide) _operationGuide->SetDescription(TextData::GetText("ThrowGuide"));
 
+    _gameManager = engine::Ref<FlyingDiskGameManager>(FindInParents<FlyingDiskGameManager>(gameObject()));
+    isGame = static_cast<bool>(_gameManager);
     _catchToyPlayer = engine::Ref<CatchToyPlayer_FlyingDisk>(FindInParents<CatchToyPlayer_FlyingDisk>(gameObject()));
     if (_catchToyPlayer) {
         _catchToyPlayer->_command = CatchToyPlayer::CatchToyControllerCommand{};
@@ -106,12 +161,56 @@ void DiscMenuController::Start() {
                                       _resultButtonGroup.get(), _camRotateGrp.get()})
         AnimationUtil::ChangeFadeAnim(group, Fade::Init);
     BindButtons();
+    if (isGame) {
+        // The competition's displays come in when the countdown ends.
+        for (const auto& card : _petInfoPoint)
+            if (card) AnimationUtil::ChangeFadeAnim(card->gameObject(), Fade::Init);
+        AnimationUtil::ChangeFadeAnim(_distance.get(), Fade::Init);
+        AnimationUtil::ChangeFadeAnim(_timeLimit.get(), Fade::Init);
+        AnimationUtil::ChangeFadeAnim(_camRotateGrp.get(), Fade::Init);
+        return;
+    }
     ShowCameraButtons(true);
     InitTopState();
 }
 
+void DiscMenuController::StartConvention() {
+    ChangeState(State::CountDown);
+    for (size_t i = 0; i < _petInfoPoint.size() && i < _point.size(); ++i) {
+        if (!_petInfoPoint[i]) continue;
+        _petInfoPoint[i]->SetPoint(_point[i]);
+        _petInfoPoint[i]->SetName(_petName[i]);
+    }
+    if (auto row = Master::Disc::GetParam(static_cast<int>(_discClass) + CONVENTION_DISC_ID)) {
+        _rewardParam.id = row->_.id;
+        _rewardParam.name = row->_.name;
+        _rewardParam.type = row->_.discType;
+        _rewardParam.sprite = GetSprite(row->_.GetIconSpriteName());
+    }
+    auto window = [](const engine::Ref<engine::GameObject>& object) {
+        return engine::Ref<RewardWindow>(object ? object->GetComponent<RewardWindow>() : nullptr);
+    };
+    _rewardWindow = window(_rewardObj);
+    _rewardWindow2nd = window(_rewardObj2nd);
+    _rewardWindow3rd = window(_rewardObj3rd);
+}
+
+void DiscMenuController::Update() {
+    if (_state != State::CountDown || !_countDown || !_countDown->gameObject()->activeSelf()) return;
+    if (!_countDown->GetCurrentAnimatorStateInfo(0).IsName(COUNTDOWN_END_STATE)) return;
+    _countDown->gameObject()->SetActive(false);
+    EventNotifier::Notify(EventNotifier::Type::UI_CompCountDownDiscMenu);
+    ChangeState(State::Game);
+    _prevState = State::Parent;
+    for (const auto& card : _petInfoPoint)
+        if (card) FadeGroup(card->gameObject(), true);
+    FadeGroup(_timeLimit.get(), true);
+    InitThrowState();
+}
+
 void DiscMenuController::OnDestroy() {
     SetBackKey(false, false, false);
+    AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnResultButton);
     MenuCommon::OnDestroy();
 }
 
@@ -193,6 +292,23 @@ void DiscMenuController::SwitchFade(bool fade) {
     }
 }
 
+void DiscMenuController::InitResultState(bool waitTimeup) {
+    auto& key = AndroidBackKey::AndroidBackKeyEvent;
+    if (waitTimeup) {
+        ClearCameraFocus();
+        FadeGroup(_topButtonGroup.get(), false);
+        FadeGroup(_throwButtonGroup.get(), false);
+        FadeGroup(_receiveButtonGroup.get(), false);
+        ShowCameraButtons(false);
+        ChangeFade(Fade::FadeOut);
+        key -= Handler::Bind(this, &DiscMenuController::OnTopBackButton);
+        key -= Handler::Bind(this, &DiscMenuController::OnThrowBackButton);
+        return;
+    }
+    FadeGroup(_resultButtonGroup.get(), true);
+    key += Handler::Bind(this, &DiscMenuController::OnResultButton);
+}
+
 void DiscMenuController::FadeWindow() { EventNotifier::Notify(EventNotifier::Type::UI_OnFadeDiscMenu); }
 
 // ---- displays
@@ -209,14 +325,114 @@ void DiscMenuController::DispResultType(CatchObjectToy::RESULTTYPE result) {
     _greatRoutine = StartRoutine(DispGreatCoroutine());
 }
 
-engine::Routine DiscMenuController::DispGreatCoroutine() {
-    engine::Animator* grade = _grade ? _grade->GetComponent<engine::Animator>() : nullptr;
-    auto in = [](engine::Animator* a, const char* state) { return a && a->GetCurrentAnimatorStateInfo(0).IsName(state); };
-    if (in(grade, OUT_IDLE_STATE)) AnimationUtil::ChangeFadeAnim(grade, Fade::FadeIn);
-    while (in(grade, OUT_IDLE_STATE)) co_await engine::NextFrame();
-    const float until = engine::Time::time() + DISP_GREAT_TIME;
+namespace {
+bool Rests(const engine::Animator* a, const char* state) { return a && a->GetCurrentAnimatorStateInfo(0).IsName(state); }
+
+// A banner group in for `seconds`, then out again.
+engine::Routine ShowBriefly(engine::Ref<engine::Animator> group, float seconds) {
+    if (Rests(group.get(), DiscMenuController::OUT_IDLE_STATE)) AnimationUtil::ChangeFadeAnim(group.get(), Fade::FadeIn);
+    while (Rests(group.get(), DiscMenuController::OUT_IDLE_STATE)) co_await engine::NextFrame();
+    const float until = engine::Time::time() + seconds;
     while (engine::Time::time() < until) co_await engine::NextFrame();
-    if (in(grade, IDLE_STATE)) AnimationUtil::ChangeFadeAnim(grade, Fade::FadeOut);
+    if (Rests(group.get(), DiscMenuController::IDLE_STATE)) AnimationUtil::ChangeFadeAnim(group.get(), Fade::FadeOut);
+}
+}  // namespace
+
+engine::Routine DiscMenuController::DispGreatCoroutine() {
+    return ShowBriefly(engine::Ref<engine::Animator>(_grade ? _grade->GetComponent<engine::Animator>() : nullptr),
+                       DISP_GREAT_TIME);
+}
+
+engine::Routine DiscMenuController::DispAddPointCoroutine() { return ShowBriefly(_addScore, DISP_ADDPOINT_TIME); }
+
+// ---- the competition's displays
+
+void DiscMenuController::SelectDiskClass(FlyingDiskClassSettings::FlyingDiskClass gameClass) {
+    Convention = true;
+    _discClass = gameClass;
+}
+
+void DiscMenuController::SetPetName(int competitor, const std::string& name) {
+    if (competitor < 0 || competitor >= COMPETITORS) return;
+    _petName[static_cast<size_t>(competitor)] = name;
+    if (competitor < static_cast<int>(_petInfoPoint.size()) && _petInfoPoint[static_cast<size_t>(competitor)])
+        _petInfoPoint[static_cast<size_t>(competitor)]->SetName(name);
+}
+
+void DiscMenuController::StartCountDown() {
+    if (_countDown) _countDown->gameObject()->SetActive(true);
+}
+
+void DiscMenuController::SetTimer(float seconds) {
+    if (_timeLimitText) _timeLimitText->text(FormatTime(seconds));
+}
+
+void DiscMenuController::SetPoint(int competitor, int total) {
+    if (competitor < 0 || competitor >= COMPETITORS) return;
+    const size_t i = static_cast<size_t>(competitor);
+    PetInfoPoint* card = i < _petInfoPoint.size() ? _petInfoPoint[i].get() : nullptr;
+    if (card) card->SetPoint(total);
+    _point[i] = total;
+    UpdateRanks();
+    if (competitor != 0) return;
+    if (card) card->HideScore(false);
+    if (_addScoreText) _addScoreText->text("+" + std::to_string(total - _prevScore));
+    StopRoutine(_addPointRoutine);
+    _addPointRoutine = StartRoutine(DispAddPointCoroutine());
+    _prevScore = total;
+}
+
+void DiscMenuController::UpdateRanks() {
+    const std::array<int, COMPETITORS> ranks = CheckRank(_point);
+    for (size_t i = 0; i < _petInfoPoint.size() && i < ranks.size(); ++i)
+        if (_petInfoPoint[i]) _petInfoPoint[i]->SetRank(static_cast<PetInfoPoint::Rank>(ranks[i]));
+}
+
+void DiscMenuController::HiddenPoint() {
+    for (size_t i = 0; i < _petInfoPoint.size(); ++i) {
+        if (!_petInfoPoint[i]) continue;
+        if (i > 0) _petInfoPoint[i]->HideScore(true);
+        _petInfoPoint[i]->HideRank(true);
+    }
+}
+
+void DiscMenuController::DispResult() {
+    if (_timeUp && Rests(_timeUp->GetComponent<engine::Animator>(), IDLE_STATE)) FadeGroup(_timeUp.get(), false);
+    for (const auto& card : _petInfoPoint) {
+        if (!card) continue;
+        card->HideScore(false);
+        card->HideRank(false);
+    }
+}
+
+void DiscMenuController::DispTimeUp(bool show) {
+    if (show) {
+        FadeGroup(_timeUp.get(), true);
+        ChangeState(State::Result);
+        InitResultState(true);
+        return;
+    }
+    ChangeState(State::Result);
+    for (engine::GameObject* group : {_timeLimit.get(), _timeUp.get(), _distance.get()}) FadeGroup(group, false);
+    AnimationUtil::ChangeFadeAnim(_gameButton.get(), Fade::FadeOut);
+    AnimationUtil::ChangeFadeAnim(_buttonParent.get(), Fade::FadeOut);
+}
+
+void DiscMenuController::DispReward(const AnimalDataAccessorPtr& accessor, int rank, std::function<void()> shownNotify) {
+    if (!_rewardWindow || !_rewardWindow2nd || !_rewardWindow3rd) {
+        if (shownNotify) shownNotify();
+        return;
+    }
+    switch (rank) {
+        case 0:
+            _rewardWindow->SetReward(_discClass, accessor, 0, _rewardParam.name, _rewardParam.sprite, std::move(shownNotify));
+            break;
+        case 1: _rewardWindow2nd->SetReward(_discClass, accessor, 1, "", nullptr, std::move(shownNotify)); break;
+        case 2: _rewardWindow3rd->SetReward(_discClass, accessor, 2, "", nullptr, std::move(shownNotify)); break;
+        default:
+            if (shownNotify) shownNotify();
+            break;
+    }
 }
 
 // ---- the end
@@ -251,7 +467,11 @@ void DiscMenuController::BindButtons() {
         _throwRangeButton->onTapDown.AddListener(call(&DiscMenuController::OnThrowPress));
         _throwRangeButton->onTapUp.AddListener(call(&DiscMenuController::OnThrowRelease));
     }
+    Bind(_resultBackButton.get(), call(&DiscMenuController::OnResultButton));
     BindCameraButtons();
+    if (_gameManager) _gameManager->GetCommand().OnResultExit = [self] {
+        if (self) self->InitResultState(false);
+    };
     if (!_catchToyPlayer) return;
     CatchToyPlayer::CatchToyControllerCommand& command = _catchToyPlayer->_command;
     command.OnStrokeStart = [self](bool stroke) {
@@ -352,6 +572,12 @@ void DiscMenuController::OnThrowBackButton() {
     PlayMenuSE("back");
 }
 
+void DiscMenuController::OnResultButton() {
+    if (_state != State::Result) return;
+    if (_gameManager) _gameManager->GetCommand().Exit = true;
+    AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnResultButton);
+}
+
 void DiscMenuController::OnStroke() {
     if (_state != State::Game || !_catchToyPlayer) return;
     _catchToyPlayer->_command.Stroke = true;
@@ -407,7 +633,17 @@ void DiscMenuController::RegisterType() {
         .Field("_resultBackButton", &T::_resultBackButton)
         .Field("_camRotateGrp", &T::_camRotateGrp)
         .Field("_leftCamRotateButton", &T::_leftCamRotateButton)
-        .Field("_rightCamRotateButton", &T::_rightCamRotateButton);
+        .Field("_rightCamRotateButton", &T::_rightCamRotateButton)
+        .Field("_countDown", &T::_countDown)
+        .Field("_addScoreText", &T::_addScoreText)
+        .Field("_timeLimitText", &T::_timeLimitText)
+        .Field("_timeUp", &T::_timeUp)
+        .Field("_rewardObj", &T::_rewardObj)
+        .Field("_rewardObj2nd", &T::_rewardObj2nd)
+        .Field("_rewardObj3rd", &T::_rewardObj3rd)
+        .Field("_petInfoPoint", &T::_petInfoPoint)
+        .Field("_textTimeup", &T::_textTimeup)
+        .Field("_textStart", &T::_textStart);
     engine::ComponentRegistry::Register<DiscMenuIcon>("DiscMenuIcon").Extends<ToyMenuIcon>();
 }
 

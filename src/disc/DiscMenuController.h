@@ -9,6 +9,7 @@
 // buttons act only while the thrower has no next action; the back key has at most one of the
 // menu's handlers at a time; the camera buttons never show in the result state or during a foul.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace Morvane {
 
 class CatchToyCamera;
 class CatchToyPlayer_FlyingDisk;
+class FlyingDiskGameManager;
+class PetInfoPoint;
+class RewardWindow;
 
 class DiscMenuController : public ToyMenuCommon {
 public:
@@ -38,6 +42,9 @@ public:
                                                                   "ResultType_Failed"};
     static constexpr int CONVENTION_DISC_ID = 21;
     static constexpr float DISP_GREAT_TIME = 1.0f;
+    static constexpr float DISP_ADDPOINT_TIME = 1.0f;
+    static constexpr int COMPETITORS = 3;
+    static constexpr const char* COUNTDOWN_END_STATE = "Anim_End";
     static constexpr const char* OUT_IDLE_STATE = "ui_menu_group_outidle";
 
     // ---- template data
@@ -64,6 +71,17 @@ public:
     engine::Ref<engine::GameObject> _camRotateGrp;
     engine::Ref<LongTapButton> _leftCamRotateButton;
     engine::Ref<LongTapButton> _rightCamRotateButton;
+    // the competition's displays
+    engine::Ref<engine::Animator> _countDown;
+    engine::Ref<engine::Text> _addScoreText;
+    engine::Ref<engine::Text> _timeLimitText;
+    engine::Ref<engine::GameObject> _timeUp;
+    engine::Ref<engine::GameObject> _rewardObj;
+    engine::Ref<engine::GameObject> _rewardObj2nd;
+    engine::Ref<engine::GameObject> _rewardObj3rd;
+    std::vector<engine::Ref<PetInfoPoint>> _petInfoPoint;
+    engine::Ref<engine::Text> _textTimeup;
+    engine::Ref<engine::Text> _textStart;
 
     // ---- called by the HUD
     void FirstSelectedId(int id) { _firstSelectedId = id; }
@@ -73,12 +91,23 @@ public:
     void FinishThrowMode();
     void SetDistance(float metres);
     void DispResultType(CatchObjectToy::RESULTTYPE result);
+    // the competition
+    void SelectDiskClass(FlyingDiskClassSettings::FlyingDiskClass gameClass);
+    void SetPetName(int competitor, const std::string& name);
+    void StartCountDown();
+    void SetTimer(float seconds);
+    void SetPoint(int competitor, int total);
+    void HiddenPoint();
+    void DispTimeUp(bool show);
+    void DispResult();
+    void DispReward(const AnimalDataAccessorPtr& accessor, int rank, std::function<void()> shownNotify);
 
     // ---- layouts (also bound to the thrower's and the camera's callbacks)
     void InitTopState();
     void InitThrowState();
     void InitWindowState();
     void InitReceiveState(bool stroke);
+    void InitResultState(bool waitTimeup);
     void FadeWindow();
 
     CatchObjectToy::RESULTTYPE CatchResult() const { return _catchResult; }
@@ -86,6 +115,11 @@ public:
 
     // The distance's text: metres with two decimals and "m".
     static std::string FormatDistance(float metres);
+    // The clock's text: minutes, seconds and milliseconds ("3:00.000").
+    static std::string FormatTime(float seconds);
+    // The rank of each competitor (0 best) by points; equal points: the lower index ranks better.
+    static std::array<int, COMPETITORS> CheckRank(const std::array<int, COMPETITORS>& points);
+    const std::array<int, COMPETITORS>& Points() const { return _point; }
     static bool InDiscTab(DiscType type, int tab) { return tab == 0 || static_cast<int>(type) + 1 == tab; }
 
     engine::Routine FinishModeCoroutine() override;
@@ -94,6 +128,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     std::span<const ToySaveData> OwnedToys() const override;
     std::optional<ToyRow> Row(int id) const override;
@@ -110,6 +145,10 @@ private:
     void BindButtons();
     void BindCameraButtons();
     engine::Routine DispGreatCoroutine();
+    engine::Routine DispAddPointCoroutine();
+    void StartConvention();
+    void UpdateRanks();
+    void OnResultButton();
 
     void OnTopThrow();
     void OnSelect();
@@ -131,8 +170,16 @@ private:
     engine::Ref<engine::GameObject> _distance;
     engine::Ref<CatchToyPlayer_FlyingDisk> _catchToyPlayer;
     engine::Ref<CatchToyCamera> _catchToyCamera;
-    engine::RoutineHandle _greatRoutine, _finishRoutine;
+    engine::RoutineHandle _greatRoutine, _finishRoutine, _addPointRoutine;
     bool isGame = false;
+    engine::Ref<engine::Animator> _addScore;
+    int _prevScore = 0;
+    engine::Ref<engine::GameObject> _timeLimit;
+    engine::Ref<RewardWindow> _rewardWindow, _rewardWindow2nd, _rewardWindow3rd;
+    DiscIconParam _rewardParam;
+    std::array<int, COMPETITORS> _point{};
+    std::array<std::string, COMPETITORS> _petName;
+    engine::Ref<FlyingDiskGameManager> _gameManager;
 };
 
 // One disc of the disc menu's grid.

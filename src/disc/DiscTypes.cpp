@@ -2,8 +2,11 @@
 
 #include "disc/CatchToyHUD_FlyingDisk.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "disc/DiscGameOpening.h"
 #include "disc/DiscMenuController.h"
+#include "disc/FlyingDiskGameManager.h"
 #include "disc/FlyingDiskManager.h"
+#include "disc/RewardWindow.h"
 
 namespace Morvane {
 
@@ -13,6 +16,10 @@ void RegisterDiscTypes() {
     CatchToyPlayer_FlyingDiskAuto::RegisterType();
     CatchToyHUD_FlyingDisk::RegisterType();
     DiscMenuController::RegisterType();
+    FlyingDiskGameManager::RegisterType();
+    CatchToyHUD_FlyingDiskGame::RegisterType();
+    DiscGameOpening::RegisterType();
+    RewardWindow::RegisterType();
 }
 
 }  // namespace Morvane

@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "pet/body/AnimalController.h"
+#include "pet/body/animation/AnimalAnimationCommon.h"
 #include "pet/body/motion/AnimalMoveManager.h"
 #include "pet/body/motion/AnimalMoves.h"
 #include "pet/mind/AnimalThinkBase.h"
@@ -535,6 +536,50 @@ void FlyingDiskManager::WarningFoulPosition(CatchObjectToy* toy) {
     if (!camera) return;
     const glm::vec3 point = FoulReturnPoint(camera->transform()->position(), FoulRange);
     if (_catchToyCamera) _catchToyCamera->SetReverseFoulLocation(point);
+}
+
+// ---- the competition's results
+
+void FlyingDiskManager::SetGameReward(glm::vec3 camPos, glm::quat camRot) {
+    if (_toyAnimals.empty()) return;
+    transform()->SetPositionAndRotation(_initializePosition, _initializeRotation);
+    if (_currentAnimal) {
+        engine::GameObject* pet = _currentAnimal->gameObject();
+        if (_flyingdiskLocation) FlyingDiskAnimalLocation::Place(pet, _flyingdiskLocation->GetLocation(_currentIndex));
+        if (AnimalMoveManager* moves = AnimalMoveManager::GetMoveManager(pet)) moves->ChangeAnimalMove<AnimalMoveIdleSit>();
+    }
+    if (_catchToyPlayer) _catchToyPlayer->SetRewardState();
+    if (!_catchToyCamera || !_currentAnimal) return;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Transform* pet = _currentAnimal->transform();
+        const float scale = std::max(pet->lossyScale().x, 3.0f);
+        camera->transform()->SetPositionAndRotation(pet->position() + camPos * scale, camRot);
+    }
+}
+
+void FlyingDiskManager::PlayResultReward(int rank, engine::GameObject* trophyObject) {
+    if (_toyAnimals.empty() || !_currentAnimal) return;
+    engine::GameObject* pet = _currentAnimal->gameObject();
+    if (rank == 0) {
+        StartRoutine(OnGameAnimalHowl(engine::Ref<engine::GameObject>(pet)));
+    } else if (auto* driver = pet->GetComponent<AnimalAnimationCommon>()) {
+        driver->OnShout(false, 0.0f, nullptr);
+    }
+    if (trophyObject) trophyObject->transform()->SetParent(pet->transform(), false);
+}
+
+engine::Routine FlyingDiskManager::OnGameAnimalHowl(engine::Ref<engine::GameObject> pet) {
+    auto* driver = pet ? pet->GetComponent<AnimalAnimationCommon>() : nullptr;
+    if (!driver) co_return;
+    auto howled = std::make_shared<bool>(false);
+    driver->OnHowl([howled] { *howled = true; });
+    while (!*howled) {
+        co_await engine::NextFrame();
+        if (!pet) co_return;
+    }
+    const float until = engine::Time::time() + engine::Random::Range(2.0f, 3.0f);
+    while (engine::Time::time() < until) co_await engine::NextFrame();
+    if (auto* d = pet ? pet->GetComponent<AnimalAnimationCommon>() : nullptr) d->OnSit(nullptr);
 }
 
 // ---- registration

@@ -108,6 +108,14 @@ public:
     void ForceCollectToy(CatchObjectToy* toy);
     void FixedResetLocation();
 
+    // ---- the competition's results
+    // Each competitor back at its place, the current dog sitting, the held disc gone; the camera
+    // (only a manager with one) at the dog's place + camPos x max(dog scale, 3), turned camRot.
+    void SetGameReward(glm::vec3 camPos, glm::quat camRot);
+    // The winner howls and then sits; another rank shouts once. A trophy goes under the dog,
+    // keeping its position and rotation values as local ones.
+    void PlayResultReward(int rank, engine::GameObject* trophyObject);
+
     // ---- properties
     CatchToyHUD* ToyHUD() const { return _toyHUD.get(); }
     bool IsReadyStart() const { return _isReadyStart; }
@@ -142,6 +150,7 @@ private:
     engine::Routine OnResetLocationProcess(engine::Ref<CatchObjectToy> toy);
     engine::Routine OnFoulProcess(engine::Ref<CatchObjectToy> toy, std::function<void()> finishNotify);
     engine::Routine FinishSetlement(bool game);
+    engine::Routine OnGameAnimalHowl(engine::Ref<engine::GameObject> pet);
 
     std::vector<engine::Ref<engine::GameObject>> _toyAnimals;
     std::vector<AnimalDataAccessorPtr> _toyAccessor;

@@ -57,7 +57,8 @@ engine::Button* ButtonAbove(engine::Text* text) {
     return parent ? parent->gameObject()->GetComponent<engine::Button>() : nullptr;
 }
 
-// The commands each window hides at set-up (disc play stays when it is offered).
+// The commands each window hides at set-up (disc play and the competitions stay when they are
+// offered, with a dog in the room).
 bool HiddenAtSetup(int window, int command, bool offersDiscPlay) {
     using W = MenuController::Window;
     using C = MenuController::Communication;
@@ -65,8 +66,9 @@ bool HiddenAtSetup(int window, int command, bool offersDiscPlay) {
     if (window == static_cast<int>(W::Communication))
         return command == static_cast<int>(C::Hotel) || command == static_cast<int>(C::FosterParent);
     if (window == static_cast<int>(W::GoOut))
-        return (command == static_cast<int>(G::Frisbee) && !offersDiscPlay) ||
-               (command >= static_cast<int>(G::FrisbeeConvention) && command <= static_cast<int>(G::FrisbeeConvention04));
+        return !offersDiscPlay && (command == static_cast<int>(G::Frisbee) ||
+                                   (command >= static_cast<int>(G::FrisbeeConvention) &&
+                                    command <= static_cast<int>(G::FrisbeeConvention04)));
     return false;
 }
 

@@ -98,7 +98,8 @@ public:
 
     // ---- set by the room
     std::vector<bool> CommunicationClosedFlags, GoOutClosedFlags, ShoppingClosedFlags, HouseSettingClosedFlags;
-    // Disc play is offered in the go-out window only with a dog in the room (set before InitMenuWindow).
+    // Disc play and the competitions are offered in the go-out window only with a dog in the room
+    // (set before InitMenuWindow); a competition also needs the dog selected when it is chosen.
     bool OffersDiscPlay = false;
     std::function<void(int)> OnDispReward;  // fills the reward preview's values of a class
     // What the back key does in the Parent state: the room's exit question unless set otherwise.

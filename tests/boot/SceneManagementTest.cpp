@@ -185,6 +185,9 @@ TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
     EXPECT_EQ(game->Arg().targetAnimalRoomIndex, 2);
     EXPECT_EQ(game->Arg().flyingDiscClass, FlyingDiskClassSettings::FlyingDiskClass::MASTER);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "discdockGame_night");
+    // The competition goes too before its template (which this content lacks) could send the
+    // player back to the room.
+    engine::Object::DestroyImmediate(game->gameObject());
     EXPECT_FALSE(engine::GameObject::Find("WalkwayController"));  // went with the old scene
     EXPECT_FALSE(AssetBundles::AssetBundleManager::IsAssetBundleDownloaded("scene_walkway_night"));
     EXPECT_EQ(engine::AssetMemory::UnloadUnusedAssetsCount(), 2);
@@ -204,8 +207,9 @@ TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ARScene");
     EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_arscene");
     EXPECT_TRUE(SceneManagement::IsMaterialChange());  // unchanged by AR
-    // The disc competition, the kennel and AR; the walk's own set-up (gone here) would raise the walk's.
-    EXPECT_EQ(std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading), 3);
+    // The kennel and AR; the walk's and the disc competition's own set-ups (gone here) would raise
+    // theirs.
+    EXPECT_EQ(std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading), 2);
     EXPECT_EQ(std::any_cast<std::string>(SceneManagement::GetSceneArg()), "left over");
 
     SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});

@@ -82,6 +82,13 @@ def disc_icon():
 
 RESULTS = ["Excellent", "Success", "Failed"]
 
+# A grade's banner plays once on its "In" trigger and rests again.
+GRADE_BANNER = {"parameters": [{"name": "In", "type": "trigger"}], "layers": [{
+    "name": "Base Layer", "defaultState": "Idle",
+    "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "In", "length": 1.0}],
+    "transitions": [{"from": "any", "to": "In", "conditions": [{"parameter": "In"}]},
+                    {"from": "In", "to": "Idle", "exitTime": 1.0, "duration": 0}]}]}
+
 
 def disc_menu(rows):
     disc_button = node("ButtonParent", [rect((-380, -820), (220, 220))] + FADE, [
@@ -114,7 +121,8 @@ def disc_menu(rows):
     ])
     distance = node("Distance", [rect((0, 560), (600, 120))] + FADE, [label("Text", 60)])
     grade = node("Grade", [rect((0, 400), (800, 200))] + FADE,
-                 [node(r, [rect(size=(800, 200)), animator("ui_fade"), {"type": "CanvasGroup"}], [label("Text", 70)])
+                 [node(r, [rect(size=(800, 200)), {"type": "Animator", "fields": {"controller": asset("ui_disc_grade", "controller")}},
+                           {"type": "CanvasGroup"}], [label("Text", 70)])
                   for r in RESULTS])
     pet_info = node("PetInfoParent", [rect((0, 760), (1000, 300))] + FADE)
     fields = {
@@ -214,6 +222,7 @@ def main():
     write(pkg / "DiscSuccessCollectionParam.table.json", SUCCESS_ROWS)
     write(pkg / "UIDiscMenu.template.json", disc_menu(rows))
     write(pkg / "UIDiscMenuIcon.template.json", disc_icon())
+    write(pkg / "ui_disc_grade.controller.json", GRADE_BANNER)
     write(pkg / "ui_disc_toys.texture.json", {"width": 1024, "height": 1024})
     for name in [model_name(row) for row in rows] + ["toy_disc_default"]:
         write(pkg / f"{name}.sprite.json", {"width": 180, "height": 180, "texture": "ui_disc_toys"})

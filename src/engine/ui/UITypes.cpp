@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -104,6 +105,9 @@ void RegisterUITypes() {
                 const auto& c = a.runtimeAnimatorController();
                 return c ? std::make_shared<AnimatorControllerAsset>("controller", c) : nullptr;
             });
+    ComponentRegistry::Register<PlayableDirector>("PlayableDirector")
+        .Field("duration", &PlayableDirector::duration)
+        .Field("outputs", &PlayableDirector::outputs);
 }
 
 }  // namespace engine
