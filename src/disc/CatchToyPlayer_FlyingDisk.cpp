@@ -136,24 +136,33 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnFoulProcess() {
     while (!*done) co_await engine::NextFrame();
 }
 
-engine::Routine CatchToyPlayer_FlyingDisk::OnWaitToyAnimal() {
-    if (!_flyingDiskManager) {
+engine::Routine CatchToyPlayer_FlyingDisk::ThrowAndSettle(engine::Ref<CatchObjectToy>& toy,
+                                                          engine::Ref<engine::GameObject>& returned, bool& thrown) {
+    thrown = static_cast<bool>(_flyingDiskManager);
+    if (!thrown) {
         StartRoutine(OnToyThrow());
         co_return;
     }
-    engine::Ref<CatchObjectToy> toy = _currentToy;
-    engine::Ref<engine::GameObject> returned;
+    toy = _currentToy;
     co_await ThrowAndWait(returned);
+    if (!toy || toy->IsCatched()) co_return;
+    if (toy->IsFoul()) {
+        if (_commandDisk.OnFoul) _commandDisk.OnFoul();
+        co_await OnFoulProcess();
+    } else if (_flyingDiskManager) {
+        _flyingDiskManager->ForceCollectToy(toy.get());
+    }
+    if (_timeLimit && _catchToyCamera) _catchToyCamera->StopToyThrowCamera();
+}
 
-    if (toy && !toy->IsCatched()) {
-        if (toy->IsFoul()) {
-            if (_commandDisk.OnFoul) _commandDisk.OnFoul();
-            co_await OnFoulProcess();
-        } else if (_flyingDiskManager) {
-            _flyingDiskManager->ForceCollectToy(toy.get());
-        }
-        if (_timeLimit && _catchToyCamera) _catchToyCamera->StopToyThrowCamera();
-    } else if (toy) {
+engine::Routine CatchToyPlayer_FlyingDisk::OnWaitToyAnimal() {
+    engine::Ref<CatchObjectToy> toy;
+    engine::Ref<engine::GameObject> returned;
+    bool thrown = false;
+    co_await ThrowAndSettle(toy, returned, thrown);
+    if (!thrown) co_return;
+
+    if (toy && toy->IsCatched()) {
         CatchToyAnimal_FlyingDisk* pet = FlyingDiskManager::DiscMove(returned.get());
         if (!pet) {
             StartRoutine(OnToyThrow());
@@ -328,19 +337,13 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
 }
 
 engine::Routine CatchToyPlayer_FlyingDiskAuto::OnWaitToyAnimal() {
-    if (!_flyingDiskManager) {
-        StartRoutine(OnToyThrow());
-        co_return;
-    }
-    engine::Ref<CatchObjectToy> toy = _currentToy;
+    engine::Ref<CatchObjectToy> toy;
     engine::Ref<engine::GameObject> returned;
-    co_await ThrowAndWait(returned);
-    if (toy && !toy->IsCatched()) {
-        if (toy->IsFoul()) co_await OnFoulProcess();
-        else _flyingDiskManager->ForceCollectToy(toy.get());
-    } else if (auto* pet = FlyingDiskManager::DiscMove(returned.get())) {
-        pet->DoReleaseObject();
-    }
+    bool thrown = false;
+    co_await ThrowAndSettle(toy, returned, thrown);
+    if (!thrown) co_return;
+    if (!toy || toy->IsCatched())
+        if (auto* pet = FlyingDiskManager::DiscMove(returned.get())) pet->DoReleaseObject();
     if (_timeLimit) {
         PutDiscInHand();
         FinishCatchToy(true);

@@ -60,6 +60,10 @@ protected:
     // Hands the throw to the manager and waits while a dog holds the disc, until the dog is back
     // (`returned`), a foul, or CollectTime seconds after the disc came to the ground.
     engine::Routine ThrowAndWait(engine::Ref<engine::GameObject>& returned);
+    // The start of both throwers' wait: without a manager the next throw starts at once and
+    // `thrown` is false; otherwise the current disc is thrown and waited for, and a disc no dog
+    // holds is taken back (the foul's routine, else collected by force).
+    engine::Routine ThrowAndSettle(engine::Ref<CatchObjectToy>& toy, engine::Ref<engine::GameObject>& returned, bool& thrown);
 
     engine::Ref<FlyingDiskManager> _flyingDiskManager;
     float _resetStandbyLocation = 1.0f;

@@ -229,16 +229,8 @@ void DiscMenuController::ClearCameraFocus() {
 }
 
 void DiscMenuController::SetBackKey(bool top, bool window, bool throwing) {
-    auto& key = AndroidBackKey::AndroidBackKeyEvent;
-    const Handler topHandler = Handler::Bind(this, &DiscMenuController::OnTopBackButton);
-    const Handler windowHandler = Handler::Bind(this, &DiscMenuController::OnWindowBackButton);
-    const Handler throwHandler = Handler::Bind(this, &DiscMenuController::OnThrowBackButton);
-    if (top) key += topHandler;
-    else key -= topHandler;
-    if (window) key += windowHandler;
-    else key -= windowHandler;
-    if (throwing) key += throwHandler;
-    else key -= throwHandler;
+    SetBackKeys(&DiscMenuController::OnTopBackButton, top, &DiscMenuController::OnWindowBackButton, window,
+                &DiscMenuController::OnThrowBackButton, throwing);
 }
 
 void DiscMenuController::InitTopState() {
@@ -461,12 +453,7 @@ void DiscMenuController::BindButtons() {
     Bind(_throwBackButton.get(), call(&DiscMenuController::OnThrowBackButton));
     for (const auto& b : _strokButton) Bind(b.get(), call(&DiscMenuController::OnStroke));
     for (const auto& b : _takeButton) Bind(b.get(), call(&DiscMenuController::OnTake));
-    if (_throwRangeButton) {
-        _throwRangeButton->onTapDown.RemoveAllListeners();
-        _throwRangeButton->onTapUp.RemoveAllListeners();
-        _throwRangeButton->onTapDown.AddListener(call(&DiscMenuController::OnThrowPress));
-        _throwRangeButton->onTapUp.AddListener(call(&DiscMenuController::OnThrowRelease));
-    }
+    BindHold(_throwRangeButton.get(), call(&DiscMenuController::OnThrowPress), call(&DiscMenuController::OnThrowRelease));
     Bind(_resultBackButton.get(), call(&DiscMenuController::OnResultButton));
     BindCameraButtons();
     if (_gameManager) _gameManager->GetCommand().OnResultExit = [self] {
@@ -486,26 +473,14 @@ void DiscMenuController::BindButtons() {
 }
 
 void DiscMenuController::BindCameraButtons() {
-    engine::Ref<CatchToyCamera> cam = _catchToyCamera;
     engine::Ref<DiscMenuController> self(this);
-    auto hold = [cam, self](const engine::Ref<LongTapButton>& button, bool left) {
-        if (!button) return;
-        button->onTapDown.RemoveAllListeners();
-        button->onTapUp.RemoveAllListeners();
-        button->onTapDown.AddListener([cam, self, left] {
-            if (cam && self && self->_state != State::CountDown) (left ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = true;
-        });
-        button->onTapUp.AddListener([cam, self, left] {
-            if (cam && self && self->_state != State::CountDown) (left ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = false;
-        });
-    };
-    hold(_leftCamRotateButton, true);
-    hold(_rightCamRotateButton, false);
-    if (!cam) return;
-    cam->OnStartFocusAnimalCamera = [self] {
+    BindCameraTurn(_leftCamRotateButton.get(), _rightCamRotateButton.get(), _catchToyCamera.get(),
+                   [self] { return self && self->_state != State::CountDown; });
+    if (!_catchToyCamera) return;
+    _catchToyCamera->OnStartFocusAnimalCamera = [self] {
         if (self && !self->Foul()) self->ShowCameraButtons(true);
     };
-    cam->OnEndFocusAnimalCamera = [self] {
+    _catchToyCamera->OnEndFocusAnimalCamera = [self] {
         if (self) self->ShowCameraButtons(false);
     };
 }

@@ -71,16 +71,7 @@ bool ThrowController::TopReady() const {
 void ThrowController::ShowCameraButtons(bool show) { FadeGroup(_camRotateGrp.get(), show); }
 
 void ThrowController::SetBackKey(bool top, bool window, bool throwing) {
-    auto& key = AndroidBackKey::AndroidBackKeyEvent;
-    const Handler topHandler = Handler::Bind(this, &ThrowController::OnTopBack);
-    const Handler windowHandler = Handler::Bind(this, &ThrowController::OnWindowBack);
-    const Handler throwHandler = Handler::Bind(this, &ThrowController::OnThrowBack);
-    if (top) key += topHandler;
-    else key -= topHandler;
-    if (window) key += windowHandler;
-    else key -= windowHandler;
-    if (throwing) key += throwHandler;
-    else key -= throwHandler;
+    SetBackKeys(&ThrowController::OnTopBack, top, &ThrowController::OnWindowBack, window, &ThrowController::OnThrowBack, throwing);
 }
 
 void ThrowController::InitTopState() {
@@ -154,12 +145,7 @@ void ThrowController::BindButtons() {
     Bind(_pickCameraChangeRight.get(), call(&ThrowController::OnPickCamera));
     for (const auto& b : _strokButton) Bind(b.get(), call(&ThrowController::OnStroke));
     for (const auto& b : _takeButton) Bind(b.get(), call(&ThrowController::OnTake));
-    if (_throwRangeButton) {
-        _throwRangeButton->onTapDown.RemoveAllListeners();
-        _throwRangeButton->onTapUp.RemoveAllListeners();
-        _throwRangeButton->onTapDown.AddListener(call(&ThrowController::OnThrowPress));
-        _throwRangeButton->onTapUp.AddListener(call(&ThrowController::OnThrowRelease));
-    }
+    BindHold(_throwRangeButton.get(), call(&ThrowController::OnThrowPress), call(&ThrowController::OnThrowRelease));
     if (CatchToyCamera* camera = FindInParents<CatchToyCamera>(gameObject())) BindCameraButtons(camera);
     if (!_catchToyPlayer) return;
     CatchToyPlayer::CatchToyControllerCommand& command = _catchToyPlayer->_command;
@@ -176,22 +162,9 @@ void ThrowController::BindButtons() {
 }
 
 void ThrowController::BindCameraButtons(CatchToyCamera* camera) {
-    engine::Ref<CatchToyCamera> cam(camera);
     camera->OnStartFocusAnimalCamera = nullptr;
     camera->OnEndFocusAnimalCamera = nullptr;
-    auto hold = [cam](engine::Ref<LongTapButton> button, bool left) {
-        if (!button) return;
-        button->onTapDown.RemoveAllListeners();
-        button->onTapUp.RemoveAllListeners();
-        button->onTapDown.AddListener([cam, left] {
-            if (cam) (left ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = true;
-        });
-        button->onTapUp.AddListener([cam, left] {
-            if (cam) (left ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = false;
-        });
-    };
-    hold(_leftCamRotateButton, true);
-    hold(_rightCamRotateButton, false);
+    BindCameraTurn(_leftCamRotateButton.get(), _rightCamRotateButton.get(), camera);
 }
 
 void ThrowController::OnTopThrow() {

@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "toys/CatchToyCamera.h"
 #include "ui/menu/MenuWindowBase.h"
 
 namespace Morvane {
@@ -63,6 +64,32 @@ void ToyMenuCommon::Bind(engine::Button* button, std::function<void()> action) {
 
 void ToyMenuCommon::FadeGroup(engine::GameObject* group, bool in) {
     AnimationUtil::ChangeFadeAnim(group, in ? Fade::FadeIn : Fade::FadeOut);
+}
+
+void ToyMenuCommon::BindHold(LongTapButton* button, std::function<void()> down, std::function<void()> up) {
+    if (!button) return;
+    button->onTapDown.RemoveAllListeners();
+    button->onTapUp.RemoveAllListeners();
+    button->onTapDown.AddListener(std::move(down));
+    button->onTapUp.AddListener(std::move(up));
+}
+
+void ToyMenuCommon::BindCameraTurn(LongTapButton* left, LongTapButton* right, CatchToyCamera* camera,
+                                   std::function<bool()> allowed) {
+    engine::Ref<CatchToyCamera> cam(camera);
+    auto turn = [cam, allowed](bool toLeft, bool held) {
+        return [cam, allowed, toLeft, held] {
+            if (!cam || (allowed && !allowed())) return;
+            (toLeft ? cam->_camRotCtrl.left : cam->_camRotCtrl.right) = held;
+        };
+    };
+    BindHold(left, turn(true, true), turn(true, false));
+    BindHold(right, turn(false, true), turn(false, false));
+}
+
+void ToyMenuCommon::SwitchBackKey(const AndroidBackKey::Handler& handler, bool on) {
+    if (on) AndroidBackKey::AndroidBackKeyEvent += handler;
+    else AndroidBackKey::AndroidBackKeyEvent -= handler;
 }
 
 // ---- the toy list

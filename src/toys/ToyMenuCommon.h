@@ -13,13 +13,17 @@
 #include <vector>
 
 #include "content/AnimalEnums.h"
+#include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "save/ItemSaveData.h"
+#include "ui/LongTapButton.h"
 #include "ui/menu/MenuCommon.h"
 
 namespace Morvane {
+
+class CatchToyCamera;
 
 // A toy of a toy menu's list (the menu's icon parameter).
 struct ToyIconParam : MenuIconParam {
@@ -84,6 +88,23 @@ protected:
                                 EventNotifier::Type outEvent);
 
     static void FadeGroup(engine::GameObject* group, bool in);
+    // A hold button's press and release (earlier listeners removed).
+    static void BindHold(LongTapButton* button, std::function<void()> down, std::function<void()> up);
+    // The camera-turn buttons: held, they turn the camera that way (the other side kept); only
+    // while `allowed` says so when it is given.
+    static void BindCameraTurn(LongTapButton* left, LongTapButton* right, CatchToyCamera* camera,
+                               std::function<bool()> allowed = nullptr);
+    // The back key's handlers of the top buttons, the toy window and the throw controls, each
+    // registered or removed (so at most the wanted ones are registered).
+    template <class M>
+    void SetBackKeys(void (M::*top)(), bool topOn, void (M::*window)(), bool windowOn, void (M::*throwing)(), bool throwOn) {
+        using Handler = AndroidBackKey::Handler;
+        M* self = static_cast<M*>(this);
+        SwitchBackKey(Handler::Bind(self, top), topOn);
+        SwitchBackKey(Handler::Bind(self, window), windowOn);
+        SwitchBackKey(Handler::Bind(self, throwing), throwOn);
+    }
+    static void SwitchBackKey(const AndroidBackKey::Handler& handler, bool on);
     static void SetText(engine::Text* text, const std::string& textId);
     static void Bind(engine::Button* button, std::function<void()> action);
     template <class T>
