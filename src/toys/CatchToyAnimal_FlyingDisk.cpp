@@ -185,6 +185,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::CatchCurrentObjectCoroutine() {
         ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
         SetTargetDirection(angle, cross.y < 0.0f);
         if (toy->EstimateTime() <= jumpTime) {
+            _jumpCatchHeight = jump.height * scale;
             co_await JumpCoroutine(!pounce, jump.value, jumpTime, speedFactor);
             break;
         }
@@ -230,6 +231,8 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
     }
     engine::Ref<CatchObjectToy> toy = _followToy;
     glm::vec3 lastCatch = GetCatchPosition();
+    const float restMouth = lastCatch.y - transform()->position().y;
+    const float catchMoment = jumpTime;
     const bool success = toy && toy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
     bool strike = false;
     if (toy && !success && !toy->IsFoul() && OnFailedCatch) OnFailedCatch();
@@ -253,9 +256,12 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
             } else {
                 float range, angle;
                 glm::vec3 cross;
-                ToTargetParameter(toy->ObjectPosition(), catchPoint, range, angle, cross);
+                glm::vec3 mouth = catchPoint;
+                mouth.y = transform()->position().y +
+                          JumpMouthHeight(restMouth, _jumpCatchHeight, engine::Time::time() - start, catchMoment);
+                ToTargetParameter(toy->ObjectPosition(), mouth, range, angle, cross);
                 const float reach = angle < 45.0f ? 0.4f : 0.2f;
-                if (range <= reach && HeightDifference(toy->ObjectPosition(), catchPoint) <= 0.08f) {
+                if (range <= reach && HeightDifference(toy->ObjectPosition(), mouth) <= 0.08f) {
                     if (!success || toy->IsFoul()) {
                         toy->DoStrike(transform()->position(), engine::Random::Range(4.0f, 5.0f));
                         _isPunched = true;
@@ -276,6 +282,11 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
         co_await engine::NextFrame();
     }
     restore();
+}
+
+float CatchToyAnimal_FlyingDisk::JumpMouthHeight(float rest, float catchHeight, float elapsed, float jumpTime) {
+    const float t = jumpTime > 0.0f ? std::clamp(elapsed / jumpTime, 0.0f, 1.0f) : 1.0f;
+    return rest + (catchHeight - rest) * std::sin(t * glm::half_pi<float>());
 }
 
 // ---- back to the base, and the foul stop

@@ -64,6 +64,10 @@ public:
     ShibaDogDatas::JumpData GetJumpTrigger(bool& pounce) const;
     // A run speed that covers `distance` in `timeLeft` (the most when no time is left).
     static float CatchRunSpeed(float distance, float timeLeft);
+    // The mouth's height during a jump, above the pet's ground: the pose itself is not animated
+    // here, so the mouth is carried from its rest height `rest` to the jump's catch height
+    // `catchHeight`, which it reaches at the catch moment (`jumpTime`) and then keeps.
+    static float JumpMouthHeight(float rest, float catchHeight, float elapsed, float jumpTime);
 
     CatchObjectToy* followToy() const { return FollowToy(); }
     glm::vec3 BasePosition() const { return _basePosition; }
@@ -88,6 +92,7 @@ private:
     bool _resetLocationMode = true;
     int _gameDiskLevel = 15;
     int _gameAnimalType = 6;
+    float _jumpCatchHeight = 0.0f;  // the running jump's catch height above the ground (scaled)
     std::vector<engine::Ref<engine::Collider>> _jostleColliders;
 };
 
