@@ -34,8 +34,15 @@ namespace {
 using Type = EventNotifier::Type;
 
 // Actions after which the game is given frames to answer (waits, checks and `show` take none).
+// A key held down keeps acting until it is let go: it gets the one frame that puts it down, and
+// the screen settles after the release instead (it may change for as long as the key is held).
+bool HoldsKey(const engine::UIScriptCommand& c) {
+    return c.kind == engine::UIScriptCommand::Kind::Host && c.name == "key" && c.args.size() == 2 && c.args[1] == "down";
+}
+
 bool Acts(const engine::UIScriptCommand& c) {
     using K = engine::UIScriptCommand::Kind;
+    if (HoldsKey(c)) return false;
     return c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type || c.kind == K::Back || c.kind == K::Host;
 }
 
@@ -252,7 +259,8 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
         });
         if (!found || c.kind == engine::UIScriptCommand::Kind::Expect) return found;
     }
-    if (Acts(c)) Settle(nullptr, &before);
+    if (HoldsKey(c)) _driver.frame();
+    else if (Acts(c)) Settle(nullptr, &before);
     return true;
 }
 
