@@ -85,7 +85,7 @@ engine::Routine WalkwayAnimal::OnSetWalkwayAnimal() {
 }
 
 void WalkwayAnimal::AddSceneCollider(engine::Collider* col) {
-    if (!_sceneColliders || !col) return;
+    if (!GetSceneColliders() || !col) return;
     for (const auto& listed : *_sceneColliders)
         if (listed.get() == col) return;
     _sceneColliders->push_back(col);
@@ -464,7 +464,7 @@ bool WalkwayAnimal::EnableFinishAction() const { return _isIrruption || _irrupti
 void WalkwayAnimal::OnLateUpdate() { FollowGround(); }
 
 void WalkwayAnimal::FollowGround() {
-    if (!_sceneColliders || _sceneColliders->empty()) return;
+    if (!GetSceneColliders() || _sceneColliders->empty()) return;
     // The highest hit below the average of the found bones (the sum over the whole name list).
     auto groundBelow = [this](const std::vector<engine::Ref<engine::Transform>>& feet, glm::vec3& hitPoint) {
         if (feet.empty()) return false;

@@ -166,7 +166,8 @@ public:
     bool IsDiscovery() const { return _isDiscovery; }
     bool IsFinishAction() const { return _isFinishAction; }
     bool IsFinishIrruption() const { return _isFinishIrruption; }
-    const SceneColliders* GetSceneColliders() const { return _sceneColliders; }
+    // The manager's collider list; none once the manager is gone (the list is one of its fields).
+    const SceneColliders* GetSceneColliders() const { return _walkwayManager ? _sceneColliders : nullptr; }
     const std::vector<engine::Ref<engine::Transform>>& FrontFoots() const { return _frontFoots; }
     const std::vector<engine::Ref<engine::Transform>>& BackFoots() const { return _backFoots; }
     bool IsMoveRoutineRunning() const { return _takeMoveTarget.IsRunning(); }
