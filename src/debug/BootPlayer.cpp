@@ -6,6 +6,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "debug/DebugToolTypes.h"
+#include "debug/DeveloperScenes.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
 #include "startup/AppSystem.h"
@@ -48,6 +49,7 @@ bool AnswerRestoreQuestion(engine::UIDriver& driver) {
 void BootPlayer::Boot() {
     RegisterGameTypes();
     RegisterDebugToolTypes();
+    RegisterDeveloperScenes();
     // The before-first-scene hooks: analytics held back until start-up switches it on.
     AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();

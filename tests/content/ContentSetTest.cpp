@@ -12,6 +12,7 @@
 
 #include "content/master/Master.h"
 #include "debug/DebugToolTypes.h"
+#include "debug/DeveloperScenes.h"
 #include "startup/GameRegistration.h"
 #include "engine/ComponentRegistry.h"
 #include "content/param/AnimalColorSetting.h"
@@ -409,6 +410,7 @@ TEST(ContentSet, ObjectTreesNameOnlyRegisteredComponentsAndFields) {
     namespace fs = std::filesystem;
     Morvane::RegisterGameTypes();
     Morvane::RegisterDebugToolTypes();  // the developer scenes' tools, registered at boot
+    Morvane::RegisterDeveloperScenes();  // the test scenes' components
     auto known = [](const engine::ComponentType* type, const std::string& field) {
         for (; type; type = type->Base())
             for (const auto& f : type->fields)
