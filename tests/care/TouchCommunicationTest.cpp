@@ -252,8 +252,11 @@ TEST_F(TouchMode, TheFirstRunHasNoBackButtonNorBackKey) {
 }
 
 TEST_F(TouchMode, WithoutAPetTheFinishRunsAtOnce) {
-    touch->StartCommunication(nullptr, collision, record, [this] { ++finished; }, false);
+    touch->SetBrushing(true);
+    touch->StartCommunication(nullptr, collision, record, [this] { ++finished; }, true);
     EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(touch->IsBrushing());  // what it was started with stays
+    EXPECT_TRUE(touch->InFirst());
 }
 
 TEST_F(TouchMode, CheeksInReachAreHeldWhereTheFingersPutThemAndGoBackWhenLetGo) {
