@@ -21,7 +21,9 @@ void ARInteriorMenuController::Init(const std::vector<std::shared_ptr<ARInterior
     if (!w) return;
     w->ChangeWinText(TextData::GetText(TITLE_TEXT_ID));
     w->RemoveTextID = REMOVE_TEXT_ID;
-    SetupWindowButton();
+    SetupWindowButtons([this] { DecideAction(); }, [this] { OnWindowBackButton(); }, [this] {
+        if (OnSelectRemove) OnSelectRemove();
+    });
     ChangeState(State::Window);
     w->SetSelectId(select_id);
     UpdateIconList();
@@ -33,26 +35,6 @@ void ARInteriorMenuController::Init(const std::vector<std::shared_ptr<ARInterior
     w->FadeInWindow();
     if (w->_preview) w->_preview->gameObject()->SetActive(false);
     SetBackKey(true);
-}
-
-void ARInteriorMenuController::SetupWindowButton() {
-    MenuWindow* w = _menuWindow.get();
-    engine::Ref<ARInteriorMenuController> self(this);
-    auto decide = [self] {
-        if (self) self->DecideAction();
-    };
-    auto removed = [self](int index) {
-        if (self && self->_menuWindow) self->_menuWindow->ChangeCursorTargetIcon(index, false, false);
-    };
-    w->SetupIconButton([self](int i) {
-        if (self && self->_state == State::Window && self->_menuWindow) self->_menuWindow->ExecMove(i, false);
-    }, decide, removed);
-    w->SetupControlButton(decide, [self] {
-        if (self) self->OnWindowBackButton();
-    }, removed);
-    w->OnSelectRemoveButton = [self] {
-        if (self && self->OnSelectRemove) self->OnSelectRemove();
-    };
 }
 
 void ARInteriorMenuController::UpdateIconList() {

@@ -45,7 +45,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetupWindowButton();
     void ToFinish();
     void SetBackKey(bool registered);
 

@@ -45,7 +45,7 @@ void MealController::Start() {
     }
     for (const auto& o : _fadeAnim)
         if (o) AnimationUtil::ChangeFadeAnim(o.get(), Fade::FadeIn);
-    SetupWindowButtons();
+    SetupWindowButtons([this] { OnDecide(); }, [this] { OnBackButton(); });
     ChangeState(State::Window);
     if (_menuWindow) _menuWindow->ChangeCursorTargetIcon(0, false, false);
     ChangeFadeWindow(Fade::FadeIn);
@@ -88,28 +88,6 @@ void MealController::TrimMainMenu() {
         if (_mainMenuButtonsTemp[static_cast<size_t>(i)]) _mainMenuButtonsTemp[static_cast<size_t>(i)]->SetActive(false);
     _mainMenuButtons.assign(_mainMenuButtonsTemp.begin() + std::max(drop, 0), _mainMenuButtonsTemp.end());
     _mainMenuButtonsTemp.clear();
-}
-
-void MealController::SetupWindowButtons() {
-    MenuWindow* w = _menuWindow.get();
-    if (!w) return;
-    engine::Ref<MealController> self(this);
-    w->SetupIconButton(
-        [self](int i) {
-            if (self && self->_state == State::Window && self->_menuWindow) self->_menuWindow->ExecMove(i, false);
-        },
-        [self] {
-            if (self) self->OnDecide();
-        },
-        nullptr);
-    w->SetupControlButton(
-        [self] {
-            if (self) self->OnDecide();
-        },
-        [self] {
-            if (self) self->OnBackButton();
-        },
-        nullptr);
 }
 
 void MealController::AskGoShop() {

@@ -70,7 +70,6 @@ protected:
 private:
     void BuildList();
     void TrimMainMenu();
-    void SetupWindowButtons();
     void AskGoShop();
     void RegisterBackKey(bool on);
     void RefreshFavorites();

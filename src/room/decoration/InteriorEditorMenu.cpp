@@ -15,23 +15,9 @@ using State = MenuCommonBase::State;
 
 template <class Icon>
 void InteriorEditorMenu<Icon>::SetupWindowButton() {
-    MenuWindow* w = this->_menuWindow.get();
-    engine::Ref<InteriorEditorMenu> self(this);
-    auto decide = [self] {
-        if (self) self->DecideAction();
-    };
-    auto removed = [self](int index) {
-        if (self && self->_menuWindow) self->_menuWindow->ChangeCursorTargetIcon(index, false, false);
-    };
-    w->SetupIconButton([self](int i) {
-        if (self && self->_state == State::Window && self->_menuWindow) self->_menuWindow->ExecMove(i, false);
-    }, decide, removed);
-    w->SetupControlButton(decide, [self] {
-        if (self) self->OnWindowBackButton();
-    }, removed);
-    w->OnSelectRemoveButton = [self] {
-        if (self && self->OnSelectRemove) self->OnSelectRemove();
-    };
+    this->SetupWindowButtons([this] { DecideAction(); }, [this] { OnWindowBackButton(); }, [this] {
+        if (OnSelectRemove) OnSelectRemove();
+    });
 }
 
 template <class Icon>

@@ -270,23 +270,33 @@ void MenuCommonBase::ShopDecide() {
     SyncShopBackKey();
 }
 
-void MenuCommonBase::SetupShopWindowButton() {
+void MenuCommonBase::SetupWindowButtons(std::function<void()> decide, std::function<void()> back,
+                                        std::function<void()> select_remove) {
     if (!_menuWindow) return;
     engine::Ref<MenuCommonBase> self(this);
-    auto decide = [self] {
-        if (self) self->ShopDecide();
+    auto guarded = [self](std::function<void()> action) {
+        return [self, action = std::move(action)] {
+            if (self && action) action();
+        };
     };
+    std::function<void()> on_decide = guarded(std::move(decide));
+    std::function<void(int)> removed;
+    if (select_remove)
+        removed = [self](int index) {
+            if (self && self->_menuWindow) self->_menuWindow->ChangeCursorTargetIcon(index, false, false);
+        };
     _menuWindow->SetupIconButton(
         [self](int index) {
             if (self && self->_state == State::Window && self->_menuWindow) self->_menuWindow->ExecMove(index, false);
         },
-        decide, nullptr);
-    _menuWindow->SetupControlButton(
-        decide,
-        [self] {
-            if (self) self->OnShopWindowBackButton();
-        },
-        nullptr);
+        on_decide, removed);
+    _menuWindow->SetupControlButton(on_decide, guarded(std::move(back)), removed);
+    if (select_remove) _menuWindow->OnSelectRemoveButton = guarded(std::move(select_remove));
+}
+
+void MenuCommonBase::SetupShopWindowButton() {
+    if (!_menuWindow) return;
+    SetupWindowButtons([this] { ShopDecide(); }, [this] { OnShopWindowBackButton(); });
     SyncShopBackKey();
 }
 

@@ -142,6 +142,13 @@ public:
     void DispAmount();
     void SetupShopMainMenuButton();
     void SetupShopWindowButton();
+    // Wires the item window to this menu, every call guarded by the menu still living: a tapped
+    // icon moves the cursor while the window has the focus, the icons' and the decide button's
+    // decide run `decide`, the back button runs `back`. With `select_remove`, the window has a
+    // remove button: deciding it puts the cursor on the icon it gave up, selecting it runs
+    // `select_remove`.
+    void SetupWindowButtons(std::function<void()> decide, std::function<void()> back,
+                            std::function<void()> select_remove = nullptr);
     void SetupShopPaymentButton();
     void SetupShopPreviewButton();
     void OnShopWindowBackButton();
