@@ -47,6 +47,11 @@ std::uint8_t XorValue() {
 
 std::string WorkFilePath(const char* name) { return engine::Paths::PersistentDataPath() + "/" + name; }
 
+void RemoveFile(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
 bool WriteRecord(const std::string& path, const Json& record) {
     const auto bytes = FSMClass::Encrypter::Encrypt(record.dump());
     std::string error;
@@ -137,9 +142,15 @@ std::optional<FSMClass::MigrationUploadWork> FSMClass::MigrationUploadWork::Read
     return work;
 }
 
+void FSMClass::MigrationUploadWork::Delete() { RemoveFile(FilePath()); }
+
 engine::CivilTime FSMClass::MigrationUploadWork::CalcExpirationLocalDate() const {
     const engine::TimePoint utc{std::chrono::milliseconds(_expirationDate)};
     return engine::Clock::ToCivil(utc + engine::Clock::LocalOffset());
+}
+
+bool FSMClass::MigrationUploadWork::IsExpired() const {
+    return engine::Clock::UtcNow() >= engine::TimePoint{std::chrono::milliseconds(_expirationDate)};
 }
 
 // ---- MigrationDownloadWork
@@ -169,9 +180,6 @@ std::optional<FSMClass::MigrationDownloadWork> FSMClass::MigrationDownloadWork::
     return work;
 }
 
-void FSMClass::MigrationDownloadWork::Delete() {
-    std::error_code ec;
-    std::filesystem::remove(FilePath(), ec);
-}
+void FSMClass::MigrationDownloadWork::Delete() { RemoveFile(FilePath()); }
 
 }  // namespace Morvane

@@ -14,6 +14,16 @@ using namespace SaveDataMigration;
 using MigrationError = SaveDataMigration::ErrorCode;
 using FSMClass = SaveDataMigrationControllerFSM;
 
+// A failed upload's number in the question whether to try again (the shared error text would
+// announce a retry of its own).
+std::string UploadRetryText(const ResponseBase& failure) {
+    using Messages = ::Morvane::ErrorCode;
+    auto message = Messages::Migration_Message(Messages::MigrationCall::Upload, failure);
+    const std::string number =
+        message && !message->code.empty() ? message->code : Messages::Migration_UploadApplicationError(failure);
+    return TextData::Fill(TextData::GetText("MigrationUpload_Retry"), {number});
+}
+
 }  // namespace
 
 FSMClass::SaveDataMigrationControllerFSM() : FSM(this) {}
@@ -89,6 +99,11 @@ void FSMClass::InitUploaded() {
     auto work = MigrationUploadWork::Read();
     if (!work) return OnNextState(State::UploadInput);  // unreadable: the password is chosen again
     _uploadedWindow->Open(work->_migrationCode, work->_password, work->CalcExpirationLocalDate());
+    // A code that has expired unused can no longer move the save: the player may leave.
+    if (work->IsExpired())
+        _ynButtonDialog->Open(TextData::GetText("MigrationUploaded_Expired"), [this](bool leave) {
+            if (leave) CancelUpload();
+        });
 }
 
 void FSMClass::InitDownloadConfirm() {
@@ -117,6 +132,11 @@ void FSMClass::InitDownloading() { StartRoutine(DownloadRoutine()); }
 
 void FSMClass::InitDownloaded() { _noButtonDialog->Open(TextData::GetText("MigrationDownloaded_Description")); }
 
+void FSMClass::CancelUpload() {
+    MigrationUploadWork::Delete();
+    OnNextState(State::Finish);
+}
+
 void FSMClass::InitFinish() {
     auto onFinish = std::move(_onFinish);
     _onFinish = nullptr;
@@ -143,36 +163,50 @@ engine::Routine FSMClass::ShowServiceError(ResultCategory category, std::int64_t
     if (*notFound) OnNextState(State::DownloadInput);
 }
 
+engine::Routine FSMClass::AskUploadRetry(std::string text, bool* retry) {
+    auto answer = std::make_shared<std::optional<bool>>();
+    _ynButtonDialog->Open(text, [answer](bool yes) { *answer = yes; });
+    const std::optional<bool>* given = answer.get();
+    co_await engine::WaitUntil([given] { return given->has_value(); });
+    *retry = **given;
+}
+
 engine::Routine FSMClass::UploadRoutine() {
     const std::string working = TextData::GetText("MigrationUploading_Working");
     _workingDialog->Open(working);
     auto work = MigrationUploadWork::Read();
-    auto package = work ? Converter::CreateUploadBinary() : std::nullopt;
-    if (!work || !package) {
-        // No password to resume with, or no save to pack: back to the password window.
+    if (!work) {
+        // No password to resume with: it is chosen again.
         _workingDialog->Close();
-        if (work) {
-            ResponseBase unbuildable;
-            unbuildable.error_code = MigrationError::ERROR_CLIENT_ERROR;
-            std::string text = Utility::GetUploadApiErrorString(unbuildable).value_or("");
-            co_await ShowError(std::move(text));
-        }
         OnNextState(State::UploadInput);
         co_return;
     }
+    // Built once; a retry sends the same package. A package that cannot be built (a save file
+    // missing) counts as a failed upload, and a retry builds it again.
+    std::optional<std::vector<std::uint8_t>> package;
     while (true) {
+        if (!package) package = Converter::CreateUploadBinary();
         UploadApi::Response reply;
-        UploadApi::Request request{*package, work->_password};
-        co_await UploadApi::Send(std::move(request), [&reply](UploadApi::Response r) { reply = std::move(r); });
-        auto error = Utility::GetUploadApiErrorString(reply);
-        if (!error) {
+        if (package) {
+            UploadApi::Request request{*package, work->_password};
+            co_await UploadApi::Send(std::move(request), [&reply](UploadApi::Response r) { reply = std::move(r); });
+        } else {
+            reply.error_code = MigrationError::ERROR_CLIENT_ERROR;
+        }
+        _workingDialog->Close();
+        if (IsSuccess(reply)) {
             MigrationUploadWork::Write(true, work->_password, reply.backup_code, reply.expire_time);
-            _workingDialog->Close();
             OnNextState(State::Uploaded);
             co_return;
         }
-        _workingDialog->Close();
-        co_await ShowError(*error);
+        // A permanent refusal would otherwise be retried for ever, at every start.
+        bool retry = false;
+        std::string question = UploadRetryText(reply);
+        co_await AskUploadRetry(std::move(question), &retry);
+        if (!retry) {
+            CancelUpload();
+            co_return;
+        }
         _workingDialog->Open(working);
     }
 }

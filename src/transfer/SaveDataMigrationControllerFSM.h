@@ -3,11 +3,13 @@
 // its windows and dialogs.
 //
 // Upload (source device): mode window -> notice -> password -> upload -> the code window, which
-// stays for good (every later start shows it again). Download (target device): code and
-// password -> size inquiry -> download -> apply -> completion -> "arrived", until the app is
-// restarted. Every service failure shows its error text in the OK dialog and, once closed,
-// repeats the same request; only "not found" (2001) to the inquiry or the download goes back to
-// the code window.
+// stays (every later start shows it again) until its code has expired and the player chooses to
+// leave. Download (target device): code and password -> size inquiry -> download -> apply ->
+// completion -> "arrived", until the app is restarted. A failed upload asks, with the error's
+// number, whether to try again; "no" cancels the upload (its work file goes, the device's save
+// stays as it is). Every other service failure shows its error text in the OK dialog and,
+// once closed, repeats the same request; only "not found" (2001) to the inquiry or the download
+// goes back to the code window.
 //
 // Work files: "migration_upload_work" (password; code and expiry once uploaded) and
 // "migration_download_work" (code, password, the device's identifier for this transfer) in the
@@ -83,7 +85,10 @@ public:
                           std::int64_t expirationDate);
         // None (logged) when the file cannot be read, deciphered or parsed.
         static std::optional<MigrationUploadWork> Read();
+        static void Delete();
         engine::CivilTime CalcExpirationLocalDate() const;
+        // The device clock has reached the expiry (a record without one counts as expired).
+        bool IsExpired() const;
     };
 
     struct MigrationDownloadWork {
@@ -291,6 +296,10 @@ private:
     // work file and goes back to the code window (*notFound set).
     engine::Routine ShowServiceError(SaveDataMigration::ResultCategory category, std::int64_t code, std::string text,
                                      bool* notFound);
+    // Asks `text`, whether to try a failed upload again; ends once answered.
+    engine::Routine AskUploadRetry(std::string text, bool* retry);
+    // The upload is given up: its work file goes, the screens finish, the device's save stays.
+    void CancelUpload();
     void StartRoutine(engine::Routine routine);
 
     SaveDataMigrationController* _parent = nullptr;

@@ -24,6 +24,7 @@ using State = FSMClass::State;
 
 namespace {
 
+const char* kUpload = "cat-migration-upload";
 const char* kInquire = "cat-migration-inquire";
 const char* kDownload = "cat-migration-download";
 const char* kComplete = "cat-migration-complete";
@@ -62,6 +63,8 @@ struct ScreensRig {
                           {"MigrationDownloadConfirm_Description", "Receive {0} MB?"},
                           {"MigrationDownloading_Working", "Receiving"},
                           {"MigrationUploading_Working", "Uploading"},
+                          {"MigrationUpload_Retry", "Upload failed ({0}). Try again?"},
+                          {"MigrationUploaded_Expired", "The code has expired."},
                           {"MigrationDownloaded_Description", "Arrived."},
                           {"MigrationConfirm_Description", "Restore?"},
                           {"AssetBundle_Error", "Error ({0})."},
@@ -334,6 +337,106 @@ TEST(TransferScreens, TheStartUpChecksResumeFromTheWorkFiles) {
     EXPECT_TRUE(rig.Shows("0000000001"));
     EXPECT_TRUE(rig.Shows("Resume1"));
     EXPECT_EQ(rig.finished, 1);
+}
+
+TEST(TransferScreens, AFailedUploadAsksToTryAgainAndNoCancelsItKeepingTheSave) {
+    // A refusal of the service (each time) and a package that cannot be built (no
+    // "downloaded.json"): both after a restart with the upload unfinished.
+    struct Case {
+        int refusal;
+        bool buildable;
+        const char* error;
+    };
+    for (const Case c : {Case{1001, true, "Upload failed (34-1001). Try again?"},
+                         Case{1003, true, "Upload failed (34-1003). Try again?"},
+                         Case{0, false, "Upload failed (34-3001). Try again?"}}) {
+        SCOPED_TRACE(c.error);
+        ScreensRig rig;
+        rig.service.RefuseUploads(c.refusal);
+        WriteFile(Persistent("/SaveData/system.save"), "system");
+        WriteFile(Persistent("/SaveData/0.save"), "my cats");
+        if (c.buildable) WriteFile(Persistent("/downloaded.json"), "{}");
+        else std::filesystem::remove(Persistent("/downloaded.json"));
+        ASSERT_TRUE(FSMClass::MigrationUploadWork::Write(false, "Resume1", "", 0));
+        ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+        ASSERT_TRUE(rig.Until([&] { return engine::UIScreen::HasText(c.error); }));
+        EXPECT_FALSE(rig.Shows("Uploading"));
+        const int sent = rig.service.Requests(kUpload);
+        EXPECT_EQ(sent, c.buildable ? 1 : 0);
+        rig.Press("YesNoButtonDialog/PositiveButton");  // tried again, refused again
+        ASSERT_TRUE(rig.Until([&] { return rig.service.Requests(kUpload) == (c.buildable ? 2 : 0) && rig.Shows(c.error); }));
+        EXPECT_EQ(rig.Fsm()->CurrentState(), State::Uploading);
+        EXPECT_EQ(rig.finished, 0);
+        rig.Press("YesNoButtonDialog/NegativeButton");
+        rig.driver.Frames(3);
+        EXPECT_EQ(rig.finished, 1);  // the title goes on into the game
+        EXPECT_FALSE(ScreensRig::Screens());
+        EXPECT_FALSE(FSMClass::MigrationUploadWork::Exists());
+        EXPECT_EQ(ReadFile(Persistent("/SaveData/0.save")), "my cats");
+        EXPECT_FALSE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));  // the next start
+    }
+}
+
+TEST(TransferScreens, AnUploadTriedAgainSendsTheSamePackageAndEndsOnItsCode) {
+    ScreensRig rig;
+    WriteFile(Persistent("/SaveData/system.save"), "system");
+    WriteFile(Persistent("/downloaded.json"), "{}");
+    WriteFile(Persistent("/SaveData/0.save"), "user save");
+    ASSERT_TRUE(FSMClass::MigrationUploadWork::Write(false, "Pass99", "", 0));
+    rig.service.RefuseUploads(1003);
+    ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Upload failed (34-1003). Try again?"); }));
+    WriteFile(Persistent("/SaveData/0.save"), "played on");  // not packed again
+    rig.service.RefuseUploads(0);
+    rig.Press("YesNoButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    EXPECT_TRUE(rig.Shows("0000000001"));
+    const auto bodies = rig.service.Bodies(kUpload);
+    ASSERT_EQ(bodies.size(), 2u);
+    const auto data = [](const std::string& body) { return body.substr(0, body.find('&', body.find("data="))); };
+    EXPECT_EQ(data(bodies[1]), data(bodies[0]));
+    EXPECT_TRUE(FSMClass::MigrationUploadWork::Read().value_or(FSMClass::MigrationUploadWork{})._complete);
+}
+
+TEST(TransferScreens, AFinishedUploadWhoseCodeExpiredLetsThePlayerLeave) {
+    ScreensRig rig;
+    WriteFile(Persistent("/SaveData/0.save"), "my cats");
+    const auto now = engine::TimePoint{std::chrono::milliseconds(1893456000000)};  // 2030-01-01
+    engine::Clock::SetFixed(now);
+    const std::int64_t expiry = 1893456000000 + 60000;
+    ASSERT_TRUE(FSMClass::MigrationUploadWork::Write(true, "Keep1", "0000000042", expiry));
+
+    // Before the expiry: the code, and nothing to answer.
+    ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    EXPECT_TRUE(rig.Shows("0000000042"));
+    EXPECT_FALSE(rig.Shows("The code has expired."));
+    engine::Object::Destroy(ScreensRig::Screens()->gameObject());
+    rig.driver.Frames(2);
+
+    // At the expiry the player is asked; "no" stays on the code window.
+    engine::Clock::Advance(std::chrono::milliseconds(60000));
+    ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    EXPECT_TRUE(rig.Shows("0000000042"));
+    EXPECT_TRUE(rig.Shows("The code has expired."));
+    rig.Press("YesNoButtonDialog/NegativeButton");
+    rig.driver.Frames(10);
+    EXPECT_EQ(rig.Fsm()->CurrentState(), State::Uploaded);
+    EXPECT_TRUE(FSMClass::MigrationUploadWork::Exists());
+    engine::Object::Destroy(ScreensRig::Screens()->gameObject());
+    rig.driver.Frames(2);
+
+    // "Yes": the work file goes, the save stays, the start goes on.
+    ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Reach(State::Uploaded));
+    rig.Press("YesNoButtonDialog/PositiveButton");
+    rig.driver.Frames(3);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_FALSE(ScreensRig::Screens());
+    EXPECT_FALSE(FSMClass::MigrationUploadWork::Exists());
+    EXPECT_EQ(ReadFile(Persistent("/SaveData/0.save")), "my cats");
+    EXPECT_FALSE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
 }
 
 TEST(TransferScreens, TheSizeIsAnnouncedInMegabytes) {

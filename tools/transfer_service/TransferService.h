@@ -12,8 +12,8 @@
 // the completion deletes the code. Out-of-order or foreign upload chunks are refused with 1001.
 //
 // A test can make the next request of one function fail (an error status, a dropped
-// connection, an unreadable or empty reply, a wrong echo, "not found") and read the raw form
-// bodies it received.
+// connection, an unreadable or empty reply, a wrong echo, "not found"), refuse every upload with
+// an application error until told otherwise, and read the raw form bodies it received.
 #include <httplib.h>
 
 #include <algorithm>
@@ -42,6 +42,7 @@ public:
     struct Options {
         size_t downloadChunkChars = 8388608;
         std::chrono::milliseconds lifetime = std::chrono::hours(24 * 7);
+        int uploadError = 0;  // every upload is answered with this error code (0: none)
     };
 
     TransferService() : TransferService(Options(), 0) {}
@@ -83,6 +84,11 @@ public:
         auto& queue = _faults[function];
         for (int i = 0; i < after; ++i) queue.push_back(std::nullopt);
         queue.push_back(fault);
+    }
+    // From now on every upload is answered with the application error `code` (0 ends that).
+    void RefuseUploads(int code) {
+        std::lock_guard lock(_mutex);
+        _options.uploadError = code;
     }
     // The form bodies received by `function`, oldest first.
     std::vector<std::string> Bodies(const std::string& function) {
@@ -245,6 +251,7 @@ private:
     }
 
     Json Upload(const Form& req, const std::string& code, const std::string& passHash) {
+        if (_options.uploadError != 0) return Error(_options.uploadError, "upload refused");
         int index = -1, count = -1;
         if (!req.has("data") || !req.has("pass_hash") || !ReadInt(req, "index", index) ||
             !ReadInt(req, "count", count) || count < 1 || index < 0 || index >= count)

@@ -1,8 +1,10 @@
 // transfer_service: the stand-in save-transfer service on 127.0.0.1 for playing a transfer
 // between two device folders by hand or from the action-script tests.
-//   transfer_service [--port N] [--port-file FILE] [--chunk-chars N]
-// --port 0 takes a free port; --port-file writes the port taken, once it listens. It serves
-// until it is sent SIGINT or SIGTERM.
+//   transfer_service [--port N] [--port-file FILE] [--chunk-chars N] [--code-lifetime-ms N]
+//                    [--upload-error N]
+// --port 0 takes a free port; --port-file writes the port taken, once it listens;
+// --code-lifetime-ms sets how long a code lives (7 days); --upload-error answers every upload
+// with that error code. It serves until it is sent SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +12,14 @@
 #include <string>
 
 #include "transfer_service/TransferService.h"
+
+namespace {
+int Usage() {
+    std::cerr << "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N] [--code-lifetime-ms N] "
+                 "[--upload-error N]\n";
+    return 2;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     int port = 8790;
@@ -20,15 +30,11 @@ int main(int argc, char** argv) {
         if (flag == "--port") port = std::atoi(argv[i + 1]);
         else if (flag == "--port-file") portFile = argv[i + 1];
         else if (flag == "--chunk-chars") options.downloadChunkChars = static_cast<size_t>(std::max(1, std::atoi(argv[i + 1])));
-        else {
-            std::cerr << "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N]\n";
-            return 2;
-        }
+        else if (flag == "--code-lifetime-ms") options.lifetime = std::chrono::milliseconds(std::max(1, std::atoi(argv[i + 1])));
+        else if (flag == "--upload-error") options.uploadError = std::atoi(argv[i + 1]);
+        else return Usage();
     }
-    if ((argc - 1) % 2 != 0) {
-        std::cerr << "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N]\n";
-        return 2;
-    }
+    if ((argc - 1) % 2 != 0) return Usage();
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
