@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
+#include "debug/DebugPetTypes.h"
 #include "debug/DebugToolTypes.h"
 #include "debug/DeveloperScenes.h"
 #include "download/AssetBundleDLController.h"
@@ -50,6 +51,7 @@ void BootPlayer::Boot() {
     RegisterGameTypes();
     RegisterDebugToolTypes();
     RegisterDeveloperScenes();
+    RegisterDebugPetTypes();
     // The before-first-scene hooks: analytics held back until start-up switches it on.
     AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();

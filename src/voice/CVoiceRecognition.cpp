@@ -101,6 +101,7 @@ void CUISelectAction::SetDelegate() {
     m_OnActivated = [this](bool on) {
         Listen(on);
         if (on) {
+            if (m_ItemWindow) m_ItemWindow->FadeWindow(true);  // the list starts faded out
             SetUpActionButtons();
             if (!_tutorialLocked) AddBackKey();
         } else {

@@ -212,6 +212,7 @@ engine::Routine VoiceRecognitionAnimal::OnCallAction(EActions action) {
         engine::Log::Info("VoiceRecognitionAnimal: no action for " + std::to_string(static_cast<int>(action)));
         co_return;
     }
+    engine::Log::Info("VoiceRecognitionAnimal: performs " + EActionsName(action));
     auto play = [this, call = row->call](Done done) { call(*_animalAnimation.get(), std::move(done)); };
     co_await PlayAndWait(play);
     _pendingFollowUp = row->follow;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "content/master/Master.h"
+#include "debug/DebugPetTypes.h"
 #include "debug/DebugToolTypes.h"
 #include "debug/DeveloperScenes.h"
 #include "startup/GameRegistration.h"
@@ -411,6 +412,7 @@ TEST(ContentSet, ObjectTreesNameOnlyRegisteredComponentsAndFields) {
     Morvane::RegisterGameTypes();
     Morvane::RegisterDebugToolTypes();  // the developer scenes' tools, registered at boot
     Morvane::RegisterDeveloperScenes();  // the test scenes' components
+    Morvane::RegisterDebugPetTypes();
     auto known = [](const engine::ComponentType* type, const std::string& field) {
         for (; type; type = type->Base())
             for (const auto& f : type->fields)
