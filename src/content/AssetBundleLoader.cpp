@@ -105,6 +105,11 @@ engine::Routine AssetBundleLoader::LoadSceneRoutine(std::string scene, std::stri
     if (on_loaded) on_loaded(bundle);
 }
 
+bool AssetBundleLoader::HasScenePackage(const std::string& scene_name) {
+    const auto& manifest = AssetBundleManager::Manifest();
+    return manifest && manifest->Contains("scene_" + Lower(scene_name));
+}
+
 void AssetBundleLoader::UnloadSceneBundle(const std::string& asset_bundle_name) {
     engine::Log::Info("Unload Scene AssetBundle. " + asset_bundle_name);
     AssetBundleManager::UnloadAssetBundle(asset_bundle_name);

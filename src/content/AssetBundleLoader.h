@@ -65,6 +65,8 @@ public:
     static void LoadSceneAsync(const std::string& scene_name, std::function<void(const std::string&)> on_loaded,
                                bool additive, const std::string& asset_bundle_name = "");
     static void UnloadSceneBundle(const std::string& asset_bundle_name);
+    // Whether the content has the scene's package ("scene_" + the name in lower case).
+    static bool HasScenePackage(const std::string& scene_name);
 
     // The resident start-up templates, in load order; null until loaded (or when missing).
     struct FixedTemplates {

@@ -11,7 +11,7 @@ namespace {
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
 constexpr int kMouseButtons = 3;
 
-enum class QueuedKind { TouchBegan, TouchMoved, TouchEnded, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Text };
+enum class QueuedKind { TouchBegan, TouchMoved, TouchEnded, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, MouseScroll, Text };
 
 struct Queued {
     QueuedKind kind;
@@ -26,6 +26,7 @@ struct InputState {
     std::bitset<kKeys> releaseNextFrame;
     std::bitset<kMouseButtons> mouseHeld, mouseDown, mouseUp;
     glm::vec2 mouse{0.0f};
+    float scroll = 0.0f;
     std::string typed;
     std::vector<Queued> queue;
 };
@@ -93,6 +94,7 @@ void Apply(const Queued& q) {
             if (s.mouseHeld[q.id]) s.mouseUp[q.id] = true;
             s.mouseHeld[q.id] = false;
             break;
+        case QueuedKind::MouseScroll: s.scroll += q.position.y; break;
         case QueuedKind::Text: s.typed += q.text; break;
     }
 }
@@ -121,6 +123,7 @@ KeyCode Input::KeyFromName(const std::string& name) {
 }
 
 glm::vec2 Input::mousePosition() { return State().mouse; }
+float Input::mouseScrollDelta() { return State().scroll; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kMouseButtons && State().mouseDown[b]; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < kMouseButtons && State().mouseHeld[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kMouseButtons && State().mouseUp[b]; }
@@ -145,6 +148,7 @@ void Input::QueueKeyPress(KeyCode key) {
 }
 
 void Input::QueueMouseMove(glm::vec2 p) { State().queue.push_back({QueuedKind::MouseMove, 0, p, {}}); }
+void Input::QueueMouseScroll(float delta) { State().queue.push_back({QueuedKind::MouseScroll, 0, {0.0f, delta}, {}}); }
 void Input::QueueMouseButton(int button, bool isDown) {
     FN_FAIL_COND(button < 0 || button >= kMouseButtons, "Input: no such mouse button");
     State().queue.push_back({isDown ? QueuedKind::MouseDown : QueuedKind::MouseUp, button, {}, {}});
@@ -166,6 +170,7 @@ void Input::NewFrame() {
     s.up.reset();
     s.mouseDown.reset();
     s.mouseUp.reset();
+    s.scroll = 0.0f;
     s.typed.clear();
 
     // A queued press went down last frame; it goes up now, before this frame's events.

@@ -44,6 +44,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
+    // The wheel's turn this frame (positive away from the user), 0 without one.
+    static float mouseScrollDelta();
 
     // Characters typed this frame (for the focused input field).
     static const std::string& inputString();
@@ -57,6 +59,7 @@ public:
     static void QueueKeyPress(KeyCode key);  // down now, up one frame later
     static void QueueMouseMove(glm::vec2 position);
     static void QueueMouseButton(int button, bool down);
+    static void QueueMouseScroll(float delta);
     static void QueueText(const std::string& utf8);
 
     // True while queued events wait for a NewFrame().

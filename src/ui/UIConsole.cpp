@@ -1,7 +1,6 @@
 #include "ui/UIConsole.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +8,6 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
-#include "content/AssetBundleManager.h"
 #include "content/text/TextData.h"
 #include "ui/BackgroundWork.h"
 #include "engine/assets/DataAssets.h"
@@ -175,10 +173,8 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         // A scene of the content ("scene_<name in lower case>") opens as the game opens its
         // scenes, its package and their dependencies first.
         const std::string& scene = c.args[0];
-        std::string package = "scene_" + scene;
-        std::transform(package.begin(), package.end(), package.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        if (const auto& manifest = AssetBundles::AssetBundleManager::Manifest(); manifest && manifest->Contains(package)) {
-            AssetBundleLoader::LoadSceneAsync(scene, nullptr, false, package);
+        if (AssetBundleLoader::HasScenePackage(scene)) {
+            AssetBundleLoader::LoadSceneAsync(scene, nullptr, false, "");
             return true;
         }
         if (engine::SceneManager::LoadScene(scene)) return true;

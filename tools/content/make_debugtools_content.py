@@ -5,6 +5,19 @@ downloaded).
   content/packages/debug_icon_models/      three item models for the icon renderer (box meshes)
   content/packages/scene_autorendericons/  the scene "AutoRenderIcons": a camera framing the unit
                                            box at the origin and the icon renderer with the models
+  content/packages/scene_freethinkanimaltest/  the scene "FreeThinkAnimalTest": a calico on the
+                                           ground, the main camera, a second camera the test
+                                           switches off, and FreeThinkAnimalTest on the calico
+  content/packages/scene_catchobjectdatacollection/  the scene "CatchObjectDataCollection": a
+                                           calico measured by CatchObjectDataCollection (walk,
+                                           pounce, jump and turn phases)
+  content/packages/scene_protopetcontroller/  the scene "ProtoPetController": a calico steered by
+                                           ProtoCharacterController, the orbit camera, a shiba with
+                                           ProtoTextureChanger over three coats, a spinning turntable,
+                                           a box to drag, ClipAnimation and UITest
+
+The pets in the scenes are copies of the breed templates (content/packages/cat/cat_mike,
+dog/dog_shiba) with their references rooted at the copy.
 
 Rerun after changing a layout:  python3 tools/content/make_debugtools_content.py
 """
@@ -45,6 +58,35 @@ def node(name, components=(), children=(), position=None, euler=None, scale=None
     if not active:
         out["active"] = False
     return out
+
+
+def embedded(package, template, name=None, position=None, components=()):
+    """A breed template as a scene object: references inside it start at its own root."""
+    tree = json.loads((ROOT / package / (template + ".template.json")).read_text())
+    root = name or tree["name"]
+    tree["name"] = root
+
+    def rebase(value):
+        if isinstance(value, dict):
+            if "$ref" in value:
+                value["$ref"] = root if value["$ref"] == "" else root + "/" + value["$ref"]
+            if "$asset" in value and "$package" not in value:
+                value["$package"] = package
+            for inner in value.values():
+                rebase(inner)
+        elif isinstance(value, list):
+            for inner in value:
+                rebase(inner)
+
+    rebase(tree)
+    if position is not None:
+        tree.setdefault("transform", {})["position"] = list(position)
+    tree["components"] = tree.get("components", []) + list(components)
+    return tree
+
+
+def ground():
+    return node("Ground", [{"type": "BoxCollider", "fields": {"size": [40, 1, 40], "center": [0, -0.5, 0]}}])
 
 
 def write_package(name, dependencies, assets):
@@ -106,5 +148,68 @@ def icon_renderer():
     write_package("scene_autorendericons", [ICON_MODELS], {"AutoRenderIcons.scene.json": scene})
 
 
+# ---- free-think test
+
+CAT = "cat/cat_mike"
+CAT_DEPENDENCIES = [CAT, "cat/animator"]
+
+
+def free_think_test():
+    test = {"type": "FreeThinkAnimalTest", "fields": {"TargetAnimal": ref("Cat_Mike")}}
+    scene = {"objects": [
+        camera(position=(0, 0.8, -2), euler=(15, 0, 0)),
+        camera(position=(3, 1, 0), main=False, name="Side Camera"),
+        ground(),
+        embedded(CAT, "Cat_Mike"),
+        node("FreeThinkAnimalTest", [test]),
+    ]}
+    write_package("scene_freethinkanimaltest", CAT_DEPENDENCIES, {"FreeThinkAnimalTest.scene.json": scene})
+
+
+# ---- motion measurement
+
+def motion_measurement():
+    tool = {"type": "CatchObjectDataCollection", "fields": {
+        "TargetAnimal": ref("Cat_Mike"), "CatchPositionName": "Nose",
+        "WalkCollection": True, "PounceCollection": True, "JumpCollection": True, "TurnCollection": True}}
+    scene = {"objects": [
+        camera(position=(0, 1.5, -4), euler=(15, 0, 0)),
+        ground(),
+        embedded(CAT, "Cat_Mike"),
+        node("CatchObjectDataCollection", [tool]),
+    ]}
+    write_package("scene_catchobjectdatacollection", CAT_DEPENDENCIES, {"CatchObjectDataCollection.scene.json": scene})
+
+
+# ---- prototype pet controller
+
+DOG = "dog/dog_shiba"
+COATS = ["mike_dif0001", "mike_dif0002", "mike_dif0003"]
+
+
+def proto_pet_controller():
+    controller = {"type": "ProtoCharacterController", "fields": {"animator": ref("Cat_Mike"), "myTransform": ref("Cat_Mike")}}
+    changer = {"type": "ProtoTextureChanger", "fields": {
+        "myObj": ref("Dog_Shiba"), "dogName": "Dog_Shiba",
+        "textures": [asset(name.replace("mike", "Mike").replace("dif", "Dif"), "texture", "cat/" + name) for name in COATS]}}
+    clip = {"type": "ClipAnimation", "fields": {"_animator": ref("Cat_Mike"), "_animClip": "Shout0000"}}
+    orbit = {"type": "ProtoCameraController", "fields": {"focus": [0, 0.3, 0]}}
+    scene = {"objects": [
+        node("Main Camera", [{"type": "Camera", "fields": {"nearClipPlane": 0.01}}, orbit], position=(0, 0.8, -2.5), tag="MainCamera"),
+        ground(),
+        embedded(CAT, "Cat_Mike", components=[clip]),
+        embedded(DOG, "Dog_Shiba", position=(1.5, 0, 0), components=[changer]),
+        node("Turntable", [{"type": "Rotate"}], position=(-1.5, 0, 0), children=[model_part("Top", (0.6, 0.05, 0.6))]),
+        node("DragBox", [{"type": "BoxCollider", "fields": {"size": [0.3, 0.3, 0.3]}}, {"type": "MouseDrag"}], position=(0, 0.15, 1)),
+        node("ProtoCharacterController", [controller]),
+        node("UITest", [{"type": "UITest"}]),
+    ]}
+    write_package("scene_protopetcontroller", CAT_DEPENDENCIES + [DOG] + ["cat/" + c for c in COATS],
+                  {"ProtoPetController.scene.json": scene})
+
+
 if __name__ == "__main__":
     icon_renderer()
+    free_think_test()
+    motion_measurement()
+    proto_pet_controller()
