@@ -5,9 +5,12 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
+#include "core/DebugManager.h"
 #include "debug/DebugPetTypes.h"
 #include "debug/DebugToolTypes.h"
+#include "debug/DebugMenuTypes.h"
 #include "debug/DeveloperScenes.h"
+#include "debug/FirstDebugScript.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
 #include "startup/AppSystem.h"
@@ -52,10 +55,12 @@ void BootPlayer::Boot() {
     RegisterDebugToolTypes();
     RegisterDeveloperScenes();
     RegisterDebugPetTypes();
+    RegisterDebugMenuTypes();
     // The before-first-scene hooks: analytics held back until start-up switches it on.
     AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();
-    AssetBundleLoader::LoadSceneAsync("Init", nullptr, false);
+    // A development build starts on the developer start screen; its start button loads "Init".
+    AssetBundleLoader::LoadSceneAsync(DebugManager::IsDevelopment() ? FirstDebugScript::kSceneName : "Init", nullptr, false);
 }
 
 void BootPlayer::Shutdown() {

@@ -58,6 +58,11 @@ void Preferences::DeleteKey(const std::string& key) {
     if (Values().erase(key) > 0) Write();
 }
 
+void Preferences::DeleteAll() {
+    g_values = nlohmann::json::object();
+    Write();
+}
+
 void Preferences::Reset() { g_values.reset(); }
 
 }  // namespace engine

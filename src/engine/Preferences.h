@@ -12,6 +12,8 @@ public:
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
+    // Forgets every key (the file is written empty).
+    static void DeleteAll();
 
     // Forgets what was read, so the next use reads the file again (tests, folder changes).
     static void Reset();

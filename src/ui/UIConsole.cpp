@@ -12,6 +12,8 @@
 #include "ui/BackgroundWork.h"
 #include "engine/assets/DataAssets.h"
 #include "core/EventNotifier.h"
+#include "core/fpsViewer.h"
+#include "engine/DebugLogManager.h"
 #include "engine/Engine.h"
 #include "engine/ar/ARPlanes.h"
 #include "engine/Log.h"
@@ -206,6 +208,17 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         else if (how == "down") engine::Input::QueueKeyDown(key);
         else engine::Input::QueueKeyUp(key);
         return true;
+    }
+    if (c.name == "expect-debug-window" && c.args.size() == 2 && (c.args[1] == "shown" || c.args[1] == "hidden")) {
+        // The developer windows drawn over the game (not UI canvases): the on-screen log, the
+        // frame-rate overlay.
+        std::optional<bool> shown;
+        if (c.args[0] == "log" && DebugLogManager::Instance()) shown = DebugLogManager::Instance()->isShow;
+        if (c.args[0] == "fps" && fpsViewer::Instance()) shown = fpsViewer::Instance()->isShow;
+        if (shown && *shown == (c.args[1] == "shown")) return true;
+        *error = !shown ? "expect-debug-window: no " + c.args[0] + " window in the scene (log or fps)"
+                        : "the " + c.args[0] + " window is " + (*shown ? "shown" : "hidden");
+        return false;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
         ConsoleItemMenu::Open(nullptr);

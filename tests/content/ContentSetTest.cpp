@@ -13,6 +13,7 @@
 #include "content/master/Master.h"
 #include "debug/DebugPetTypes.h"
 #include "debug/DebugToolTypes.h"
+#include "debug/DebugMenuTypes.h"
 #include "debug/DeveloperScenes.h"
 #include "startup/GameRegistration.h"
 #include "engine/ComponentRegistry.h"
@@ -413,6 +414,7 @@ TEST(ContentSet, ObjectTreesNameOnlyRegisteredComponentsAndFields) {
     Morvane::RegisterDebugToolTypes();  // the developer scenes' tools, registered at boot
     Morvane::RegisterDeveloperScenes();  // the test scenes' components
     Morvane::RegisterDebugPetTypes();
+    Morvane::RegisterDebugMenuTypes();  // the debug menu's screens and the developer tools
     auto known = [](const engine::ComponentType* type, const std::string& field) {
         for (; type; type = type->Base())
             for (const auto& f : type->fields)

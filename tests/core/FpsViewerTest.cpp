@@ -112,8 +112,9 @@ TEST(fpsViewer, TheDebugMenusFpsEntryTogglesTheOverlay) {
     auto* menu = engine::GameObject::Create("debug")->AddComponent<DebugManager>();
     fpsViewer* meter = NewMeter();
     Engine::Tick();
-    ASSERT_EQ(menu->debugActions().size(), 1u);
-    EXPECT_EQ(menu->debugActions()[0].type(), debugType::openFPS);
+    // The menu's own entries, then the meter's one.
+    ASSERT_EQ(menu->debugActions().size(), 5u);
+    EXPECT_EQ(menu->debugActions()[4].type(), debugType::openFPS);
     menu->Fire(debugType::openLog);
     EXPECT_FALSE(meter->isShow);
     menu->Fire(debugType::openFPS);
@@ -131,7 +132,8 @@ TEST(fpsViewer, WithoutADebugMenuItRegistersNothing) {
     Engine::Tick();
     // A menu placed later has no entry of the meter's.
     auto* menu = engine::GameObject::Create("debug")->AddComponent<DebugManager>();
-    EXPECT_TRUE(menu->debugActions().empty());
+    Engine::Tick();
+    for (const debugAction& entry : menu->debugActions()) EXPECT_NE(entry.type(), debugType::openFPS);
     menu->Fire(debugType::openFPS);
     EXPECT_FALSE(meter->isShow);
 }

@@ -42,6 +42,7 @@
 #include "engine/Paths.h"
 #include "engine/PermissionService.h"
 #include "engine/Preferences.h"
+#include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
@@ -126,6 +127,7 @@ void ResetAll() {
     // low-storage paths set their own figure.
     engine::Storage::SetAvailableBytes(std::int64_t{64} << 30);
     engine::Preferences::Reset();
+    engine::Application::Reset();
     engine::AnalyticsService::Reset();
     engine::AdvertService::Reset();
     engine::ARPlanes::Reset();

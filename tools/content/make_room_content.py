@@ -23,6 +23,8 @@ import json
 import math
 import pathlib
 
+from make_debugmenu_content import debug_menu_object
+
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "content" / "packages"
 LOOK_AT = (0.0, 0.3, 0.0)
 # (position, yaw bounds, pitch bounds, dolly distance) of each fixed camera, in scene order.
@@ -72,7 +74,9 @@ def main_camera():
 
 def room_common():
     cameras = [room_camera(i, *c) for i, c in enumerate(CAMERAS)]
-    return {"objects": [{"name": "RoomCommon", "components": [], "children": cameras + [main_camera()]}]}
+    # The hidden debug menu rides with the room (make_debugmenu_content.py owns it).
+    return {"objects": [{"name": "RoomCommon", "components": [], "children": cameras + [main_camera()]},
+                        debug_menu_object()]}
 
 
 SPAWN_POINTS = [((0.0, 0.0, 0.0), 180), ((-1.0, 0.0, 0.8), 150), ((1.0, 0.0, -0.8), 210)]

@@ -3,9 +3,12 @@
 // layer component on a camera that names which layers' volumes it blends and which transform
 // decides where it stands among them. A layer does nothing until it is initialised with the
 // stack's shared resources.
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/render/PostProcessProfile.h"
 
 namespace engine {
 
@@ -20,12 +23,17 @@ public:
     bool isGlobal = true;
     float priority = 0.0f;
     float weight = 1.0f;
+    std::shared_ptr<PostProcessProfile> profile;  // the effects it applies (none: nothing)
 };
 
 class PostProcessLayer : public Behaviour {
 public:
     int volumeLayer = 0;  // a layer mask
     Ref<Transform> volumeTrigger;
+    Antialiasing antialiasingMode = Antialiasing::None;
+    FastApproximateAntialiasing fastApproximateAntialiasing;
+    SubpixelMorphologicalAntialiasing subpixelMorphologicalAntialiasing;
+    TemporalAntialiasing temporalAntialiasing;
 
     void Init(const PostProcessResources& resources) { _resources = &resources; }
     bool IsInitialized() const { return _resources != nullptr; }
