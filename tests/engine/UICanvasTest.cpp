@@ -285,3 +285,23 @@ TEST(UIScriptDriver, RunsCommandsAndReportsTheFailingLine) {
     EXPECT_NE(shown.str().find("text   count 2"), std::string::npos);
     EXPECT_EQ(error.substr(0, error.find('\n')), "line 7: expected to see \"count 3\"");
 }
+
+TEST(UIDriver, AWaitInSecondsTakesTheSameFramesHoweverLongTheClockHasRun) {
+    const float kFrame = 1.0f / 64.0f;
+    // The clock after a boot of uneven frames: whole seconds plus a remainder no float holds.
+    const std::pair<float, float> clocks[] = {{0.0f, 0.0f}, {22.0f, 0.0426f}, {37.0f, 0.3f}, {61.0f, 0.77f}, {22.0f, 0.1779f}};
+    for (auto [seconds, remainder] : clocks) {
+        SCOPED_TRACE(seconds + remainder);
+        testsupport::ResetAll();
+        Engine::Tick(seconds);
+        Engine::Tick(remainder);
+        UIDriver driver;
+        int frames = 0;
+        driver.frame = [&] {
+            Engine::Tick(kFrame);
+            ++frames;
+        };
+        driver.Seconds(10.0f);
+        EXPECT_EQ(frames, 640);
+    }
+}

@@ -224,8 +224,13 @@ void UIDriver::Frames(int n) {
 }
 
 void UIDriver::Seconds(float seconds) {
-    float end = Time::time() + seconds;
-    for (int guard = 0; Time::time() + 1e-6f < end && guard < 1000000; ++guard) frame();
+    // Counted from the wait's own start: against the clock's absolute value, whose rounding
+    // depends on how long the game has run, the same wait took one frame more or less.
+    double elapsed = 0.0;
+    for (int guard = 0; elapsed + 1e-6 < seconds && guard < 1000000; ++guard) {
+        frame();
+        elapsed += Time::deltaTime();
+    }
 }
 
 bool UIDriver::Press(const std::string& path, std::string* error) {
