@@ -3,7 +3,10 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
+#include <thread>
 
 namespace engine {
 
@@ -22,5 +25,91 @@ void WorkerThreads::SetCurrentLowestPriority() {
 void WorkerThreads::BeginWork() { g_inFlight.fetch_add(1, std::memory_order_relaxed); }
 void WorkerThreads::EndWork() { g_inFlight.fetch_sub(1, std::memory_order_relaxed); }
 int WorkerThreads::WorkInFlight() { return g_inFlight.load(std::memory_order_relaxed); }
+
+// Threads started on the first job and kept for the process; a job left in the queue when the
+// process ends is simply not run (its result would have nowhere to go).
+class AheadPool {
+public:
+    static AheadPool& Get() {
+        static AheadPool* pool = new AheadPool();  // never destroyed: workers may outlive statics
+        return *pool;
+    }
+
+    void Push(std::shared_ptr<AheadJob> job) {
+        {
+            std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(job));
+            if (_threads == 0) StartThreads();
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void StartThreads() {
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned count = std::min(4u, cores - 1);
+        for (; _threads < count; ++_threads) std::thread([this] { Loop(); }).detach();
+    }
+
+    void Loop() {
+        for (;;) {
+            std::shared_ptr<AheadJob> job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return !_queue.empty(); });
+                job = std::move(_queue.front());
+                _queue.pop_front();
+            }
+            if (job->Claim()) job->Run();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::shared_ptr<AheadJob>> _queue;
+    unsigned _threads = 0;
+};
+
+std::shared_ptr<AheadJob> AheadJob::Start(std::function<void()> work) {
+    auto job = std::make_shared<AheadJob>(std::move(work));
+    AheadPool::Get().Push(job);
+    return job;
+}
+
+bool AheadJob::Claim() {
+    std::lock_guard lock(_mutex);
+    if (_claimed) return false;
+    _claimed = true;
+    return true;
+}
+
+void AheadJob::Run() {
+    _work();
+    _work = nullptr;  // what the work holds goes now, on the thread that ran it
+    {
+        std::lock_guard lock(_mutex);
+        _done = true;
+    }
+    _ran.notify_all();
+}
+
+void AheadJob::Finish() {
+    if (Claim()) {
+        Run();
+        return;
+    }
+    std::unique_lock lock(_mutex);
+    _ran.wait(lock, [this] { return _done; });
+}
+
+void AheadJob::Cancel() {
+    if (!Claim()) return;
+    _work = nullptr;
+    {
+        std::lock_guard lock(_mutex);
+        _done = true;
+    }
+    _ran.notify_all();
+}
 
 }  // namespace engine

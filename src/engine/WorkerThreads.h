@@ -3,6 +3,16 @@
 // only takes what the frame loop leaves (best effort: a system that refuses keeps the default),
 // and work handed to a worker is counted until the main thread has taken its result, so that
 // headless drivers give it real time instead of running frames past it.
+//
+// AheadJob: work whose result the main thread takes at a fixed point of its own (a load that
+// completes when the main-thread queue is next drained). A pool of workers may run it before
+// then; whoever starts it first runs it, so the main thread never waits on a job no worker has
+// picked up, and the result is taken at the same point of the frame as without the workers.
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
 namespace engine {
 
 class WorkerThreads {
@@ -12,6 +22,31 @@ public:
     static void BeginWork();
     static void EndWork();
     static int WorkInFlight();
+};
+
+class AheadJob {
+public:
+    // Queued for the pool at once.
+    static std::shared_ptr<AheadJob> Start(std::function<void()> work);
+
+    // Runs the work here unless a worker has started it; returns when it has run.
+    void Finish();
+    // Drops the work if nobody has started it (the result is no longer wanted); a later Finish()
+    // then returns at once.
+    void Cancel();
+
+    explicit AheadJob(std::function<void()> work) : _work(std::move(work)) {}
+
+private:
+    friend class AheadPool;
+    bool Claim();
+    void Run();
+
+    std::function<void()> _work;
+    std::mutex _mutex;
+    std::condition_variable _ran;
+    bool _claimed = false;
+    bool _done = false;
 };
 
 }  // namespace engine

@@ -411,3 +411,39 @@ TEST(Material, CloneChangesAlone) {
     EXPECT_FALSE(copy->HasProperty("_Albedocolor"));
     EXPECT_EQ(copy->GetColor("_Albedocolor"), glm::vec4(0, 0, 0, 1));
 }
+
+TEST(Package, ManyAsyncLoadsAtOnceCompleteAtTheNextDrainWithTheirReferences) {
+    PackageWriter commonWriter("common");
+    ASSERT_TRUE(commonWriter.AddAsset("shared", AssetKind::Text, "from common"));
+    auto common = Package::OpenFromBytes(commonWriter.ToBytes().value());
+    PackageWriter writer("feeder");
+    writer.AddDependency("common");
+    std::string rows = "[";
+    for (int i = 0; i < 2000; ++i) rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + "}";
+    ASSERT_TRUE(writer.AddAsset("rows", AssetKind::Table, rows + "]"));
+    ASSERT_TRUE(writer.AddAsset("Feeder", AssetKind::Template,
+                                R"({"name": "Feeder", "extras": [{"$asset": "shared", "$package": "common"}, {"$asset": "rows"}]})"));
+    auto package = Package::OpenFromBytes(writer.ToBytes().value());
+    ASSERT_TRUE(common && package);
+
+    std::vector<std::shared_ptr<AssetRequest>> trees, tables;
+    for (int i = 0; i < 40; ++i) {
+        trees.push_back(package->LoadAssetAsync<TemplateAsset>("Feeder"));
+        tables.push_back(package->LoadAssetAsync<TableAsset>("rows"));
+        // The main thread reads the same archives meanwhile.
+        ASSERT_EQ(common->LoadAsset<TextAsset>("shared")->text(), "from common");
+    }
+    package->Unload();
+    for (const auto& r : trees) EXPECT_FALSE(r->isDone());
+    MainThread::Drain();
+    for (size_t i = 0; i < trees.size(); ++i) {
+        ASSERT_TRUE(trees[i]->isDone() && tables[i]->isDone());
+        auto tree = trees[i]->As<TemplateAsset>();
+        ASSERT_TRUE(tree);
+        auto shared = std::dynamic_pointer_cast<TextAsset>(tree->Referenced("common", "shared"));
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(shared->text(), "from common");
+        ASSERT_TRUE(tables[i]->As<TableAsset>());
+        EXPECT_EQ(tables[i]->As<TableAsset>()->Rows().size(), 2000u);
+    }
+}

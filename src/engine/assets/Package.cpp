@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "engine/AsyncOperation.h"
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/WorkerThreads.h"
 #include "engine/assets/AssetDecoder.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/ObjectTree.h"
@@ -37,7 +39,8 @@ struct PackageLinker {
     static void Link(ObjectTreeAsset& tree, const PackageArchive& archive, const PackageInfo& info) {
         tree.package(info.name);
         // Trees being linked right now: a tree that leads back to one of them is not loaded again.
-        static std::set<std::pair<std::string, std::string>> linking;
+        // A link runs on one thread from start to end.
+        thread_local std::set<std::pair<std::string, std::string>> linking;
         auto self = std::make_pair(info.name, tree.name());
         linking.insert(self);
         for (const auto& r : TreeReference::AssetReferences(tree.data())) {
@@ -51,7 +54,9 @@ struct PackageLinker {
             if (package == info.name) {
                 if (const auto* entry = Find(info, r)) asset = Read(archive, info, *entry);
             } else if (auto other = Package::FindOpen(package)) {
-                if (const auto* entry = Find(*other->_info, r)) asset = Read(*other->_archive, *other->_info, *entry);
+                auto otherArchive = other->Archive();
+                const auto* entry = Find(*other->_info, r);
+                if (otherArchive && entry) asset = Read(*otherArchive, *other->_info, *entry);
             }
             if (asset) tree.SetReferenced(package, r.asset, r.assetKind, std::move(asset));
             else Log::Error("Object tree " + tree.name() + " of " + info.name + " refers to " + package + "/" + r.asset +
@@ -63,12 +68,20 @@ struct PackageLinker {
 
 namespace {
 
+// Guards the list of open packages and each package's archive pointer: loads that run ahead on
+// worker threads look up the other packages their trees refer to.
+std::mutex& OpenLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 std::vector<std::weak_ptr<Package>>& OpenPackages() {
     static std::vector<std::weak_ptr<Package>> open;
     return open;
 }
 
 std::shared_ptr<Package> Register(std::shared_ptr<Package> package) {
+    std::lock_guard lock(OpenLock());
     auto& open = OpenPackages();
     std::erase_if(open, [](const std::weak_ptr<Package>& p) { return p.expired(); });
     open.push_back(package);
@@ -76,6 +89,7 @@ std::shared_ptr<Package> Register(std::shared_ptr<Package> package) {
 }
 
 std::shared_ptr<Package> FindOpenWithScene(const std::string& sceneName) {
+    std::lock_guard lock(OpenLock());
     auto& open = OpenPackages();
     for (auto it = open.rbegin(); it != open.rend(); ++it)
         if (auto p = it->lock(); p && !p->isUnloaded() && p->HasScene(sceneName)) return p;
@@ -141,6 +155,7 @@ Package::Package(PackageInfo info, std::shared_ptr<PackageArchive> archive)
     : _info(std::make_shared<const PackageInfo>(std::move(info))), _archive(std::move(archive)) {}
 
 std::shared_ptr<Package> Package::FindOpen(const std::string& packageName) {
+    std::lock_guard lock(OpenLock());
     auto& open = OpenPackages();
     for (auto it = open.rbegin(); it != open.rend(); ++it)
         if (auto p = it->lock(); p && !p->isUnloaded() &&
@@ -217,13 +232,33 @@ std::shared_ptr<AssetRequest> Package::LoadEntryAsync(const PackageAssetEntry* e
         MainThread::Post([request] { request->Complete(nullptr); });
         return request;
     }
-    // The request keeps the archive open until it has read its entry, even past Unload().
-    MainThread::Post([request, archive = _archive, info = _info, copy = *entry] {
-        request->Complete(PackageLinker::Read(*archive, *info, copy));
+    // Read and decoded ahead on a worker; the request still completes when the main-thread queue
+    // is next drained. The job keeps the archive open until it has read its entry, even past
+    // Unload(); a drain that never comes (the queue cleared) drops a job not yet started.
+    auto asset = std::make_shared<AssetPtr>();
+    struct Pending {
+        std::shared_ptr<AheadJob> job;
+        ~Pending() { job->Cancel(); }
+    };
+    auto pending = std::make_shared<Pending>(AheadJob::Start([asset, archive = _archive, info = _info, copy = *entry] {
+        *asset = PackageLinker::Read(*archive, *info, copy);
+    }));
+    MainThread::Post([request, asset, pending] {
+        pending->job->Finish();
+        request->Complete(std::move(*asset));
     });
     return request;
 }
 
-void Package::Unload() { _archive.reset(); }
+std::shared_ptr<PackageArchive> Package::Archive() const {
+    std::lock_guard lock(OpenLock());
+    return _archive;
+}
+
+void Package::Unload() {
+    std::shared_ptr<PackageArchive> closing;
+    std::lock_guard lock(OpenLock());
+    closing.swap(_archive);
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // An open content package: a zip archive with a "manifest.json" and one entry per asset.
 // Assets are loaded by name and kind, at once or as a request that completes on a later frame
-// (when the main-thread queue is next drained). Unload() closes the package; assets already
+// (when the main-thread queue is next drained; worker threads read and decode it meanwhile, so
+// a tree requested so takes the assets it refers to from the packages open at about the time of
+// the request, which a package's dependencies are). Unload() closes the package; assets already
 // loaded stay valid because they own their data, and requests already made still complete.
 // While a package is open its scenes can be loaded by name through SceneManager, and object
 // trees loaded from it take the assets they refer to from it and from the other open packages.
@@ -79,6 +81,7 @@ private:
     friend struct PackageLinker;
     const PackageAssetEntry* Find(const std::string& assetName, KindFilter accepts) const;
     AssetPtr LoadEntry(const PackageAssetEntry* entry);
+    std::shared_ptr<PackageArchive> Archive() const;  // any thread; null once unloaded
     std::shared_ptr<AssetRequest> LoadEntryAsync(const PackageAssetEntry* entry);
 
     std::shared_ptr<const PackageInfo> _info;

@@ -51,9 +51,13 @@ std::shared_ptr<PackageArchive> PackageArchive::OpenBytes(std::string bytes, std
     return holder;
 }
 
-bool PackageArchive::Has(const std::string& entry) const { return zip_name_locate(_zip, entry.c_str(), 0) >= 0; }
+bool PackageArchive::Has(const std::string& entry) const {
+    std::lock_guard lock(_mutex);
+    return zip_name_locate(_zip, entry.c_str(), 0) >= 0;
+}
 
 std::optional<std::string> PackageArchive::Read(const std::string& entry, size_t maxBytes, std::string& error) const {
+    std::lock_guard lock(_mutex);
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(_zip, entry.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {

@@ -3,8 +3,9 @@
 // whole, with their size checked against a limit before anything is allocated, and read back
 // against their stored size and checksum; the archive is opened without libzip's extra pass over
 // every entry's local header (that pass converts each entry's date through the local time zone).
-// Not shared between threads: packages are read on the main thread.
+// Several threads may read one archive; their reads take turns.
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,8 @@ public:
 private:
     explicit PackageArchive(struct zip* archive, std::string bytes);
     struct zip* _zip;
-    std::string _bytes;  // backing store when opened from memory
+    std::string _bytes;
+    mutable std::mutex _mutex;  // libzip's archive is not to be used by two threads at once  // backing store when opened from memory
 };
 
 }  // namespace engine
