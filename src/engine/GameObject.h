@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
@@ -129,10 +131,31 @@ T* GameObject::AddComponent() {
     }
 }
 
+namespace detail {
+
+// A component as a T, or null. Looking for a component walks past many of other types, and a
+// failed dynamic_cast walks the whole class hierarchy comparing type names: the dynamic types
+// found not to be a T are remembered (per thread), so that walk is made once per type.
+template <typename T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        thread_local std::unordered_set<const std::type_info*> notT;
+        const std::type_info* type = &typeid(*c);
+        if (notT.count(type)) return nullptr;
+        T* t = dynamic_cast<T*>(c);
+        if (!t) notT.insert(type);
+        return t;
+    }
+}
+
+}  // namespace detail
+
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
@@ -140,7 +163,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
     return out;
 }
 
@@ -157,7 +180,7 @@ template <typename T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
     for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
 }
 
