@@ -35,6 +35,19 @@ public:
         return *pool;
     }
 
+    // Runs the oldest job nobody has started, on the calling thread; false when none is queued.
+    bool RunOne() {
+        std::shared_ptr<AheadJob> job;
+        {
+            std::lock_guard lock(_mutex);
+            if (_queue.empty()) return false;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        if (job->Claim()) job->Run();
+        return true;
+    }
+
     void Push(std::shared_ptr<AheadJob> job) {
         {
             std::lock_guard lock(_mutex);
@@ -76,6 +89,8 @@ std::shared_ptr<AheadJob> AheadJob::Start(std::function<void()> work) {
     return job;
 }
 
+std::shared_ptr<AheadJob> AheadJob::Hold(std::function<void()> work) { return std::make_shared<AheadJob>(std::move(work)); }
+
 bool AheadJob::Claim() {
     std::lock_guard lock(_mutex);
     if (_claimed) return false;
@@ -83,9 +98,16 @@ bool AheadJob::Claim() {
     return true;
 }
 
+bool AheadJob::Append(std::function<void()> work) {
+    std::lock_guard lock(_mutex);
+    if (_claimed) return false;
+    _work.push_back(std::move(work));
+    return true;
+}
+
 void AheadJob::Run() {
-    _work();
-    _work = nullptr;  // what the work holds goes now, on the thread that ran it
+    for (auto& work : _work) work();  // claimed: nothing is appended any more
+    _work.clear();  // what the work holds goes now, on the thread that ran it
     {
         std::lock_guard lock(_mutex);
         _done = true;
@@ -98,18 +120,19 @@ void AheadJob::Finish() {
         Run();
         return;
     }
+    // A worker has it: meanwhile run the jobs queued behind it (their results are wanted soon
+    // too), then wait. Short jobs end within the spin, which saves a sleep and a wake-up.
+    while (!_done.load(std::memory_order_acquire) && AheadPool::Get().RunOne()) {
+    }
+    for (int spin = 0; spin < 200 && !_done.load(std::memory_order_acquire); ++spin) std::this_thread::yield();
     std::unique_lock lock(_mutex);
-    _ran.wait(lock, [this] { return _done; });
+    _ran.wait(lock, [this] { return _done.load(std::memory_order_relaxed); });
 }
 
 void AheadJob::Cancel() {
     if (!Claim()) return;
-    _work = nullptr;
-    {
-        std::lock_guard lock(_mutex);
-        _done = true;
-    }
-    _ran.notify_all();
+    _work.clear();
+    Run();
 }
 
 }  // namespace engine

@@ -64,3 +64,28 @@ TEST(AheadJob, ACancelledJobIsNeverRunAndFinishReturns) {
     job->Finish();
     EXPECT_EQ(runs, 0);
 }
+
+TEST(AheadJob, WorkAppendedBeforeTheStartRunsInTheSameRunInOrder) {
+    std::vector<int> order;
+    std::shared_ptr<AheadJob> job;
+    {
+        BusyPool busy;
+        job = AheadJob::Start([&order] { order.push_back(1); });
+        EXPECT_TRUE(job->Append([&order] { order.push_back(2); }));
+        EXPECT_TRUE(job->Append([&order] { order.push_back(3); }));
+        job->Finish();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(job->IsDone());
+    EXPECT_FALSE(job->Append([&order] { order.push_back(4); })) << "a job that has run takes nothing more";
+    EXPECT_EQ(order.size(), 3u);
+}
+
+TEST(AheadJob, AHeldJobIsRunByTheThreadThatFinishesIt) {
+    std::thread::id ranOn;
+    auto job = AheadJob::Hold([&ranOn] { ranOn = std::this_thread::get_id(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // no worker takes it meanwhile
+    EXPECT_FALSE(job->IsDone());
+    job->Finish();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}

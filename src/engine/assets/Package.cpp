@@ -240,9 +240,18 @@ std::shared_ptr<AssetRequest> Package::LoadEntryAsync(const PackageAssetEntry* e
         std::shared_ptr<AheadJob> job;
         ~Pending() { job->Cancel(); }
     };
-    auto pending = std::make_shared<Pending>(AheadJob::Start([asset, archive = _archive, info = _info, copy = *entry] {
+    // Requests made while the package's last job has not started join that job. One archive is
+    // read by one thread at a time anyway: while a worker reads it, the next requests are held for
+    // the main thread's drain instead of queued behind the lock.
+    std::function<void()> read = [asset, archive = _archive, info = _info, copy = *entry] {
         *asset = PackageLinker::Read(*archive, *info, copy);
-    }));
+    };
+    auto job = _batch.lock();
+    if (!job || !job->Append(read)) {
+        job = job && !job->IsDone() ? AheadJob::Hold(std::move(read)) : AheadJob::Start(std::move(read));
+        _batch = job;
+    }
+    auto pending = std::make_shared<Pending>(std::move(job));
     MainThread::Post([request, asset, pending] {
         pending->job->Finish();
         request->Complete(std::move(*asset));

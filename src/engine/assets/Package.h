@@ -21,6 +21,7 @@ class AsyncOperation;
 
 class PackageArchive;
 class AssetRequest;
+class AheadJob;
 class PackageOpenRequest;
 
 class Package {
@@ -86,6 +87,7 @@ private:
 
     std::shared_ptr<const PackageInfo> _info;
     std::shared_ptr<PackageArchive> _archive;
+    std::weak_ptr<AheadJob> _batch;  // the last load job, which later loads may join
 };
 
 // An asset load that completes on a later frame. asset() is null until done, and null after
