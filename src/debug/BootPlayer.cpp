@@ -6,10 +6,7 @@
 
 #include "content/AssetBundleLoader.h"
 #include "core/DebugManager.h"
-#include "debug/DebugPetTypes.h"
-#include "debug/DebugToolTypes.h"
-#include "debug/DebugMenuTypes.h"
-#include "debug/DeveloperScenes.h"
+#include "debug/DeveloperTypes.h"
 #include "debug/FirstDebugScript.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
@@ -52,10 +49,7 @@ bool AnswerRestoreQuestion(engine::UIDriver& driver) {
 
 void BootPlayer::Boot() {
     RegisterGameTypes();
-    RegisterDebugToolTypes();
-    RegisterDeveloperScenes();
-    RegisterDebugPetTypes();
-    RegisterDebugMenuTypes();
+    RegisterDeveloperTypes();
     // The before-first-scene hooks: analytics held back until start-up switches it on.
     AnalyticsUtility::AnalyticsInitStepOne();
     AppSystem::Initialize();

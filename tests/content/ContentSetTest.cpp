@@ -11,10 +11,7 @@
 #include <sstream>
 
 #include "content/master/Master.h"
-#include "debug/DebugPetTypes.h"
-#include "debug/DebugToolTypes.h"
-#include "debug/DebugMenuTypes.h"
-#include "debug/DeveloperScenes.h"
+#include "debug/DeveloperTypes.h"
 #include "startup/GameRegistration.h"
 #include "engine/ComponentRegistry.h"
 #include "content/param/AnimalColorSetting.h"
@@ -411,10 +408,7 @@ TEST(ContentSet, EveryCatModelHasAStencilPlacementForEveryChoice) {
 TEST(ContentSet, ObjectTreesNameOnlyRegisteredComponentsAndFields) {
     namespace fs = std::filesystem;
     Morvane::RegisterGameTypes();
-    Morvane::RegisterDebugToolTypes();  // the developer scenes' tools, registered at boot
-    Morvane::RegisterDeveloperScenes();  // the test scenes' components
-    Morvane::RegisterDebugPetTypes();
-    Morvane::RegisterDebugMenuTypes();  // the debug menu's screens and the developer tools
+    Morvane::RegisterDeveloperTypes();  // the developer tools and test scenes, registered at boot
     auto known = [](const engine::ComponentType* type, const std::string& field) {
         for (; type; type = type->Base())
             for (const auto& f : type->fields)
