@@ -132,7 +132,11 @@ protected:
         test->_matchingReturn = engine::GameObject::Create("Return", panel)->AddComponent<engine::Button>();
     }
     void Initialize() {
-        for (int i = 0; i < 600 && !test->IsInitialized(); ++i) Tick();
+        // The voice records load on the save thread: each frame waits for its queued jobs.
+        for (int i = 0; i < 600 && !test->IsInitialized(); ++i) {
+            Tick();
+            SaveData::WaitForJobs();
+        }
         ASSERT_TRUE(test->IsInitialized());
     }
 
