@@ -66,14 +66,11 @@ private:
 
     void Loop() {
         for (;;) {
-            std::shared_ptr<AheadJob> job;
             {
                 std::unique_lock lock(_mutex);
                 _wake.wait(lock, [this] { return !_queue.empty(); });
-                job = std::move(_queue.front());
-                _queue.pop_front();
             }
-            if (job->Claim()) job->Run();
+            RunOne();  // finds the queue empty when a finishing thread took the job first
         }
     }
 
@@ -83,13 +80,13 @@ private:
     unsigned _threads = 0;
 };
 
+std::shared_ptr<AheadJob> AheadJob::Hold(std::function<void()> work) { return std::make_shared<AheadJob>(std::move(work)); }
+
 std::shared_ptr<AheadJob> AheadJob::Start(std::function<void()> work) {
-    auto job = std::make_shared<AheadJob>(std::move(work));
+    auto job = Hold(std::move(work));
     AheadPool::Get().Push(job);
     return job;
 }
-
-std::shared_ptr<AheadJob> AheadJob::Hold(std::function<void()> work) { return std::make_shared<AheadJob>(std::move(work)); }
 
 bool AheadJob::Claim() {
     std::lock_guard lock(_mutex);
