@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/IKSolver.h"
 #include "engine/animation/PlayableDirector.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +109,7 @@ void RegisterUITypes() {
     ComponentRegistry::Register<PlayableDirector>("PlayableDirector")
         .Field("duration", &PlayableDirector::duration)
         .Field("outputs", &PlayableDirector::outputs);
+    IKSolver::RegisterType();
 }
 
 }  // namespace engine
