@@ -541,7 +541,23 @@ void TouchCommunication::RegisterType() {
     engine::ComponentRegistry::Register<TouchCommunicationPicking>("TouchCommunicationPicking")
         .Field("LeftCheekName", &TouchCommunicationPicking::LeftCheekName)
         .Field("RightCheekName", &TouchCommunicationPicking::RightCheekName)
-        .Field("PickingRange", &TouchCommunicationPicking::PickingRange);
+        .Field("PickingRange", &TouchCommunicationPicking::PickingRange)
+        // The chains by their bone names: [{"SegmentNames": ["Spine1", "Spine2"]}, ...]
+        .Field("IKSegments", std::function<void(TouchCommunicationPicking&, const nlohmann::json&)>(
+                                 [](TouchCommunicationPicking& picking, const nlohmann::json& j) {
+                                     picking.IKSegments.clear();
+                                     for (const auto& entry : j) {
+                                         TouchCommunicationPicking::IKSegment chain;
+                                         chain.SegmentNames =
+                                             entry.value("SegmentNames", std::vector<std::string>());
+                                         picking.IKSegments.push_back(std::move(chain));
+                                     }
+                                 }),
+               std::function<nlohmann::json(const TouchCommunicationPicking&)>([](const TouchCommunicationPicking& picking) {
+                   nlohmann::json list = nlohmann::json::array();
+                   for (const auto& chain : picking.IKSegments) list.push_back({{"SegmentNames", chain.SegmentNames}});
+                   return list;
+               }));
     engine::ComponentRegistry::Register<TouchCommunicationHands>("TouchCommunicationHands")
         .Field("LeftHand", &TouchCommunicationHands::LeftHand)
         .Field("RightHand", &TouchCommunicationHands::RightHand)

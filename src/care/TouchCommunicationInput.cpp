@@ -114,7 +114,10 @@ engine::Routine TouchCommunication::UpdatePointerTouchCoroutine() {
             if (_hands) _hands->GetHandTransform(left, right);
             if (_communicationHumor)
                 _communicationHumor->NearestReaction(leftHit ? left : nullptr, rightHit ? right : nullptr);
-            if (_picking) _picking->IsCheek(left, right, true);
+            if (_picking) {
+                _picking->IsCheek(left, right, true);
+                _picking->IsIK(right);
+            }
             const HumorType type = _communicationHumor ? _communicationHumor->CurrentHumorType()
                                                        : (_rightStroke ? HumorType::RIGHT_STROKE : HumorType::IDLE);
             if ((type == HumorType::RIGHT_STROKE && rightHit) || (type == HumorType::LEFT_STROKE && leftHit)) {

@@ -23,6 +23,7 @@
 #include "ui/SmallComponents.h"
 #include "ui/UITexts.h"
 #include "engine/Input.h"
+#include "engine/animation/IKSolver.h"
 #include "engine/render/Camera.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "progress/tutorial/TutorialMessage.h"
@@ -294,6 +295,31 @@ TEST_F(TouchMode, CheeksInReachAreHeldWhereTheFingersPutThemAndGoBackWhenLetGo) 
     engine::Engine::Tick(1.0f / 60.0f);
     EXPECT_FALSE(picking->IsPickingNow());
     EXPECT_LT(glm::distance(cheek->localPosition(), rest), 1e-5f);
+}
+
+// The mode asks every frame which chain of the pet's solver is nearest the right hand.
+TEST_F(TouchMode, EveryFrameTheChainNearestTheRightHandIsTheCandidate) {
+    auto* solver = pet->AddComponent<engine::IKSolver>();
+    for (const char* bone : {"Neck", "Head"}) {
+        engine::IKSegment segment;
+        segment.objectName = bone;
+        segment.joint = std::make_shared<engine::IKJoint>();
+        solver->segments.push_back(std::move(segment));
+    }
+    solver->segments.back().objectives.push_back(std::make_shared<engine::IKObjective>(engine::IKObjective::Kind::Position));
+    solver->Bind();
+    ASSERT_TRUE(solver->segments[0].bone && solver->segments[1].bone);
+    auto* picking = touch->gameObject()->GetComponentInChildren<TouchCommunicationPicking>(true);
+    ASSERT_NE(picking, nullptr);
+    picking->IKSegments = {TouchCommunicationPicking::IKSegment{{"Neck", "Head"}}};
+    picking->PickingRange = 2.0f;  // any hand on the pet reaches the head
+    Start(false);
+    ASSERT_EQ(picking->Solver(), solver);
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_EQ(picking->PickingIK(), 0);
+    picking->PickingRange = 0.0f;
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_EQ(picking->PickingIK(), -1) << "recomputed every frame";
 }
 
 // Each of the four models has its own copy of the depth-shader material: idle turns them all half
