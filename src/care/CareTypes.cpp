@@ -8,6 +8,7 @@
 #include "care/meal/WaterRefill.h"
 #include "care/touch/TouchCommunicationAttachment.h"
 #include "care/touch/TouchCommunicationCamera.h"
+#include "care/touch/TouchCommunicationCreateHumorTable.h"
 #include "care/touch/TouchCommunicationEffects.h"
 #include "care/touch/TouchCommunicationHumor.h"
 #include "care/touch/TouchCommunicationReaction.h"
@@ -19,6 +20,7 @@ namespace Morvane {
 void RegisterCareTypes() {
     TouchCommunication::RegisterType();
     TouchCommunicationHumor::RegisterTypes();
+    TouchCommunicationCreateHumorTable::RegisterType();
     TouchCommunicationReaction::RegisterTypes();
     RegisterTouchCommunicationAnimationTypes();
     RegisterTouchCommunicationEffectTypes();
