@@ -209,4 +209,22 @@ void CCommonVoiceUIController::RegisterType() {
                                                                              &CCommonVoiceUIController::m_WaveObject);
 }
 
+// ---- CRecordButton
+
+void CRecordButton::OnPointerDown(engine::PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    m_IsRecording = true;
+    EventNotifier::Notify(EventNotifier::Type::UI_OnStartRecordingRequested, false);
+    DownButtonEvent.Invoke();
+}
+
+void CRecordButton::OnPointerUp(engine::PointerEventData& e) {
+    Selectable::OnPointerUp(e);
+    m_IsRecording = false;
+    EventNotifier::Notify(EventNotifier::Type::UI_OnStopRecorgingRequested);
+    UpButtonEvent.Invoke();
+}
+
+void CRecordButton::RegisterType() { engine::ComponentRegistry::Register<CRecordButton>(kName).Extends<engine::Selectable>(); }
+
 }  // namespace Morvane

@@ -7,7 +7,8 @@
 // and a command is then recognised by the analyser and announced as Voice_OnActionMatch (0 for
 // no match). It also plays a stored voice (UI_OnVoicePreviewRequested with the slot) or the last
 // recording (UI_OnVoicePreviewRequestedTemp) back, three times as loud, on its own audio source.
-// CCommonVoiceUIController is the sound-wave indicator that screens switch on.
+// CCommonVoiceUIController is the sound-wave indicator that screens switch on; CRecordButton is a
+// hold-to-talk button (pressed: a command recording starts at once; released: it stops).
 // The rules: without the microphone permission nothing is recorded (UI_OnStopRecorgingRequested,
 // then UI_OnVoiceRecorded -1); a recording whose loudest sample stays at or below the noise
 // threshold is not amplified, and as a sample to register it is announced as failed
@@ -24,6 +25,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
 
 namespace Morvane {
 
@@ -92,6 +95,25 @@ protected:
 
 private:
     engine::Ref<engine::Animator> m_WaveAnimator;
+};
+
+// Hold to talk: the press asks for a command recording (UI_OnStartRecordingRequested with false,
+// recorded at once), the release ends it (UI_OnStopRecorgingRequested); each then runs the scene's
+// own event of that button.
+class CRecordButton : public engine::Selectable {
+public:
+    static constexpr const char* kName = "CRecordButton";
+
+    engine::UIEvent<> DownButtonEvent, UpButtonEvent;
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    bool IsRecording() const { return m_IsRecording; }
+
+    static void RegisterType();
+
+private:
+    bool m_IsRecording = false;
 };
 
 }  // namespace Morvane

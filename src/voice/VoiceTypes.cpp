@@ -5,6 +5,7 @@
 #include "voice/CVoiceRecognition.h"
 #include "voice/VoiceCallName.h"
 #include "voice/VoiceNoiseAdjuster.h"
+#include "voice/VoiceTuningOverlays.h"
 
 namespace Morvane {
 
@@ -13,6 +14,9 @@ void RegisterVoiceTypes() {
     CVoiceInputManager::RegisterType();
     CCommonVoiceUIController::RegisterType();
     VoiceNoiseAdjuster::RegisterType();
+    VoiceRecognitionAdjust::RegisterType();
+    VoiceRecognitionCompConfirm::RegisterType();
+    CRecordButton::RegisterType();
     VoiceCallName::RegisterType();
     CVoiceRecognition::RegisterTypes();
 }
