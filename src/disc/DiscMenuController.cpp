@@ -71,25 +71,35 @@ std::optional<ToyMenuCommon::ToyRow> DiscMenuController::Row(int id) const {
     return ToyRow{ToyFeature::Simple, row->_.sortPrio, row->_.description, row->_.GetIconSpriteName()};
 }
 
-bool DiscMenuController::InTab(const ToyIconParam& p, int tab) const {
+bool DiscMenuController::InDiscTab(const ToyIconParam& p, int tab) {
     const auto* disc = dynamic_cast<const DiscIconParam*>(&p);
     return disc ? InDiscTab(disc->type, tab) : tab == 0;
 }
 
+bool DiscMenuController::InTab(const ToyIconParam& p, int tab) const { return InDiscTab(p, tab); }
+
+std::shared_ptr<DiscMenuController::DiscIconParam> DiscMenuController::DiscIcon(const MenuCommonBase& menu, int id, int count,
+                                                                                int durable) {
+    auto row = Master::Disc::GetParam(id);
+    if (!row) return nullptr;
+    auto p = std::make_shared<DiscIconParam>();
+    p->id = id;
+    p->count = count;
+    p->durable = durable;
+    p->type = row->_.discType;
+    p->sortPrio = row->_.sortPrio;
+    p->description = row->_.description;
+    p->sprite = menu.GetSprite(row->_.GetIconSpriteName());
+    return p;
+}
+
+void DiscMenuController::ListOwnedDiscs(const MenuCommonBase& menu, IconList& list) {
+    for (const ToySaveData& owned : UserData::GetDiscDataList())
+        if (owned.count >= 1)
+            if (auto p = DiscIcon(menu, owned.id, owned.count, owned.durable)) list.push_back(p);
+}
+
 void DiscMenuController::InitIconList() {
-    auto icon = [this](int id, int count, int durable) -> std::shared_ptr<DiscIconParam> {
-        auto row = Master::Disc::GetParam(id);
-        if (!row) return nullptr;
-        auto p = std::make_shared<DiscIconParam>();
-        p->id = id;
-        p->count = count;
-        p->durable = durable;
-        p->type = row->_.discType;
-        p->sortPrio = row->_.sortPrio;
-        p->description = row->_.description;
-        p->sprite = GetSprite(row->_.GetIconSpriteName());
-        return p;
-    };
     if (Convention) {
         // The competition's discs are listed once, from the class's rows.
         if (!_iconParamList.empty()) return;
@@ -98,15 +108,13 @@ void DiscMenuController::InitIconList() {
                 if (row.lv != static_cast<int>(_discClass)) continue;
                 for (int id : row.MenuDiscIds()) {
                     auto disc = Master::Disc::GetParam(id);
-                    if (auto p = icon(id, 1, disc ? disc->_.durable : 0)) _iconParamList.push_back(p);
+                    if (auto p = DiscIcon(*this, id, 1, disc ? disc->_.durable : 0)) _iconParamList.push_back(p);
                 }
             }
         return;
     }
     _iconParamList.clear();
-    for (const ToySaveData& owned : OwnedToys())
-        if (owned.count >= 1)
-            if (auto p = icon(owned.id, owned.count, owned.durable)) _iconParamList.push_back(p);
+    ListOwnedDiscs(*this, _iconParamList);
 }
 
 // ---- start

@@ -121,6 +121,12 @@ public:
     static std::array<int, COMPETITORS> CheckRank(const std::array<int, COMPETITORS>& points);
     const std::array<int, COMPETITORS>& Points() const { return _point; }
     static bool InDiscTab(DiscType type, int tab) { return tab == 0 || static_cast<int>(type) + 1 == tab; }
+    // The tab filter of a disc menu's list: tab 0 every disc, tabs 1 to 3 short, middle, long.
+    static bool InDiscTab(const ToyIconParam& p, int tab);
+    // A disc of a disc menu's list from its master row (none without one); `menu` gives the sprite.
+    static std::shared_ptr<DiscIconParam> DiscIcon(const MenuCommonBase& menu, int id, int count, int durable);
+    // The player's discs with a count of at least 1, in the order of the owned list.
+    static void ListOwnedDiscs(const MenuCommonBase& menu, IconList& list);
 
     engine::Routine FinishModeCoroutine() override;
 

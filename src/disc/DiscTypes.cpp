@@ -3,6 +3,7 @@
 #include "disc/CatchToyHUD_FlyingDisk.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
 #include "disc/DiscGameOpening.h"
+#include "disc/DiscMenu.h"
 #include "disc/DiscMenuController.h"
 #include "disc/FlyingDiskGameManager.h"
 #include "disc/FlyingDiskManager.h"
@@ -16,6 +17,7 @@ void RegisterDiscTypes() {
     CatchToyPlayer_FlyingDiskAuto::RegisterType();
     CatchToyHUD_FlyingDisk::RegisterType();
     DiscMenuController::RegisterType();
+    DiscMenu::RegisterType();
     FlyingDiskGameManager::RegisterType();
     CatchToyHUD_FlyingDiskGame::RegisterType();
     DiscGameOpening::RegisterType();

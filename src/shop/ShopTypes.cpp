@@ -5,6 +5,7 @@
 #include "shop/Rotator.h"
 #include "shop/ShopMenus.h"
 #include "shop/ShopOverrideDisplay.h"
+#include "shop/ShopWindowController.h"
 
 namespace Morvane {
 
@@ -13,6 +14,7 @@ void RegisterShopTypes() {
     engine::ComponentRegistry::Register<ShopSceneController>("ShopSceneController");
     ClothShopController::RegisterTypes();
     RegisterShopMenuTypes();
+    ShopWindowController::RegisterType();
 }
 
 }  // namespace Morvane

@@ -30,7 +30,7 @@ void ToyMenuCommon::StartToyMenu(engine::Animator* block, std::function<void()> 
                                  int defaultId) {
     MenuCommon::Start();
     InitIconList();
-    Init(EMPTY_TEXT_ID, TabTextIds(), [this](const ToyIconParam& p, int tab) { return InTab(p, tab); });
+    Init(EmptyTextId(), TabTextIds(), [this](const ToyIconParam& p, int tab) { return InTab(p, tab); });
     if (_menuWindow) {
         MenuWindow* w = _menuWindow.get();
         if (defaultId >= 0) w->DefaultId(defaultId);

@@ -80,6 +80,7 @@ protected:
     // The tab filter: tab 0 lists every toy, tabs 1 to 3 one kind each.
     virtual bool InTab(const ToyIconParam& p, int tab) const;
     virtual const std::vector<std::string>& TabTextIds() const { return TAB_TEXT_ID_LIST; }
+    virtual const char* EmptyTextId() const { return EMPTY_TEXT_ID; }
     // Opens (false) or closes (true) the list; `block` is the button block faded against it.
     void SwitchToyList(bool fade, engine::Animator* block);
     // The end: every fade group and `blocks` fade out; `awaited` is awaited out of its idle state,

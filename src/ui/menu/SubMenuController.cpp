@@ -1,5 +1,7 @@
 #include "ui/menu/SubMenuController.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
 #include "ui/menu/MenuContracts.h"
@@ -386,6 +388,25 @@ void SubMenuController::ForEachIcon(F&& visit) {
             engine::GameObject* first = FirstChild(slot ? slot->gameObject() : nullptr);
             if (auto* icon = first ? first->GetComponent<IconManage>() : nullptr) visit(*icon, slot.get());
         }
+}
+
+IconManage* SubMenuController::SlotIcon(engine::RectTransform* slot) {
+    engine::GameObject* first = FirstChild(slot ? slot->gameObject() : nullptr);
+    return first ? first->GetComponent<IconManage>() : nullptr;
+}
+
+IconManage* SubMenuController::CursorIcon() {
+    if (_categorySelect < 0) return nullptr;
+    const IconRect& page = Page(_categorySelect);
+    if (_buttonSelect < 0 || _buttonSelect >= static_cast<int>(page.Rect.size())) return nullptr;
+    return SlotIcon(page.Rect[_buttonSelect].get());
+}
+
+void SubMenuController::ForEachPageIcon(const std::function<void(IconManage&)>& visit) {
+    const size_t pages = std::max(_iconRect.size(), _iconRectParent.size());
+    for (size_t p = 0; p < pages; ++p)
+        for (const auto& slot : Page(static_cast<int>(p)).Rect)
+            if (IconManage* icon = SlotIcon(slot.get())) visit(*icon);
 }
 
 void SubMenuController::RemoveUpdate() {

@@ -289,6 +289,15 @@ public:
     // The closing event of a menu kind.
     static EventNotifier::Type ClosingEvent(MenuMode mode);
 
+    // The icon of a slot (on its first child), or none.
+    static IconManage* SlotIcon(engine::RectTransform* slot);
+    // The icon under the cursor: the selected slot of the current category's page, or none.
+    IconManage* CursorIcon();
+    // Every icon of every category's page.
+    void ForEachPageIcon(const std::function<void(IconManage&)>& visit);
+    // The id remembered first (the one choice of a single-target menu); -1 when none.
+    int RememberedId() const { return _idMemory.empty() ? -1 : _idMemory.front(); }
+
 protected:
     int _petMax = 0;
     std::vector<int> _idMemory;
