@@ -1,4 +1,7 @@
 # Front door: `make demo` runs the game, `make test` builds and runs every test.
+# The demo builds only what it runs: the game and the packed content (built-in packages and the
+# content server's folder, which the packer fills); the test programs and benchmarks are left to
+# `make test` and `make bench`.
 JOBS ?= $(shell nproc)
 
 .PHONY: demo test deps bench fuzz clean
@@ -8,7 +11,7 @@ deps:
 
 demo: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target fennigo pack_content
 	@build/release/app/fennigo demo
 
 test: deps
@@ -18,7 +21,7 @@ test: deps
 
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
 fuzz: deps
