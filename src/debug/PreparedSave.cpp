@@ -93,6 +93,12 @@ bool PreparedSave::Write() const {
                                     AnimalTail::Long, 0, 0);
     if (hotel && !HouseTwoMore()) return false;
     for (const FoodSaveData& food : foods) UserData::SetFoodData(food);
+    if (theme > 0) {
+        RoomDataAccessorPtr room = UserData::GetRoomData(0);
+        if (!room) return false;
+        room->roomDataId = theme;
+        room->SetDefaultRoomPatternIds();
+    }
     if (!interiors.empty() || !catnipSlots.empty()) {
         RoomDataAccessorPtr room = UserData::GetRoomData(0);
         if (!room || interiors.size() > room->interiorIds.size()) return false;

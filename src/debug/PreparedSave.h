@@ -14,7 +14,8 @@
 // `catPowder` is the catnip in stock, `decorate` what the room's editors work with and `hotel`
 // opens the second room with a second cat (Tama) in it and a third (Kuro) in the pet hotel;
 // `playerPoints` are owner points earned by clears and not yet shown (the clears' notice pending);
-// `openWalks` opens the walks; `discGameLv` opens the disc competition's classes below it.
+// `openWalks` opens the walks; `discGameLv` opens the disc competition's classes below it;
+// `theme` is the first room's theme (its room patterns the theme's defaults).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct PreparedSave {
     bool openWalks = false;
     // The player's disc-competition level: classes below it are open (0: none).
     int discGameLv = 0;
+    // The first room's theme (a room theme row id); 0 keeps the default room.
+    int theme = 0;
 
     // Writes the user and system files (needs the game's types registered and the start-up hook
     // run); true when both were written. The in-memory records are left as a new game's.

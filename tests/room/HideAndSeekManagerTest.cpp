@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "content/GameTypes.h"
 #include "engine/Random.h"
@@ -17,6 +21,7 @@
 #include "room/hideandseek/HideAndSeekManager.h"
 #include "save/SystemData.h"
 #include "save/UserData.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using Arrow = HideAndSeekManager::ArrowState;
@@ -101,6 +106,32 @@ TEST_F(Manager, TheViewportRectsAndTheApproachDistanceIncludeTheirBounds) {
     EXPECT_FALSE(manager->DetectSeekCameraViewport(*camera, Ahead(-20.0f, 3.0f)));
     struct Case { float distance; bool accepted; } cases[] = {{0.99f, false}, {1.0f, true}, {1.5f, true}, {2.0f, true}, {2.01f, false}};
     for (const Case& c : cases) EXPECT_EQ(manager->DetecteApproachCameraDistance(*camera, Ahead(0.0f, c.distance)), c.accepted) << c.distance;
+}
+
+// Every room layout a theme names has its own hiding spots, with a first-level spot for each
+// grade, so a round in any room finds a place.
+TEST_F(Manager, EveryRoomLayoutOfTheThemesHasFirstLevelSpotsForEachGrade) {
+    std::ifstream in(testsupport::SourceDir() + "/content/packages/master/RoomThemeParam.table.json");
+    ASSERT_TRUE(in);
+    std::set<int> layouts;
+    for (const auto& row : nlohmann::json::parse(in)) layouts.insert(row.at("roomId").get<int>());
+    ASSERT_EQ(layouts, (std::set<int>{1, 2, 3, 4}));
+    std::set<std::vector<float>> places;
+    for (int layout : layouts) {
+        SCOPED_TRACE(layout);
+        ASSERT_TRUE(Run([&](auto done) { manager->StartLoad(layout, done); }));
+        ASSERT_FALSE(manager->AnimalLocators().empty());
+        for (int grade = 0; grade < 3; ++grade) {
+            int first = 0;
+            for (const auto& spot : manager->AnimalLocators()) first += spot->Level() == 0 && spot->IsValidGrade(grade);
+            EXPECT_GE(first, 2) << "grade " << grade;
+        }
+        for (const auto& spot : manager->AnimalLocators()) {
+            const glm::vec3 p = spot->transform()->position();
+            places.insert({p.x, p.z});
+        }
+    }
+    EXPECT_EQ(places.size(), 24u) << "each layout's spots are its own";
 }
 
 TEST_F(Manager, TheCatHidesAtASpotOfItsLevelAndGradeAndTheCameraStartsTurnedAwayFromIt) {

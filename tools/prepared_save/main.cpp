@@ -5,7 +5,7 @@
 //                 [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
 //                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops] [--walks]
-//                 [--disc-game N]
+//                 [--disc-game N] [--theme ID]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy
 // (--feather: an owned feather, in place of the new game's one; --disc: an owned disc); --dog: the
@@ -19,7 +19,8 @@
 // --hotel: the second room open with a second cat (Tama) in it and a third (Kuro) in the hotel;
 // --player-points: owner points earned by clears and not yet shown (the clears' notice pending).
 // --shops: the food, toy and interior shops open with their first goods; --walks: walks open;
-// --disc-game: the disc-competition level (the classes below N open).
+// --disc-game: the disc-competition level (the classes below N open); --theme: the first room's
+// theme (a room theme id: 4 to 6 the second layout).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,13 +89,15 @@ int main(int argc, char** argv) {
             files.openWalks = true;
         } else if (std::strcmp(argv[i], "--disc-game") == 0 && i + 1 < argc) {
             files.discGameLv = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc) {
+            files.theme = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--feather ID:COUNT:DURABILITY]... [--disc ID:COUNT:DURABILITY]... [--dog] "
                          "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
                          "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops] [--walks] "
-                         "[--disc-game N]\n");
+                         "[--disc-game N] [--theme ID]\n");
             return 2;
         }
     }
