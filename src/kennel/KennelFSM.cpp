@@ -611,7 +611,7 @@ void KennelFSM::InitRoomSelect() {
         const bool listed = i < _roomInfos.size();
         button->gameObject()->SetActive(listed);
         if (!listed) continue;
-        button->Init(_roomInfos[i]._sortNumber, nullptr);
+        button->Init(_roomInfos[i]._sortNumber, RoomPreview(_roomInfos[i]._roomDataId));
         button->SetSelectFlag(i == 0);
         if (auto* b = button->Button()) {
             b->onClick.RemoveAllListeners();
@@ -631,6 +631,18 @@ void KennelFSM::InitRoomSelect() {
         }));
     }
     FadeObj(c.roomSelector, Fade::FadeIn);
+}
+
+// The preview of a room theme: "ui_preview_room{layout:02}_{grade + 1:02}"; none without a row
+// or a sprite of that name.
+std::shared_ptr<const engine::Sprite> KennelFSM::RoomPreview(int themeId) const {
+    auto theme = Master::RoomTheme::GetParam(themeId);
+    if (!theme || !_controlParam) return nullptr;
+    char name[48];
+    std::snprintf(name, sizeof name, "ui_preview_room%02d_%02d", theme->_.roomId, theme->_.grade + 1);
+    for (const auto& sprite : _controlParam->roomThemeImageSprites)
+        if (sprite && sprite->name() == name) return sprite;
+    return nullptr;
 }
 
 void KennelFSM::SelectRoom(int index) {

@@ -204,6 +204,7 @@ private:
     const std::vector<engine::Ref<engine::Button>>* SelectorButtons(SelectStates selector) const;
     void OpenRoomConfirm();
     void SelectRoom(int index);
+    std::shared_ptr<const engine::Sprite> RoomPreview(int themeId) const;
     void BindBack(void (KennelFSM::*method)());
     void UnbindBack();
     std::shared_ptr<const AnimalColorSetting> ColorTable(int typeInAnimal) const;

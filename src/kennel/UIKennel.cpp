@@ -72,6 +72,10 @@ void UIKennelParam::RegisterType() {
     KENNEL_FIELD(roomSelectorDescriptionText);
     KENNEL_FIELD(roomSelectorRoomButtons);
     KENNEL_FIELD(roomSelectorDecideButton);
+    builder.AssetListField<engine::Sprite>(
+        "roomThemeImageSprites",
+        [](P& p, std::vector<std::shared_ptr<engine::Sprite>> s) { p._controlParam.roomThemeImageSprites = std::move(s); },
+        [](const P& p) { return p._controlParam.roomThemeImageSprites; });
     KENNEL_FIELD(nameInputTemplate);
 #undef KENNEL_FIELD
 }

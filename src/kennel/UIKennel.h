@@ -56,6 +56,7 @@ struct KennelControlParam {
     engine::Ref<engine::Text> roomSelectorTitleText, roomSelectorDescriptionText;
     std::vector<engine::Ref<UIKennelRoomSelectorButton>> roomSelectorRoomButtons;
     engine::Ref<engine::Button> roomSelectorDecideButton;
+    std::vector<std::shared_ptr<engine::Sprite>> roomThemeImageSprites;  // room previews, found by name
     Obj nameInputTemplate;
 
     // The colour selector with `count` swatches and its buttons; null for other counts.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "content/AssetBundleLoader.h"
+#include "content/master/Master.h"
 #include "content/param/GameParam.h"
 #include "core/EventNotifier.h"
 #include "engine/Clock.h"
@@ -25,6 +26,7 @@
 #include "startup/GameRegistration.h"
 #include "startup/SceneControllers.h"
 #include "ui/UICommon.h"
+#include "ui/UITexts.h"
 
 using namespace Morvane;
 using State = KennelFSM::States;
@@ -178,6 +180,39 @@ TEST_F(KennelVisit, TheDetailViewOrbitsTheShownCandidateWhileACameraButtonIsHeld
     Frame();
     EXPECT_TRUE(orbit->enabled());
     EXPECT_EQ(camera->transform()->parent(), orbit->transform());
+}
+
+// A later visit with two rooms free: the room choice lists them by sort number, each button with
+// its room's name and the preview of its theme (layout and grade).
+TEST_F(KennelVisit, TheRoomChoiceShowsEachFreeRoomWithThePreviewOfItsTheme) {
+    bool themes = false;
+    Master::RoomTheme::Init(Language::en, "room_theme", [&] { themes = true; }, false);
+    ASSERT_TRUE(Until([&] { return themes; }));
+    UserData::GetUserData().Data().roomExpandCount = 2;  // three rooms: the cat's, an empty one, one not made yet
+    UserData::AddRoomData(-1);
+    UserData::GetRoomDatas()[1]->roomDataId = 5;  // the second layout's grade B
+    uitest::UseTexts({{"Kennel_RoomSelect_Title", "Choose a room"},
+                      {"Kennel_RoomSelect_Description", "Which room will your new cat live in?"},
+                      {"Window_Decide", "OK"},
+                      {"MyHome_RoomName_B", "Room B"},
+                      {"MyHome_RoomName_C", "Room C"}});
+    UserData::SetAnimalColorData(AnimalColorSaveData(Animal::Cat, 2, 0));
+    SceneManagement::LoadKennelScene(std::any{});
+    ASSERT_TRUE(Until([&] { return fsm && fsm->State() == State::Detail; }));
+    fsm->Request(State::RoomSelect);
+    ASSERT_TRUE(Until([&] { return engine::UIScreen::HasText("Which room will your new cat live in?"); }));
+    const auto& buttons = fsm->ControlParam()->roomSelectorRoomButtons;
+    ASSERT_GE(buttons.size(), 3u);
+    const struct { const char* preview; const char* name; } shown[] = {
+        {"ui_preview_room02_02", "Room B"}, {"ui_preview_room01_01", "Room C"}};
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(buttons[i] && buttons[i]->gameObject()->activeSelf());
+        ASSERT_TRUE(buttons[i]->_image && buttons[i]->_image->sprite);
+        EXPECT_EQ(buttons[i]->_image->sprite->name(), shown[i].preview);
+        EXPECT_EQ(buttons[i]->_text->text(), shown[i].name);
+    }
+    EXPECT_FALSE(buttons[2]->gameObject()->activeSelf());
 }
 
 }  // namespace
