@@ -4,6 +4,7 @@
 // back (or the first run's third reward) ends the mode with the pet's mind back and one finish.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "../pet/PetFixture.h"
@@ -25,6 +26,7 @@
 #include "engine/Input.h"
 #include "engine/animation/IKSolver.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "progress/tutorial/TutorialMessage.h"
 #include "save/SystemData.h"
@@ -91,14 +93,16 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return touch->IsPlaying(); }, 600));
     }
 
-    // One finger dragged to and fro across the head for `frames` frames.
-    void StrokeHead(int frames) {
+    // One finger dragged to and fro across the head for `frames` frames; `each` runs after every
+    // frame.
+    void StrokeHead(int frames, const std::function<void()>& each = {}) {
         const glm::vec3 centre = camera->WorldToScreenPoint(head->position());
         engine::Input::QueueTouchBegan(0, glm::vec2(centre));
         for (int i = 0; i < frames; ++i) {
             const float dx = (i % 20 < 10 ? i % 10 : 10 - i % 10) * 8.0f - 40.0f;
             engine::Input::QueueTouchMoved(0, glm::vec2(centre) + glm::vec2(dx, 0.0f));
             engine::Engine::Tick(1.0f / 60.0f);
+            if (each) each();
         }
         engine::Input::QueueTouchEnded(0, glm::vec2(centre));
         engine::Engine::Tick(1.0f / 60.0f);
@@ -166,6 +170,35 @@ TEST_F(TouchMode, BrushingCrossesCleanlinessOneOnceAndRewardsThatMomentOnce) {
     EXPECT_TRUE(touch->IsAfterBrushing()) << "2 s after the full-clean moment";
     StrokeHead(60);
     EXPECT_EQ(touch->ContinuationCount(), 1);
+}
+
+// The template's effects: brushing keeps the brush effect playing at the hand, and the full-clean
+// moment plays both success effects there.
+TEST_F(TouchMode, BrushingPlaysTheTemplatesBrushAndSuccessEffects) {
+    auto* effects = touch->gameObject()->GetComponentInChildren<TouchCommunicationEffects>();
+    ASSERT_NE(effects, nullptr);
+    record->Data().clean = 0.99f;
+    Start(true);
+    ASSERT_TRUE(effects->BrushControl() && effects->SucceedControl() && effects->Succeed2Control());
+    auto particle = [](TouchCommunicationEffectControl* control) {
+        return control->GetComponentInChildren<engine::ParticleSystem>(true);
+    };
+    engine::ParticleSystem* brush = particle(effects->BrushControl());
+    engine::ParticleSystem* succeed = particle(effects->SucceedControl());
+    engine::ParticleSystem* succeed2 = particle(effects->Succeed2Control());
+    ASSERT_TRUE(brush && succeed && succeed2);
+    EXPECT_FALSE(brush->isPlaying() || succeed->isPlaying() || succeed2->isPlaying()) << "stopped until called";
+    bool brushed = false, succeeded = false, succeeded2 = false;
+    StrokeHead(240, [&] {
+        brushed |= brush->isEmitting();
+        succeeded |= succeed->isPlaying();
+        succeeded2 |= succeed2->isPlaying();
+    });
+    EXPECT_TRUE(brushed);
+    EXPECT_TRUE(succeeded);
+    EXPECT_TRUE(succeeded2);
+    for (int i = 0; i < 120; ++i) engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_FALSE(brush->isEmitting()) << "a quarter second after the last brush unit";
 }
 
 TEST_F(TouchMode, StrokingTheHeadFillsTheGaugeAndTheRewardMovesToTheNextRow) {
