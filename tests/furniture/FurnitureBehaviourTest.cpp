@@ -419,9 +419,12 @@ TEST_F(FurnitureBehaviour, ACatJumpsIntoTheWindowOfItsSideAndComesBackIntoTheRoo
         EXPECT_GE(std::abs(w.x), 1.7f);
         EXPECT_LE(std::abs(w.x), 3.3f);
         EXPECT_EQ(w.x > 0.0f, !rightWindow);
-        EXPECT_NEAR(pet.Position().z, -5.55f, 0.3f);  // at the take-off point
+        // The jump from the take-off point 0.45 m in front carried the cat up over the sill.
+        EXPECT_NEAR(pet.Position().z, -6.0f, 0.2f);
+        EXPECT_NEAR(pet.Position().y, 0.75f, 1e-3f);
         ASSERT_LE(visits.FramesUntil([&] { return notified > 0; }, 120 * kFps), 120 * kFps);
         EXPECT_TRUE(AnimalInteriorMoveBase::InActiveArea(pet.Position()));
+        EXPECT_NEAR(pet.Position().y, 0.0f, 1e-3f) << "down on the floor again";
         EXPECT_EQ(visits.counts["Cat_CatWindow_JumpUp"], 1);
         EXPECT_EQ(visits.counts["Cat_CatWindow_JumpDown"], 1);
         EXPECT_FALSE(window->IsMonopolized());

@@ -304,12 +304,17 @@ TEST_F(FurnitureContent, ACatClimbsTheTowerToItsTargetAndComesDownFromTheTopInOn
         for (int i = 0; i < 100 && move->TargetStep() != row.target; ++i) tower->SetAutomatic([&] { ++notified; });
         ASSERT_EQ(move->TargetStep(), row.target);
         int highest = 0;
+        float risen = 0.0f;
         ASSERT_LE(visits.FramesUntil([&] {
                       highest = std::max(highest, move->CurrentStep());
+                      risen = std::max(risen, pet.Position().y);
                       return notified > 0;
                   }, 60 * 180),
                   60 * 180);
         EXPECT_EQ(highest, row.top);
+        // Each jump's own rise carries the cat a level up, and the jumps down bring it to the floor.
+        EXPECT_NEAR(risen, 0.38f * static_cast<float>(row.top), 1e-3f);
+        EXPECT_NEAR(pet.Position().y, 0.0f, 1e-3f);
         EXPECT_EQ(visits.counts["Cat_CatTower_JumpUp1"], row.top);
         EXPECT_EQ(move->JumpsDown(), row.downs);
         EXPECT_EQ(visits.counts[row.down], row.downs);
