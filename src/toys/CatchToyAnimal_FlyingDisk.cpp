@@ -25,8 +25,6 @@ struct JumpFlags {
     bool away = false;
 };
 
-float HeightDifference(glm::vec3 a, glm::vec3 b) { return std::abs(a.y - b.y); }
-
 }  // namespace
 
 CatchObjectToy_FlyingDisk* CatchToyAnimal_FlyingDisk::Disc() const {
@@ -85,6 +83,7 @@ void CatchToyAnimal_FlyingDisk::SetJostleColliders(bool enabled) {
 }
 
 void CatchToyAnimal_FlyingDisk::FinishCatchToy(bool game) {
+    _isChasing = false;
     SetJostleColliders(true);
     _jostleColliders.clear();
     CatchToyAnimal::FinishCatchToy(game);
@@ -114,11 +113,13 @@ void CatchToyAnimal_FlyingDisk::NeckTimer(float& timer) {
 void CatchToyAnimal_FlyingDisk::DecideCatchToy(CatchObjectToy* toy, PetNotify returnStartNotify,
                                                ReturnFinishNotify returnFinishNotify) {
     _returnFinishNotify = std::move(returnFinishNotify);
+    _baseOvershot = false;
     StartFollowToy(toy, std::move(returnStartNotify));
 }
 
 engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
     co_await OnStopIdleAction();
+    _isChasing = true;
     engine::Ref<CatchObjectToy> toy = _followToy;
     if (!toy) {
         StartAction(MoveBasePositionCoroutine());
@@ -136,6 +137,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
         if (_followToyNotify && angle < 30.0f) std::exchange(_followToyNotify, nullptr)(gameObject());
         co_await engine::NextFrame();
     }
+    if (!toy || toy->IsFoul() || toy->IsTouchGround()) _isChasing = false;
     if (!toy) {
         StartAction(MoveBasePositionCoroutine());
     } else if (toy->IsFoul()) {
@@ -186,12 +188,14 @@ engine::Routine CatchToyAnimal_FlyingDisk::CatchCurrentObjectCoroutine() {
         SetTargetDirection(angle, cross.y < 0.0f);
         if (toy->EstimateTime() <= jumpTime) {
             _jumpCatchHeight = jump.height * scale;
+            _jumpReach = jump.range * scale;
             co_await JumpCoroutine(!pounce, jump.value, jumpTime, speedFactor);
             break;
         }
         if (_followToyNotify && angle < 30.0f) std::exchange(_followToyNotify, nullptr)(gameObject());
         co_await engine::NextFrame();
     }
+    _isChasing = false;
     if (_returnToy) {
         SetAttentionTransform(nullptr);
         StartAction(MoveBasePositionCoroutine());
@@ -209,6 +213,16 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
     AnimalAnimationCommon* driver = _animalAnimation.get();
     if (!driver) co_return;
     const float start = engine::Time::time();
+    engine::Ref<CatchObjectToy> toy = _followToy;
+    // The jump is timed to the disc: the mouth meets the catch point when the disc gets there,
+    // which is the jump time away, or less when the jump started late (a long frame).
+    const float catchMoment = toy ? std::clamp(toy->EstimateTime(), 0.0f, jumpTime) : jumpTime;
+    // The jump goes for the catch point: the modelled mouth leaves along the way from the nose to it.
+    const glm::vec3 nose = GetCatchPosition();
+    glm::vec3 heading = toy ? toy->EstimatePosition() - nose : glm::vec3(0.0f);
+    heading.y = 0.0f;
+    if (glm::length(heading) < 1e-4f) heading = transform()->forward();
+    const JumpPath path{nose, heading, transform()->position().y, _jumpReach, _jumpCatchHeight};
     driver->RegisterAnimationSpeed("JumpHigh", speed);
     driver->RegisterAnimationSpeed("JumpLow", speed);
     SetMinimumSpeed(true);
@@ -225,14 +239,19 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
             d->UnregisterAnimationSpeed("JumpLow");
         }
     };
+    // The disc and the modelled mouth where the catch test last saw them: the test sweeps from
+    // there to where they are now, so that a long frame cannot carry the disc past the mouth.
+    glm::vec3 lastDisc = toy ? toy->ObjectPosition() : glm::vec3(0.0f);
+    glm::vec3 lastMouth = path.Mouth(0.0f, catchMoment);
     while (!flags->started && _animalAnimation) {
         NeckToAttentionPoint();
         co_await engine::NextFrame();
+        if (toy && !toy->IsCatched()) {
+            lastDisc = toy->ObjectPosition();
+            lastMouth = path.Mouth(engine::Time::time() - start, catchMoment);
+        }
     }
-    engine::Ref<CatchObjectToy> toy = _followToy;
     glm::vec3 lastCatch = GetCatchPosition();
-    const float restMouth = lastCatch.y - transform()->position().y;
-    const float catchMoment = jumpTime;
     const bool success = toy && toy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
     bool strike = false;
     if (toy && !success && !toy->IsFoul() && OnFailedCatch) OnFailedCatch();
@@ -254,14 +273,9 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
             if (toy->IsCatched()) {
                 toy->PushHoldPosition((catchPoint - lastCatch) / (2.0f * scale));
             } else {
-                float range, angle;
-                glm::vec3 cross;
-                glm::vec3 mouth = catchPoint;
-                mouth.y = transform()->position().y +
-                          JumpMouthHeight(restMouth, _jumpCatchHeight, engine::Time::time() - start, catchMoment);
-                ToTargetParameter(toy->ObjectPosition(), mouth, range, angle, cross);
-                const float reach = angle < 45.0f ? 0.4f : 0.2f;
-                if (range <= reach && HeightDifference(toy->ObjectPosition(), mouth) <= 0.08f) {
+                const glm::vec3 disc = toy->ObjectPosition();
+                const glm::vec3 mouth = path.Mouth(engine::Time::time() - start, catchMoment);
+                if (SweptInReach(lastDisc, disc, lastMouth, mouth, path.heading)) {
                     if (!success || toy->IsFoul()) {
                         toy->DoStrike(transform()->position(), engine::Random::Range(4.0f, 5.0f));
                         _isPunched = true;
@@ -276,6 +290,8 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
                         }
                     }
                 }
+                lastDisc = disc;
+                lastMouth = mouth;
             }
         }
         lastCatch = catchPoint;
@@ -285,8 +301,44 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
 }
 
 float CatchToyAnimal_FlyingDisk::JumpMouthHeight(float rest, float catchHeight, float elapsed, float jumpTime) {
+    return rest + (catchHeight - rest) * JumpProgress(elapsed, jumpTime);
+}
+
+float CatchToyAnimal_FlyingDisk::JumpProgress(float elapsed, float jumpTime) {
     const float t = jumpTime > 0.0f ? std::clamp(elapsed / jumpTime, 0.0f, 1.0f) : 1.0f;
-    return rest + (catchHeight - rest) * std::sin(t * glm::half_pi<float>());
+    return std::sin(t * glm::half_pi<float>());
+}
+
+glm::vec3 CatchToyAnimal_FlyingDisk::JumpPath::Mouth(float elapsed, float catchMoment) const {
+    glm::vec3 flat(heading.x, 0.0f, heading.z);
+    const float length = glm::length(flat);
+    flat = length > 0.0f ? flat / length : glm::vec3(0.0f);
+    const float p = JumpProgress(elapsed, catchMoment);
+    glm::vec3 mouth = nose + flat * (reach * p);
+    mouth.y = ground + JumpMouthHeight(nose.y - ground, catchHeight, elapsed, catchMoment);
+    return mouth;
+}
+
+bool CatchToyAnimal_FlyingDisk::InReach(glm::vec3 disc, glm::vec3 mouth, glm::vec3 forward) {
+    glm::vec3 v(disc.x - mouth.x, 0.0f, disc.z - mouth.z);
+    const float range = glm::length(v);
+    glm::vec3 f(forward.x, 0.0f, forward.z);
+    const float lengths = range * glm::length(f);
+    const float angle = lengths > 1e-6f ? glm::degrees(std::acos(std::clamp(glm::dot(v, f) / lengths, -1.0f, 1.0f))) : 0.0f;
+    const float reach = angle < 45.0f ? 0.4f : 0.2f;
+    return range <= reach && std::abs(disc.y - mouth.y) <= 0.08f;
+}
+
+bool CatchToyAnimal_FlyingDisk::SweptInReach(glm::vec3 discFrom, glm::vec3 discTo, glm::vec3 mouthFrom, glm::vec3 mouthTo,
+                                             glm::vec3 forward) {
+    // Steps of at most 2 cm of relative movement: finer than the 8 cm height window at any frame length.
+    const float moved = glm::length((discTo - mouthTo) - (discFrom - mouthFrom));
+    const int steps = std::clamp(static_cast<int>(std::ceil(moved / 0.02f)), 1, 256);
+    for (int i = 1; i <= steps; ++i) {
+        const float s = static_cast<float>(i) / static_cast<float>(steps);
+        if (InReach(glm::mix(discFrom, discTo, s), glm::mix(mouthFrom, mouthTo, s), forward)) return true;
+    }
+    return false;
 }
 
 // ---- back to the base, and the foul stop
@@ -299,10 +351,22 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
     co_await OnStopIdleAction();
     while (!_animalAnimation) co_await engine::NextFrame();
     _animalAnimation->UnregisterAnimationSpeed("Turn");
-    const float mps = GetBackBasePositionMps() * (_returnToy ? 1.0f : 0.9f);
-    SetSpeedAtMps(mps);
     float range, angle;
     glm::vec3 cross;
+    if (_baseOvershot) {
+        // A pet that stopped short of its base or ran past it turns to the base on the spot and
+        // walks the rest at its slowest pace: at the full return speed a long frame carries it
+        // past the base again, and again, and with the base beside it it would circle it.
+        for (;;) {
+            ToTargetParameter(_basePosition, range, angle, cross);
+            if (angle < BASE_FACING_ANGLE) break;
+            SetTargetDirection(angle, cross.y < 0.0f);
+            co_await engine::NextFrame();
+        }
+        SetMinimumSpeed(false);
+    } else {
+        SetSpeedAtMps(GetBackBasePositionMps() * (_returnToy ? 1.0f : 0.9f));
+    }
     for (;;) {
         ToTargetParameter(_basePosition, range, angle, cross);
         SetTargetDirection(angle, cross.y < 0.0f);
@@ -332,8 +396,10 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
     if (range <= GetBasePositionCheckRange() + 0.2f) {
         if (_returnFinishNotify) std::exchange(_returnFinishNotify, nullptr)(gameObject(), false);
         _returnToy = false;
+        _baseOvershot = false;
         StartAction(IdlePositionCoroutine());
     } else {
+        _baseOvershot = true;
         StartAction(MoveBasePositionCoroutine());
     }
 }

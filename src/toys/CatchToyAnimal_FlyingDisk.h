@@ -27,6 +27,7 @@ class CatchObjectToy_FlyingDisk;
 class CatchToyAnimal_FlyingDisk : public CatchToyAnimal {
 public:
     static constexpr float MAX_FOLLOW_SPEED = 3.0f;
+    static constexpr float BASE_FACING_ANGLE = 10.0f;  // a pet that missed its base faces it this closely first
 
     std::function<void()> OnFailedCatch;
 
@@ -45,6 +46,9 @@ public:
     using CatchToyAnimal::DecideCatchToy;
     void DecideCatchToy(CatchObjectToy* toy, PetNotify returnStartNotify, ReturnFinishNotify returnFinishNotify) override;
     int GetAnimalType() override;
+    // While it runs for the disc in the air the dog keeps its pace through sharp turns (the
+    // walk's slowdown to a crawl would leave it too late to turn round and reach the catch point).
+    float GetWalkTurnAngle() override { return _isChasing ? 1.0f : AnimalMoveCommon::GetWalkTurnAngle(); }
 
     // The disc rewards of one received throw (the disc's row): points and mood for a pet with a
     // record; the throw's side (posi_nega) does not change them.
@@ -68,6 +72,26 @@ public:
     // here, so the mouth is carried from its rest height `rest` to the jump's catch height
     // `catchHeight`, which it reaches at the catch moment (`jumpTime`) and then keeps.
     static float JumpMouthHeight(float rest, float catchHeight, float elapsed, float jumpTime);
+    // How far a jump has carried the mouth towards its catch point, 0 at the take-off, 1 from
+    // the catch moment on.
+    static float JumpProgress(float elapsed, float jumpTime);
+    // The modelled mouth of one jump: from the nose at the take-off it is carried along the
+    // take-off heading by the jump's reach and up to its catch height, both reached at the catch
+    // moment (the jump table's range and height of the row the jump was chosen from).
+    struct JumpPath {
+        glm::vec3 nose;
+        glm::vec3 heading;
+        float ground;
+        float reach;
+        float catchHeight;
+        glm::vec3 Mouth(float elapsed, float catchMoment) const;
+    };
+    // A disc at `disc` is within the mouth's reach at `mouth` for a pet facing `forward`: 0.4 m
+    // across when it lies ahead (within 45 degrees), 0.2 m otherwise, and 8 cm in height.
+    static bool InReach(glm::vec3 disc, glm::vec3 mouth, glm::vec3 forward);
+    // Whether the disc came within reach of the mouth while both moved from their last places
+    // (the way is searched in steps, so that no frame length carries the disc past the mouth).
+    static bool SweptInReach(glm::vec3 discFrom, glm::vec3 discTo, glm::vec3 mouthFrom, glm::vec3 mouthTo, glm::vec3 forward);
 
     CatchObjectToy* followToy() const { return FollowToy(); }
     glm::vec3 BasePosition() const { return _basePosition; }
@@ -93,6 +117,9 @@ private:
     int _gameDiskLevel = 15;
     int _gameAnimalType = 6;
     float _jumpCatchHeight = 0.0f;  // the running jump's catch height above the ground (scaled)
+    float _jumpReach = 0.0f;        // and its reach along the take-off heading (scaled)
+    bool _baseOvershot = false;     // the last return ended away from the base place
+    bool _isChasing = false;        // following or running for the airborne disc
     std::vector<engine::Ref<engine::Collider>> _jostleColliders;
 };
 

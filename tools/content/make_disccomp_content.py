@@ -214,8 +214,10 @@ def enemy_disc_play(slot):
         "ClassSettings": asset("FlyingDiskClassSettings", "table", PRACTICE),
         "SuccessCollections": asset("DiscSuccessCollectionParam", "table", PRACTICE),
         "AnimalRelativeRange": 1, "FoulRange": 15, "WarningFoulRange": 10}}
+    # The computer gives its throws no pitch, so a flight tops out at about 1.1 to 1.6 m: the hand
+    # holds the disc at waist height, below that, or the disc would never come down again.
     thrower = {"type": "CatchToyPlayer_FlyingDiskAuto", "fields": {
-        "ThrowHoldPosition": [0.2, 0, 0.3], "ThrowRange": [2, 6], "CollectTime": 10,
+        "ThrowHoldPosition": [0.2, -0.6, 0.3], "ThrowRange": [2, 6], "CollectTime": 10,
         "NextThrowInterval": [1, 2], "ThrowSideAngle": [-10, 10]}}
     location = node("AnimalLocation", [{"type": "FlyingDiskAnimalLocation"}],
                     [node("Location0", [], transform={"position": [0, -CAMERA_HEIGHT, 1.5], "euler": [0, 180, 0]})])

@@ -1,0 +1,207 @@
+// A dog playing disc on a field of its own, thrown to by the computer thrower of the competition's
+// template (random power, side angle and curve): every throw the success lottery lets through is
+// caught in the air, every failed one is struck away, at every frame rate the game runs at, and
+// the share of catches follows the lottery.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "content/AssetBundleLoader.h"
+#include "core/fpsViewer.h"
+#include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "disc/FlyingDiskManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/ObjectTree.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "pet/body/AnimalUtils.h"
+#include "room/RoomBoot.h"
+#include "toys/CatchObjectToy_FlyingDisk.h"
+#include "toys/CatchToyAnimal_FlyingDisk.h"
+
+using namespace Morvane;
+using Result = CatchObjectToy::RESULTTYPE;
+
+namespace {
+
+// One throw as the field saw it: its grade and planned range when it left the hand, whether it
+// crossed the foul line, and the catches the manager reported for it with their points.
+struct Throw {
+    Result result = Result::FAILED;
+    float baseRange = 0.0f;
+    bool foul = false;
+    std::vector<int> points;
+    float caughtRange = 0.0f;
+};
+
+// A field with a floor, the start scene's frame-rate meter and the main camera, a shiba and the
+// competition template, whose first opponent side (its manager and computer thrower) plays with
+// the dog at the given frame length.
+struct DiscField {
+    float frame;
+    engine::GameObject* dog = nullptr;
+    FlyingDiskManager* manager = nullptr;
+    CatchToyPlayer_FlyingDisk* thrower = nullptr;
+    std::shared_ptr<std::vector<Throw>> throws = std::make_shared<std::vector<Throw>>();
+
+    explicit DiscField(float frameSeconds) : frame(frameSeconds) {
+        roomtest::BootStaticData();
+        engine::Random::InitState(7);
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->tag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        camera->transform()->position({0, 1.2f, -3.0f});
+        engine::GameObject::Create("Meter")->AddComponent<fpsViewer>();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->transform()->position({0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->size = {80, 1, 80};
+
+        AnimalUtils::Loader loader;
+        bool loaded = false;
+        loader.LoadAnimalsAsync({{Animal::Dog, 0, 0}}, [&loaded] { loaded = true; });
+        Until([&] { return loaded; }, 600);
+        dog = loader.Instantiate(0);
+        std::shared_ptr<engine::TemplateAsset> tree;
+        bool arrived = false;
+        AssetBundleLoader::LoadAssetAsync<engine::TemplateAsset>("flying_disk_game_manager", "FlyingDiskGameManager",
+                                                                 [&](std::shared_ptr<engine::TemplateAsset> t) {
+                                                                     tree = std::move(t);
+                                                                     arrived = true;
+                                                                 });
+        Until([&] { return arrived; }, 600);
+        engine::GameObject* game = tree ? engine::Instantiate(tree) : nullptr;
+        engine::GameObject* side = game ? engine::GameObject::Find("EnemyDisk0") : nullptr;
+        manager = side ? side->GetComponent<FlyingDiskManager>() : nullptr;
+        thrower = side ? side->GetComponent<CatchToyPlayer_FlyingDisk>() : nullptr;
+    }
+
+    // The chance the success lottery gives a throw of planned range `range` for a dog of disc
+    // level `level`: a uniform roll from 1 to 100 plus the level row's bonus for the range's
+    // class reaching the success score.
+    float SuccessChance(int level, float range) const {
+        const FlyingDiskClassSettings* settings = manager->Settings();
+        const DiscSuccessCollectionParam* row = manager->SuccessTable() ? manager->SuccessTable()->RowForLevel(level) : nullptr;
+        if (!settings || !row) return 0.0f;
+        const float needed = settings->SuccessValue - row->Bonus(settings->GetClass(range));
+        return std::clamp((100.0f - needed) / 99.0f, 0.0f, 1.0f);
+    }
+
+    template <class Done>
+    bool Until(Done done, int max) {
+        for (int i = 0; i < max && !done(); ++i) engine::Engine::Tick(frame);
+        return done();
+    }
+
+    void Play(int level, float seconds) {
+        manager->SetResetLocationMode(false);
+        manager->SetEnemyParameter(nullptr, level);
+        manager->SetGameDiskIds({1, 2, 3});
+        manager->AddFlyingDiskAnimal(CatchToyAnimalData(dog, nullptr), nullptr);
+        auto list = throws;
+        manager->StartFlyingDisk(true, [list, this](FlyingDiskManager*, int points) {
+            if (list->empty()) return;
+            list->back().points.push_back(points);
+            if (CatchObjectToy* disc = thrower->CurrentToy()) list->back().caughtRange = disc->GetCatchedRange();
+        }, nullptr);
+        ASSERT_TRUE(Until([this] { return manager->IsReadyStart(); }, 600));
+        manager->SetGameTutiroal(false);
+        manager->StartGameToyPlayer();
+        bool flying = false;
+        const int frames = static_cast<int>(seconds / frame);
+        for (int i = 0; i < frames; ++i) {
+            engine::Engine::Tick(frame);
+            auto* disc = dynamic_cast<CatchObjectToy_FlyingDisk*>(thrower->CurrentToy());
+            if (!disc) continue;
+            if (disc->IsFlying() && !flying) {
+                Throw t;
+                t.result = disc->ResultType();
+                t.baseRange = disc->GetBaseThrowRange(thrower->CurrentThrowRange());
+                throws->push_back(t);
+            }
+            flying = disc->IsFlying();
+            if (!throws->empty()) throws->back().foul = throws->back().foul || disc->IsFoul();
+        }
+    }
+};
+
+}  // namespace
+
+class DiscCatch : public ::testing::TestWithParam<float> {};
+
+TEST_P(DiscCatch, TheLotterysThrowsAreCaughtWithTheirClassPointsAndFailedOnesNever) {
+    const float fps = GetParam();
+    constexpr int kLevel = 3;
+    DiscField field(1.0f / fps);
+    ASSERT_TRUE(field.manager && field.thrower && field.dog) << "the competition template or the dog did not load";
+    field.Play(kLevel, 400.0f);
+    const FlyingDiskClassSettings* settings = field.manager->Settings();
+    ASSERT_NE(settings, nullptr);
+
+    int thrown = 0, caught = 0, passed = 0;
+    float expected = 0.0f, variance = 0.0f;
+    for (const Throw& t : *field.throws) {
+        SCOPED_TRACE(testing::Message() << "grade " << static_cast<int>(t.result) << ", planned range " << t.baseRange);
+        EXPECT_LE(t.points.size(), 1u) << "one catch at most per throw";
+        if (t.foul || t.result == Result::FAILED) {
+            EXPECT_TRUE(t.points.empty()) << (t.foul ? "a foul" : "a failed throw") << " is never caught";
+            if (t.foul) continue;
+        }
+        ++thrown;
+        const float p = field.SuccessChance(kLevel, t.baseRange);
+        expected += p;
+        variance += p * (1.0f - p);
+        if (t.result != Result::FAILED) ++passed;
+        if (t.points.empty()) continue;
+        ++caught;
+        const int classPoints = FlyingDiskManager::CATCH_POINTS[static_cast<int>(settings->GetClass(t.caughtRange))];
+        EXPECT_EQ(t.points[0], t.result == Result::EXCELLENT ? 2 * classPoints : classPoints)
+            << "the caught distance's class, doubled when excellent (caught at " << t.caughtRange << ")";
+    }
+    ASSERT_GE(thrown, 20) << "the dog kept too few throws going";
+    // The catches follow the lottery: within three standard deviations of the share it lets through.
+    EXPECT_NEAR(static_cast<float>(caught), expected, 3.0f * std::sqrt(variance) + 1.0f)
+        << caught << " caught of the " << passed << " the lottery let through, " << thrown << " throws";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCatch, ::testing::Values(60.0f, 30.0f, 10.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
+
+TEST(DiscCatchReach, ADiscThatPassesTheMouthBetweenTwoFramesIsWithinReach) {
+    const glm::vec3 mouth(0.0f, 0.64f, 0.0f), forward(0.0f, 0.0f, 1.0f);
+    // A disc falling 40 cm in one frame (a tenth of a second) past the mouth's height: neither
+    // end is within the 8 cm window, the way between them is, unless it passes beyond the reach
+    // (0.4 m ahead, 0.2 m beside or behind).
+    const struct {
+        glm::vec3 from, to;
+        bool reached;
+    } cases[] = {
+        {{0.0f, 0.84f, 0.3f}, {0.0f, 0.44f, 0.3f}, true},
+        {{0.0f, 0.84f, 0.5f}, {0.0f, 0.44f, 0.5f}, false},
+        {{0.3f, 0.84f, 0.0f}, {0.3f, 0.44f, 0.0f}, false},
+        {{0.15f, 0.84f, 0.0f}, {0.15f, 0.44f, 0.0f}, true},
+        {{0.0f, 0.84f, 0.3f}, {0.0f, 0.75f, 0.3f}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(CatchToyAnimal_FlyingDisk::InReach(c.to, mouth, forward));
+        EXPECT_EQ(CatchToyAnimal_FlyingDisk::SweptInReach(c.from, c.to, mouth, mouth, forward), c.reached)
+            << c.from.x << " " << c.from.z;
+    }
+    // The modelled mouth of a jump reaches the table's reach and catch height at the catch moment.
+    const CatchToyAnimal_FlyingDisk::JumpPath path{{0.0f, 0.3f, 0.0f}, {0.0f, 0.0f, 2.0f}, 0.0f, 0.544f, 0.642f};
+    const glm::vec3 atCatch = path.Mouth(0.2f, 0.2f), later = path.Mouth(0.5f, 0.2f), start = path.Mouth(0.0f, 0.2f);
+    EXPECT_NEAR(atCatch.z, 0.544f, 1e-5f);
+    EXPECT_NEAR(atCatch.y, 0.642f, 1e-5f);
+    EXPECT_EQ(later, atCatch) << "then the mouth stays";
+    EXPECT_NEAR(start.y, 0.3f, 1e-5f);
+    EXPECT_NEAR(start.z, 0.0f, 1e-5f);
+}
