@@ -126,6 +126,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
         co_return;
     }
     SetAttentionTransform(toy->transform());
+    co_await TurnRoundToDisc(toy);
     float range, angle, neck = 0.0f;
     glm::vec3 cross;
     ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
@@ -151,6 +152,25 @@ engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
     }
 }
 
+engine::Routine CatchToyAnimal_FlyingDisk::TurnRoundToDisc(engine::Ref<CatchObjectToy> toy) {
+    float range, angle, neck = 0.0f;
+    glm::vec3 cross;
+    ToTargetParameter(toy->EstimatePosition(), range, angle, cross);
+    if (angle <= TURN_ROUND_ANGLE || _isMoveWalk || !_animalAnimation) co_return;
+    // A dog standing with the disc behind it turns round on the spot, at twice the turn's pace,
+    // before it runs: a walking turn would take it wide and late.
+    _animalAnimation->RegisterAnimationSpeed("Turn", 2.0f);
+    SetSpeedAtMps(0.0f);
+    while (toy && !toy->IsTouchGround() && !toy->IsFoul() && _animalAnimation) {
+        ToTargetParameter(toy->EstimatePosition(), range, angle, cross);
+        if (angle < TURNED_ROUND_ANGLE) break;
+        NeckTimer(neck);
+        SetTargetDirection(angle, cross.y < 0.0f);
+        co_await engine::NextFrame();
+    }
+    if (_animalAnimation) _animalAnimation->UnregisterAnimationSpeed("Turn");
+}
+
 // ---- the catch run
 
 ShibaDogDatas::JumpData CatchToyAnimal_FlyingDisk::GetJumpTrigger(bool& pounce) const {
@@ -174,6 +194,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::CatchCurrentObjectCoroutine() {
     float range, angle, neck = 0.0f;
     glm::vec3 cross;
     float speed = 0.0f;
+    if (toy) co_await TurnRoundToDisc(toy);
     if (toy) {
         ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
         speed = CatchRunSpeed(range - scale * jump.range - 0.17f, toy->EstimateTime() - jumpTime);

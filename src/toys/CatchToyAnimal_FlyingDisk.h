@@ -27,6 +27,8 @@ class CatchObjectToy_FlyingDisk;
 class CatchToyAnimal_FlyingDisk : public CatchToyAnimal {
 public:
     static constexpr float MAX_FOLLOW_SPEED = 3.0f;
+    static constexpr float TURN_ROUND_ANGLE = 90.0f;    // a standing dog with the disc this far aside turns on the spot
+    static constexpr float TURNED_ROUND_ANGLE = 30.0f;  // until it faces the disc this closely
     static constexpr float BASE_FACING_ANGLE = 10.0f;  // a pet that missed its base faces it this closely first
 
     std::function<void()> OnFailedCatch;
@@ -104,6 +106,7 @@ public:
 protected:
     engine::Routine JumpCoroutine(bool high, float highValue, float jumpTime, float speed);
     engine::Routine OnFoulStop();
+    engine::Routine TurnRoundToDisc(engine::Ref<CatchObjectToy> toy);
     engine::Routine OnSetStandbyPosition();
     engine::Routine CheckJostleOff();
 

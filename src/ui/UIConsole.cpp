@@ -18,6 +18,7 @@
 #include "engine/ar/ARPlanes.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/WorkerThreads.h"
 #include "engine/Input.h"
@@ -151,6 +152,21 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
             return false;
         }
         setFrameSeconds(1.0f / static_cast<float>(rate));
+        return true;
+    }
+    if (c.name == "seed" && c.args.size() == 1) {
+        // The game's random source restarted from a known state, so that what follows plays the
+        // same on every run (the frames before it depend on how fast the loads came).
+        unsigned long seed = 0;
+        try {
+            size_t used = 0;
+            seed = std::stoul(c.args[0], &used);
+            if (used != c.args[0].size()) throw std::invalid_argument(c.args[0]);
+        } catch (const std::exception&) {
+            *error = "seed takes a whole number";
+            return false;
+        }
+        engine::Random::InitState(static_cast<uint32_t>(seed));
         return true;
     }
     if (c.name == "ar-plane" && c.args.size() == 3) {
