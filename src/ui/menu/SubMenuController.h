@@ -42,6 +42,12 @@ public:
     template <class R>
     using Row = std::shared_ptr<const Master::InclusionData<R>>;
 
+    // Declared before the rows: the constructors set them while keeping the row.
+    int Amount = 0;
+    int UsingAmount = 0;
+    int ID = 0;
+    bool New = false;
+
     Row<FoodParam> foodParam;
     Row<ThrowToyParam> toyParam;
     Row<DiscParam> discParam;
@@ -54,10 +60,6 @@ public:
     Row<HeadAccesoryParam> headAcceParam;
     Row<SkirtParam> skirtParam;
     Row<DressParam> dressParam;
-    int Amount = 0;
-    int UsingAmount = 0;
-    int ID = 0;
-    bool New = false;
 
     IconData(Row<FoodParam> row, int amount) : foodParam(Keep(row, amount)) {}
     IconData(Row<FoodParam> row, int amount, bool isNew) : foodParam(Keep(row, amount)) { New = isNew; }
