@@ -24,6 +24,7 @@
 #include "room/RoomTypes.h"
 #include "room/camera/ViewModeFSM.h"
 #include "save/UserData.h"
+#include "support/ShippedContent.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 
@@ -67,17 +68,8 @@ protected:
         AssetBundleLoader::Init();
         WaitFor([] { return AssetBundleLoader::IsLoadedManifest(); });
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());
-        auto texts = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam");
-        ASSERT_NE(texts, nullptr);
-        auto table = ReadTableAsset<TextParamSO>(texts->data(), "TextParam");
-        ASSERT_NE(table, nullptr);
-        TextData::Init(Language::en, *table);
-        nlohmann::json se;
-        for (const char* n : {"decide", "cancel", "next", "back", "nonSelectable", "selectInChild"}) se[n] = n;
-        audio = AudioSettingSO::FromJson({{"_systemSE", se}},
-                                         [](const std::string& n) { return engine::AudioClip::Create(n, 100, 1, 1000); },
-                                         engine::AudioMixer::CreateDefault());
-        audio->OnEnable();
+        ASSERT_TRUE(testsupport::UseShippedTexts());
+        audio = testsupport::SystemSounds({"decide", "cancel", "next", "back", "nonSelectable", "selectInChild"});
         Audio::Init();
         UICommon::RegisterTypes();
         RegisterMenuTypes();

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "save/UserData.h"
 #include "shop/ShoppingBaseFSM.h"
+#include "support/ShippedContent.h"
 #include "ui/UICommon.h"
 #include "ui/UITouchEffectManager.h"
 #include "ui/menu/MenuTypes.h"
@@ -105,12 +106,7 @@ protected:
         UICommon::RegisterTypes();
         RegisterMenuTypes();
         engine::ComponentRegistry::Register<TestShopMenu>("TestShopMenu");
-        nlohmann::json se;
-        for (const char* n : {"usePoint", "useTickt"}) se[n] = n;
-        audio = AudioSettingSO::FromJson({{"_systemSE", se}},
-                                         [](const std::string& n) { return engine::AudioClip::Create(n, 100, 1, 1000); },
-                                         engine::AudioMixer::CreateDefault());
-        audio->OnEnable();
+        audio = testsupport::SystemSounds({"usePoint", "useTickt"});
         Audio::Init();
         engine::Engine::Tick();
         Played();
@@ -130,14 +126,7 @@ protected:
         shop->Update();           // Tutorial or Shop
         return shop;
     }
-    static std::vector<std::string> Played() {
-        engine::Engine::Tick();
-        std::vector<std::string> out;
-        for (const auto& e : AudioPlayLog::Entries())
-            if (e.kind != AudioPlayLog::Kind::Stop) out.push_back(e.clip);
-        AudioPlayLog::Clear();
-        return out;
-    }
+    static std::vector<std::string> Played() { return testsupport::PlayedSounds(); }
     static UserSaveData& User() { return UserData::GetUserData().Data(); }
     static void SkipTutorial() { UserData::GetUserData().AddEventFlag(static_cast<int32_t>(EventFlags::TutorialFirstShop)); }
 };

@@ -21,6 +21,7 @@
 #include "shop/Shopping.h"
 #include "startup/GameRegistration.h"
 #include "support/PackageFixture.h"
+#include "support/ShippedContent.h"
 #include "support/TestEnvironment.h"
 #include "ui/UICommon.h"
 
@@ -32,15 +33,7 @@ namespace {
 constexpr int32_t kReleased = static_cast<int32_t>(ItemFlags::IsBuyable);
 constexpr int32_t kNew = static_cast<int32_t>(ItemFlags::IsNew);
 
-template <class F>
-bool FramesUntil(F done, int frames = 600) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return done();
-}
+using testsupport::FramesUntil;
 
 class Shops : public ::testing::Test {
 protected:
@@ -62,17 +55,8 @@ protected:
         Master::Disc::Init(Language::en, "disc", nullptr, false);
         Master::Interior::Init(Language::en, "interior", nullptr, false);
         Master::Achievement::Init(Language::en, "achievement", nullptr, false);
-        auto texts = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam");
-        ASSERT_NE(texts, nullptr);
-        auto table = ReadTableAsset<TextParamSO>(texts->data(), "TextParam");
-        ASSERT_NE(table, nullptr);
-        TextData::Init(Language::en, *table);
-        nlohmann::json se;
-        for (const char* n : {"next", "back", "select", "nonSelectable", "cancel", "usePoint", "useTickt"}) se[n] = n;
-        audio = AudioSettingSO::FromJson({{"_systemSE", se}},
-                                         [](const std::string& n) { return engine::AudioClip::Create(n, 100, 1, 1000); },
-                                         engine::AudioMixer::CreateDefault());
-        audio->OnEnable();
+        ASSERT_TRUE(testsupport::UseShippedTexts());
+        audio = testsupport::SystemSounds({"next", "back", "select", "nonSelectable", "cancel", "usePoint", "useTickt"});
         Audio::Init();
         UICommon::CreateEventSystem();
         EventNotifier::AddListener(EventNotifier::Type::UI_DispPopUpDialog,
@@ -113,14 +97,7 @@ protected:
         for (const auto& p : menu->_menuWindow->_iconParamList) ids.push_back(p->id);
         return ids;
     }
-    static std::vector<std::string> Played() {
-        engine::Engine::Tick();
-        std::vector<std::string> out;
-        for (const auto& e : AudioPlayLog::Entries())
-            if (e.kind != AudioPlayLog::Kind::Stop) out.push_back(e.clip);
-        AudioPlayLog::Clear();
-        return out;
-    }
+    static std::vector<std::string> Played() { return testsupport::PlayedSounds(); }
     static void Decide(MenuCommonBase* menu) { menu->_menuWindow->_decideButton->onClick.Invoke(); }
     static void Buy(MenuCommonBase* menu) { menu->_payment->_decideButton->onClick.Invoke(); }
 };

@@ -19,6 +19,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/ui/UIScript.h"
+#include "support/ShippedContent.h"
 #include "ui/UICommon.h"
 #include "ui/menu/LayeredMenuWindow.h"
 #include "ui/menu/MenuCommon.h"
@@ -98,17 +99,8 @@ protected:
         }
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());
         Master::Food::Init(Language::en, "food", nullptr, false);
-        auto texts = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam");
-        ASSERT_NE(texts, nullptr);
-        auto table = ReadTableAsset<TextParamSO>(texts->data(), "TextParam");
-        ASSERT_NE(table, nullptr);
-        TextData::Init(Language::en, *table);
-        nlohmann::json se;
-        for (const auto& n : SystemSoundNames()) se[n] = n;
-        audio = AudioSettingSO::FromJson({{"_systemSE", se}},
-                                         [](const std::string& n) { return engine::AudioClip::Create(n, 100, 1, 1000); },
-                                         engine::AudioMixer::CreateDefault());
-        audio->OnEnable();
+        ASSERT_TRUE(testsupport::UseShippedTexts());
+        audio = testsupport::SystemSounds(SystemSoundNames());
         Audio::Init();
         UICommon::RegisterTypes();
         RegisterMenuTypes();
@@ -157,14 +149,7 @@ protected:
     }
 
     // The sounds asked for since the last call (they play at the sound player's next frame).
-    static std::vector<std::string> Played() {
-        engine::Engine::Tick();
-        std::vector<std::string> out;
-        for (const auto& e : AudioPlayLog::Entries())
-            if (e.kind != AudioPlayLog::Kind::Stop) out.push_back(e.clip);
-        AudioPlayLog::Clear();
-        return out;
-    }
+    static std::vector<std::string> Played() { return testsupport::PlayedSounds(); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick();
     }
