@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/JsonParse.h"
+#include "support/TestEnvironment.h"
 
 using nlohmann::json;
 
@@ -73,7 +74,7 @@ TEST(ParseJson, GivesTheFullParsersValueOrError) {
 
 TEST(ParseJson, ReadsEveryContentFileAsTheFullParserDoes) {
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(FENNIGO_SOURCE_DIR) + "/content")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::SourceDir() + "/content")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;

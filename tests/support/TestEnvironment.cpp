@@ -94,6 +94,7 @@ void RemoveTestFolder() {
 }
 
 std::string SourceDir() { return FENNIGO_SOURCE_DIR; }
+std::string PackerPath() { return FENNIGO_PACKER; }
 
 void ResetAll() {
     namespace fs = std::filesystem;

@@ -16,6 +16,8 @@ void RemoveTestFolder();
 
 // The source tree, for fixtures checked in beside the tests.
 std::string SourceDir();
+// The content packer built beside the tests.
+std::string PackerPath();
 
 // Makes the given (key, English text) rows the current text table, in English.
 void LoadEnglishTexts(const std::vector<std::pair<std::string, std::string>>& rows);

@@ -35,7 +35,7 @@ public:
         Write(name + "/package.json", json);
     }
     int Run() {
-        std::string command = std::string(FENNIGO_PACKER) + " '" + root + "' '" + builtIn + "' '" + server + "' >/dev/null 2>&1";
+        std::string command = testsupport::PackerPath() + " '" + root + "' '" + builtIn + "' '" + server + "' >/dev/null 2>&1";
         return std::system(command.c_str());
     }
     std::shared_ptr<AssetBundleManifest> Manifest() {
@@ -178,7 +178,7 @@ TEST_F(PackerTest, LaysOutTheContentServerWithCatalogTermsAndParameters) {
     WriteServer("asset_version.save", "build7\r\n1.4.0\r\n");
     WriteServer("parameters.csv", "REQUIRED_VERSION,1.2.10\n");
     std::string versionOut = testsupport::TestFolder() + "/out/asset_version.save";
-    std::string command = std::string(FENNIGO_PACKER) + " '" + root + "' '" + builtIn + "' '" + server + "' ProjectCat '" +
+    std::string command = testsupport::PackerPath() + " '" + root + "' '" + builtIn + "' '" + server + "' ProjectCat '" +
                           versionOut + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
