@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -206,6 +208,45 @@ TEST(UIControls, SliderInputFieldAndDropdownFollowThePointerAndKeys) {
     UIRig::Touch({20, 20}, {20, 20});  // outside the list: the blocker closes it
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(chosen, 2);
+}
+
+TEST(UIControls, AToggleGroupKeepsOneToggleOn) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("C", 0);
+    ToggleGroup* group = c->gameObject()->AddComponent<ToggleGroup>();
+    std::vector<std::string> heard;
+    Toggle* toggles[3];
+    for (int i = 0; i < 3; ++i) {
+        Image* image = UIBuilder::CreateImage("T" + std::to_string(i), c->gameObject(), {-300.0f + 300.0f * i, 0}, {200, 100});
+        toggles[i] = image->gameObject()->AddComponent<Toggle>();
+        toggles[i]->group = group;
+        toggles[i]->onValueChanged.AddListener([&heard, i](bool on) { heard.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    }
+    Engine::Tick();
+    toggles[0]->isOn(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"0+"}));
+
+    heard.clear();
+    UIRig::Touch({540, 960}, {540, 960});  // the middle one: the first goes off before it is heard on
+    EXPECT_EQ(heard, (std::vector<std::string>{"0-", "1+"}));
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[1]->isOn());
+
+    heard.clear();
+    UIRig::Touch({540, 960}, {540, 960});  // tapping the one that is on leaves it on
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(toggles[1]->isOn());
+    group->allowSwitchOff = true;
+    UIRig::Touch({540, 960}, {540, 960});
+    EXPECT_EQ(heard, (std::vector<std::string>{"1-"}));
+
+    // A toggle switched off with its object leaves the group: it keeps its value.
+    toggles[2]->isOn(true);
+    toggles[2]->gameObject()->SetActive(false);
+    heard.clear();
+    toggles[0]->isOn(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"0+"}));
+    EXPECT_TRUE(toggles[2]->isOn());
 }
 
 TEST(UIControls, ButtonLookFollowsPressAndInteractable) {

@@ -78,22 +78,51 @@ void Button::OnPointerClick(PointerEventData&) {
 void Toggle::SetIsOnWithoutNotify(bool value) {
     _isOn = value;
     if (graphic) graphic->enabled(value);
+    // A toggle given its group after it was enabled is known to the group once it is on.
+    if (value && group && isActiveAndEnabled()) group->RegisterToggle(*this);
 }
 
 void Toggle::isOn(bool value) {
     if (_isOn == value) return;
     SetIsOnWithoutNotify(value);
+    if (value && group) group->NotifyToggleOn(*this);
     onValueChanged.Invoke(value);
 }
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     if (graphic) graphic->enabled(_isOn);
+    if (group) group->RegisterToggle(*this);
+}
+
+void Toggle::OnDisable() {
+    if (group) group->UnregisterToggle(*this);
+    Selectable::OnDisable();
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (_isOn && group && !group->allowSwitchOff) return;
     isOn(!_isOn);
+}
+
+// ---- ToggleGroup
+
+void ToggleGroup::RegisterToggle(Toggle& toggle) {
+    for (const auto& t : _toggles)
+        if (t.get() == &toggle) return;
+    _toggles.emplace_back(&toggle);
+}
+
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    std::erase_if(_toggles, [&toggle](const Ref<Toggle>& t) { return !t || t.get() == &toggle; });
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
+    // A listener may change the group while it is switched: walk a copy.
+    const std::vector<Ref<Toggle>> toggles = _toggles;
+    for (const auto& t : toggles)
+        if (t && t.get() != &toggle) t->isOn(false);
 }
 
 // ---- Slider

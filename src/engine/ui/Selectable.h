@@ -1,10 +1,12 @@
 #pragma once
 // The controls a finger works: Selectable (interactable flag, pressed state, the look through
 // an animator's triggers "Normal" / "Pressed" / "Disabled"), Button (onClick), Toggle (on/off),
-// Slider (a value between min and max set by pressing or dragging across it). The rule: a
+// ToggleGroup (at most one of its toggles on), Slider (a value between min and max set by pressing
+// or dragging across it). The rule: a
 // control that is not interactable — its own flag off, or a canvas group above it not
 // interactable — still takes the pointer (it blocks what is below) but does nothing.
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/animation/Animator.h"
@@ -51,10 +53,15 @@ public:
     void OnPointerClick(PointerEventData& e) override;
 };
 
+class ToggleGroup;
+
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     UIEvent<bool> onValueChanged;
     Ref<Graphic> graphic;  // the check mark: enabled while on
+    // Turning on switches the group's other toggles off (their listeners hear false first); a tap
+    // on the one that is on leaves it on unless the group allows none.
+    Ref<ToggleGroup> group;
 
     bool isOn() const { return _isOn; }
     void isOn(bool value);
@@ -63,9 +70,23 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _isOn = false;
+};
+
+class ToggleGroup : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+
+    void RegisterToggle(Toggle& toggle);
+    void UnregisterToggle(Toggle& toggle);
+    // Switches every other enabled toggle of the group off.
+    void NotifyToggleOn(Toggle& toggle);
+
+private:
+    std::vector<Ref<Toggle>> _toggles;
 };
 
 class Slider : public Selectable, public IDragHandler {

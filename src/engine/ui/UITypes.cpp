@@ -73,7 +73,9 @@ void RegisterUITypes() {
         .Field("animator", &Selectable::animator);
     (ComponentRegistry::Register<Button>("Button").Extends<Selectable>());
     (ComponentRegistry::Register<Toggle>("Toggle").Extends<Selectable>().Field("graphic", &Toggle::graphic).Field(
-        "isOn", Setter<Toggle, bool>(&Toggle::SetIsOnWithoutNotify), Getter<Toggle, bool>(&Toggle::isOn)));
+        "isOn", Setter<Toggle, bool>(&Toggle::SetIsOnWithoutNotify), Getter<Toggle, bool>(&Toggle::isOn))
+         .Field("group", &Toggle::group));
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     (ComponentRegistry::Register<Slider>("Slider").Extends<Selectable>()
                            .Field("minValue", &Slider::minValue)
                            .Field("maxValue", &Slider::maxValue)

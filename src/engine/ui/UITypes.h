@@ -1,7 +1,7 @@
 #pragma once
 // Registers the UI canvas components (and the animator, which UI objects carry) under their type
 // names for object trees: "RectTransform", "Canvas", "CanvasGroup", "Image", "Text", "Button",
-// "Toggle", "Slider", "InputField", "Dropdown", "ScrollRect", "EventSystem", "Animator".
+// "Toggle", "ToggleGroup", "Slider", "InputField", "Dropdown", "ScrollRect", "EventSystem", "Animator".
 // Field names are the members' names (docs/engine.md, UI canvas).
 namespace engine {
 
