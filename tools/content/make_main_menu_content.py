@@ -66,8 +66,8 @@ def animator(controller, package="ui_animator"):
     return {"type": "Animator", "fields": {"controller": asset(controller, "controller", package)}}
 
 
-def fade_group(name, pos, size, children=(), active=True):
-    comps = [rect(pos, size), animator("ui_fade"), {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
+def fade_group(name, pos, size, children=(), active=True, controller="ui_fade"):
+    comps = [rect(pos, size), animator(controller), {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": False}},
              {"type": "UIFadeGroup"}]
     return node(name, comps, children, active)
 
@@ -160,8 +160,15 @@ def guide(name, pos):
     return text(name, pos, (300, 50), 26)
 
 
+def with_toggle_group(group):
+    group["components"].append({"type": "ToggleGroup"})
+    return group
+
+
 def camera_hud():
-    toggles = [node(n, [rect((-300 + 200 * i, -700), (180, 90)), {"type": "Image"}, {"type": "Toggle"}])
+    # One free-camera mode at a time: the three toggles form a group.
+    toggles = [node(n, [rect((-300 + 200 * i, -700), (180, 90)), {"type": "Image"},
+                        {"type": "Toggle", "fields": {"group": ref("CameraHUD/HideGroup/FreeMode")}}])
                for i, n in enumerate(["Rotate", "Track", "Vertical"])]
     navigation = [node(f"Nav_{n}", [rect((0, -600), (600, 60))], [guide("Guide", (0, 0))], active=(i == 0))
                   for i, n in enumerate(["Rotate", "Track", "Vertical"])]
@@ -174,7 +181,7 @@ def camera_hud():
         text("Title", (0, 860), (600, 80), 40),
         fade_group("PetMode", (0, 0), (1080, 400), [guide("RotateGuide", (-200, -600)), guide("ScaleGuide", (200, -600))]),
         fade_group("FixedMode", (0, 0), (1080, 400), [guide("RotateGuide", (-200, -600)), guide("ScaleGuide", (200, -600))]),
-        fade_group("FreeMode", (0, 0), (1080, 400), toggles + navigation),
+        with_toggle_group(fade_group("FreeMode", (0, 0), (1080, 400), toggles + navigation)),
         capture_controls(),
     ])
     hide = button("Hide", (440, 860), (160, 110), extra=[])
@@ -198,7 +205,8 @@ def capture_controls():
 
 
 def save_question():
-    return fade_group("SaveQuestion", (0, 0), (900, 600), [
+    # Opened and closed by the capture menu through the window animator's "In".
+    return fade_group("SaveQuestion", (0, 0), (900, 600), controller="ui_window", children=[
         text("Description", (0, 150), (800, 120), 34),
         button("No", (-200, -180), (300, 110), [text("Text", size=(300, 110), font=36)]),
         button("Yes", (200, -180), (300, 110), [text("Text", size=(300, 110), font=36)]),
