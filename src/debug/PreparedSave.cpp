@@ -138,6 +138,8 @@ bool PreparedSave::Write() const {
     }
     if (decorate) Decorate(user);
     if (openShops) OpenShops(user);
+    // What --releases names stays unannounced whatever else opened it.
+    user.Data().contentReleaseNotifyFlag &= ~pendingReleases;
     OwnSlotInteriors(interiors);
     if (points >= 0) user.Data().point = points;
     if (!newDay) UserData::IsNewDate();  // the boundary moves on to the next day
