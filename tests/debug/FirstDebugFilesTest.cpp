@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "debug/FirstDebugScript.h"
 #include "download/DownloadAssetBundleUtils.h"
 #include "engine/Paths.h"
 #include "engine/Preferences.h"
+#include "support/TestEnvironment.h"
 #include "transfer/SaveDataMigrationControllerFSM.h"
 
 using namespace Morvane;
@@ -127,4 +129,17 @@ TEST(FirstDebugFiles, AFrameRateIsAWholeNumber) {
     EXPECT_EQ(F::ParseWholeNumber(" 60 "), 60);
     EXPECT_EQ(F::ParseWholeNumber("-1"), -1);
     for (const char* bad : {"", "  ", "30fps", "3.5", "abc", "99999999999"}) EXPECT_FALSE(F::ParseWholeNumber(bad)) << bad;
+}
+
+TEST(FirstDebugFiles, TheBuildTimeIsTheBuildsOwnFileShownUnchanged) {
+    // The build writes its time into the streaming assets the game is run on.
+    const std::string built = F::ReadBuildTime();
+    EXPECT_NE(built, "not found");
+    EXPECT_TRUE(std::regex_match(built, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC)"))) << built;
+
+    const std::string elsewhere = testsupport::TestFolder() + "/streaming";
+    engine::Paths::SetStreamingAssetsPath(elsewhere);
+    EXPECT_EQ(F::ReadBuildTime(), "not found");
+    Write(elsewhere + F::BUILD_TIME_FILE, "any text\nas it is");
+    EXPECT_EQ(F::ReadBuildTime(), "any text\nas it is");
 }
