@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include <glm/geometric.hpp>
+
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
 #include "ui/BackgroundWork.h"
@@ -20,10 +22,12 @@
 #include "engine/MainThread.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/WorkerThreads.h"
 #include "engine/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/ConsoleItemMenu.h"
 #include "ui/UICommon.h"
@@ -234,6 +238,42 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         if (shown && *shown == (c.args[1] == "shown")) return true;
         *error = !shown ? "expect-debug-window: no " + c.args[0] + " window in the scene (log or fps)"
                         : "the " + c.args[0] + " window is " + (*shown ? "shown" : "hidden");
+        return false;
+    }
+    if (c.name == "expect-position" && c.args.size() == 4) {
+        // Where an object of the scenes stands (world position, to the centimetre).
+        glm::vec3 want{0.0f};
+        try {
+            for (int i = 0; i < 3; ++i) want[i] = std::stof(c.args[static_cast<size_t>(i) + 1]);
+        } catch (const std::exception&) {
+            *error = "expect-position takes an object's path and X Y Z";
+            return false;
+        }
+        std::string why;
+        engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
+        if (!object) {
+            *error = "expect-position: " + why;
+            return false;
+        }
+        const glm::vec3 at = object->transform()->position();
+        if (glm::length(at - want) <= kPositionTolerance) return true;
+        std::ostringstream text;
+        text << c.args[0] << " stands at " << at.x << " " << at.y << " " << at.z;
+        *error = text.str();
+        return false;
+    }
+    if (c.name == "expect-image" && c.args.size() == 2) {
+        // The picture an image shows: its sprite, by name.
+        std::string why;
+        engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
+        auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        if (!image) {
+            *error = "expect-image: " + (object ? c.args[0] + " is no image" : why);
+            return false;
+        }
+        const std::string shown = image->sprite ? image->sprite->name() : std::string("no sprite");
+        if (shown == c.args[1]) return true;
+        *error = c.args[0] + " shows " + shown;
         return false;
     }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {

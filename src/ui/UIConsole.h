@@ -14,7 +14,9 @@
 // then on), `ar-plane X Y Z` (the device's AR facility finds a level floor centred there),
 // `microphone FILE` (the WAV file, named relative to the script, is what the device's microphone
 // captures at its next recordings) and `menu food` (the kit's item menu over the food rows,
-// ConsoleItemMenu). The rule: every action
+// ConsoleItemMenu), `expect-position PATH X Y Z` (the object at PATH stands within a centimetre
+// of that world position) and `expect-image PATH SPRITE` (the image at PATH shows the sprite of
+// that name). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
 #include <istream>
@@ -37,6 +39,7 @@ public:
     static constexpr int kQuietFrames = 50;
     static constexpr int kShownFrames = 5;
     static constexpr int kSettleBudget = 3000;
+    static constexpr float kPositionTolerance = 0.01f;  // metres, for expect-position
 
     // On the common dialogs alone, one Engine::Tick() a frame.
     explicit UIConsole(std::ostream& out);

@@ -14,6 +14,7 @@
 #include "engine/ui/UIScreen.h"
 #include "UITexts.h"
 #include "ui/UICommon.h"
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/ObjectTree.h"
 #include "ui/LongTapButton.h"
 #include "ui/Loading.h"
@@ -344,6 +345,46 @@ TEST(UIConsole, DeveloperLinesOpenScenesSetTheVolumeAndPressKeys) {
         EXPECT_EQ(console.RunText(std::string(c.line) + "\n", failed), 1) << c.line;
         EXPECT_NE(failed.str().find(c.error), std::string::npos) << failed.str();
     }
+}
+
+TEST(UIConsole, DeveloperChecksReadWhereAnObjectStandsAndWhatAnImageShows) {
+    testsupport::ResetAll();
+    engine::GameObject* pet = engine::GameObject::Create("Pet");
+    pet->transform()->position({1.5f, 0.0f, -2.0f});
+    engine::GameObject::Create("Pet")->transform()->position({3.0f, 0.0f, 0.0f});
+    engine::Canvas* canvas = engine::UIBuilder::CreateCanvas("Back", 0);
+    engine::Image* image = engine::UIBuilder::CreateImage("Picture", canvas->gameObject(), {0, 0}, {100, 100});
+    image->sprite = std::make_shared<engine::Sprite>("back_1", 16, 16, "tex");
+    engine::UIBuilder::CreateText("Label", canvas->gameObject(), "words", {0, 200}, {100, 50});
+    std::ostringstream out, err;
+    UIConsole console(out);
+    EXPECT_EQ(console.RunText("expect-position Pet 1.5 0 -2\nexpect-position Pet#2 3.005 0 0\n"
+                              "expect-image Back/Picture back_1\n",
+                              err),
+              0)
+        << err.str();
+
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"expect-position Pet 1.5 0 -1.9", "Pet stands at 1.5 0 -2"},
+        {"expect-position Pet#2 3.02 0 0", "Pet#2 stands at 3 0 0"},
+        {"expect-position Nobody 0 0 0", "expect-position: nothing visible is called 'Nobody'"},
+        {"expect-position Pet one 0 0", "expect-position takes an object's path and X Y Z"},
+        {"expect-image Back/Picture back_2", "Back/Picture shows back_1"},
+        {"expect-image Back/Label back_1", "expect-image: Back/Label is no image"},
+    };
+    for (const Case& c : refused) {
+        std::ostringstream failed;
+        EXPECT_EQ(console.RunText(std::string(c.line) + "\n", failed), 1) << c.line;
+        EXPECT_NE(failed.str().find(c.error), std::string::npos) << c.line << ": " << failed.str();
+    }
+    image->sprite = nullptr;
+    std::ostringstream none;
+    EXPECT_EQ(console.RunText("expect-image Back/Picture back_1\n", none), 1);
+    EXPECT_NE(none.str().find("Back/Picture shows no sprite"), std::string::npos) << none.str();
 }
 
 TEST(Input, KeysAreFoundByTheirNames) {
