@@ -222,6 +222,9 @@ void FilterDebugScript::WireControls() {
     OnClick(r.previousButton, [this] { ChangeRoomCursor(-1); });
     OnClick(r.nextButton, [this] { ChangeRoomCursor(1); });
     OnClick(r.enterButton, [this] { onSceneChangeButton(); });
+    OnClick(r.backgroundButton, [this] {
+        if (arBackScript) arBackScript->changeBackGround();
+    });
     SetText(r.cursorText.get(), roomList[static_cast<size_t>(roomCursor)]);
 
     AnimalChangeUI& a = animalChangeUI;
@@ -613,7 +616,9 @@ void FilterDebugScript::RegisterType() {
         .Field("pauseText", &F::pauseText)
         .Field("backButton", &F::backButton)
         .Field("screenShotButton", &F::screenShotButton)
-        .Field("arBack", &F::arBack);
+        .Field("arBack", &F::arBack)
+        .Field("arBackScript", &F::arBackScript)
+        .Field("screenShot", &F::screenShot);
 }
 
 void FilterDebugActionScript::RegisterType() {

@@ -16,6 +16,7 @@
 
 #include "content/AnimalEnums.h"
 #include "content/EActions.h"
+#include "debug/CaptureTools.h"
 #include "dressup/DressChanger.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -80,6 +81,8 @@ public:
     engine::Ref<engine::Button> clearButton, pauseButton, backButton, screenShotButton;
     engine::Ref<engine::Text> pauseText;
     engine::Ref<engine::GameObject> arBack;  // the test background (room entry 0)
+    engine::Ref<ARBackScript> arBackScript;  // its pictures, cycled by the background button
+    engine::Ref<CameraScreenShot> screenShot;
 
     // Installed by the action panel: called after the pet was replaced or an accessory applied.
     std::function<void()> changeAnimalLayer;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include "BuiltContent.h"
+
 
 #include "content/AssetBundleLoader.h"
 #include "debug/DebugPetTypes.h"
@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
 #include "pet/body/AnimalController.h"
 #include "pet/body/AnimalUtils.h"
 #include "save/UserData.h"
@@ -16,28 +18,10 @@
 
 using namespace Morvane;
 
-namespace {
-
-template <class F>
-bool TickUntil(F done, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
-}  // namespace
-
 // The scene's pet replacement takes the new breed and colour into its own copy of the record:
 // the live record, which every later save writes, keeps the pet as it was.
 TEST(FilterDebugScene, AReplacedPetLeavesTheLiveRecordAsItWas) {
-    engine::Paths::Reset();  // the build's streaming assets
-    RegisterGameTypes();
-    RegisterDebugPetTypes();
-    AssetBundleLoader::Init();
-    ASSERT_TRUE(TickUntil([] { return AssetBundleLoader::IsLoadedManifest(); }));
+    debugtest::UseBuiltContent();
     UserData::Init();
     AnimalDataAccessorPtr live = UserData::AddAnimalData(-1);
     ASSERT_NE(live, nullptr);
@@ -50,11 +34,11 @@ TEST(FilterDebugScene, AReplacedPetLeavesTheLiveRecordAsItWas) {
     auto* scene = engine::GameObject::Create("FilterDebug")->AddComponent<FilterDebugScript>();
     scene->animalColorCursor = 2;
     scene->animalTailType = AnimalTail::Short;
-    ASSERT_TRUE(TickUntil([scene] { return !scene->lockButton && !scene->lockDress; }));
+    ASSERT_TRUE(debugtest::TickUntil([scene] { return !scene->lockButton && !scene->lockDress; }));
     scene->changeAnimal();
     engine::GameObject* replaced = AnimalUtils::_inRoomAnimals[0].get();
     scene->changeAnimal();  // a second press while the first is loading does nothing
-    ASSERT_TRUE(TickUntil([scene] { return !scene->lockButton; }));
+    ASSERT_TRUE(debugtest::TickUntil([scene] { return !scene->lockButton; }));
     ASSERT_TRUE(AnimalUtils::_inRoomAnimals[0]);
     EXPECT_EQ(replaced, nullptr) << "the old pet went at once";
     EXPECT_NE(AnimalUtils::_inRoomAnimals[0]->name(), "OldPet");
@@ -75,4 +59,31 @@ TEST(FilterDebugScene, AReplacedPetLeavesTheLiveRecordAsItWas) {
     EXPECT_EQ(scratch->Data().typeInAnimal, 0);
     EXPECT_EQ(UserData::GetAnimalData(live->Id())->Data().color, 1);
     AnimalUtils::_inRoomAnimals.clear();
+}
+
+// The scene's test background shows its first picture, the background button steps through the
+// pictures and round to the first; the main camera carries the screenshot tool.
+TEST(FilterDebugScene, TheBackgroundButtonStepsTheTestBackgroundsPictures) {
+    debugtest::UseBuiltContent();
+    UserData::Init();
+    bool opened = false;
+    AssetBundleLoader::LoadSceneAsync("FilterDebug", [&opened](const std::string&) { opened = true; }, false, "");
+    ASSERT_TRUE(debugtest::TickUntil([&opened] { return opened && engine::SceneManager::GetActiveScene().name() == "FilterDebug"; }));
+    auto* scene = engine::Object::FindObjectOfType<FilterDebugScript>(false);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(debugtest::TickUntil([scene] { return scene->nowRoom == 0 && !scene->lockButton; }));
+    ASSERT_TRUE(scene->arBackScript);
+    ASSERT_TRUE(scene->screenShot);
+    EXPECT_EQ(scene->screenShot->gameObject(), engine::Camera::main()->gameObject());
+    engine::Image* picture = scene->arBackScript->backGraundImage.get();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(scene->roomChangeUI.backgroundButton);
+    EXPECT_TRUE(scene->roomChangeUI.backgroundButton->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(debugtest::TickUntil([picture] { return picture->sprite != nullptr; }, 5)) << "shown with the background";
+    const char* shown[] = {"ar_back_0", "ar_back_1", "ar_back_2", "ar_back_0"};
+    for (int press = 0; press < 4; ++press) {
+        if (press) scene->roomChangeUI.backgroundButton->onClick.Invoke();
+        ASSERT_TRUE(picture->sprite) << press;
+        EXPECT_EQ(picture->sprite->name(), shown[press]) << "after " << press << " presses";
+    }
 }

@@ -2,7 +2,8 @@
 """Writes the developer content of the pet and voice tools (built in, never downloaded).
 
   content/packages/scene_filterdebug/  the filter debug scene "FilterDebug": camera, the pet's spawn
-                                   point, the test background, every control of the scene's main
+                                   point, the test background (three pictures cycled by its
+                                   ARBackScript), the camera's CameraScreenShot, every control of the scene's main
                                    component (camera, rooms, breed, colour, tail, accessories, pause,
                                    back) and the action panel
   content/packages/debug_rooms/    the rooms of the developer scenes: "Room01A" .. "Room04C" (the
@@ -154,6 +155,7 @@ def hold_button(name, pos, text):
 # ---- the filter debug scene
 
 FILTER = "FilterDebug"
+BACK_IMAGES = ["ar_back_0", "ar_back_1", "ar_back_2"]
 FUI = "FilterDebugCanvas/All"
 AXES = "XYZ"
 SLOTS = ["Back", "Neck", "Glass", "Head", "Skirt", "Dress"]
@@ -269,15 +271,21 @@ def filter_scene():
     controls, fields = filter_controls(grid)
     actions, action_fields = action_panel(grid)
     fields.update({"CameraHigh": 0.15, "CameraAngle": 15.0, "CameraRaw": 0.0, "CameraRange": 1.6,
-                   "spawn": ref("Spawn"), "arBack": ref("ARBack"),
+                   "spawn": ref("Spawn"), "arBack": ref("ARBack"), "arBackScript": ref("ARBack", "ARBackScript"),
+                   "screenShot": ref("Main Camera", "CameraScreenShot"),
                    "hideAllButton": ref("FilterDebugCanvas/HideAll", "Button"), "allUI": ref(FUI)})
     hide = titled("HideAll", (460, -900), (140, 70), "Hide")
     ui = node("FilterDebugCanvas", [rect(size=(0, 0), anchor=STRETCH), {"type": "Canvas", "fields": {"sortingOrder": 10}}],
               [node("All", [rect(size=(0, 0), anchor=STRETCH)], controls + actions), hide])
-    back = {"name": "ARBack", "transform": {"position": [0, 1.0, 3.0]}, "components": [{"type": "MeshRenderer"}],
-            "children": [], "active": False}
+    # The test background: a picture under the controls, cycled by the background button.
+    cycle = {"type": "ARBackScript", "fields": {"backGraundImage": ref("ARBack/BackImage", "Image"),
+                                                "backImage": [asset(name, "sprite") for name in BACK_IMAGES]}}
+    back = canvas("ARBack", 0, [node("BackImage", [rect(size=(0, 0), anchor=STRETCH), {"type": "Image"}])], active=False)
+    back["components"].append(cycle)
+    shot_camera = camera((0, 0.6, -1.6), (15, 0, 0))
+    shot_camera["components"].append({"type": "CameraScreenShot"})
     return {"objects": [
-        camera((0, 0.6, -1.6), (15, 0, 0)),
+        shot_camera,
         {"name": "Spawn", "transform": {"position": [0, 0, 0], "euler": [0, 180, 0]}, "components": [], "children": []},
         back,
         node(FILTER, [{"type": "FilterDebugScript", "fields": fields},
@@ -375,6 +383,9 @@ def main():
     write_first_coats()
     write((ROOT / "scene_filterdebug") / "package.json", {"dependencies": [], "downloadable": False})
     write(ROOT / "scene_filterdebug" / f"{FILTER}.scene.json", filter_scene())
+    for name in BACK_IMAGES:
+        write(ROOT / "scene_filterdebug" / f"{name}.texture.json", {"width": 1280, "height": 720})
+        write(ROOT / "scene_filterdebug" / f"{name}.sprite.json", {"width": 1280, "height": 720, "texture": name})
     write_rooms()
     write(ROOT / "debug_materialcolor_ui" / "package.json", {"dependencies": [], "downloadable": False})
     write(ROOT / "debug_materialcolor_ui" / "DebugMaterialColorUI.template.json", material_color_ui())
