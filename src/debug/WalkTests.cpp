@@ -6,7 +6,10 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/animation/PlayableDirector.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
 #include "pet/body/AnimalController.h"
 #include "save/UserData.h"
 #include "walk/WalkController.h"
@@ -19,18 +22,12 @@ namespace Morvane {
 // ---- WalkwayTest ------------------------------------------------------------------------------
 
 void WalkwayTest::Start() {
-    if (!UserData::IsLockSave()) {
-        UserData::LockSave();
-        _lockedSave = true;
-    }
+    _saveGuard.Lock();
     DeleteTemporaryPoint();
     StartRoutine(OnStartWalkway(false));
 }
 
-void WalkwayTest::OnDestroy() {
-    if (_lockedSave) UserData::UnlockSave();
-    _lockedSave = false;
-}
+void WalkwayTest::OnDestroy() { _saveGuard.Unlock(); }
 
 engine::Routine WalkwayTest::OnStartWalkway(bool) {
     if (_walkManager) engine::Object::Destroy(_walkManager->gameObject());
@@ -189,10 +186,33 @@ void UIWalkTest::RegisterType() { engine::ComponentRegistry::Register<UIWalkTest
 
 // ---- small components -------------------------------------------------------------------------
 
+// ---- cameraRigTest ----------------------------------------------------------------------------
+
+void cameraRigTest::Start() {
+    engine::GameObject* timeline = timelineTemplate ? engine::Instantiate(timelineTemplate) : nullptr;
+    _timeline = engine::Ref<engine::GameObject>(timeline);
+    auto* director = timeline ? timeline->GetComponent<engine::PlayableDirector>() : nullptr;
+    engine::Camera* main = engine::Camera::main();
+    if (!director || !main) {
+        engine::Log::Warning("cameraRigTest: no timeline or no main camera");
+        return;
+    }
+    auto* brain = main->gameObject()->AddComponent<engine::CameraBrain>();
+    const int track = director->FindOutputOfType(engine::CameraBrain::TRACK_TYPE);
+    if (track >= 0)
+        director->SetGenericBinding(director->FindOutput(director->outputs[static_cast<size_t>(track)]), brain->gameObject());
+    director->Play();
+}
+
+void cameraRigTest::RegisterType() {
+    engine::ComponentRegistry::Register<cameraRigTest>("cameraRigTest").Field("timelineTemplate", &cameraRigTest::timelineTemplate);
+}
+
 void RegisterWalkTestTypes() {
     using engine::ComponentRegistry;
     WalkwayTest::RegisterType();
     UIWalkTest::RegisterType();
+    cameraRigTest::RegisterType();
     ComponentRegistry::Register<DressChangeTest>("DressChangeTest").Field("_animals", &DressChangeTest::_animals);
     ComponentRegistry::Register<ShopCameraTester>("ShopCameraTester");
     ComponentRegistry::Register<SetDummyData>("SetDummyData").Field("_deactivateObjects", &SetDummyData::_deactivateObjects);

@@ -8,6 +8,7 @@
 //   its walks change reaches the files. Next to the game's own walk (a WalkwayController in the
 //   scenes) it stays idle.
 // - UIWalkTest drives the walk screen's gauges and buttons from the keyboard, without a walk.
+// - cameraRigTest plays a timeline with a camera-rig track on the main camera.
 // - DressChangeTest, ShopCameraTester and SetDummyData only carry their settings.
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "content/AnimalEnums.h"
 #include "core/WaitingBehaviour.h"
+#include "debug/TestSceneSaveGuard.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/assets/DataAssets.h"
@@ -68,7 +70,7 @@ private:
 
     AnimalDataAccessorPtr _walkRecord;
     std::shared_ptr<AnimalUtils::Loader> _loader;
-    bool _lockedSave = false;
+    TestSceneSaveGuard _saveGuard;
 };
 
 class UIWalkTest : public engine::Behaviour {
@@ -92,6 +94,25 @@ protected:
 
 private:
     void SetParamValues();
+};
+
+// Plays a timeline whose camera-rig track drives the main camera: when it starts, the timeline
+// object is made from its template, the main camera's object gets a camera-rig brain, the brain
+// is bound to the output named like the timeline's camera-rig track, and the timeline plays.
+// Without a template, a director on it or a main camera it does nothing.
+class cameraRigTest : public engine::Behaviour {
+public:
+    std::shared_ptr<engine::TemplateAsset> timelineTemplate;
+
+    engine::GameObject* Timeline() const { return _timeline.get(); }
+
+    static void RegisterType();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<engine::GameObject> _timeline;
 };
 
 class DressChangeTest : public engine::Behaviour {

@@ -19,7 +19,11 @@
 #include "engine/Paths.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/animation/PlayableDirector.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 #include "furniture/AnimalEnterCardboard.h"
 #include "furniture/Interiors.h"
 #include "pet/PetMotionFixture.h"
@@ -355,6 +359,72 @@ TEST(UIWalkTest, WithoutAWalkScreenEveryKeyIsIgnored) {
     EXPECT_EQ(driver->_paramValue, 0.0f);
     EXPECT_EQ(driver->_gaugeValue, 0.0f);
     EXPECT_EQ(screen->_paramRange[1], 0);
+}
+
+// ---- the camera-rig test
+
+// A timeline whose camera-rig track is named like an earlier output: the brain goes to the first
+// output of that name. Below the director, the rig's camera.
+std::shared_ptr<engine::TemplateAsset> RigTimeline() {
+    using nlohmann::json;
+    json director = {{"type", "PlayableDirector"},
+                     {"fields", {{"duration", 2.0},
+                                 {"outputs", {"Markers", "Rig", "Rig"}},
+                                 {"outputTypes", {"MarkerTrack", "AnimationTrack", engine::CameraBrain::TRACK_TYPE}}}}};
+    json rig = {{"name", "RigCamera"},
+                {"transform", {{"position", {0.0, 1.5, -3.0}}}},
+                {"components", json::array({json{{"type", "VirtualCamera"}}})}};
+    return std::make_shared<engine::TemplateAsset>(
+        "Timeline", json{{"name", "Timeline"}, {"components", json::array({director})}, {"children", json::array({rig})}});
+}
+
+TEST(CameraRigTest, TheMainCamerasBrainIsBoundToTheRigTrackAndTheRigMovesTheCamera) {
+    testsupport::ResetAll();
+    engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
+    RegisterDeveloperScenes();
+    engine::Camera* main = MakeCamera("Main Camera", true);
+    main->transform()->position({0.0f, 1.2f, -6.0f});
+    engine::GameObject* holder = engine::GameObject::Create("cameraRigTest");
+    holder->SetActive(false);
+    auto* test = holder->AddComponent<cameraRigTest>();
+    test->timelineTemplate = RigTimeline();
+    holder->SetActive(true);
+    engine::Engine::Tick(1.0f / 60.0f);
+    engine::Engine::Tick(1.0f / 60.0f);  // the brain's first frame
+
+    ASSERT_NE(test->Timeline(), nullptr);
+    auto* director = test->Timeline()->GetComponent<engine::PlayableDirector>();
+    ASSERT_NE(director, nullptr);
+    EXPECT_TRUE(director->IsPlaying());
+    auto* brain = main->gameObject()->GetComponent<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(director->GetGenericBinding(1), main->gameObject()) << "the first output named like the rig track";
+    EXPECT_EQ(director->GetGenericBinding(0), nullptr);
+    EXPECT_EQ(director->GetGenericBinding(2), nullptr);
+    const glm::vec3 at = main->transform()->position();
+    EXPECT_NEAR(glm::length(at - glm::vec3(0.0f, 1.5f, -3.0f)), 0.0f, 1e-4f) << at.x << " " << at.y << " " << at.z;
+    for (int i = 0; i < 150 && director->IsPlaying(); ++i) engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_FALSE(director->IsPlaying()) << "the two-second timeline ends";
+}
+
+TEST(CameraRigTest, WithoutAMainCameraOrATemplateNothingIsBound) {
+    testsupport::ResetAll();
+    engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
+    RegisterDeveloperScenes();
+    auto* bare = engine::GameObject::Create("Bare")->AddComponent<cameraRigTest>();
+    engine::Camera* side = MakeCamera("Side Camera");
+    auto* test = engine::GameObject::Create("cameraRigTest")->AddComponent<cameraRigTest>();
+    test->timelineTemplate = RigTimeline();
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_EQ(bare->Timeline(), nullptr);
+    EXPECT_EQ(side->gameObject()->GetComponent<engine::CameraBrain>(), nullptr);
+    ASSERT_NE(test->Timeline(), nullptr);
+    auto* director = test->Timeline()->GetComponent<engine::PlayableDirector>();
+    ASSERT_NE(director, nullptr);
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_EQ(director->GetGenericBinding(2), nullptr);
 }
 
 }  // namespace

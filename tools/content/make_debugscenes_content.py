@@ -13,6 +13,9 @@
                                   (so the walk's content must have been fetched before it opens)
   content/packages/scene_uiwalktest/   "UIWalkTest": a main camera, the walk screen and the
                                   keyboard driver of its gauges and buttons
+  content/packages/scene_camerarigtest/  "cameraRigTest": a main camera, the ground and the test
+                                  object with its timeline template (a director whose camera-rig
+                                  track is "Camera Rig Track", and the rig's virtual camera)
 
 Rerun after changing the layout or the values below:  python3 tools/content/make_debugscenes_content.py
 """
@@ -121,6 +124,27 @@ def ui_walk_scene():
     return {"objects": [camera, screen, node("UIWalkTest", [{"type": "UIWalkTest"}])]}
 
 
+# The camera-rig test: the timeline's rig camera stands here (the main camera starts elsewhere).
+RIG_CAMERA_AT = [0, 1.5, -3]
+
+
+def camera_rig_timeline():
+    director = {"type": "PlayableDirector", "fields": {
+        "duration": 10, "outputs": ["Markers", "Camera Rig Track"], "outputTypes": ["MarkerTrack", "CameraRigTrack"]}}
+    rig = node("RigCamera", [{"type": "VirtualCamera"}], transform={"position": RIG_CAMERA_AT, "euler": [15, 0, 0]})
+    return node("CameraRigTimeline", [director], [rig])
+
+
+def camera_rig_scene():
+    camera = node("Main Camera", [{"type": "Camera"}, {"type": "AudioListener"}],
+                  transform={"position": [0, 1.2, -6]})
+    camera["tag"] = "MainCamera"
+    ground = node("Ground", [{"type": "BoxCollider", "fields": {"size": [40, 1, 40]}}], transform={"position": [0, -0.5, 0]})
+    tester = node("cameraRigTest", [{"type": "cameraRigTest",
+                                     "fields": {"timelineTemplate": asset("CameraRigTimeline", "template")}}])
+    return {"objects": [camera, ground, tester]}
+
+
 def main():
     for test, template, list_name in FURNITURE_TESTS:
         scene, deps = furniture_scene(test, template, list_name)
@@ -132,6 +156,9 @@ def main():
     package("scene_uiwalktest", {"ui_animator"})
     write(ROOT / "scene_uiwalktest" / "UIWalkTest.scene.json", ui_walk_scene())
     write(ROOT / "scene_uiwalktest" / "walk_gauge_icon.controller.json", walk.controllers()["walk_gauge_icon"])
+    package("scene_camerarigtest", set())
+    write(ROOT / "scene_camerarigtest" / "cameraRigTest.scene.json", camera_rig_scene())
+    write(ROOT / "scene_camerarigtest" / "CameraRigTimeline.template.json", camera_rig_timeline())
 
 
 if __name__ == "__main__":

@@ -21,6 +21,12 @@ int PlayableDirector::FindOutput(const std::string& streamName) const {
     return -1;
 }
 
+int PlayableDirector::FindOutputOfType(const std::string& trackType) const {
+    for (size_t i = 0; i < outputs.size() && i < outputTypes.size(); ++i)
+        if (outputTypes[i] == trackType) return static_cast<int>(i);
+    return -1;
+}
+
 void PlayableDirector::SetGenericBinding(int output, GameObject* object) {
     if (output < 0 || output >= static_cast<int>(outputs.size())) return;
     if (_bindings.size() < outputs.size()) _bindings.resize(outputs.size());

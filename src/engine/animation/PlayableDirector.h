@@ -3,7 +3,8 @@
 // by name, each bound to an object (the timeline moves the bound objects; here nothing is drawn,
 // so binding only records the object). The director counts time while it plays and stops by
 // itself at the end of the timeline, or when stopped; its owners wait for that.
-// The rule: a timeline of length 0 plays for one frame.
+// Each track has a type (an animation track, a camera-rig track...), which says what its binding
+// should be. The rule: a timeline of length 0 plays for one frame.
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ class GameObject;
 
 class PlayableDirector : public Behaviour {
 public:
-    float duration = 0.0f;             // seconds of scaled time
-    std::vector<std::string> outputs;  // the timeline's output streams, by name
+    float duration = 0.0f;                 // seconds of scaled time
+    std::vector<std::string> outputs;      // the timeline's output streams, by name
+    std::vector<std::string> outputTypes;  // the type of each stream's track, by index ("" unknown)
 
     void Play();
     void Stop();
@@ -25,6 +27,8 @@ public:
     float time() const { return _time; }
     // The first output named `streamName`, -1 when there is none.
     int FindOutput(const std::string& streamName) const;
+    // The first output whose track is of `trackType`, -1 when there is none.
+    int FindOutputOfType(const std::string& trackType) const;
     void SetGenericBinding(int output, GameObject* object);
     GameObject* GetGenericBinding(int output) const;
 

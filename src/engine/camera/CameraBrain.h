@@ -12,6 +12,9 @@ namespace engine {
 
 class CameraBrain : public Behaviour {
 public:
+    // The type of a timeline track whose binding is a brain (PlayableDirector::outputTypes).
+    static constexpr const char* TRACK_TYPE = "CameraRigTrack";
+
     CameraBlendDefinition defaultBlend{CameraBlendStyle::EaseInOut, 0.5f};
 
     // Picks the live camera, advances cameras and the blend, applies and returns the output.

@@ -110,7 +110,8 @@ void RegisterUITypes() {
             });
     ComponentRegistry::Register<PlayableDirector>("PlayableDirector")
         .Field("duration", &PlayableDirector::duration)
-        .Field("outputs", &PlayableDirector::outputs);
+        .Field("outputs", &PlayableDirector::outputs)
+        .Field("outputTypes", &PlayableDirector::outputTypes);
     IKSolver::RegisterType();
 }
 
