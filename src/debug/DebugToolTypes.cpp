@@ -7,6 +7,7 @@
 #include "debug/ModelSizeNormalize.h"
 #include "debug/ProtoPetController.h"
 #include "debug/ProtoSceneScripts.h"
+#include "debug/ToyHoldCheck.h"
 
 namespace Morvane {
 
@@ -15,6 +16,7 @@ void RegisterDebugToolTypes() {
     AutoRenderIcons::RegisterType();
     FreeThinkAnimalTest::RegisterType();
     CatchObjectDataCollection::RegisterType();
+    ToyHoldCheck::RegisterType();
     ProtoCharacterController::RegisterType();
     ProtoCameraController::RegisterType();
     ProtoTextureChanger::RegisterType();
