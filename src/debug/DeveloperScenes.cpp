@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/AssetBundleManager.h"
+#include "debug/DiscTests.h"
 #include "debug/FurnitureTests.h"
 #include "debug/WalkTests.h"
 #include "engine/Scene.h"
@@ -62,6 +63,7 @@ void RegisterDeveloperScenes() {
     if (!source || !engine::SceneManager::HasSceneSource(source)) source = engine::SceneManager::AddSceneSource({&Offers, &Build});
     RegisterFurnitureTestTypes();
     RegisterWalkTestTypes();
+    RegisterDiscTestTypes();
 }
 
 }  // namespace Morvane

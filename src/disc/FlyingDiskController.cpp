@@ -21,20 +21,22 @@ namespace {
 // main camera; `loaded` once the collider's load has ended.
 void PrepareCamera(std::function<void()> loaded) {
     if (engine::Camera* camera = engine::Camera::main()) camera->nearClipPlane = 0.01f;
-    MultiLoader loader;
-    loader.Load<engine::TemplateAsset>(FlyingDiskController::CAMERA_COLLIDER_PACKAGE, FlyingDiskController::CAMERA_COLLIDER_ASSET,
-                                       [](std::shared_ptr<engine::TemplateAsset> tree) {
-                                           if (!tree) return;
-                                           engine::GameObject* object = engine::Instantiate(tree);
-                                           auto* collider = object ? object->GetComponent<CameraCollider>() : nullptr;
-                                           if (collider && engine::Camera::main())
-                                               collider->Parent(engine::Camera::main()->transform());
-                                       });
-    loader.OnLoaded(std::move(loaded));
-    loader.Start();
+    FlyingDiskController::LoadCameraCollider(std::move(loaded));
 }
 
 }  // namespace
+
+void FlyingDiskController::LoadCameraCollider(std::function<void()> loaded) {
+    MultiLoader loader;
+    loader.Load<engine::TemplateAsset>(CAMERA_COLLIDER_PACKAGE, CAMERA_COLLIDER_ASSET, [](std::shared_ptr<engine::TemplateAsset> tree) {
+        if (!tree) return;
+        engine::GameObject* object = engine::Instantiate(tree);
+        auto* collider = object ? object->GetComponent<CameraCollider>() : nullptr;
+        if (collider && engine::Camera::main()) collider->Parent(engine::Camera::main()->transform());
+    });
+    if (loaded) loader.OnLoaded(std::move(loaded));
+    loader.Start();
+}
 
 void FlyingDiskController::Start() {
     engine::Ref<FlyingDiskController> self(this);

@@ -11,6 +11,7 @@
 // everything over and starts the match; the match's opening opens the curtain. When the match
 // calls back (and at once when the template has no match) it goes back to the room with a save.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "content/MultiLoader.h"
@@ -32,6 +33,10 @@ public:
     static constexpr const char* CAMERA_COLLIDER_ASSET = "CameraCollider";
     static constexpr const char* MANAGER_PACKAGE = "flying_disk_manager";
     static constexpr const char* MANAGER_ASSET = "FlyingDiskManager";
+
+    // The camera collider of the disc scenes, made from its package when it arrives and set to
+    // follow the main camera; `loaded` (when given) once the load has ended.
+    static void LoadCameraCollider(std::function<void()> loaded = nullptr);
 
     void ReadyDisk();
     void StartFlyingDisk();

@@ -15,6 +15,18 @@ downloaded).
                                            ProtoCharacterController, the orbit camera, a shiba with
                                            ProtoTextureChanger over three coats, a spinning turntable,
                                            a box to drag, ClipAnimation and UITest
+  content/packages/scene_toyholdcheck/  the scene "ToyHoldCheck": a camera on the row of six dogs,
+                                           the ground and ToyHoldCheck
+  content/packages/scene_flyingdisktest/  the scene "FlyingDiskTest": the disc field, a shiba and a
+                                           labrador, FlyingDiskTest with the free-play template
+  content/packages/scene_flyingdiskgametest/  the scene "FlyingDiskGameTest": the competition field,
+                                           a shiba, FlyingDiskGameTest with the competition
+                                           template (beginners' class)
+  content/packages/scene_discgameopeningtest/  the scene "DiscGameOpeningTest": a camera and the
+                                           opening test, which opens the stage scene
+  content/packages/scene_discdockstage/    the stage scene "discdockStage": the disc field
+  content/packages/scene_loaddiscgamedogs/  the scene "LoadDiscGameDogs": a camera on the row of
+                                           rivals, the ground and LoadDiscGameDogs
 
 The pets in the scenes are copies of the breed templates (content/packages/cat/cat_mike,
 dog/dog_shiba) with their references rooted at the copy.
@@ -208,8 +220,76 @@ def proto_pet_controller():
                   {"ProtoPetController.scene.json": scene})
 
 
+# ---- toy hold check
+
+def toy_hold_check():
+    # The six dogs stand 0.5 m apart from the origin along x; the camera takes in the row.
+    scene = {"objects": [camera(position=(1.25, 0.5, -2.2), euler=(8, 0, 0)), ground(),
+                         node("ToyHoldCheck", [{"type": "ToyHoldCheck"}])]}
+    write_package("scene_toyholdcheck", [], {"ToyHoldCheck.scene.json": scene})
+
+
+# ---- disc test scenes
+
+DISC_FIELD = "scene_discdockstage_noon"
+MATCH_FIELD = "scene_discdockgame_noon"
+LABRADOR = "dog/dog_labrador"
+
+
+def field(package, scene):
+    """The objects of a disc scene (camera and field) as a test scene's own."""
+    return json.loads((ROOT / package / (scene + ".scene.json")).read_text())["objects"]
+
+
+def flying_disk_test():
+    # Two dogs join each free play; with one pet in the room both take its record.
+    test = {"type": "FlyingDiskTest", "fields": {
+        "FlyingDiskObject": asset("FlyingDiskManager", "template", "flying_disk_manager"),
+        "TargetAnimals": [ref("Dog_Shiba"), ref("Dog_Labrador")],
+        "AnimalsTypes": [0, 3], "DiskLevels": [0, 0], "IsResetLocationMode": False}}
+    scene = {"objects": field(DISC_FIELD, "discdockStage_noon") + [
+        embedded(DOG, "Dog_Shiba", position=(0, 0, 2)),
+        embedded(LABRADOR, "Dog_Labrador", position=(1, 0, 2)),
+        node("FlyingDiskTest", [test]),
+    ]}
+    write_package("scene_flyingdisktest", ["cat/animator", DOG, LABRADOR, "flying_disk_manager"],
+                  {"FlyingDiskTest.scene.json": scene})
+
+
+def flying_disk_game_test():
+    test = {"type": "FlyingDiskGameTest", "fields": {
+        "FlyingDiskGameTemplate": asset("FlyingDiskGameManager", "template", "flying_disk_game_manager"),
+        "MyAnimal": ref("Dog_Shiba"), "GameClass": 0, "MyDiskLevel": 0}}
+    scene = {"objects": field(MATCH_FIELD, "discdockGame_noon") + [
+        embedded(DOG, "Dog_Shiba", position=(0, 0, 2)),
+        node("FlyingDiskGameTest", [test]),
+    ]}
+    write_package("scene_flyingdiskgametest", ["cat/animator", DOG, "flying_disk_game_manager"],
+                  {"FlyingDiskGameTest.scene.json": scene})
+
+
+def disc_game_opening_test():
+    # The test replaces itself with the stage scene (the disc field under its plain name), then
+    # adds the opening scene "EventDiscdock" over it.
+    write_package("scene_discdockstage", [], {"discdockStage.scene.json": {"objects": field(DISC_FIELD, "discdockStage_noon")}})
+    scene = {"objects": [camera(position=(0, 1.2, -3)), node("DiscGameOpeningTest", [
+        {"type": "DiscGameOpeningTest", "fields": {"_discClass": 0}}])]}
+    write_package("scene_discgameopeningtest", [], {"DiscGameOpeningTest.scene.json": scene})
+
+
+def load_disc_game_dogs():
+    scene = {"objects": [camera(position=(4, 1.5, -6), euler=(10, 0, 0)), ground(),
+                         node("LoadDiscGameDogs", [{"type": "LoadDiscGameDogs"}])]}
+    write_package("scene_loaddiscgamedogs", [], {"LoadDiscGameDogs.scene.json": scene})
+
+
 if __name__ == "__main__":
     icon_renderer()
     free_think_test()
     motion_measurement()
     proto_pet_controller()
+    toy_hold_check()
+    flying_disk_test()
+    flying_disk_game_test()
+    disc_game_opening_test()
+    load_disc_game_dogs()
