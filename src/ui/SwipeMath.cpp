@@ -20,8 +20,10 @@ float SwipeMath::SmoothStep01(float t) {
 }
 
 float SwipeMath::Alpha(float pos, int count, int item) {
-    float d = std::fabs(pos - StepLength(count) * static_cast<float>(item));
-    return SmoothStep01(1.0f - d * static_cast<float>(count - 1));
+    // The distance counted in steps: a neighbour one step away comes out exactly 1 (hidden), where
+    // the rounding of pos - item x step could leave it a trace of alpha.
+    const float steps = std::fabs(pos * static_cast<float>(count - 1) - static_cast<float>(item));
+    return SmoothStep01(1.0f - steps);
 }
 
 namespace {

@@ -65,7 +65,8 @@ float UIFadeGroup::FadeAlpha(const engine::Animator& animator) {
 void UIFadeGroup::LateUpdate() {
     auto* anim = GetComponent<engine::Animator>();
     auto* group = GetComponent<engine::CanvasGroup>();
-    if (!anim || !group) return;
+    // A stopped animator plays nothing: the group keeps what it was given.
+    if (!anim || !group || !anim->enabled()) return;
     group->alpha = FadeAlpha(*anim);
     group->blocksRaycasts = group->alpha > 0.0f;
 }

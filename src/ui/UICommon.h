@@ -25,7 +25,7 @@ namespace Morvane {
 
 // The alpha of a fade animator's layer-0 state: 0 while hidden ("Init", the out-idle state,
 // "wipe_open"), rising over "FadeIn" / "wipe_in", falling over "FadeOut" / "wipe_out", else 1.
-// Drives the canvas group of its object.
+// Drives the canvas group of its object while the animator is enabled.
 class UIFadeGroup : public engine::Behaviour {
 public:
     static float FadeAlpha(const engine::Animator& animator);

@@ -152,6 +152,29 @@ TEST_F(PetCards, ThreeRoomsRepeatTheOppositeEndsAndFocusTheActiveRoomInTheMiddle
     EXPECT_EQ(sceneSwitches, 0);  // building and focusing moved nobody
 }
 
+// Only the active room's card is seen, in whichever room the strip is built, once the menu has
+// switched its input on and after a window switches it off again.
+TEST_F(PetCards, OnlyTheActiveRoomsCardShows) {
+    for (int active : {0, 1, 2}) {
+        SCOPED_TRACE(active);
+        UserData::Init();
+        ThreeRooms();
+        UserData::GetUserData().Data().activeRoomId = active;
+        PetInfoManager* m = Carousel();
+        for (bool input : {true, false}) {
+            m->SetInputEnable(input);
+            Frames(2);
+            std::vector<float> alphas;
+            for (const auto& card : m->Cards()) alphas.push_back(card->alpha());
+            for (size_t i = 0; i < m->Cards().size(); ++i)
+                EXPECT_EQ(alphas[i] > 0.0f, static_cast<int>(i) == m->SwipeSV->CurrentIndex())
+                    << "card " << i << " alpha " << alphas[i] << " position " << m->SwipeSV->NormalizedPosition();
+        }
+        engine::Object::Destroy(m->gameObject());
+        Frames(1);
+    }
+}
+
 // A swipe or an arrow press: the room active at the start, what is done, the room moved to.
 struct MoveCase {
     const char* what;

@@ -29,6 +29,15 @@ TEST(SwipeMath, FadeByDistanceFromTheView) {
     EXPECT_FLOAT_EQ(SwipeMath::Alpha(0.625f, 5, 3), 0.5f);
     // a quarter of the way: smooth step of 0.75
     EXPECT_FLOAT_EQ(SwipeMath::Alpha(0.5625f, 5, 2), 0.84375f);
+    // resting on an item: its neighbours are hidden, not left with a trace of alpha
+    for (int count : {3, 4, 6, 7}) {
+        for (int item = 0; item < count; ++item) {
+            const float pos = SwipeMath::StepLength(count) * static_cast<float>(item);
+            EXPECT_EQ(SwipeMath::Alpha(pos, count, item), 1.0f) << count << " " << item;
+            if (item > 0) EXPECT_EQ(SwipeMath::Alpha(pos, count, item - 1), 0.0f) << count << " " << item;
+            if (item + 1 < count) EXPECT_EQ(SwipeMath::Alpha(pos, count, item + 1), 0.0f) << count << " " << item;
+        }
+    }
 }
 
 TEST(SwipeMath, GridContentSize) {

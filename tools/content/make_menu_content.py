@@ -181,7 +181,10 @@ def pet_info():
     # Hearts grow from their left edge, so a part-filled heart keeps its place.
     hearts = [node(f"Heart_{i}", [rect((-100 + 40 * i, 0), (36, 32), pivot=(0, 0.5)), {"type": "Image"}])
               for i in range(HEARTS)]
-    return node("UIPetInfo", [rect((-330, 760), (380, 110))] + FADE + [{"type": "PetInfo", "fields": fields}], [
+    # The card as drawn: a screen that fades it in holds it hidden from its fade animator's "Init";
+    # the room's carousel stops the animator, and its swipe list sets the cards' alpha.
+    shown = [animator("ui_fade"), {"type": "CanvasGroup"}, {"type": "UIFadeGroup"}]
+    return node("UIPetInfo", [rect((-330, 760), (380, 110))] + shown + [{"type": "PetInfo", "fields": fields}], [
         node("On", [rect(size=(0, 0), anchor=STRETCH), {"type": "Image"}]),
         node("Off", [rect(size=(0, 0), anchor=STRETCH), {"type": "Image", "fields": {"color": [1, 1, 1, 0]}}]),
         node("FriendshipLv", [rect((-130, 30), (110, 30)), {"type": "Text", "fields": {"fontSize": 18}}]),

@@ -82,8 +82,12 @@ public:
     // ISwipeScrollItem
     engine::RectTransform* itemTransform() override { return _transform.get(); }
     float alpha() const override { return _canvasGroup ? _canvasGroup->alpha : 1.0f; }
+    // The strip's faded-out neighbours lie under the shown card's arrows: a card that cannot be
+    // seen takes no pointers.
     void alpha(float value) override {
-        if (_canvasGroup) _canvasGroup->alpha = value;
+        if (!_canvasGroup) return;
+        _canvasGroup->alpha = value;
+        _canvasGroup->blocksRaycasts = value > 0.0f;
     }
 
     // The care rules' effects on every card on screen.
