@@ -2,9 +2,10 @@
 // HTTP (and file://) GET requests, and HTTP POSTs of a URL-encoded form. The transfers run on the platform's transfer threads, several
 // at once; the game starts a request and polls it once per frame: bytes received so far, done,
 // and the result (success, a connection failure — no answer, a time-out, a dropped or cut-short
-// transfer — or an HTTP error status). Every request has a connect time-out and a low-speed
-// time-out (settings "http.connect_timeout_seconds", "http.low_speed_bytes_per_second",
-// "http.low_speed_seconds"), so a stalled server ends as a connection failure, never a hang.
+// transfer — or an HTTP error status). Every request has a connect time-out (setting
+// "http.connect_timeout_seconds"), and one without a time-out of its own (SetTimeout) has a
+// low-speed time-out ("http.low_speed_bytes_per_second", "http.low_speed_seconds"), so a stalled
+// server ends as a connection failure, never a hang.
 // A body longer than the request's limit is cut off and reported as a connection failure with
 // bodyTooLarge() set. A request given a body file writes the body there on the transfer thread
 // as it arrives, digesting it on the way, so the game only looks at the outcome.
@@ -41,7 +42,8 @@ public:
     // connection failure with bodyWriteFailed() set.
     void SetBodyFile(std::string path);
     // Before Send: the whole transfer may take at most `seconds` (0 = no limit, the default);
-    // past it, it ends as a connection failure.
+    // past it, it ends as a connection failure. With a limit, the low-speed time-out is off: a
+    // service may take that long to answer.
     void SetTimeout(long seconds);
     void Send();
     // Ends a running transfer as a connection failure; isDone() turns true once the transfer

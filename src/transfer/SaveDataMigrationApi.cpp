@@ -248,7 +248,7 @@ engine::Routine DownloadApi::Send(Request request, std::function<void(Response)>
         joined += last.data_str;
     }
     if (request.divide_count < 1) {
-        SetApplicationError(last, ErrorCode::ERROR_DOWNLOAD_EXTRACT);  // nothing to download
+        SetApplicationError(last, ErrorCode::ERROR_NOT_FOUND);  // the service holds nothing for the code
     } else if (IsNoError(last)) {
         last.data_str = std::move(joined);
         if (auto data = engine::Encoding::Base64Decode(last.data_str)) last.data = std::move(*data);

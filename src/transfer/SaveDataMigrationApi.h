@@ -123,8 +123,9 @@ public:
         std::string data_str;             // one chunk; once the download ends, all of them joined
         std::vector<std::uint8_t> data;   // the decoded package, filled by the client
     };
-    // A divide_count below 1 sends nothing and a joined text that is not Base64 decodes to
-    // nothing: both end as Application 6002 (no package to apply).
+    // A divide_count below 1 sends nothing and ends as Application 2001 (no save data for the
+    // code); a joined text that is not Base64 decodes to nothing and ends as 6002 (no package
+    // to apply).
     static engine::Routine Send(Request request, std::function<void(Response)> onComplete);
     static bool IsNoError(const ResponseBase& response) { return IsSuccess(response); }
 };

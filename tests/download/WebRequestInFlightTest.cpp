@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "engine/Settings.h"
 #include "engine/WebRequest.h"
 #include "support/TestEnvironment.h"
 
@@ -91,4 +92,30 @@ TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(saved)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"kept.bin"});
+}
+
+// A server that takes longer to answer than the stall guard allows: a request without a time-out
+// of its own is cut as a stalled transfer, one with a longer time-out gets its answer.
+TEST(WebRequest, TheStallGuardCutsOnlyRequestsWithoutATimeOutOfTheirOwn) {
+    const auto root = std::filesystem::path(testsupport::TestFolder()) / "slow";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "answer.txt") << "late";
+    downloadtest::LoopbackServer server(root.string(), 2500);
+    engine::Settings::Set("http.low_speed_seconds", 1);
+
+    auto guarded = engine::WebRequest::Get(server.Endpoint() + "answer.txt");
+    auto patient = engine::WebRequest::Get(server.Endpoint() + "answer.txt");
+    patient->SetTimeout(60);
+    guarded->Send();
+    patient->Send();
+    const auto done = [](const std::shared_ptr<engine::WebRequest>& r) {
+        for (int i = 0; i < 60000 && !r->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return r->isDone();
+    };
+    ASSERT_TRUE(done(guarded));
+    ASSERT_TRUE(done(patient));
+    EXPECT_EQ(guarded->result(), engine::WebRequest::Result::ConnectionError);
+    EXPECT_EQ(patient->result(), engine::WebRequest::Result::Success) << patient->error();
+    EXPECT_EQ(patient->TakeBody(), "late");
+    std::filesystem::remove_all(root);
 }

@@ -229,14 +229,18 @@ TEST(TransferClient, AnUploadStopsAtTheFirstFailedChunkAndPassesThatReplyOn) {
     EXPECT_EQ(rig.service.Requests(kUpload), 3);  // the second chunk never went
 }
 
-TEST(TransferClient, ADownloadWithoutAPackageEndsAsAnExtractFailure) {
+TEST(TransferClient, ADownloadOfNoChunksIsNotFoundAndOneThatIsNotAPackageAnExtractFailure) {
     ClientRig rig;
-    // No chunks to ask for: nothing is sent.
-    const auto none = rig.Run<DownloadApi>({"0000000001", "pw", "id", 0});
-    EXPECT_EQ(none.result_category, ResultCategory::Application);
-    EXPECT_EQ(none.error_code, SaveDataMigration::ErrorCode::ERROR_DOWNLOAD_EXTRACT);
+    // No chunks to ask for (a service that reported none): nothing is sent, and the code counts
+    // as one without save data.
+    for (const std::int32_t count : {0, -1}) {
+        const auto none = rig.Run<DownloadApi>({"0000000001", "pw", "id", count});
+        EXPECT_EQ(none.result_category, ResultCategory::Application);
+        EXPECT_EQ(none.error_code, SaveDataMigration::ErrorCode::ERROR_NOT_FOUND);
+        EXPECT_TRUE(none.data.empty());
+        EXPECT_EQ(Utility::GetDownloadApiErrorString(none), "Not found.");
+    }
     EXPECT_EQ(rig.service.Requests(kDownload), 0);
-    EXPECT_EQ(Utility::GetDownloadApiErrorString(none), "Error (36-6002).");
     EXPECT_EQ(Utility::GetDownloadExtractErrorString(), "Error (36-6002).");
 
     // A stored text that is not Base64 (put there by hand) decodes to nothing.
@@ -246,6 +250,18 @@ TEST(TransferClient, ADownloadWithoutAPackageEndsAsAnExtractFailure) {
     const auto bad = rig.Run<DownloadApi>({"0000000001", "", "id", 1});
     EXPECT_EQ(bad.error_code, SaveDataMigration::ErrorCode::ERROR_DOWNLOAD_EXTRACT);
     EXPECT_TRUE(bad.data.empty());
+}
+
+// The service may take its time to answer: the client waits up to its own time-out, not only as
+// long as the web requests' stall guard would.
+TEST(TransferClient, AnAnswerSlowerThanTheStallGuardIsAwaited) {
+    ClientRig rig(TransferService::Options{8388608, std::chrono::hours(1), 0, std::chrono::milliseconds(2500)});
+    engine::Settings::Set("http.low_speed_seconds", 1);
+    ASSERT_TRUE(UploadApi::IsNoError(rig.Upload(ToBytes("data"))));
+    rig.service.AddFault(kInquire, Fault::Late);
+    const auto asked = rig.Run<InquireApi>({"0000000001", "pw", "id"});
+    EXPECT_TRUE(IsSuccess(asked)) << asked.error_string;
+    EXPECT_EQ(asked.divide_count, 1);
 }
 
 TEST(TransferClient, TheExpiryReadsAsALocalDate) {

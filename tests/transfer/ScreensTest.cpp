@@ -126,6 +126,16 @@ struct ScreensRig {
         engine::Object::Destroy(host->gameObject());
         return code;
     }
+    // A source device's upload, then this device's restore question answered yes: the code window
+    // is open. The code.
+    std::string UploadAndOpenTheCodeWindow(const std::string& password) {
+        const std::string code = UploadSave(password);
+        SaveDataMigrationController::StartAsFirstMigrationConfirm(finish);
+        EXPECT_TRUE(Reach(State::DownloadConfirm));
+        Press("YesNoButtonDialog/PositiveButton");
+        EXPECT_TRUE(Reach(State::DownloadInput));
+        return code;
+    }
     // From the restore question through the code entry to the size window.
     void EnterCode(const std::string& code, const std::string& password) {
         TypeInto("CodeInputWindow/CodeInput", code);
@@ -227,11 +237,8 @@ TEST(TransferScreens, TheRestoreQuestionLeadsToTheCodeWindowAndBack) {
 
 TEST(TransferScreens, ANotFoundCodeReopensTheCodeWindowAndANetworkFailureAsksAgain) {
     ScreensRig rig;
-    const std::string code = rig.UploadSave("pw");
-    SaveDataMigrationController::StartAsFirstMigrationConfirm(rig.finish);
-    ASSERT_TRUE(rig.Reach(State::DownloadConfirm));
-    rig.Press("YesNoButtonDialog/PositiveButton");
-    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    const std::string code = rig.UploadAndOpenTheCodeWindow("pw");
+    ASSERT_TRUE(ScreensRig::Fsm() && ScreensRig::Fsm()->CurrentState() == State::DownloadInput);
     rig.EnterCode(code, "p");  // a wrong password answers as an unknown code
     ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Not found."); }));
     EXPECT_FALSE(rig.Shows("2001"));
@@ -251,6 +258,25 @@ TEST(TransferScreens, ANotFoundCodeReopensTheCodeWindowAndANetworkFailureAsksAga
     const auto uuid = [](const std::string& body) { return body.substr(body.find("local_uuid=")); };
     EXPECT_EQ(uuid(bodies[asked]), uuid(bodies[asked - 1]));  // the same identifier asked again
     EXPECT_NE(uuid(bodies[asked - 1]), uuid(bodies[asked - 2]));  // a new code entry, a new one
+}
+
+// A service that reports no chunks for the code: the download has nothing to ask for and leads
+// back to the code window like an unknown code, instead of failing again after every OK.
+TEST(TransferScreens, AnInquiryOfNoChunksLeadsBackToTheCodeWindow) {
+    ScreensRig rig;
+    const std::string code = rig.UploadAndOpenTheCodeWindow("pw");
+    ASSERT_TRUE(ScreensRig::Fsm() && ScreensRig::Fsm()->CurrentState() == State::DownloadInput);
+    rig.service.AddFault(kInquire, Fault::EmptyObject);  // success, size 0, no chunks
+    rig.EnterCode(code, "pw");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Receive 0 MB?"); }));
+    rig.Press("DownloadSizeInformWindow/DecideButton");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Not found."); }));
+    EXPECT_FALSE(rig.Shows("6002"));
+    EXPECT_FALSE(FSMClass::MigrationDownloadWork::Exists());
+    rig.Press("OkButtonDialog/PositiveButton");
+    ASSERT_TRUE(rig.Reach(State::DownloadInput));
+    EXPECT_EQ(rig.service.Requests(kDownload), 0);
+    EXPECT_EQ(rig.finished, 0);
 }
 
 TEST(TransferScreens, AFailedCompletionRepeatsOnlyTheCompletion) {

@@ -12,7 +12,8 @@
 // the completion deletes the code. Out-of-order or foreign upload chunks are refused with 1001.
 //
 // A test can make the next request of one function fail (an error status, a dropped
-// connection, an unreadable or empty reply, a wrong echo, "not found"), refuse every upload with
+// connection, an unreadable or empty reply, a wrong echo, "not found") or answer late (after
+// `lateAnswer`, the reply itself as usual), refuse every upload with
 // an application error until told otherwise, and read the raw form bodies it received.
 #include <httplib.h>
 
@@ -33,7 +34,7 @@
 
 namespace transferservice {
 
-enum class Fault { Status500, Dropped, Malformed, EmptyObject, WrongEcho, NotFound };
+enum class Fault { Status500, Dropped, Malformed, EmptyObject, WrongEcho, NotFound, Late };
 
 class TransferService {
 public:
@@ -43,6 +44,7 @@ public:
         size_t downloadChunkChars = 8388608;
         std::chrono::milliseconds lifetime = std::chrono::hours(24 * 7);
         int uploadError = 0;  // every upload is answered with this error code (0: none)
+        std::chrono::milliseconds lateAnswer = std::chrono::seconds(3);  // the wait of a Late answer
     };
 
     TransferService() : TransferService(Options(), 0) {}
@@ -192,6 +194,7 @@ private:
             if (fault == Fault::NotFound) reply = Error(kNotFound, "not found");
             else if (fault != Fault::Status500 && fault != Fault::Dropped) reply = Answer(function, req);
         }
+        if (fault == Fault::Late) std::this_thread::sleep_for(_options.lateAnswer);
         if (fault == Fault::Status500) {
             res.status = 500;
             return;
