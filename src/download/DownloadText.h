@@ -1,6 +1,6 @@
 #pragma once
-// The download's texts: a text-table lookup with its "{0}" / "{1}" placeholders filled, numbers
-// written the shortest way that reads back exactly ("3", "0.1", "12.5").
+// The download's texts: a text-table lookup with its "{0}" / "{1}" placeholders filled, and the
+// sizes in megabytes they show, rounded to a tenth without a trailing ".0" ("3", "0.2", "12.5").
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "BootFixture.h"
 #include "download/DownloadText.h"
 #include "download/DownloadedAssetSet.h"
@@ -39,6 +41,8 @@ TEST_F(BootPassTest, FetchesWhatTheTermsOpenFiveAtATimeAndRecordsIt) {
     EXPECT_EQ(sizeDialogs[0], Morvane::TextData::GetText("AssetBundle_Check_Confirm").replace(
                                   Morvane::TextData::GetText("AssetBundle_Check_Confirm").find("{0}"), 3,
                                   DownloadText::Number(static_cast<float>(total) / 1024 / 1024)));
+    // About 0.4 MB, shown to a tenth.
+    EXPECT_TRUE(std::regex_search(sizeDialogs[0], std::regex("(^|[^0-9.])0\\.[3-5]([^0-9]|$)"))) << sizeDialogs[0];
     EXPECT_LE(server->MaxInFlight(), 5);
     EXPECT_GE(server->MaxInFlight(), 2);
     for (const auto& [path, content] : bytes) {

@@ -2,6 +2,7 @@
 
 #include "DownloadFixture.h"
 #include "download/AssetBundleDLUIController.h"
+#include "download/DownloadText.h"
 #include "engine/Log.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -60,6 +61,16 @@ TEST(DownloadScreenTest, ProgressStartsEmptyAndFollowsUpdates) {
     ui->UpdateProgressUI(0.25f, "Downloading\n1 MB / 4 MB");
     EXPECT_FLOAT_EQ(ui->_progress_ui.ProgressSlider()->value(), 0.25f);
     EXPECT_EQ(ui->_progress_ui.StatusText()->text(), "Downloading\n1 MB / 4 MB");
+}
+
+// The sizes the download question, the progress text and the transfer's size window show.
+TEST(DownloadScreenTest, SizesReadToATenthOfAMegabyte) {
+    const struct {
+        float megabytes;
+        const char* shown;
+    } cases[] = {{0.16030788f, "0.2"}, {0.1f, "0.1"}, {0.0f, "0"}, {0.04f, "0"}, {0.05f, "0.1"},
+                 {3.0f, "3"},          {2.96f, "3"},  {12.5f, "12.5"}, {150.25f, "150.3"}, {1024.0f, "1024"}};
+    for (const auto& c : cases) EXPECT_EQ(DownloadText::Number(c.megabytes), c.shown) << c.megabytes;
 }
 
 TEST(DownloadScreenTest, ADialogClosesOnceClearsItsTextsAndRefusesASecondOpen) {
