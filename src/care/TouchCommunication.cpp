@@ -188,7 +188,6 @@ engine::Routine TouchCommunication::OnCommunicationCoroutine() {
         if (_isPlayingFirst ? _communicationPoint == 0.0f
                             : _endTouchCommunication && engine::Time::time() > closingDeadline)
             break;
-        if (!_endTouchCommunication) closingDeadline = engine::Time::time() + 0.1f;
     }
 
     _closeHUD = false;

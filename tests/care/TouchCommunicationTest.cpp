@@ -233,6 +233,20 @@ TEST_F(TouchMode, AFullGaugeRewardsTheStrokeAndBackEndsTheModeOnce) {
     EXPECT_EQ(touch->ContinuationCount(), 1) << "no reward once the mode has closed";
 }
 
+// The closing deadline is set once when play begins: back after that ends play on the next pass,
+// so a disliked touch arriving then starts no shout that would hold the close up.
+TEST_F(TouchMode, BackAfterTheFirstMomentsEndsPlayOnTheNextPass) {
+    Start(false);
+    for (int i = 0; i < 30; ++i) engine::Engine::Tick(1.0f / 60.0f);
+    ASSERT_TRUE(touch->IsPlaying());
+    touch->OnBackButton();
+    engine::Engine::Tick(1.0f / 60.0f);
+    EXPECT_FALSE(touch->IsPlaying()) << "humor results are ignored from the first pass after back";
+    touch->OnChangeHumor(-10.0f, 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return finished > 0; }, 90));
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdRewardWithTheTwoMessages) {
     record->Data().name = "Mugi";
     Start(false, true);
