@@ -265,6 +265,61 @@ TEST_F(PetMind, AttachingKeepsTheMindOfTheSamePetAndPersonalityAndReplacesAnyOth
     EXPECT_FALSE(plain->IsAngerChecking());
 }
 
+TEST_F(PetMind, AMindAttachedToAnInactivePetStartsWhenThePetBecomesActive) {
+    MindPet pet;
+    pet.object->SetActive(false);
+    AnimalThinkBase* mind = AnimalThinkBase::AttachThink(pet.object, PetRecord(1));
+    ASSERT_NE(mind, nullptr);
+    EXPECT_TRUE(mind->CurrentThink().empty()) << "nothing starts on an inactive pet";
+    pet.object->SetActive(true);
+    EXPECT_FALSE(mind->CurrentThink().empty());
+    EXPECT_TRUE(mind->IsAngerChecking());
+    auto* before = AnimalMoveCommon::CurrentMove(pet.object);
+    EXPECT_LT(FramesUntil([&] { return AnimalMoveCommon::CurrentMove(pet.object) != before; }, 30 * kFps), 30 * kFps)
+        << "the pet acts on its mind";
+}
+
+// A disabled mind on an active pet takes a restart: the think it gets runs once it is enabled.
+TEST_F(PetMind, ARestartOfADisabledMindTakesEffectWhenItIsEnabled) {
+    MindPet pet;
+    AnimalThinkBase* mind = AnimalThinkBase::AttachThink(pet.object, nullptr);
+    AnimalThinkBase::AnimalCall(pet.object);
+    ASSERT_EQ(mind->CurrentThink(), "OnAttentionAction");
+    Frames(kFps);
+    mind->enabled(false);
+    AnimalThinkBase::RestartThink(pet.object);  // without a record a start is always idle life
+    EXPECT_EQ(mind->CurrentThink(), "OnPeripheralAction");
+    EXPECT_FALSE(mind->IsMindHost());
+    Frames(kFps);
+    EXPECT_EQ(pet.Current<AnimalAttentionLocation>(), nullptr);
+    mind->enabled(true);
+    EXPECT_EQ(mind->CurrentThink(), "OnPeripheralAction");
+    EXPECT_FALSE(mind->IsNeglectCounting());
+    auto* before = AnimalMoveCommon::CurrentMove(pet.object);
+    EXPECT_LT(FramesUntil([&] { return AnimalMoveCommon::CurrentMove(pet.object) != before; }, 30 * kFps), 30 * kFps);
+    EXPECT_EQ(pet.Current<AnimalAttentionLocation>(), nullptr);
+}
+
+// Only a cat appeals as a cat: a record of another species appeals as a dog does, sitting or
+// standing with the dog's weights.
+TEST_F(PetMind, ARecordOfAnySpeciesButTheCatAppealsAsADog) {
+    MindPet pet;
+    AnimalThinkBase* mind = AnimalThinkBase::AttachThink(pet.object, PetRecord(1, AnimalMood::Normal, AnimalCharacter::Fine, Animal::Count));
+    AnimalThinkBase::AnimalCall(pet.object);
+    int standing = 0, sitting = 0;
+    FramesUntil(
+        [&] {
+            if (auto* appeal = pet.Current<AnimalFreeOneshotAction_Stand>()) {
+                ++standing;
+                EXPECT_EQ(appeal->ActionWeights(), AnimalThinkBase::AppealStandWeights(true));
+            }
+            if (pet.Current<AnimalFreeOneshotAction_Sit>()) ++sitting;
+            return mind->CurrentThink() == "OnPeripheralAction";
+        },
+        70 * kFps);
+    EXPECT_GT(standing + sitting, 0);
+}
+
 TEST_F(PetMind, TheArMindWaitsForACallLooksOnceAndThenOnlyStands) {
     MindPet pet;
     Frames(2);

@@ -162,6 +162,8 @@ protected:
     engine::Routine CheckAngerMood();
     bool IsVeryBad() const;
     Animal Species() const;
+    // Sitting appeals and the dog's appeal weights: a record of any species but the cat.
+    bool AppealsAsDog() const;
     // The think of that name, resolved through the (overridable) operation of the same name.
     engine::Routine ThinkRoutine(const std::string& name);
     void StartCurrentThink();
@@ -240,7 +242,10 @@ protected:
     engine::Routine _orderedReaction;
 
 private:
-    bool _enabledOnce = false;  // the first enabling is the creation: AttachThink starts the mind
+    // Set by AttachThink before its first StartThink: an enabling before that is the creation's
+    // own (AttachThink starts the mind), every later one, also the first one of a mind attached
+    // to an inactive pet, starts it again.
+    bool _attached = false;
     engine::RoutineHandle _thinkRoutine;
     engine::RoutineHandle _neglectCountdown;
     engine::RoutineHandle _angerCheck;

@@ -64,6 +64,7 @@ AnimalThinkBase* AnimalThinkBase::AttachThink(engine::GameObject* animal, Animal
         }
     }
     mind->SetAnimalDataAccessor(std::move(accessor));
+    mind->_attached = true;
     mind->StartThink(false);
     return mind;
 }
@@ -127,10 +128,7 @@ const std::vector<float>& AnimalThinkBase::AppealSitWeights() {
 // ---- life cycle -----------------------------------------------------------------------------
 
 void AnimalThinkBase::OnEnable() {
-    if (!_enabledOnce) {
-        _enabledOnce = true;
-        return;
-    }
+    if (!_attached) return;
     if (!_currentThink.empty()) {
         StopRoutine(_thinkRoutine);
         StartCurrentThink();
@@ -152,7 +150,8 @@ void AnimalThinkBase::StopAll() {
 }
 
 void AnimalThinkBase::StartThink(bool restart) {
-    if (!isActiveAndEnabled()) return;
+    // A disabled mind takes the new think; its routines start when it is enabled again.
+    if (!gameObject()->activeInHierarchy()) return;
     if (restart) {
         StopRoutine(_thinkRoutine);
         _currentThink.clear();
@@ -162,12 +161,14 @@ void AnimalThinkBase::StartThink(bool restart) {
     } else {
         DoNeglect();
     }
-    if (!restart && !_angerCheck.IsRunning()) _angerCheck = StartRoutine(CheckAngerMood());
+    if (!restart && !_angerCheck.IsRunning() && isActiveAndEnabled()) _angerCheck = StartRoutine(CheckAngerMood());
 }
 
 bool AnimalThinkBase::IsVeryBad() const { return _animalAccessor && _animalAccessor->Data().mood == AnimalMood::VeryBad; }
 
 Animal AnimalThinkBase::Species() const { return _animalAccessor ? _animalAccessor->Data().animal : Animal::Count; }
+
+bool AnimalThinkBase::AppealsAsDog() const { return _animalAccessor && _animalAccessor->Data().animal != Animal::Cat; }
 
 // ---- thinks ---------------------------------------------------------------------------------
 
@@ -329,7 +330,7 @@ engine::Routine AnimalThinkBase::OnAttentionAction() {
 }
 
 AnimalThinkBase::StanceType AnimalThinkBase::LotteryAppealStance() {
-    if (Species() == Animal::Dog && engine::Random::Range(0.0f, 100.0f) >= 50.0f) return StanceType::Sit;
+    if (AppealsAsDog() && engine::Random::Range(0.0f, 100.0f) >= 50.0f) return StanceType::Sit;
     return StanceType::Stand;
 }
 
@@ -345,7 +346,7 @@ engine::Routine AnimalThinkBase::OnAppealBody() {
 engine::Routine AnimalThinkBase::OnAppealStandAction() {
     auto created = std::make_shared<AnimalFreeOneshotAction_Stand*>(nullptr);
     co_await ChangeAndWait(gameObject(), created);
-    if (*created) (*created)->SetActionWeights(AppealStandWeights(Species() == Animal::Dog));
+    if (*created) (*created)->SetActionWeights(AppealStandWeights(AppealsAsDog()));
 }
 
 engine::Routine AnimalThinkBase::OnAppealSitAction() {
