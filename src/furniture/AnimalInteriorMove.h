@@ -37,6 +37,13 @@ public:
     }
 
     void SetAnimalAccessor(AnimalDataAccessorPtr accessor) { _animalAccessor = std::move(accessor); }
+    // The base move's circling walk, except that an arrival callback answering with another point
+    // keeps the pet circling about the point it was aiming at (the answer is not used).
+    engine::Routine OnAroundTarget(glm::vec3 targetPos, glm::vec3 stepPos, float moveSpeed, float toleranceAngle,
+                                   float toleranceRange, std::function<glm::vec3(glm::vec3)> arrivalNotify) override {
+        return CircleAround(targetPos, stepPos, moveSpeed, toleranceAngle, toleranceRange, std::move(arrivalNotify),
+                            AroundRebase::ToAimPoint);
+    }
     virtual void SetAutomatic(std::function<void()> autoNotify) { _autoNotify = std::move(autoNotify); }
     virtual engine::Routine OnBacktoActiveArea(float moveSpeed);
 

@@ -147,3 +147,50 @@ TEST_F(FurnitureMove, ACatThreatensTheOpenBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A move that runs one step routine given by the test.
+template <class Base>
+struct CirclingProbe : Base {
+    bool IsSuddenLeave() override { return true; }
+    void Run(engine::Routine r) { this->_moveRoutine = this->StartRoutine(std::move(r)); }
+    bool Running() const { return this->_moveRoutine.IsRunning(); }
+};
+
+// Circles round (0, 0, 2) from the origin towards (1, 0, 2); the first arrival is answered with
+// the far side (-1, 0, 2), the second ends the walk. The points the callback was given.
+template <class Move>
+std::vector<glm::vec3> CircleAndAnswerTheFarSide() {
+    HeadlessPet pet;
+    pet.manager->ChangeAnimalMove<Move>();
+    pettest::Frames(2);
+    auto* move = dynamic_cast<Move*>(AnimalMoveCommon::CurrentMove(pet.object));
+    EXPECT_NE(move, nullptr);
+    if (!move) return {};
+    std::vector<glm::vec3> arrivals;
+    move->Run(move->OnAroundTarget({1, 0, 2}, {0, 0, 2}, 0.8f, 10.0f, 0.1f, [&](glm::vec3 p) {
+        arrivals.push_back(p);
+        return arrivals.size() == 1 ? glm::vec3(-1, 0, 2) : p;
+    }));
+    FramesUntil([&] { return !move->Running(); }, 60 * 30);
+    EXPECT_FALSE(move->Running());
+    return arrivals;
+}
+
+}  // namespace
+
+// The base move takes the answered point as its new goal; a furniture move keeps circling about
+// the point it was aiming at and leaves the answer unused.
+TEST_F(FurnitureMove, TheCirclingWalkOfAFurnitureMoveIgnoresThePointItsArrivalAnswers) {
+    const auto base = CircleAndAnswerTheFarSide<CirclingProbe<AnimalMoveCommon>>();
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_GT(base[0].x, 0.0f);
+    EXPECT_LT(base[1].x, 0.0f) << "walked round to the far side";
+
+    const auto furniture = CircleAndAnswerTheFarSide<CirclingProbe<AnimalInteriorMoveBase>>();
+    ASSERT_EQ(furniture.size(), 2u);
+    EXPECT_GT(furniture[0].x, 0.0f);
+    EXPECT_GT(furniture[1].x, 0.0f) << "stayed on the side it had reached";
+    EXPECT_LT(glm::distance(furniture[0], furniture[1]), 0.5f);
+}

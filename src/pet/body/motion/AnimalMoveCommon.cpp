@@ -272,6 +272,13 @@ engine::Routine AnimalMoveCommon::OnMoveTarget(glm::vec3 targetPos, float moveSp
 engine::Routine AnimalMoveCommon::OnAroundTarget(glm::vec3 targetPos, glm::vec3 stepPos, float moveSpeed,
                                                  float toleranceAngle, float toleranceRange,
                                                  std::function<glm::vec3(glm::vec3)> arrivalNotify) {
+    return CircleAround(targetPos, stepPos, moveSpeed, toleranceAngle, toleranceRange, std::move(arrivalNotify),
+                        AroundRebase::ToReturnedPoint);
+}
+
+engine::Routine AnimalMoveCommon::CircleAround(glm::vec3 targetPos, glm::vec3 stepPos, float moveSpeed,
+                                               float toleranceAngle, float toleranceRange,
+                                               std::function<glm::vec3(glm::vec3)> arrivalNotify, AroundRebase rebase) {
     glm::vec3 around = Flat(targetPos - stepPos);
     float radius = glm::length(around);
     SetSpeedAtMps(moveSpeed);
@@ -289,7 +296,7 @@ engine::Routine AnimalMoveCommon::OnAroundTarget(glm::vec3 targetPos, glm::vec3 
             if (!arrivalNotify) co_return;
             glm::vec3 next = arrivalNotify(point);
             if (next == point) co_return;
-            around = Flat(next - stepPos);
+            around = Flat((rebase == AroundRebase::ToReturnedPoint ? next : point) - stepPos);
             radius = glm::length(around);
         }
         co_await engine::NextFrame();

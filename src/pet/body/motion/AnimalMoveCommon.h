@@ -93,6 +93,15 @@ protected:
 
     float ModelScale() const;
 
+    // What the circling walk does when its arrival callback answers with another point.
+    enum class AroundRebase {
+        ToReturnedPoint,  // that point becomes the new goal
+        ToAimPoint,       // the walk goes on about the point it was aiming at (the answer unused)
+    };
+    engine::Routine CircleAround(glm::vec3 targetPos, glm::vec3 stepPos, float moveSpeed, float toleranceAngle,
+                                 float toleranceRange, std::function<glm::vec3(glm::vec3)> arrivalNotify,
+                                 AroundRebase rebase);
+
     engine::Ref<engine::Animator> _myAnimator;
     engine::Ref<AnimalAnimationCommon> _animalAnimation;
     std::function<void()> _leaveNotify;
