@@ -73,6 +73,7 @@ void CatchToyPlayer_FlyingDisk::PutDiscInHand() {
 
 engine::Routine CatchToyPlayer_FlyingDisk::OnThrowPhase(std::function<void(bool)> throwNotify) {
     if (!_command.ThrowStart) {
+        if (_catchToyCamera) _catchToyCamera->throwRollLeftStick = true;
         if (throwNotify) throwNotify(false);
         co_return;
     }
@@ -80,6 +81,7 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnThrowPhase(std::function<void(bool)
     if (_toyHUD) _toyHUD->SetDrawMode();
     _throwStandby = true;
     float held = 0.0f;
+    if (_catchToyCamera) _catchToyCamera->throwRollLeftStick = false;
     co_await engine::NextFrame();
     if (_currentToy) _currentToy->SetThrowPitch(PositiveThrowPitch);
     while (!_timeLimit) {
@@ -91,6 +93,7 @@ engine::Routine CatchToyPlayer_FlyingDisk::OnThrowPhase(std::function<void(bool)
     }
     if (_currentToy) _currentToy->SetThrowShift(_throwTwist, 0.0f);
     _throwStandby = false;
+    if (_catchToyCamera) _catchToyCamera->throwRollLeftStick = true;
     if (throwNotify) throwNotify(!_timeLimit);
 }
 

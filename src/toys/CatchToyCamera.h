@@ -50,6 +50,8 @@ public:
 
     Action OnStartFocusAnimalCamera, OnEndFocusAnimalCamera;
     CamRotCtrl _camRotCtrl;
+    // Cleared by the disc thrower while a throw charges, set again when it is released.
+    bool throwRollLeftStick = true;
 
     // ---- virtual operations
     virtual void StartReadyToyThrow(PoseNotify fixedNotify, Action finishNotify);
