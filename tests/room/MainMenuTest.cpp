@@ -14,6 +14,7 @@
 #include "core/PermissionUtility.h"
 #include "engine/PermissionService.h"
 #include "engine/Preferences.h"
+#include "engine/physics/LayerMask.h"
 #include "core/sound/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -469,9 +470,19 @@ TEST_F(MainMenu, TheCameraViewModeBringsLiveCaptureControlsAndTakesThemDownWhenI
 
     Press("SideGroup/ViewMode");
     EXPECT_EQ(menu->State(), State::Camera);
+    // What the room does: the view mode, then the capture controls; the mode's end takes them down.
+    const int recordingLayer = engine::LayerMask::NameToLayer(CaptureMenu::RECORDING_LAYER);
+    ASSERT_GE(recordingLayer, 0);
+    main->cullingMask |= 1 << recordingLayer;
     std::vector<int> finished;
     auto* view = engine::GameObject::Create("ViewControl")->AddComponent<ViewMode>();
-    view->Init({}, 0, main, nullptr, {}, menu, nullptr, [&](int i) { finished.push_back(i); });
+    view->Init({}, 0, main, nullptr, {}, menu, nullptr, [&](int i) {
+        finished.push_back(i);
+        capture->DestroyRecording();
+    });
+    EXPECT_NE(main->cullingMask & (1 << recordingLayer), 0) << "the view mode leaves the capture controls to the room";
+    capture->SetupRecording();
+    EXPECT_EQ(main->cullingMask & (1 << recordingLayer), 0) << "the capture camera alone draws the frame overlay";
     WaitFor([&] { return capture->RecordingCamera() != nullptr && capture->RecordingLogo() != nullptr; });
     ASSERT_NE(capture->RecordingCamera(), nullptr);
     EXPECT_EQ(capture->RecordingCamera()->transform()->parent(), main->transform());

@@ -214,7 +214,6 @@ void ViewModeFSM::InitFinish() {
     if (!menu) return;
     if (menu->cameraInput) menu->cameraInput->SetActive(false);
     menu->HideCameraModeGroups();
-    if (CaptureMenu* capture = menu->GetCaptureMenu()) capture->DestroyRecording();
 }
 
 void ViewMode::Init(const std::vector<engine::GameObject*>& animals, int firstTargetIndex, engine::Camera* camera,
@@ -227,7 +226,6 @@ void ViewMode::Init(const std::vector<engine::GameObject*>& animals, int firstTa
     _fsm->_swipe = menu->GetSwipeInput();
     _fsm->_pinch = menu->GetTouchInput();
     menu->SetupChangeCameraButton(_fsm.get());
-    if (CaptureMenu* capture = menu->GetCaptureMenu()) capture->SetupRecording();
 }
 
 void ViewMode::Update() {
