@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "room/RoomRig.h"
+#include "content/master/Master.h"
+#include "content/master/RoomParams.h"
 #include "room/decoration/RoomThemeChanger.h"
 #include "save/FavoritePoint.h"
 
@@ -144,4 +146,50 @@ TEST(ThemeChange, OneTicketShortIsRefusedAnswerNoKeepsThePayWindowAndAFullDevice
     rig.driver.Back();
     rig.driver.Back();
     EXPECT_TRUE(rig.InFreeWithTheMenuOpen());
+}
+
+// The pay window's price is red exactly when the player cannot pay it; a theme that is paid
+// neither in points nor in tickets shows the template's colour.
+TEST(ThemeChange, ThePriceIsRedOnlyWhenThePlayerCannotPayIt) {
+    ThemeRig rig(1);
+    UserData::GetUserData().Data().point = 50;
+    // Theme 4 (layout 2, grade A) paid neither way, theme 7 (layout 3, grade A) for 50 points.
+    std::vector<RoomThemeParam> rows;
+    for (int id : Master::RoomTheme::GetIds()) {
+        RoomThemeParam row = Master::RoomTheme::GetParam(id)->_;
+        if (id == 4) row.payment = PaymantType::NonBuyable;
+        if (id == 7) {
+            row.payment = PaymantType::Point;
+            row.price = 50;
+        }
+        rows.push_back(row);
+    }
+    auto texts = std::make_shared<ParamSO<RoomThemeTextParam>>();
+    texts->Params() = Master::RoomTheme::TextList();
+    Master::RoomTheme::Build(Language::en, rows, texts);
+    ASSERT_TRUE(rig.Open());
+    engine::Text* price = nullptr;
+    engine::GameObject::ForEachObject([&](engine::GameObject* o) {
+        if (o->name() == "Price" && o->parent() && o->parent()->name() == "Payment") price = o->GetComponent<engine::Text>();
+        return price == nullptr;
+    }, true);
+    ASSERT_NE(price, nullptr);
+    const glm::vec4 drawn = price->color;
+    ASSERT_NE(drawn, glm::vec4(1, 0, 0, 1));
+
+    const struct {
+        int layout, grade;
+        const char* what;
+        bool red;
+    } cases[] = {{1, 2, "three tickets, one held", true}, {2, 0, "paid neither way", false}, {3, 0, "exactly the points held", false},
+                 {1, 1, "two tickets, one held", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.Choose(c.layout, c.grade);
+        ASSERT_TRUE(FramesUntil([] { return ThemeRig::Editor()->CurrentState() == State::Pay; }));
+        RoomRig::Frames(10);
+        EXPECT_EQ(price->color, c.red ? glm::vec4(1, 0, 0, 1) : drawn);
+        rig.driver.Back();
+        ASSERT_TRUE(FramesUntil([] { return ThemeRig::Editor()->CurrentState() == State::Window; }));
+    }
 }

@@ -279,7 +279,10 @@ void RoomThemeChangeFSM::InitPay() {
     _parent->WaitForAnim(_controlParam.payment.get(), 0, [life = std::weak_ptr<int>(_life), this] {
         if (!life.expired()) _payable = true;
     });
-    if (_controlParam.priceText) _controlParam.priceText->color = Held(*icon) < icon->price ? glm::vec4(1, 0, 0, 1) : _priceDefaultColor;
+    // Red only for a price in points or tickets that the player cannot pay.
+    const int held = Held(*icon);
+    if (_controlParam.priceText)
+        _controlParam.priceText->color = held >= 0 && held < icon->price ? glm::vec4(1, 0, 0, 1) : _priceDefaultColor;
 }
 
 void RoomThemeChangeFSM::InitLoadRoom() {

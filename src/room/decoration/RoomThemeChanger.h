@@ -145,6 +145,7 @@ private:
     void OnPayButton();
     void Buy();
     IconParam* Focused() const;
+    // The player's points or house tickets, by the theme's payment; -1 for a theme paid neither way.
     int Held(const IconParam& param) const;
     void SwapBackKey(void (RoomThemeChangeFSM::*handler)());
     engine::Routine Finish();
