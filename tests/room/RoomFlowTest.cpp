@@ -18,12 +18,14 @@
 #include "engine/Log.h"
 #include "engine/SystemInfo.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIScreen.h"
 #include "pet/body/AnimalUtils.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "room/MenuController.h"
 #include "room/RoomController.h"
 #include "room/RoomFSM.h"
+#include "room/RoomTutorial.h"
 #include "save/UIAutoSave.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
@@ -269,6 +271,38 @@ TEST_F(RoomFlowTest, KeptPetsAreParkedAndReusedAndTheFirstArrivalStartsTheTutori
     EXPECT_TRUE(engine::GameObject::Find("FirstTouch"));
     EXPECT_TRUE(Fsm()->mainMenu()->IsTutorial());
     EXPECT_TRUE(UserData::IsLockSave());
+}
+
+}  // namespace
+
+namespace {
+
+// A button that brings the player back to the room starts one scene switch however often it is
+// pressed while the switch runs.
+TEST_F(RoomFlowTest, ARoomReturnButtonPressedTwiceStartsOneSwitch) {
+    BootInto({});
+    SceneManagement::LoadKennelScene(std::any{});
+    ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("KennelController") != nullptr; }));
+    Frames(10);
+    int switches = 0;
+    EventNotifier::AddListener(Ev::Scene_StartLoading, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner),
+                                                                                       [&](const std::any&) { ++switches; }));
+    engine::GameObject* object = engine::GameObject::Create("BackToRoom");
+    engine::Ref<engine::Button> button(object->AddComponent<engine::Button>());
+    auto* back = object->AddComponent<RoomReturn>();
+    Frames(1);  // started: the button calls it
+    button->onClick.Invoke();
+    EXPECT_TRUE(back->isLock);
+    button->onClick.Invoke();
+    Frames(1);
+    if (button) button->onClick.Invoke();  // a frame later, while the curtain comes down
+    EXPECT_EQ(switches, 1);
+    ASSERT_TRUE(FramesUntil([] { return Fsm() && Fsm()->CurrentState() == States::Free; }));
+    RoomController* room = Room();
+    Frames(60);
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(Room(), room) << "the room was not loaded a second time";
+    EXPECT_EQ(Fsm()->CurrentState(), States::Free);
 }
 
 }  // namespace
