@@ -10,6 +10,7 @@
 #include "Demo.h"
 #include "DownloadDemo.h"
 #include "debug/BootPlayer.h"
+#include "engine/FolderLock.h"
 #include "engine/Paths.h"
 #include "engine/Settings.h"
 #include "save/SaveData.h"
@@ -44,8 +45,29 @@ bool LoadSettings(int& argc, char**& argv) {
     }
     const std::string beside = engine::Paths::DefaultSettingsFile();
     std::error_code ec;
-    if (std::filesystem::exists(beside, ec)) engine::Settings::Load(beside);
+    if (!beside.empty() && std::filesystem::exists(beside, ec)) engine::Settings::Load(beside);
     return true;
+}
+
+// `run` and `play` keep the player's game in the user's data folder, which one running game holds
+// at a time: false (and why) when there is none, it cannot be made, or another game holds it.
+bool HoldDataFolder(engine::FolderLock& lock, std::string& error) {
+    const auto folder = engine::Paths::UserDataFolder();
+    if (!folder) {
+        error = "no data folder: neither HOME nor XDG_DATA_HOME is set";
+        return false;
+    }
+    namespace fs = std::filesystem;
+    for (const fs::path path : {fs::path(*folder), fs::path(engine::Paths::PersistentDataPath()),
+                                fs::path(engine::Paths::TemporaryCachePath())}) {
+        std::error_code ec;
+        fs::create_directories(path, ec);
+        if (!fs::is_directory(path)) {
+            error = "cannot use the data folder " + path.string() + ": " + (ec ? ec.message() : "not a folder");
+            return false;
+        }
+    }
+    return lock.Acquire(*folder, &error);
 }
 
 // The game booted as on the device, on its own folders (the default persistent folder, so the
@@ -62,31 +84,44 @@ int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
 }
 
 int Main(int argc, char** argv) {
+    // Held until the saves below are flushed.
+    engine::FolderLock lock;
     // Saves asked for until the end are written before the process goes.
     struct FlushSaves {
         ~FlushSaves() { Morvane::SaveData::Reset(); }
     } flushSaves;
     if (!LoadSettings(argc, argv)) return 2;
     engine::Settings::WarnUnknownKeys(Morvane::KnownSettingKeys());
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    // A usage error is one line naming what is wrong.
+    auto usage = [](const std::string& why) {
+        std::fprintf(stderr, "fennigo: %s (fennigo --help lists the commands)\n", why.c_str());
+        return 2;
+    };
+    if (argc < 2) return usage("no command given");
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        if (argc > 2) return usage("'" + std::string(argv[2]) + "' is a word too many after " + command);
         PrintHelp();
-        return argc < 2 ? 2 : 0;
+        return 0;
     }
-    std::string command = argv[1];
-    if (command == "demo" && argc == 2) {
+    if (command == "--settings") return usage("--settings needs a file and a command");
+    if (command != "demo" && command != "run" && command != "play") return usage("unknown command '" + command + "'");
+    if (command == "run" && argc < 3) return usage("run needs a script");
+    if (command != "run" && argc > 2) return usage("'" + std::string(argv[2]) + "' is a word too many after " + command);
+    if (command == "demo") {
         app::DemoDevice device;
         const int rc = app::RunDemo();
         return rc != 0 ? rc : app::RunDownloadDemo();
     }
-    if (command == "run" && argc >= 3) {
+    if (std::string error; !HoldDataFolder(lock, error)) {
+        std::fprintf(stderr, "fennigo: %s\n", error.c_str());
+        return 2;
+    }
+    if (command == "run") {
         const std::vector<std::string> scripts(argv + 2, argv + argc);
         return OnBootedGame([&](Morvane::UIConsole& console) { return console.RunFiles(scripts, std::cerr); });
     }
-    if (command == "play" && argc == 2)
-        return OnBootedGame([](Morvane::UIConsole& console) { return console.Play(std::cin); });
-    std::fprintf(stderr, "fennigo: unknown command or arguments '%s'\n", command.c_str());
-    PrintHelp();
-    return 2;
+    return OnBootedGame([](Morvane::UIConsole& console) { return console.Play(std::cin); });
 }
 
 }  // namespace

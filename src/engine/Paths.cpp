@@ -19,9 +19,15 @@ PathState& State() {
     return s;
 }
 
-std::string UserDataRoot() {
+std::optional<std::string> UserFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fennigo";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/fennigo";
+    return std::nullopt;
+}
+
+// Without a user folder (tools and tests run that way) the folders lie in the temporary folder.
+std::string UserDataRoot() {
+    if (auto folder = UserFolder()) return *folder;
     return (std::filesystem::temp_directory_path() / "fennigo").string();
 }
 
@@ -63,7 +69,12 @@ std::string Paths::GalleryPath() { return GetFolder(&PathState::gallery, UserDat
 
 std::string Paths::DataPath() { return GetFolder(&PathState::data, UserDataRoot() + "/data"); }
 
-std::string Paths::DefaultSettingsFile() { return UserDataRoot() + "/fennigo.settings.json"; }
+std::string Paths::DefaultSettingsFile() {
+    const auto folder = UserFolder();
+    return folder ? *folder + "/fennigo.settings.json" : std::string();
+}
+
+std::optional<std::string> Paths::UserDataFolder() { return UserFolder(); }
 
 void Paths::SetPersistentDataPath(const std::string& path) { Set(&PathState::persistent, path); }
 void Paths::SetStreamingAssetsPath(const std::string& path) { Set(&PathState::streaming, path); }

@@ -6,6 +6,7 @@
 // the defaults lie under the user's data folder, and the built-in content under the build's
 // streaming-assets folder. The persistent and cache folders are created when first asked for.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -25,8 +26,12 @@ public:
     static void SetDataPath(const std::string& path);
     static void Reset();  // back to the defaults
 
-    // "fennigo.settings.json" in the user's data folder, beside the default persistent folder.
+    // "fennigo.settings.json" in the user's data folder, beside the default persistent folder;
+    // empty without a user's data folder.
     static std::string DefaultSettingsFile();
+    // "$XDG_DATA_HOME/fennigo", else "$HOME/.local/share/fennigo"; none when neither is set
+    // (the default folders then lie in the temporary folder).
+    static std::optional<std::string> UserDataFolder();
 
     // True when `name` is a plain relative name that stays inside its folder: no "..",
     // no absolute path, no backslash, no empty segment. Names from outside are checked with it.

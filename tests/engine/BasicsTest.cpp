@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <thread>
 
 #include "engine/Clock.h"
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
@@ -45,6 +48,44 @@ TEST(Paths, SafeRelativeNames) {
         {"", false}, {"a//b", false}, {"a/", false}, {".", false}, {"C:x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Paths::IsSafeRelative(c.name), c.safe) << c.name;
+}
+
+// The user's data folder comes from XDG_DATA_HOME, else HOME; with neither there is none (and no
+// settings file beside it), never a temporary folder in its place.
+TEST(Paths, TheUserDataFolderComesFromTheEnvironmentOrIsNone) {
+    auto saved = [](const char* name) { const char* v = std::getenv(name); return v ? std::optional<std::string>(v) : std::nullopt; };
+    const auto home = saved("HOME"), xdg = saved("XDG_DATA_HOME");
+    struct Case { const char* home; const char* xdg; std::optional<std::string> folder; } cases[] = {
+        {"/h", "/x", "/x/fennigo"}, {"/h", "", "/h/.local/share/fennigo"}, {"/h", nullptr, "/h/.local/share/fennigo"},
+        {nullptr, "/x", "/x/fennigo"}, {nullptr, nullptr, std::nullopt}, {"", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Paths::UserDataFolder(), c.folder) << (c.home ? c.home : "-") << " " << (c.xdg ? c.xdg : "-");
+        EXPECT_EQ(Paths::DefaultSettingsFile(), c.folder ? *c.folder + "/fennigo.settings.json" : "");
+    }
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    xdg ? setenv("XDG_DATA_HOME", xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
+// One holder per folder at a time, in this process as in another; the lock goes with its holder.
+TEST(FolderLock, OneHolderAtATime) {
+    const std::string folder = testsupport::TestFolder();
+    std::string error;
+    {
+        FolderLock first;
+        ASSERT_TRUE(first.Acquire(folder, &error)) << error;
+        FolderLock second;
+        EXPECT_FALSE(second.Acquire(folder, &error));
+        EXPECT_EQ(error, "the data folder " + folder + " is in use by another running game");
+        EXPECT_FALSE(second.held());
+    }
+    FolderLock again;
+    EXPECT_TRUE(again.Acquire(folder, &error)) << error;
+    FolderLock nowhere;
+    EXPECT_FALSE(nowhere.Acquire(folder + "/not/made", &error));
+    EXPECT_TRUE(error.starts_with("cannot use the data folder " + folder + "/not/made: ")) << error;
 }
 
 TEST(Settings, DottedKeysDefaultsAndBadFiles) {

@@ -1,0 +1,53 @@
+# The user's data folder and the terminal front end, checked end to end (included by
+# app/CMakeLists.txt, whose fresh_device_test, PREPARE and PLAY_FAILS these use).
+
+# One running game per data folder: while a returning player plays, a second start on the same
+# folder says so in one line on stderr, exits 2 and never boots (nothing on stdout, no save).
+fresh_device_test(fennigo_one_game_per_data_folder "${PREPARE} && mkfifo $d/in && \
+{ FENNIGO play < $d/in > $d/first.log 2>&1 & } ; first=$!; exec 3> $d/in; \
+i=0; while ! grep -q '^> ' $d/first.log 2>/dev/null && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
+FENNIGO run ${SCRIPTS}/room-free.txt > $d/second.out 2> $d/second.err; second=$?; \
+echo quit >&3; exec 3>&-; wait $first; a=$?; cat $d/second.err; \
+echo \"second start: exit $second, $(wc -l < $d/second.out) lines out, $(wc -l < $d/second.err) lines err; first: exit $a\"; \
+[ $second = 2 ] && [ ! -s $d/second.out ] && [ $(wc -l < $d/second.err) = 1 ] && \
+grep -q 'is in use by another running game' $d/second.err && [ $a = 0 ]")
+set_tests_properties(fennigo_one_game_per_data_folder PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+
+# A save folder that cannot be written (a file where "persistent/SaveData" should be): the player is
+# told once, and plays on.
+fresh_device_test(fennigo_run_save_folder_blocked "mkdir -p $d/home/.local/share/fennigo/persistent && \
+: > $d/home/.local/share/fennigo/persistent/SaveData && FENNIGO run ${SCRIPTS}/save-folder-blocked.txt")
+set_tests_properties(fennigo_run_save_folder_blocked PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+
+# No folder to keep the game in: neither HOME nor XDG_DATA_HOME, a file where the data folder or its
+# persistent folder should be. `run` and `play` say so in one line and exit 2 without booting, and
+# nothing goes to the temporary folder.
+add_test(NAME fennigo_no_data_folder
+         COMMAND sh -c "d=$(mktemp -d); f=$<TARGET_FILE:fennigo>; s=${SCRIPTS}/room-free.txt; bad=0; \
+check() { rc=$?; cat $d/err; if [ $rc != 2 ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || ! grep -q \"$1\" $d/err; then echo \"FAILED: $1 (exit $rc)\"; bad=1; fi; }; \
+env -u HOME XDG_DATA_HOME= TMPDIR=$d $f run $s > $d/out 2> $d/err; check 'neither HOME nor XDG_DATA_HOME'; \
+env -u HOME XDG_DATA_HOME= TMPDIR=$d $f play < /dev/null > $d/out 2> $d/err; check 'neither HOME nor XDG_DATA_HOME'; \
+mkdir -p $d/h1/.local/share && : > $d/h1/.local/share/fennigo; \
+HOME=$d/h1 XDG_DATA_HOME= TMPDIR=$d $f run $s > $d/out 2> $d/err; check 'cannot use the data folder'; \
+mkdir -p $d/h2/fennigo && : > $d/h2/fennigo/persistent; \
+HOME=$d/none XDG_DATA_HOME=$d/h2 TMPDIR=$d $f play < /dev/null > $d/out 2> $d/err; check 'persistent'; \
+if [ -e $d/fennigo ]; then echo 'FAILED: a data folder in the temporary folder'; bad=1; fi; rm -rf $d; exit $bad")
+set_tests_properties(fennigo_no_data_folder PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+
+# Every usage error is one line on stderr that names what is wrong, and exit code 2.
+add_test(NAME fennigo_usage_error_lines
+         COMMAND sh -c "d=$(mktemp -d); f=$<TARGET_FILE:fennigo>; bad=0; \
+check() { want=$1; shift; HOME=$d XDG_DATA_HOME= $f \"$@\" > $d/out 2> $d/err < /dev/null; rc=$?; cat $d/err; \
+if [ $rc != 2 ] || [ $(wc -l < $d/err) != 1 ] || ! grep -q -- \"$want\" $d/err; then echo \"FAILED: fennigo $* (exit $rc)\"; bad=1; fi; }; \
+check \"'extra'\" play extra; check \"'extra'\" demo extra; check \"'bogus'\" bogus; check \"'bogus'\" --help bogus; \
+check 'no command' ; check 'run needs a script' run; check '--settings needs a file' --settings; \
+rm -rf $d; exit $bad")
+set_tests_properties(fennigo_usage_error_lines PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+
+# `play` as a player finds their way: the room's icon buttons listed by readable names
+# ("Communication", pressed by that name), the title's tap area by its number, and the touch mode's
+# drag surface with the drag it wants, played by its number (`drag 6 160 0 2 60`) to the reward.
+fresh_device_test(fennigo_play_room_touch "${PREPARE} && FENNIGO play < ${SCRIPTS}/play-room-touch.txt")
+set_tests_properties(fennigo_play_room_touch PROPERTIES
+    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Communication  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Camera Rotate  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
+    FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
