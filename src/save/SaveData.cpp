@@ -19,6 +19,7 @@ struct SaveDataState {
     SystemSaveDataAccessor systemSaveData;
     std::map<EActions, VoiceSaveData> voiceData;
     std::string playerName;
+    SaveData::WriteFailedHandler writeFailed;
 };
 
 SaveDataState& State() {
@@ -120,6 +121,15 @@ void CopyInner(const std::string& source, SaveData::BoolCallback on_copied) {
         });
 }
 
+// On the main thread, after a write job: the first failure goes to the handler.
+void ReportWrite(bool ok, const std::string& error) {
+    auto& s = State();
+    if (ok || !s.writeFailed) return;
+    auto handler = std::move(s.writeFailed);
+    s.writeFailed = nullptr;
+    handler(error);
+}
+
 void RemoveStaleTempFiles(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -151,7 +161,10 @@ void SaveData::Reset() {
     s.systemSaveData = SystemSaveDataAccessor();
     s.voiceData.clear();
     s.playerName.clear();
+    s.writeFailed = nullptr;
 }
+
+void SaveData::SetWriteFailedHandler(WriteFailedHandler handler) { State().writeFailed = std::move(handler); }
 
 bool SaveData::IsInitialized() { return State().updater != nullptr; }
 
@@ -227,15 +240,16 @@ void SaveData::SaveAsyncCommon(const std::string& path, BoolCallback on_saved,
     std::vector<Bytes> blocks = WithHeader({});
     if (addBlocks) addBlocks(blocks);
     auto ok = std::make_shared<bool>(false);
+    auto error = std::make_shared<std::string>();
     auto secret = AESClass::SecretFromSettings();
     updater->Add(
-        [path, blocks = std::move(blocks), ok, secret] {
-            std::string error;
-            *ok = WriteFile(path, blocks, secret, error);
-            if (!*ok) engine::Log::Warning("Write SaveData Error : " + error);
+        [path, blocks = std::move(blocks), ok, error, secret] {
+            *ok = WriteFile(path, blocks, secret, *error);
+            if (!*ok) engine::Log::Warning("Write SaveData Error : " + *error);
             AnalyticsDataFile::SaveAnalyticsData();
         },
-        [ok, on_saved] {
+        [ok, error, on_saved] {
+            ReportWrite(*ok, *error);
             if (on_saved) on_saved(*ok);
         });
 }
@@ -287,21 +301,22 @@ void SaveData::SaveUserDataAsync(const UserFileRecords& records, BoolCallback on
     // Serialised now, once; main and mirror get the same blocks behind a fresh header each.
     std::vector<Bytes> blocks = records.GetBlocks();
     auto ok = std::make_shared<bool>(false);
+    auto error = std::make_shared<std::string>();
     auto secret = AESClass::SecretFromSettings();
     // The mirror write is the same job's second step, so no other job can come between them and
     // a failed main write never touches the mirror.
     updater->Add(
-        [blocks = std::move(blocks), ok, secret] {
-            std::string error;
-            bool mainOk = WriteFile(GetUserDataFilePath(), WithHeader(blocks), secret, error);
-            if (!mainOk) engine::Log::Warning("Write SaveData Error : " + error);
+        [blocks = std::move(blocks), ok, error, secret] {
+            bool mainOk = WriteFile(GetUserDataFilePath(), WithHeader(blocks), secret, *error);
+            if (!mainOk) engine::Log::Warning("Write SaveData Error : " + *error);
             AnalyticsDataFile::SaveAnalyticsData();
             if (!mainOk) return;
-            *ok = WriteFile(GetUserDataMirrorFilePath(), WithHeader(blocks), secret, error);
-            if (!*ok) engine::Log::Warning("Write SaveData Error : " + error);
+            *ok = WriteFile(GetUserDataMirrorFilePath(), WithHeader(blocks), secret, *error);
+            if (!*ok) engine::Log::Warning("Write SaveData Error : " + *error);
             AnalyticsDataFile::SaveAnalyticsData();
         },
-        [ok, on_saved] {
+        [ok, error, on_saved] {
+            ReportWrite(*ok, *error);
             if (on_saved) on_saved(*ok);
         });
 }

@@ -43,6 +43,10 @@ public:
     static void WaitForJobs();
     // No save or load job is queued or running on the save thread.
     static bool JobsIdle();
+    // Called on the main thread, with why, at the first failed file write since the handler was
+    // set (the player is told once); later failures are only logged. Reset clears it.
+    using WriteFailedHandler = std::function<void(const std::string& why)>;
+    static void SetWriteFailedHandler(WriteFailedHandler handler);
 
     static std::string GetDataDirectoryPath();
     static std::string GetUserDataFilePath();

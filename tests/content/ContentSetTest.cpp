@@ -259,7 +259,8 @@ TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
     auto builtIn = TextTable("text_param_builtin");
     ASSERT_TRUE(builtIn);
     for (const auto& row : builtIn->Params()) EXPECT_TRUE(byId.count(row.id)) << row.id;
-    for (const char* key : {"AssetBundle_Error", "AssetBundle_StorageError", "UpdateRequired", "StorageOverDialog", "OK"}) {
+    for (const char* key : {"AssetBundle_Error", "AssetBundle_StorageError", "UpdateRequired", "StorageOverDialog", "OK",
+                            "SaveData_WriteFailed"}) {
         bool found = false;
         for (const auto& row : builtIn->Params()) found |= row.id == key;
         EXPECT_TRUE(found) << key;

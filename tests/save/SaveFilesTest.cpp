@@ -301,6 +301,28 @@ TEST(SaveData, SavesQueueInOrderAndAFailedMainLeavesTheMirror) {
     EXPECT_EQ(ReadFile(SaveData::GetUserDataMirrorFilePath()), mirrorBefore);
 }
 
+// The first write that fails, of any file, is handed on once with why; good writes and later
+// failures are not (they are logged as before).
+TEST(SaveData, TheFirstFailedWriteIsReportedOnceWithWhy) {
+    SaveData::Init();
+    std::vector<std::string> reported;
+    SaveData::SetWriteFailedHandler([&reported](const std::string& why) { reported.push_back(why); });
+    ASSERT_TRUE(Save(1));
+    EXPECT_TRUE(reported.empty());
+    std::filesystem::remove(SaveData::GetSystemDataFilePath());
+    std::filesystem::create_directories(SaveData::GetSystemDataFilePath() + "/blocked");
+    bool systemSaved = true;
+    SaveData::SaveSystemDataAsync([&systemSaved](bool ok) { systemSaved = ok; });
+    SaveData::WaitForJobs();
+    EXPECT_FALSE(systemSaved);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find(SaveData::GetSystemDataFilePath()), std::string::npos) << reported[0];
+    std::filesystem::remove(SaveData::GetUserDataFilePath());
+    std::filesystem::create_directories(SaveData::GetUserDataFilePath() + "/blocked");
+    EXPECT_FALSE(Save(2));
+    EXPECT_EQ(reported.size(), 1u);
+}
+
 // Leaving the game right after asking for saves still writes them all.
 TEST(SaveData, SavesQueuedAtTheEndAreWrittenBeforeTheThreadStops) {
     SaveData::Init();

@@ -8,6 +8,7 @@
 #include "engine/MainThread.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBuilder.h"
@@ -20,10 +21,15 @@
 #include "ui/Loading.h"
 #include "ui/SwipeScrollView.h"
 #include "ui/SwitchingButton.h"
+#include "ui/SaveFailedNotice.h"
 #include "ui/UIConsole.h"
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
+#include <thread>
 
 #include "support/TestEnvironment.h"
 
@@ -119,6 +125,30 @@ TEST(UICommon, PopupClosesWithItsButtonAndRaisesTheDialogClosedEventOnce) {
     EXPECT_FALSE(engine::UIScreen::HasText("Saved."));
 }
 
+// The notice of a save that failed shows over every screen with why, lets presses through to
+// the screen under it, and goes by itself after its time.
+TEST(SaveFailedNotice, ShowsWhyOverTheScreenAndGoesByItself) {
+    testsupport::LoadEnglishTexts({{SaveFailedNotice::kTextKey, "Not saved ({0})."}});
+    UICommon::CreateEventSystem();
+    engine::Canvas* room = engine::UIBuilder::CreateCanvas("Room", 0);
+    int pressed = 0;
+    engine::UIBuilder::CreateButton("Menu", room->gameObject(), "Menu", {0, 0}, {1080, 1920})->onClick.AddListener([&] { ++pressed; });
+    SaveFailedNotice::Show("disk full");
+    engine::UIDriver driver;
+    driver.Frames(1);
+    EXPECT_TRUE(engine::UIScreen::HasText("Not saved (disk full)."));
+    std::string error;
+    ASSERT_TRUE(driver.Press("Menu", &error)) << error;
+    EXPECT_EQ(pressed, 1);
+    float shown = 0.0f;
+    for (int frame = 0; frame < 100000 && engine::UIScreen::HasText("Not saved"); ++frame) {
+        driver.Frames(1);
+        shown += engine::Time::unscaledDeltaTime();
+    }
+    EXPECT_FALSE(engine::UIScreen::HasText("Not saved"));
+    EXPECT_GE(shown, SaveFailedNotice::kShownSeconds - 0.5f);
+}
+
 TEST(UIConsole, PlayTakesActionsAndControlNumbersFromItsInput) {
     std::ostringstream out;
     UIConsole console(out);
@@ -129,6 +159,85 @@ TEST(UIConsole, PlayTakesActionsAndControlNumbersFromItsInput) {
     EXPECT_NE(shown.find("! unknown command 'bogus'"), std::string::npos);
     EXPECT_NE(shown.find("answer: yes"), std::string::npos);  // control 1 is "Yes"
     EXPECT_EQ(shown.find("answer: yes"), shown.rfind("answer: yes"));  // nothing ran after quit
+}
+
+namespace {
+
+// A text that changes by itself once the player's next line is being waited for.
+struct Dinner {
+    std::atomic<bool> waiting{false};
+    std::atomic<int> framesSince{-1};
+};
+
+class DinnerBell : public engine::Behaviour {
+public:
+    Dinner* dinner = nullptr;
+    engine::Text* text = nullptr;
+
+protected:
+    void Update() override {
+        if (!dinner->waiting) return;
+        if (dinner->framesSince < 0) text->text("Dinner is served.");
+        ++dinner->framesSince;
+    }
+};
+
+// Gives its first line at once; the next one only after the game has run 20 frames past the
+// change (or, should the game stand still meanwhile, a minute later).
+class SlowPlayer : public std::streambuf {
+public:
+    explicit SlowPlayer(Dinner& dinner) : _dinner(dinner) {}
+
+protected:
+    int_type underflow() override {
+        if (_step == 0) _text = "dialog popup Hello.\n";
+        if (_step == 1) {
+            _dinner.waiting = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (_dinner.framesSince < 20 && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            _text = "quit\n";
+        }
+        if (_step++ > 1) return traits_type::eof();
+        setg(_text.data(), _text.data(), _text.data() + _text.size());
+        return traits_type::to_int_type(_text[0]);
+    }
+
+private:
+    Dinner& _dinner;
+    std::string _text;
+    int _step = 0;
+};
+
+}  // namespace
+
+// While the player has not typed the next line the game runs on, and a screen that changed is
+// drawn again without being asked for.
+TEST(UIConsole, PlayDrawsTheScreenAgainWhenItChangesWhileThePlayerThinks) {
+    std::ostringstream out;
+    UIConsole console(out);
+    Dinner dinner;
+    engine::Canvas* canvas = engine::UIBuilder::CreateCanvas("Kitchen", 0);
+    auto* bell = canvas->gameObject()->AddComponent<DinnerBell>();
+    bell->dinner = &dinner;
+    bell->text = engine::UIBuilder::CreateText("Bowl", canvas->gameObject(), "The bowl is empty.", {0, 500}, {600, 60});
+    SlowPlayer player(dinner);
+    std::istream in(&player);
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    const size_t served = shown.find("text   Dinner is served.");
+    ASSERT_NE(served, std::string::npos) << shown;
+    EXPECT_GT(served, shown.find("text   Hello."));
+}
+
+// An empty line gives the prompt again; a comment says nothing.
+TEST(UIConsole, PlayAnswersAnEmptyLineWithThePrompt) {
+    std::ostringstream out;
+    UIConsole console(out);
+    std::istringstream in("\n# nothing\n\nquit\n");
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("----\n> > > \n"), std::string::npos) << shown;
 }
 
 TEST(UIConsole, RunReportsTheFirstFailingLine) {

@@ -30,6 +30,7 @@
 #include "transfer/SaveDataMigrationController.h"
 #include "ui/Loading.h"
 #include "ui/NotationController.h"
+#include "ui/SaveFailedNotice.h"
 
 namespace Morvane {
 namespace {
@@ -276,6 +277,8 @@ void TitleFSM::FinWaitSaveDataLoading() {
 // ---- the save-file load -------------------------------------------------------------------------
 
 void TitleFSM::LoadSaveDataAsync() {
+    // A save that cannot be written is told to the player once; play goes on.
+    SaveData::SetWriteFailedHandler(&SaveFailedNotice::Show);
     SaveData::Init();
     if (!ExistsUserData()) {
         isOpenTermsOfService = isOpenPrivacyPolicy = true;
