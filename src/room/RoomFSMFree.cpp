@@ -299,7 +299,12 @@ bool RoomFSM::CheckAnimalContentsRelease(const AnimalDataAccessorPtr& animal) {
 }
 
 bool RoomFSM::CheckAchievement() {
-    if (!UserData::GetUserData().IsOnEventFlag(Bits(EventFlags::AchievementNotify))) return false;
+    UserDataAccessor& user = UserData::GetUserData();
+    if (!user.IsOnEventFlag(Bits(EventFlags::AchievementNotify))) return false;
+    if (user.IsOnEventFlag(Bits(EventFlags::AchievementNotifySeen))) return false;
+    // The flag stays for the menu's mark until the achievements are opened; the notice is told once.
+    user.AddEventFlag(Bits(EventFlags::AchievementNotifySeen));
+    UserData::ReserveAutoSave();
     _isCheckedAchievement = true;
     DispInfoAtFree("AchievementNotify");
     return true;

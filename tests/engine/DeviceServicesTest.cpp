@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/AnalyticsService.h"
 #include "engine/Paths.h"
@@ -21,6 +24,24 @@ TEST(Storage, ReportsTheFileSystemUnlessAFigureIsGiven) {
     EXPECT_EQ(Storage::AvailableBytes("/anywhere"), 1073741823);
     Storage::Reset();
     EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), 5368709120LL);
+}
+
+// A figure the settings refuse is warned about as "using its default": the default is what the
+// disk holds, never "no room". Figures beyond what 64 bits hold are as much room as can be told.
+TEST(Storage, ARefusedOrHugeFigureNeverReadsAsAFullDisk) {
+    Storage::SetAvailableBytes(std::nullopt);
+    for (const nlohmann::json& refused : {nlohmann::json(-1), nlohmann::json("lots"), nlohmann::json(-0.5)}) {
+        Settings::Set("device.free_storage_bytes", refused);
+        EXPECT_GT(Storage::AvailableBytes(Paths::TemporaryCachePath()), 0) << refused.dump();
+    }
+    for (const nlohmann::json& huge : {nlohmann::json(std::numeric_limits<std::int64_t>::max()),
+                                       nlohmann::json(std::numeric_limits<std::uint64_t>::max()), nlohmann::json(1e19),
+                                       nlohmann::json(9223372036854775808.0)}) {
+        Settings::Set("device.free_storage_bytes", huge);
+        EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), std::numeric_limits<std::int64_t>::max()) << huge.dump();
+    }
+    Settings::Set("device.free_storage_bytes", 9223372036854774784.0);  // the largest double below 2^63
+    EXPECT_EQ(Storage::AvailableBytes(Paths::TemporaryCachePath()), 9223372036854774784LL);
 }
 
 // A new player's first run: neither device folder exists yet, and the free-storage check must

@@ -69,10 +69,16 @@ TEST(KennelName, ForbiddenWordsAreSearchedAnywhereInEveryLanguage) {
     EXPECT_EQ(NameInput::Search("(", "Tama"), std::nullopt);  // not an expression
 }
 
-TEST(KennelName, TheEmojiPatternDropsPictographsOnly) {
+TEST(KennelName, TheEmojiPatternDropsPictographsAndControlCharactersOnly) {
     const std::string pattern = ReadContent("ui_kennel/NameInputEmojiPattern.txt");
     for (const char* dropped : {"\U0001F431", "\U0001F600", "\u2764", "\uFE0F", "\u200D"})
         EXPECT_EQ(NameInput::Search(pattern, dropped), true) << dropped;
+    // NUL, the rest of C0 (BEL, ESC, tab, line breaks), DEL and C1 are not part of a name.
+    for (const std::string control : {std::string(1, '\0'), std::string("\x01"), std::string("\a"), std::string("\x1b"),
+                                      std::string("\t"), std::string("\n"), std::string("\x1f"), std::string("\x7f"),
+                                      std::string("\u0080"), std::string("\u009b"), std::string("\u009f")})
+        EXPECT_EQ(NameInput::Search(pattern, control), true) << static_cast<int>(static_cast<unsigned char>(control.back()));
+    for (const char* kept : {"\u00a0", "\u00a1", "~"}) EXPECT_EQ(NameInput::Search(pattern, kept), false) << kept;
     for (const char* kept : {"A", "z", "7", "あ", "ア", "猫", "é", "ß", " "})
         EXPECT_EQ(NameInput::Search(pattern, kept), false) << kept;
 }
