@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,7 +156,8 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
             *error = setFrameSeconds ? "frame-rate takes frames a second, 1 to 240" : "frame-rate needs the booted game";
             return false;
         }
-        setFrameSeconds(1.0f / static_cast<float>(rate));
+        _frameSeconds = 1.0f / static_cast<float>(rate);
+        setFrameSeconds(_frameSeconds);
         return true;
     }
     if (c.name == "seed" && c.args.size() == 1) {
@@ -333,7 +335,7 @@ int UIConsole::RunText(const std::string& script, std::ostream& err) {
     std::string error;
     auto commands = engine::UIScript::Parse(script, &error);
     if (!commands) {
-        err << "fennigo run: " << error << "\n";
+        err << "fennigo run: " << engine::UIScreen::Printable(error) << "\n";
         return 1;
     }
     return RunScripts({{"", std::move(*commands)}}, err);
@@ -359,7 +361,7 @@ int UIConsole::LoadFile(const std::string& path, int depth, std::vector<Script>&
     std::string error;
     auto commands = engine::UIScript::Parse(ss.str(), &error);
     if (!commands) {
-        err << "fennigo run: " << where << error << "\n";
+        err << "fennigo run: " << engine::UIScreen::Printable(where + error) << "\n";
         return 1;
     }
     // The lines before an include, the included script, then the lines after it.
@@ -391,7 +393,8 @@ int UIConsole::RunScripts(const std::vector<Script>& scripts, std::ostream& err)
     for (const auto& [where, commands] : scripts) {
         for (const auto& c : commands)
             if (!Execute(c, &error)) {
-                err << "fennigo run: " << where << "line " << c.line << ": " << error << "\n";
+                err << "fennigo run: " << engine::UIScreen::Printable(where + "line " + std::to_string(c.line) + ": " + error)
+                    << "\n";
                 return 1;
             }
         count += commands.size();
@@ -400,53 +403,211 @@ int UIConsole::RunScripts(const std::vector<Script>& scripts, std::ostream& err)
     return 0;
 }
 
-bool UIConsole::PressNumber(int n, std::string* error) {
-    int i = 0;
-    for (const auto& item : engine::UIScreen::Items()) {
-        if (item.kind == engine::UIScreenItem::Kind::Text) continue;
-        if (++i != n) continue;
-        if (!_driver.Press(item.path, error)) return false;
-        Settle();
-        return true;
-    }
-    *error = "there is no control " + std::to_string(n);
+namespace {
+
+// The drags the game's surfaces want, by object name (and a part of its path): what the player
+// would do with a finger. Some read the finger anywhere on the screen, so nothing of them shows.
+struct DragHint {
+    const char* object;
+    const char* within;  // a part of the path, or empty
+    const char* args;
+    const char* what;
+};
+constexpr DragHint kDragHints[] = {
+    {"CameraRotate", "TouchCommunication", "160 0 2 60", "strokes the pet: 60 short strokes to and fro"},
+    {"CameraInput", "", "81 0 150", "turns the view slowly to the right"},
+    {"PlayRange", "", "450 0 20 2", "swings the toy to and fro"},
+    {"ThrowRangeButton", "", "0 0 1", "throws"},
+};
+
+const DragHint* HintFor(const engine::GameObject& object, const std::string& path) {
+    for (const auto& hint : kDragHints)
+        if (object.name() == hint.object && path.find(hint.within) != std::string::npos) return &hint;
+    return nullptr;
+}
+
+bool IsNumber(const std::string& word) {
+    return !word.empty() && word.size() < 6 && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A covering screen (the scene curtain, the in-room wipe) takes every press until it goes.
+bool Covered() {
+    for (const auto& item : engine::UIScreen::Items())
+        if (item.path.starts_with("UILoading") || item.path.starts_with("UIShortLoading")) return true;
     return false;
 }
 
-int UIConsole::Play(std::istream& in) {
-    auto redraw = [&] {
-        if (const std::string scene = engine::SceneManager::GetActiveScene().name(); !scene.empty())
-            _out << "scene " << scene << "\n";
-        int i = 0;
-        for (const auto& item : engine::UIScreen::Items())
-            if (item.kind != engine::UIScreenItem::Kind::Text)
-                _out << "  " << ++i << ") " << item.label << "  " << item.path << (item.interactable ? "" : "  (disabled)")
-                     << "\n";
-        _out << engine::UIScreen::Render() << "> " << std::flush;
-    };
-    _showPassing = true;
-    _out << "fennigo play: type an action (press PATH, drag PATH DX DY [FRAMES [LEGS]], type TEXT, back, wait N, dialog yesno TEXT,\n"
-            "menu food),\n"
-            "a control's number, or quit. The title's tap area is InputButton.\n";
-    Settle();
-    redraw();
-    std::string line;
-    int number = 0;
-    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        if (line == "quit" || line == "exit") break;
-        std::string error;
-        bool ok = true;
-        std::istringstream asNumber(line);
-        if (asNumber >> number && asNumber.eof()) {
-            ok = PressNumber(number, &error);
-        } else if (auto c = engine::UIScript::ParseLine(line, lineNo, &error)) {
-            if (c->name.empty()) continue;  // blank line or comment
-            ok = Execute(*c, &error);
-        } else {
-            ok = false;
+// Reads the player's lines on a thread of its own, so that the game runs on while the player
+// thinks. It reads a line only when asked, so it is never left inside a read when play ends.
+class LineReader {
+public:
+    // The input is untied from the output meanwhile: only the main thread writes (and flushes) it.
+    explicit LineReader(std::istream& in) : _in(in), _tied(in.tie(nullptr)), _thread([this] { Loop(); }) {}
+    ~LineReader() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
         }
-        if (!ok) _out << "! " << error << "\n";
-        redraw();
+        _changed.notify_all();
+        _thread.join();
+        _in.tie(_tied);
+    }
+
+    void Ask() {
+        std::lock_guard lock(_mutex);
+        if (_ready || _ended) return;
+        _asked = true;
+        _changed.notify_all();
+    }
+
+    // The line asked for, when it comes within `wait`; `ended` at the end of the input.
+    std::optional<std::string> Take(std::chrono::milliseconds wait, bool& ended) {
+        std::unique_lock lock(_mutex);
+        _changed.wait_for(lock, wait, [this] { return _ready || _ended; });
+        ended = !_ready && _ended;
+        if (!_ready) return std::nullopt;
+        _ready = false;
+        return std::move(_line);
+    }
+
+private:
+    void Loop() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _changed.wait(lock, [this] { return _asked || _stop; });
+            if (_stop) return;
+            _asked = false;
+            lock.unlock();
+            std::string line;
+            const bool got = static_cast<bool>(std::getline(_in, line));
+            lock.lock();
+            if (got) _line = std::move(line), _ready = true;
+            else _ended = true;
+            _changed.notify_all();
+            if (!got) return;
+        }
+    }
+
+    std::istream& _in;
+    std::ostream* _tied;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::string _line;
+    bool _asked = false, _ready = false, _ended = false, _stop = false;
+    std::thread _thread;  // last: starts once the rest is set
+};
+
+}  // namespace
+
+std::vector<engine::UIScreenItem> UIConsole::Controls() {
+    std::vector<engine::UIScreenItem> controls;
+    for (auto& item : engine::UIScreen::Items())
+        if (item.kind != engine::UIScreenItem::Kind::Text) controls.push_back(std::move(item));
+    // The surfaces that read a drag anywhere on the screen, when they are there.
+    for (const auto& hint : kDragHints) {
+        engine::GameObject* object = engine::UIScreen::Find(hint.object);
+        if (!object || !object->activeInHierarchy()) continue;
+        const std::string path = engine::UIScreen::PathOf(*object);
+        if (path.find(hint.within) == std::string::npos) continue;
+        if (std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.object == object; })) continue;
+        engine::UIScreenItem item;
+        item.kind = engine::UIScreenItem::Kind::DragArea;
+        item.object = object;
+        item.path = path;
+        controls.push_back(std::move(item));
+    }
+    return controls;
+}
+
+std::optional<engine::UIScreenItem> UIConsole::Control(int n) {
+    auto controls = Controls();
+    if (n < 1 || n > static_cast<int>(controls.size())) return std::nullopt;
+    return std::move(controls[n - 1]);
+}
+
+std::string UIConsole::Redraw() {
+    if (const std::string scene = engine::SceneManager::GetActiveScene().name(); !scene.empty())
+        _out << "scene " << engine::UIScreen::Printable(scene) << "\n";
+    int i = 0;
+    for (const auto& item : Controls()) {
+        _out << "  " << ++i << ") " << engine::UIScreen::Printable(engine::UIScreen::ReadableLabel(item)) << "  "
+             << engine::UIScreen::Printable(item.path) << (item.interactable ? "" : "  (disabled)");
+        const DragHint* hint = item.object ? HintFor(*item.object, item.path) : nullptr;
+        if (hint) _out << "  -- drag it: drag " << i << " " << hint->args << " (" << hint->what << ")";
+        else if (item.kind == engine::UIScreenItem::Kind::DragArea) _out << "  -- drag it: drag " << i << " DX DY [FRAMES [LEGS]]";
+        _out << "\n";
+    }
+    std::string screen = engine::UIScreen::Render();
+    _out << screen << "> " << std::flush;
+    return screen;
+}
+
+int UIConsole::Play(std::istream& in) {
+    _showPassing = true;
+    _out << "fennigo play: type an action (press PATH, drag PATH DX DY [FRAMES [LEGS]], type TEXT, back, wait N,\n"
+            "dialog yesno TEXT, menu food), a control's number to press it (drag N DX DY ... to drag it), or quit.\n"
+            "The screen is drawn again whenever it changes.\n";
+    Settle();
+    std::string printed = Redraw();
+    LineReader reader(in);
+    // While the player thinks the game runs on at its own pace; a screen that changed is drawn
+    // again once it has held for a moment.
+    std::string seen = printed;
+    int held = 0;
+    for (int lineNo = 1;; ++lineNo) {
+        reader.Ask();
+        bool ended = false;
+        const auto pace = std::chrono::milliseconds(std::max(1, static_cast<int>(_frameSeconds * 1000.0f)));
+        std::optional<std::string> line = reader.Take(pace, ended);
+        if (!line) {
+            if (ended) break;
+            --lineNo;
+            _driver.frame();
+            std::string now = engine::UIScreen::Render();
+            held = now == seen ? held + 1 : 0;
+            seen = std::move(now);
+            if (seen != printed && held >= kShownFrames) {
+                _out << "\n";
+                printed = Redraw();
+                seen = printed;
+            }
+            continue;
+        }
+        if (line->ends_with('\r')) line->pop_back();
+        std::string error;
+        auto c = engine::UIScript::ParseLine(*line, lineNo, &error);
+        if (c && c->name.empty()) {
+            if (line->find('#') != std::string::npos) continue;  // a comment (input read from a script)
+            // An empty line: the prompt again, and the screen when it changed.
+            if (engine::UIScreen::Render() != printed) printed = Redraw();
+            else _out << "> " << std::flush;
+            continue;
+        }
+        if (c && (c->name == "quit" || c->name == "exit") && c->args.empty()) break;
+        bool ok = false;
+        if (c) {
+            using K = engine::UIScriptCommand::Kind;
+            // A bare number presses that control; `press N` and `drag N ...` name it by its number.
+            const bool number = c->kind == K::Host && c->args.empty() && IsNumber(c->name);
+            if (number) c->kind = K::Press, c->path = c->name;
+            if (c->kind == K::Press || c->kind == K::Drag || c->kind == K::Type) {
+                if (Covered()) {
+                    _out << "(the game is loading: the action waits for it)\n";
+                    Settle([] { return !Covered(); });
+                }
+            }
+            ok = true;
+            if ((c->kind == K::Press || c->kind == K::Drag) && IsNumber(c->path) && !engine::UIScreen::Find(c->path)) {
+                const auto item = Control(std::stoi(c->path));
+                if (item) c->path = item->path;
+                else ok = false, error = "there is no control " + c->path;
+            }
+            if (ok) ok = Execute(*c, &error);
+        }
+        if (!ok) _out << "! " << engine::UIScreen::Printable(error) << "\n";
+        printed = Redraw();
+        seen = printed;
+        held = 0;
     }
     _out << "\n";
     return 0;

@@ -57,8 +57,9 @@ public:
     static constexpr int kIncludeDepth = 8;
     int RunFiles(const std::vector<std::string>& paths, std::ostream& err);
     int RunText(const std::string& script, std::ostream& err);
-    // Until "quit" or the end of the input. A bare number presses that control of the last
-    // screen (1 = the first listed). Exit code 0.
+    // Until "quit" or the end of the input. A bare number presses that control of the screen
+    // (1 = the first listed), `drag N ...` drags it. While no line comes the game runs on, one
+    // frame per frame length, and a screen that changed is drawn again. Exit code 0.
     int Play(std::istream& in);
 
 private:
@@ -69,7 +70,12 @@ private:
     // Appends the file's commands, its includes read in their place; an exit code as RunFiles'.
     int LoadFile(const std::string& path, int depth, std::vector<Script>& scripts, std::ostream& err);
     bool Host(const engine::UIScriptCommand& c, std::string* error);
-    bool PressNumber(int n, std::string* error);
+    // The controls play lists, numbered from 1: those of the screen, then the surfaces that take a
+    // drag anywhere on it; the n-th of them, if there is one.
+    static std::vector<engine::UIScreenItem> Controls();
+    static std::optional<engine::UIScreenItem> Control(int n);
+    // Prints the scene, the numbered controls and the screen, and the prompt; returns the screen.
+    std::string Redraw();
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.
     // With `until`: stops as soon as it holds and answers whether it did before the screen settled.
     // `before`: the screen before the action being played out (default: the current one).
@@ -85,6 +91,7 @@ private:
     std::vector<std::string> _logged;
     int _logSink = 0;
     bool _showPassing = false;  // play prints the screens that go by
+    float _frameSeconds = 0.1f;  // of the booted game (`frame-rate N`); play's pace between lines
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
 };
 

@@ -300,6 +300,54 @@ TEST(UIScreenText, ListsWhatIsVisibleTopCanvasFirstWithStablePaths) {
     EXPECT_EQ(error, "nothing visible is called 'Nothing'");
 }
 
+// What a finger can reach is listed even when nothing of it is drawn: a transparent tap area,
+// a drag surface. A control without text gets a name read from its object.
+TEST(UIScreenText, ListsTapAreasDragSurfacesAndIconButtonsByAReadableName) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("Tutorial", 0);
+    auto transparent = [](Image* image) {
+        image->color.a = 0.0f;
+        return image;
+    };
+    transparent(UIBuilder::CreateImage("TapArea", c->gameObject(), {0, 0}, {1080, 1920}))->gameObject()->AddComponent<Button>();
+    UIBuilder::CreateImage("Button_Communication", c->gameObject(), {0, -800}, {100, 100})->gameObject()->AddComponent<Button>();
+    Image* scroll = transparent(UIBuilder::CreateImage("CameraRotate", c->gameObject(), {0, 0}, {1080, 1000}));
+    scroll->gameObject()->AddComponent<ScrollRect>();
+    transparent(UIBuilder::CreateImage("Shade", c->gameObject(), {0, 0}, {1080, 1920}));  // takes pointers, does nothing
+    Image* through = transparent(UIBuilder::CreateImage("PassThrough", c->gameObject(), {0, 0}, {100, 100}));
+    through->gameObject()->AddComponent<Button>();
+    through->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Image* faded = transparent(UIBuilder::CreateImage("Faded", c->gameObject(), {0, 0}, {100, 100}));
+    faded->gameObject()->AddComponent<Button>();
+    faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.0f;
+
+    EXPECT_EQ(UIScreen::Render(),
+              "---- screen\n"
+              "  button [Tap Area]  Tutorial/TapArea\n"
+              "  button [Communication]  Tutorial/Button_Communication\n"
+              "  drag   [Camera Rotate]  Tutorial/CameraRotate\n"
+              "----\n");
+    EXPECT_EQ(UIScreen::Find("Communication"), GameObject::Find("Tutorial")->GetChild(1));
+    EXPECT_FALSE(UIScreen::HasText("Communication"));  // a name read from an object is not a text shown
+}
+
+// Names and script lines can hold anything: control characters reach the terminal escaped.
+TEST(UIScreenText, WritesControlCharactersEscaped) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("Room", 0);
+    UIBuilder::CreateText("Name", c->gameObject(), "Tama\x1b[31m\a", {0, 800}, {600, 60});
+    UIBuilder::CreateText("Lines", c->gameObject(), "one\ntwo\tthree", {0, 600}, {600, 60});
+    UIBuilder::CreateButton("Pet", c->gameObject(), std::string("Ku\0ro\xc2\x9b\x7f", 8), {0, 0}, {200, 100});
+    EXPECT_EQ(UIScreen::Render(),
+              "---- screen\n"
+              "  text   Tama\\x1b[31m\\x07\n"
+              "  text   one\n"
+              "         two\tthree\n"
+              "  button [Ku\\x00ro\\x9b\\x7f]  Room/Pet\n"
+              "----\n");
+    EXPECT_EQ(UIScreen::Printable("caf\xc3\xa9 \xc2\xa0ok"), "caf\xc3\xa9 \xc2\xa0ok");  // other UTF-8 stays as it is
+}
+
 TEST(UIScriptDriver, RunsCommandsAndReportsTheFailingLine) {
     UIRig rig;
     Canvas* c = UIBuilder::CreateCanvas("C", 0);

@@ -1,7 +1,9 @@
 #include "engine/ui/UIScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -23,6 +26,20 @@ bool Visible(const UIElement& e) {
     if (e.alpha <= 0.0f) return false;
     for (auto* g : e.object->GetComponents<Graphic>())
         if (g->isActiveAndEnabled() && g->color.a > 0.0f) return true;
+    return false;
+}
+
+// A finger reaches it: a graphic that takes pointers, under canvas groups that let it show and block.
+bool Touchable(const UIElement& e) {
+    if (e.alpha <= 0.0f || !e.blocksRaycasts) return false;
+    for (auto* g : e.object->GetComponents<Graphic>())
+        if (g->isActiveAndEnabled() && g->raycastTarget) return true;
+    return false;
+}
+
+bool TakesDrags(const GameObject* o) {
+    for (auto* b : o->GetComponents<Behaviour>())
+        if (b->isActiveAndEnabled() && dynamic_cast<IDragHandler*>(b)) return true;
     return false;
 }
 
@@ -87,6 +104,7 @@ const char* KindName(UIScreenItem::Kind k) {
         case UIScreenItem::Kind::Slider: return "slider";
         case UIScreenItem::Kind::InputField: return "input";
         case UIScreenItem::Kind::Dropdown: return "dropdown";
+        case UIScreenItem::Kind::DragArea: return "drag";
     }
     return "?";
 }
@@ -115,9 +133,11 @@ std::string UIScreen::PathOf(const GameObject& object) {
 
 std::vector<UIScreenItem> UIScreen::Items() {
     std::vector<UIElement> elements = UITree::Collect();  // topmost first
-    std::set<GameObject*> visible;
-    for (const auto& e : elements)
+    std::set<GameObject*> visible, touchable;
+    for (const auto& e : elements) {
         if (Visible(e)) visible.insert(e.object);
+        if (Touchable(e)) touchable.insert(e.object);
+    }
 
     // Canvases top first; inside each, reading (depth) order.
     std::vector<std::pair<int, int>> canvasOrder;  // (first index in `elements`, sequence)
@@ -133,13 +153,20 @@ std::vector<UIScreenItem> UIScreen::Items() {
         auto list = byCanvas[seq];
         std::sort(list.begin(), list.end(), [](const UIElement* a, const UIElement* b) { return a->depth < b->depth; });
         for (const UIElement* e : list) {
-            if (!visible.count(e->object) || owned.count(e->object)) continue;
+            const bool shows = visible.count(e->object) > 0;
+            if ((!shows && !touchable.count(e->object)) || owned.count(e->object)) continue;
             UIScreenItem item;
             item.object = e->object;
             item.sortingOrder = e->sortingOrder;
             if (Classify(e->object, item)) {
                 item.interactable = item.interactable && e->interactable;
                 LabelOf(e->object, visible, item.label, owned);
+            } else if (touchable.count(e->object) && TakesDrags(e->object)) {
+                // Named by its object: the texts on a surface (a scrolled page) are shown as texts.
+                item.kind = UIScreenItem::Kind::DragArea;
+                item.interactable = e->interactable;
+            } else if (!shows) {
+                continue;
             } else if (auto* t = e->object->GetComponent<Text>(); t && t->isActiveAndEnabled() && !t->text().empty()) {
                 item.label = t->text();
             } else {
@@ -152,6 +179,55 @@ std::vector<UIScreenItem> UIScreen::Items() {
     return items;
 }
 
+std::string UIScreen::Printable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&out](unsigned value) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\x%02x", value);
+        out += buf;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
+            escape(c);
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            escape(static_cast<unsigned char>(text[++i]));  // U+0080..U+009F in UTF-8
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string UIScreen::ReadableLabel(const UIScreenItem& item) {
+    if (!item.label.empty() || item.kind == UIScreenItem::Kind::Text || !item.object) return item.label;
+    // The object's own name, else (a generic "Button", "Image") its parent's.
+    const GameObject* named = item.object;
+    static const std::set<std::string> generic = {"Button", "Image", "Icon", "Panel", "Background", "BG"};
+    if (generic.count(named->name()) && named->parent()) named = named->parent();
+    std::string name = named->name();
+    if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    for (const char* prefix : {"Button_", "Btn_", "btn_", "button_", "_"})
+        if (name.starts_with(prefix) && name.size() > std::strlen(prefix)) name.erase(0, std::strlen(prefix));
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '_' || c == '-') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            continue;
+        }
+        // A capital after a small letter starts a word: "TapArea" -> "Tap Area".
+        if (std::isupper(static_cast<unsigned char>(c)) && i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) &&
+            !out.empty() && out.back() != ' ')
+            out += ' ';
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out.empty() ? named->name() : out;
+}
+
 std::string UIScreen::Render() {
     std::ostringstream out;
     out << "---- screen\n";
@@ -159,15 +235,16 @@ std::string UIScreen::Render() {
         if (item.kind == UIScreenItem::Kind::Text) {
             std::string text = item.label;
             std::replace(text.begin(), text.end(), '\r', ' ');
+            text = Printable(text);
             std::string indented;
             for (char c : text) indented += c == '\n' ? std::string("\n         ") : std::string(1, c);
             out << "  text   " << indented << "\n";
             continue;
         }
         const std::string kind = KindName(item.kind);
-        out << "  " << kind << std::string(kind.size() < 7 ? 7 - kind.size() : 1, ' ') << "[" << item.label << "]";
-        if (!item.value.empty()) out << " = " << item.value;
-        out << "  " << item.path;
+        out << "  " << kind << std::string(kind.size() < 7 ? 7 - kind.size() : 1, ' ') << "[" << Printable(ReadableLabel(item)) << "]";
+        if (!item.value.empty()) out << " = " << Printable(item.value);
+        out << "  " << Printable(item.path);
         if (!item.interactable) out << "  (disabled)";
         out << "\n";
     }
@@ -200,7 +277,7 @@ GameObject* UIScreen::Find(const std::string& key, std::string* error) {
     if (tails.size() == 1) return tails[0];
     if (tails.empty()) {
         for (const auto& item : Items())
-            if (item.kind != UIScreenItem::Kind::Text && item.label == key) labels.push_back(item.object);
+            if (item.kind != UIScreenItem::Kind::Text && ReadableLabel(item) == key) labels.push_back(item.object);
         if (labels.size() == 1) return labels[0];
     }
     if (error) *error = (tails.size() > 1 || labels.size() > 1) ? "'" + key + "' names more than one object"

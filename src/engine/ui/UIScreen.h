@@ -7,7 +7,8 @@
 // press goes through the event system exactly like a finger: it hits whatever is on top at the
 // control's centre. The rule: a path is the object names from the root joined by "/", the
 // second and later siblings of the same name carrying "#2", "#3", ...; press/drag also accept a
-// unique tail of a path or the exact label of a visible control.
+// unique tail of a path or the exact label of a visible control (its readable name when it has
+// no text).
 #include <functional>
 #include <ostream>
 #include <string>
@@ -21,11 +22,12 @@
 namespace engine {
 
 struct UIScreenItem {
-    enum class Kind { Text, Button, Toggle, Slider, InputField, Dropdown };
+    // DragArea: a surface that takes a drag (the finger's movement), not a press.
+    enum class Kind { Text, Button, Toggle, Slider, InputField, Dropdown, DragArea };
     Kind kind = Kind::Text;
     GameObject* object = nullptr;
     std::string path;
-    std::string label;   // the text, or the control's label
+    std::string label;   // the text, or the control's label (empty for an icon or a bare tap area)
     std::string value;   // toggle on/off, slider value, input text, chosen option
     bool interactable = true;
     int sortingOrder = 0;
@@ -33,8 +35,16 @@ struct UIScreenItem {
 
 class UIScreen {
 public:
+    // Texts that show, and controls a finger can reach: drawn ones, and invisible tap areas and
+    // drag surfaces that take pointers.
     static std::vector<UIScreenItem> Items();
+    // The item's label, or for a control without one a short name read from its object's name
+    // ("Button_Communication" -> "Communication", "TapArea" -> "Tap Area").
+    static std::string ReadableLabel(const UIScreenItem& item);
     static std::string Render();
+    // `text` with its control characters (C0 but tab and line feed, DEL, C1) written as "\x1b"
+    // and so on, so that what a name or a script holds cannot act on the terminal it is printed to.
+    static std::string Printable(const std::string& text);
     // True when a visible text or control label contains `needle`.
     static bool HasText(const std::string& needle);
 
