@@ -54,10 +54,19 @@ struct JsonCodec {
     }
 };
 
+template <class T>
+void ReadFields(const Json& j, T& out);
+template <class T>
+OrderedJson WriteFields(const T& row);
+
 template <Record V>
 struct JsonCodec<V> {
-    static V Read(const Json& j);
-    static OrderedJson Write(const V& v);
+    static V Read(const Json& j) {
+        V v{};
+        ReadFields(j, v);
+        return v;
+    }
+    static OrderedJson Write(const V& v) { return WriteFields(v); }
 };
 
 template <class V>
@@ -115,18 +124,6 @@ OrderedJson WriteFields(const T& row) {
     OrderedJson j = OrderedJson::object();
     for (const auto& f : T::Fields()) f.write(row, j);
     return j;
-}
-
-template <Record V>
-V JsonCodec<V>::Read(const Json& j) {
-    V v{};
-    ReadFields(j, v);
-    return v;
-}
-
-template <Record V>
-OrderedJson JsonCodec<V>::Write(const V& v) {
-    return WriteFields(v);
 }
 
 }  // namespace Morvane

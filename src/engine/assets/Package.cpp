@@ -237,8 +237,9 @@ std::shared_ptr<AssetRequest> Package::LoadEntryAsync(const PackageAssetEntry* e
     // Unload(); a drain that never comes (the queue cleared) drops a job not yet started.
     auto asset = std::make_shared<AssetPtr>();
     struct Pending {
-        std::shared_ptr<AheadJob> job;
+        explicit Pending(std::shared_ptr<AheadJob> j) : job(std::move(j)) {}
         ~Pending() { job->Cancel(); }
+        std::shared_ptr<AheadJob> job;
     };
     // Requests made while the package's last job has not started join that job. One archive is
     // read by one thread at a time anyway: while a worker reads it, the next requests are held for

@@ -46,7 +46,7 @@ struct PackageInfo {
     template <class Accepts>
     const PackageAssetEntry* Find(std::string_view assetName, Accepts accepts) const {
         auto it = std::lower_bound(_byName.begin(), _byName.end(), assetName,
-                                   [this](uint32_t i, std::string_view name) { return assets[i].name < name; });
+                                   [this](uint32_t i, std::string_view name) { return assets[i].name.compare(name) < 0; });
         for (; it != _byName.end() && assets[*it].name == assetName; ++it)
             if (accepts(assets[*it].kind)) return &assets[*it];
         return nullptr;
