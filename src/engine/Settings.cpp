@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "engine/Log.h"
@@ -23,6 +25,10 @@ SettingsState& State() {
     static SettingsState s;
     return s;
 }
+
+// Far deeper than any real settings file; a file nested beyond it is refused while it is read,
+// before anything walks or copies the nesting.
+constexpr int kMaxDepth = 64;
 
 // Nested objects and dotted member names are two spellings of one key: {"a": {"b": 1}} and
 // {"a.b": 1} both set "a.b". The first spelling met keeps the key.
@@ -76,7 +82,10 @@ bool Settings::Load(const std::string& path) {
         return false;
     }
     try {
-        nlohmann::json parsed = nlohmann::json::parse(in);
+        nlohmann::json parsed = nlohmann::json::parse(in, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return true;
+        });
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         LoadJson(parsed);
         return true;

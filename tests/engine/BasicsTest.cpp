@@ -105,6 +105,31 @@ TEST(Settings, DottedKeysDefaultsAndBadFiles) {
     EXPECT_EQ(Settings::GetInt("save.slot", 0), 0);
 }
 
+TEST(Settings, NestingBeyondASaneDepthIsAnUnreadableFile) {
+    const std::string file = testsupport::TestFolder() + "/settings.json";
+    struct Case {
+        std::string open, close;
+    } cases[] = {{"{\"a\":", "}"}, {"[", "]"}, {"{\"a\":[", "]}"}};
+    for (const auto& c : cases) {
+        std::string text = "{\"save\":";
+        for (int i = 0; i < 100000; ++i) text += c.open;
+        text += "1";
+        for (int i = 0; i < 100000; ++i) text += c.close;
+        text += "}";
+        std::ofstream(file) << text;
+        Settings::LoadJson({{"save", {{"slot", 3}}}});
+        LogCapture log;
+        EXPECT_FALSE(Settings::Load(file)) << c.open;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable")) << c.open;
+        EXPECT_EQ(Settings::GetInt("save.slot", 0), 0) << c.open;
+    }
+    // A few levels are ordinary settings.
+    std::ofstream(file) << R"({"a": {"b": {"c": {"d": [[1]], "e": 2}}}})";
+    ASSERT_TRUE(Settings::Load(file));
+    EXPECT_EQ(Settings::GetInt("a.b.c.e", 0), 2);
+    EXPECT_TRUE(Settings::Has("a.b.c.d"));
+}
+
 TEST(Settings, FlatAndNestedKeysAreOneKeyAndBadValuesWarnOnceAndTakeTheDefault) {
     Settings::LoadJson(nlohmann::json::parse(R"({
         "content_server.endpoint": "http://host:9/",
