@@ -75,6 +75,9 @@ TEST(UIScript, MalformedLinesNameTheLine) {
         {"drag a 1 1 10001", "line 1: drag frames must be 1..10000"},
         {"drag a 1 1 10 0", "line 1: drag legs must be 1 or more, legs x frames at most 10000"},
         {"drag a 1 1 5000 3", "line 1: drag legs must be 1 or more, legs x frames at most 10000"},
+        // legs x frames beyond the range of an int: 429497 x 10000 is 2704 once wrapped
+        {"drag a 1 1 10000 429497", "line 1: drag legs must be 1 or more, legs x frames at most 10000"},
+        {"drag a 1 1 3 2147483647", "line 1: drag legs must be 1 or more, legs x frames at most 10000"},
         {"drag a 1 1 5 2 1", "line 1: drag takes PATH DX DY [FRAMES [LEGS]]"},
         {"drag a inf 1", "line 1: drag needs numbers"},
         {"drag a 1 nan", "line 1: drag needs numbers"},

@@ -83,7 +83,7 @@ std::optional<UIScriptCommand> UIScript::ParseLine(const std::string& line, int 
         if (!ParseFloat(a[1], c.delta.x) || !ParseFloat(a[2], c.delta.y)) return fail("drag needs numbers");
         if (a.size() >= 4 && (!ParseInt(a[3], c.frames) || c.frames < 1 || c.frames > kMaxFrames))
             return fail("drag frames must be 1.." + std::to_string(kMaxFrames));
-        if (a.size() == 5 && (!ParseInt(a[4], c.legs) || c.legs < 1 || c.legs * c.frames > kMaxFrames))
+        if (a.size() == 5 && (!ParseInt(a[4], c.legs) || c.legs < 1 || c.legs > kMaxFrames / c.frames))
             return fail("drag legs must be 1 or more, legs x frames at most " + std::to_string(kMaxFrames));
     } else if (c.name == "type") {
         if (a.size() != 1) return fail("type takes one text (quote it)");
