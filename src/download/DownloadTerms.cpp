@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 
@@ -65,10 +66,11 @@ std::optional<AssetBundleDownloadTerms> AssetBundleDownloadTerms::FromJson(const
         AssetBundleDownloadTerms terms;
         for (const auto& t : json.at("_terms")) {
             AssetBundleDownloadTermParam p;
-            p.termCategory = static_cast<AssetBundleDownloadTermCategory>(t.at("termCategory").get<int>());
+            auto integer = [&t](const char* key) { return engine::IntegerValue<int>(t.at(key), key); };
+            p.termCategory = static_cast<AssetBundleDownloadTermCategory>(integer("termCategory"));
             t.at("termName").get_to(p.termName);
-            t.at("termId").get_to(p.termId);
-            p.timing = static_cast<AssetBundleDownloadTiming>(t.at("timing").get<int>());
+            p.termId = integer("termId");
+            p.timing = static_cast<AssetBundleDownloadTiming>(integer("timing"));
             t.at("assetBundleName").get_to(p.assetBundleName);
             if (!engine::Paths::IsSafeRelative(p.assetBundleName))
                 throw std::invalid_argument("assetBundleName '" + p.assetBundleName + "' is not a plain relative name");

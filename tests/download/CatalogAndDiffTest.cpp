@@ -126,6 +126,29 @@ TEST(TermsTest, TermStringsAndTheTermsFile) {
         R"({"_terms":[{"termCategory":1,"termName":"","termId":0,"timing":1,"assetBundleName":"../x"}]})"));
 }
 
+// The terms file is outside input: a number where an integer belongs is refused with the file,
+// not truncated or wrapped into another term (4294967297 would wrap to 1, Always).
+TEST(TermsTest, ANumberThatIsNotAnIntegerOfItsRangeRefusesTheFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"termCategory", "4294967297"}, {"termCategory", "-4294967295"}, {"termCategory", "1.5"},
+        {"termId", "1e300"}, {"termId", "2147483648"}, {"termId", "-1e300"}, {"termId", "7.0"},
+        {"timing", "18446744073709551615"}, {"timing", "1e2"},
+    };
+    for (const auto& [key, number] : cases) {
+        nlohmann::json term{{"termCategory", 1}, {"termName", ""}, {"termId", 0}, {"timing", 1}, {"assetBundleName", "a"}};
+        term[key] = nlohmann::json::parse(number);
+        engine::LogCapture log;
+        EXPECT_FALSE(AssetBundleDownloadTerms::FromJson(nlohmann::json{{"_terms", {term}}}.dump())) << key << " " << number;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(key) + " is not an integer within range")) << key;
+    }
+    // The extremes of the range are integers like any other.
+    const auto terms = AssetBundleDownloadTerms::FromJson(
+        R"({"_terms":[{"termCategory":1,"termName":"","termId":-2147483648,"timing":2147483647,"assetBundleName":"a"}]})");
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->_terms[0].termId, -2147483648);
+    EXPECT_EQ(static_cast<int>(terms->_terms[0].timing), 2147483647);
+}
+
 TEST(DownloadJobTest, RegistrationSizesAndRestartSkips) {
     DownloadTargetData job;
     auto a = MakeRecord("a", "1", 1, 1);
