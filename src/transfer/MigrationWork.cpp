@@ -9,6 +9,7 @@
 #include "engine/Paths.h"
 #include "engine/Settings.h"
 #include "save/AESClass.h"
+#include "transfer/SaveDataMigrationApi.h"
 #include "transfer/SaveDataMigrationControllerFSM.h"
 
 namespace Morvane {
@@ -145,12 +146,12 @@ std::optional<FSMClass::MigrationUploadWork> FSMClass::MigrationUploadWork::Read
 void FSMClass::MigrationUploadWork::Delete() { RemoveFile(FilePath()); }
 
 engine::CivilTime FSMClass::MigrationUploadWork::CalcExpirationLocalDate() const {
-    const engine::TimePoint utc{std::chrono::milliseconds(_expirationDate)};
+    const engine::TimePoint utc = SaveDataMigration::Utility::TimeFromMilliseconds(_expirationDate);
     return engine::Clock::ToCivil(utc + engine::Clock::LocalOffset());
 }
 
 bool FSMClass::MigrationUploadWork::IsExpired() const {
-    return engine::Clock::UtcNow() >= engine::TimePoint{std::chrono::milliseconds(_expirationDate)};
+    return engine::Clock::UtcNow() >= SaveDataMigration::Utility::TimeFromMilliseconds(_expirationDate);
 }
 
 // ---- MigrationDownloadWork

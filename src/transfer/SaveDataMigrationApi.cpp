@@ -1,11 +1,14 @@
 #include "transfer/SaveDataMigrationApi.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 #include <typeinfo>
 
 #include "content/text/TextData.h"
 #include "engine/Encoding.h"
+#include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -16,10 +19,14 @@ namespace {
 using Json = nlohmann::json;
 using Form = engine::WebRequest::FormFields;
 
-// A key that is present must hold its field's type; a missing key leaves the field.
+// A key that is present must hold its field's type (an integer field a whole number within its
+// range); a missing key leaves the field.
 template <class V>
 void Take(const Json& reply, const char* key, V& field) {
-    if (auto it = reply.find(key); it != reply.end()) field = it->get<V>();
+    auto it = reply.find(key);
+    if (it == reply.end()) return;
+    if constexpr (std::is_integral_v<V>) field = engine::IntegerValue<V>(*it, key);
+    else field = it->get<V>();
 }
 
 void ReadFields(const Json& j, ResponseBase& r) {
@@ -132,6 +139,12 @@ void Utility::LogUnreadable(const std::string& exception, const std::string& mes
     engine::Log::Error("--text-----\n" + body.substr(0, LOGGED_BODY_CHARS) + (cut ? "..." : ""));
 }
 
+engine::TimePoint Utility::TimeFromMilliseconds(std::int64_t count) {
+    using namespace std::chrono;
+    constexpr std::int64_t limit = (duration_cast<milliseconds>(engine::TimePoint::duration::max()) - days(1)).count();
+    return engine::TimePoint(milliseconds(std::clamp(count, -limit, limit)));
+}
+
 std::optional<std::string> Utility::CalcPasswordHash(const std::string& password) {
     if (password.empty()) {
         engine::Log::Info("password is empty");
@@ -177,8 +190,7 @@ std::string Utility::GetDownloadExtractErrorString() {
 // ---- UploadApi
 
 engine::CivilTime UploadApi::Response::ExpireDate() const {
-    const engine::TimePoint utc{std::chrono::milliseconds(expire_time)};
-    return engine::Clock::ToCivil(utc + engine::Clock::LocalOffset());
+    return engine::Clock::ToCivil(Utility::TimeFromMilliseconds(expire_time) + engine::Clock::LocalOffset());
 }
 
 bool UploadApi::CompareBinary(const std::vector<std::uint8_t>* first, const std::vector<std::uint8_t>* second) {

@@ -56,6 +56,10 @@ public:
     template <class T>
     static T ReadReply(const Outcome& outcome);
 
+    // The time of a count of milliseconds since 1970-01-01 UTC, as the service sends an expiry.
+    // The clock counts finer than that and its range ends in the years 1677 and 2262: a count
+    // beyond it is held a day inside that end, so that a local offset can still be added.
+    static engine::TimePoint TimeFromMilliseconds(std::int64_t milliseconds);
     // None for an empty password (logged); else 32 lowercase hexadecimal digits.
     static std::optional<std::string> CalcPasswordHash(const std::string& password);
     // The form value: empty for an empty password.

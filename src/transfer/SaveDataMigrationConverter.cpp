@@ -231,8 +231,12 @@ std::optional<std::string> Converter::SafeJoin(const std::string& storedPath) {
         if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
         start = end + 1;
     }
-    const fs::path root = fs::weakly_canonical(engine::Paths::PersistentDataPath());
-    const fs::path full = fs::weakly_canonical(root / relative);
+    // A path the system cannot resolve (a name too long, say) is refused like any other bad one.
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(engine::Paths::PersistentDataPath(), ec);
+    if (ec) return std::nullopt;
+    const fs::path full = fs::weakly_canonical(root / relative, ec);
+    if (ec) return std::nullopt;
     auto [rootEnd, fullIt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
     if (rootEnd != root.end() || fullIt == full.end()) return std::nullopt;  // outside, or the folder itself
     return engine::Paths::PersistentDataPath() + "/" + relative;

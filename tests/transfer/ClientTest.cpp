@@ -2,8 +2,11 @@
 // it sends, the chunking, and how every kind of failure reaches the callback.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Settings.h"
 #include "transfer/SaveDataMigrationApi.h"
+#include "transfer/SaveDataMigrationControllerFSM.h"
 #include "transfer/TransferFixture.h"
 #include "transfer_service/TransferService.h"
 #include "../ui/UITexts.h"
@@ -215,6 +218,38 @@ TEST(TransferClient, EveryFailureArrivesAsAResponseWithItsShownText) {
     }
 }
 
+// A reply is outside input: a number where an integer belongs is not truncated or wrapped into
+// another value (4294967297 chunks would wrap to 1): the reply is unreadable.
+TEST(TransferClient, ANumberThatIsNotAnIntegerOfItsFieldsRangeMakesTheReplyUnreadable) {
+    const auto read = [](const std::string& body) {
+        Utility::Outcome outcome;
+        outcome.category = ResultCategory::Application;
+        outcome.status = 200;
+        outcome.body = body;
+        return Utility::ReadReply<InquireApi::Response>(outcome);
+    };
+    const char* bad[] = {
+        R"({"error_code":0,"data_size":10,"divide_count":4294967297})",
+        R"({"error_code":0,"data_size":10,"divide_count":1.5})",
+        R"({"error_code":0,"data_size":1e300,"divide_count":1})",
+        R"({"error_code":0,"data_size":18446744073709551615,"divide_count":1})",
+        R"({"error_code":1e300})",
+        R"({"error_code":-1e300})",
+    };
+    for (const char* body : bad) {
+        engine::LogCapture log;
+        const auto reply = read(body);
+        EXPECT_EQ(reply.result_category, ResultCategory::Application) << body;
+        EXPECT_EQ(reply.error_code, SaveDataMigration::ErrorCode::ERROR_CLIENT_ERROR) << body;
+        EXPECT_EQ(reply.divide_count, 0) << body;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is not an integer within range")) << body;
+    }
+    const auto good = read(R"({"error_code":0,"data_size":9223372036854775807,"divide_count":2147483647})");
+    EXPECT_TRUE(IsSuccess(good));
+    EXPECT_EQ(good.data_size, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(good.divide_count, std::numeric_limits<std::int32_t>::max());
+}
+
 TEST(TransferClient, AnUploadStopsAtTheFirstFailedChunkAndPassesThatReplyOn) {
     ClientRig rig;
     rig.service.AddFault(kUpload, Fault::Status500, 1);  // the second chunk's request
@@ -273,5 +308,32 @@ TEST(TransferClient, TheExpiryReadsAsALocalDate) {
     EXPECT_EQ(local.month, 1);
     EXPECT_EQ(local.day, 1);
     EXPECT_EQ(local.hour, 9);
+    engine::Clock::UseSystem();
+}
+
+// The service's expiry is outside input: one beyond the clock's range (years 1677 to 2262) is
+// read as that range's end, for the date shown and for the expiry check of the upload record.
+TEST(TransferClient, AnExpiryBeyondTheClocksRangeIsHeldAtItsEnd) {
+    engine::Clock::SetLocalOffset(std::chrono::minutes(9 * 60));
+    engine::Clock::SetFixed(engine::Clock::FromCivil({2026, 6, 1}));
+    struct Case {
+        std::int64_t expireTime;
+        int year;  // of the local date shown
+        bool expired;
+    } cases[] = {
+        {std::numeric_limits<std::int64_t>::max(), 2262, false},
+        {9223372036854, 2262, false},  // the clock's last millisecond
+        {std::numeric_limits<std::int64_t>::min(), 1677, true},
+        {-9223372036854, 1677, true},
+    };
+    for (const auto& c : cases) {
+        UploadApi::Response reply;
+        reply.expire_time = c.expireTime;
+        EXPECT_EQ(reply.ExpireDate().year, c.year) << c.expireTime;
+        SaveDataMigrationControllerFSM::MigrationUploadWork work;
+        work._expirationDate = c.expireTime;
+        EXPECT_EQ(work.CalcExpirationLocalDate().year, c.year) << c.expireTime;
+        EXPECT_EQ(work.IsExpired(), c.expired) << c.expireTime;
+    }
     engine::Clock::UseSystem();
 }

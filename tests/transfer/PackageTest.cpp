@@ -189,4 +189,9 @@ TEST(TransferPackage, StoredPathsJoinOnlyInsideThePersistentFolder) {
     EXPECT_EQ(Converter::SafeJoin("downloaded.json"), root + "/downloaded.json");
     for (const char* bad : {"", "/", "//x", "/a//b", "/./a", "/a/.", "/..", "/a/../../b", "/a\\b"})
         EXPECT_FALSE(Converter::SafeJoin(bad)) << bad;
+    // Names the system refuses to resolve: a file name too long, a path too long.
+    std::string deep;
+    for (int i = 0; i < 20; ++i) deep += "/" + std::string(250, 'd');
+    for (const std::string& bad : {"/SaveData/" + std::string(300, 'n') + ".save", deep})
+        EXPECT_FALSE(Converter::SafeJoin(bad)) << bad.size();
 }
