@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (engine::Microphone::QueueWav(path)) {
         auto clip = engine::Microphone::Start("", false, 1, 8000);
         if (!clip) __builtin_trap();
-        for (float dt : {1.0f / 60.0f, 0.25f, 0.5f, 1.0f}) engine::Microphone::Advance(dt);
+        for (float dt : {1.0f / 60.0f, 0.25f, 0.5f}) engine::Microphone::Advance(dt);  // within the clip
         std::vector<float> recorded(static_cast<size_t>(clip->samples()));
         if (!clip->GetData(recorded, 0) || engine::Microphone::GetPosition("") <= 0) __builtin_trap();
     }

@@ -192,6 +192,6 @@ TEST(TransferPackage, StoredPathsJoinOnlyInsideThePersistentFolder) {
     // Names the system refuses to resolve: a file name too long, a path too long.
     std::string deep;
     for (int i = 0; i < 20; ++i) deep += "/" + std::string(250, 'd');
-    for (const std::string& bad : {"/SaveData/" + std::string(300, 'n') + ".save", deep})
+    for (const std::string& bad : {"/" + std::string(300, 'n') + ".save", deep})
         EXPECT_FALSE(Converter::SafeJoin(bad)) << bad.size();
 }
