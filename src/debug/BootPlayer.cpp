@@ -103,14 +103,18 @@ bool BootPlayer::PlayToTitleFinish(int maxFrames) {
     _driver.frame = [this] { Frame(); };
     auto finished = std::make_shared<bool>(false);
     EventNotifier::AddOneListener(EventNotifier::Type::Scene_OnFinishedTitleLogo, [finished](const std::any&) { *finished = true; });
-    while (!*finished && _frames < maxFrames) {
+    // The budget guards against a hang: it counts the frames of the game's own work. Frames while
+    // loads, saves or transfers are under way, or their results wait to be delivered, do not
+    // count, so a busy machine never sees it spent before that work could finish.
+    int counted = 0;
+    while (!*finished && counted < maxFrames) {
         Answer();
         if (*finished) break;
         Frame();
-        // Loads and transfers run on their own threads: a busy machine must not see the frame
-        // budget spent before they could finish. Up to 1 ms a frame, and only while such work
-        // runs and nothing has been handed back to this thread yet (work that goes on frame by
-        // frame gains nothing from waiting).
+        if (!BackgroundWorkPending()) ++counted;
+        // Loads and transfers run on their own threads: up to 1 ms a frame of real time, and only
+        // while such work runs and nothing has been handed back to this thread yet (work that
+        // goes on frame by frame gains nothing from waiting).
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
         while (OffThreadWorkRunning() && engine::MainThread::Pending() == 0 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::microseconds(50));

@@ -1,8 +1,8 @@
 #pragma once
 // Worker threads of the game: a background worker asks for the lowest scheduling priority, so it
 // only takes what the frame loop leaves (best effort: a system that refuses keeps the default),
-// and work handed to a worker is counted until the main thread has taken its result, so that
-// headless drivers give it real time instead of running frames past it.
+// and work handed to a worker is counted until the worker has its result ready for the main
+// thread, so that headless drivers give it real time instead of running frames past it.
 //
 // AheadJob: work whose result the main thread takes at a fixed point of its own (a load that
 // completes when the main-thread queue is next drained). A pool of workers may run it before

@@ -173,8 +173,13 @@ bool SaveData::JobsIdle() {
     return !updater || updater->Idle();
 }
 
+void SaveData::HoldJobs(bool held) {
+    if (const auto& updater = State().updater) updater->Hold(held);
+}
+
 void SaveData::WaitForJobs() {
     auto& updater = State().updater;
+    if (updater) updater->Hold(false);  // waiting for the jobs lets them run
     do {
         if (updater) updater->WaitIdle();
         engine::MainThread::Drain();

@@ -39,7 +39,7 @@ public:
     static void Reset();
     static bool IsInitialized();
     // Tests and shutdown: blocks until the queued jobs have run, then runs their callbacks,
-    // repeating while callbacks queue more jobs.
+    // repeating while callbacks queue more jobs; a hold (HoldJobs) ends.
     static void WaitForJobs();
     // No save or load job is queued or running on the save thread.
     static bool JobsIdle();
@@ -47,6 +47,9 @@ public:
     // set (the player is told once); later failures are only logged. Reset clears it.
     using WriteFailedHandler = std::function<void(const std::string& why)>;
     static void SetWriteFailedHandler(WriteFailedHandler handler);
+
+    // Tests: holds the save thread's queued jobs (see SaveLoadUpdater::Hold) until released.
+    static void HoldJobs(bool held);
 
     static std::string GetDataDirectoryPath();
     static std::string GetUserDataFilePath();

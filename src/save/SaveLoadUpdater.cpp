@@ -38,6 +38,14 @@ void SaveLoadUpdater::Add(Work work, ResultCallback result) {
     _wake.notify_all();
 }
 
+void SaveLoadUpdater::Hold(bool held) {
+    {
+        std::lock_guard lock(_mutex);
+        _held = held;
+    }
+    _wake.notify_all();
+}
+
 bool SaveLoadUpdater::Idle() {
     std::lock_guard lock(_mutex);
     return _threadList.empty() && !_running;
@@ -53,7 +61,7 @@ void SaveLoadUpdater::Run() {
         ThreadParam job;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stop || !_threadList.empty(); });
+            _wake.wait(lock, [this] { return _stop || (!_held && !_threadList.empty()); });
             if (_threadList.empty()) break;  // stopping with nothing left to write
             job = std::move(_threadList.front());
             _threadList.pop_front();

@@ -24,8 +24,12 @@ public:
 
     void Add(Work work, ResultCallback result);
     // Blocks until every queued job has run (their callbacks may still wait for the main thread).
+    // Never call it while the thread is held.
     void WaitIdle();
     bool Idle();
+    // While held, the thread starts no further job (one already running finishes): the queued
+    // ones wait, as behind a slow device, until the hold is released. Stopping runs them anyway.
+    void Hold(bool held);
 
 private:
     struct ThreadParam {
@@ -38,6 +42,7 @@ private:
     std::condition_variable _wake, _idle;
     std::deque<ThreadParam> _threadList;
     bool _running = false;
+    bool _held = false;
     bool _stop = false;
     std::chrono::steady_clock::time_point _started;
     std::thread _thread;

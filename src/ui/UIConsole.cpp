@@ -76,12 +76,12 @@ UIConsole::UIConsole(std::ostream& out) : _out(out) {
 
 UIConsole::UIConsole(std::ostream& out, std::function<void()> frame) : _out(out) {
     _driver.out = &out;
-    // A worker thread's request (a voice being recognised) runs in real time: each frame gives it
-    // up to a frame's length of it, as a device would.
+    // A worker thread's request (a voice being recognised) runs in real time: the frame after it
+    // waits until the worker has its answer, so the game takes it on the next frame however long
+    // a busy machine takes over it.
     _driver.frame = [frame = std::move(frame)] {
         frame();
-        for (int ms = 0; ms < 16 && engine::WorkerThreads::WorkInFlight() > 0; ++ms)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (engine::WorkerThreads::WorkInFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     Listen();
 }

@@ -31,6 +31,12 @@ struct CVoiceAnalizer::Shared {
     glm::vec2 maxs{3.0f, 0.03f};
     // The answer, written by the thread before it sets the flag.
     std::vector<AnalyzeResult> _analyzeResults;
+    // A request counts as work in flight (engine::WorkerThreads) from the request until the thread
+    // has its answer ready, or has stopped without one.
+    std::atomic<bool> _counted{false};
+    void Uncount() {
+        if (_counted.exchange(false, std::memory_order_acq_rel)) engine::WorkerThreads::EndWork();
+    }
 };
 
 CVoiceAnalizer::CVoiceAnalizer() : _shared(std::make_shared<Shared>()) {}
@@ -105,25 +111,13 @@ bool CVoiceAnalizer::RecognizeVoice(const std::vector<float>* voiceSample, Resul
         std::lock_guard lock(s._threadMutex);
         s._isAnalyzeOver.store(false, std::memory_order_release);
     }
+    if (!s._counted.exchange(true, std::memory_order_acq_rel)) engine::WorkerThreads::BeginWork();
     self->StartRoutine(self->RecognizeVoiceInternal(std::move(callback)));
     return true;
 }
 
-namespace {
-// The request counts as work in flight until its result is taken (or the request is dropped).
-struct WorkInFlight {
-    WorkInFlight() { engine::WorkerThreads::BeginWork(); }
-    ~WorkInFlight() { engine::WorkerThreads::EndWork(); }
-    WorkInFlight(const WorkInFlight&) = delete;
-    WorkInFlight& operator=(const WorkInFlight&) = delete;
-};
-}  // namespace
-
 engine::Routine CVoiceAnalizer::RecognizeVoiceInternal(ResultCallback callback) {
-    {
-        const WorkInFlight work;
-        while (!IsAnalyzeOver()) co_await engine::NextFrame();
-    }
+    while (!IsAnalyzeOver()) co_await engine::NextFrame();
     _lastResults = _shared->_analyzeResults;
     const EActions result = Decide(_lastResults, _decideHighest, _lotteryComparsion, _actionRate,
                                    [] { return engine::Random::Value(); });
@@ -164,16 +158,23 @@ void CVoiceAnalizer::AnalyzeThread(std::shared_ptr<Shared> shared) {
         const CVoice current = CVoice::Analize(s._currentSample, s.noise, s.noiseVert, s.noiseContinue);
         std::vector<AnalyzeResult> results;
         for (const auto& [action, samples] : s._analyzeSamples) {
-            if (s._stop.load(std::memory_order_acquire)) return;
+            if (s._stop.load(std::memory_order_acquire)) {
+                s.Uncount();
+                return;
+            }
             const CVoice voice = CVoice::Analize(samples, s.noise, s.noiseVert, s.noiseContinue);
             results.emplace_back(action, current.Comp(voice, s.rates, s.maxs));
         }
         std::stable_sort(results.begin(), results.end(),
                          [](const AnalyzeResult& a, const AnalyzeResult& b) { return a._rate > b._rate; });
         s._analyzeResults = std::move(results);
-        std::lock_guard lock(s._threadMutex);
-        s._isAnalyzeOver.store(true, std::memory_order_release);
+        {
+            std::lock_guard lock(s._threadMutex);
+            s._isAnalyzeOver.store(true, std::memory_order_release);
+        }
+        s.Uncount();
     }
+    s.Uncount();
 }
 
 void CVoiceAnalizer::RegisterType() {

@@ -21,6 +21,7 @@
 #include "room/RoomFSM.h"
 #include "startup/AppSystem.h"
 #include "startup/GameRegistration.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Ev = EventNotifier::Type;
@@ -42,11 +43,7 @@ TEST(RoomMenuRoute, AReturningPlayerTapsCommunicationThenStrokeInTheRoom) {
     BootPlayer::Boot();
     ASSERT_TRUE(player.PlayToTitleFinish());
     auto frames = [&](const std::function<bool()>& done, int max = 3000) {
-        for (int i = 0; i < max && !done(); ++i) {
-            player.Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return done();
+        return testsupport::FramesUntil(done, max, [&] { player.Frame(); });
     };
     RoomFSM* room = nullptr;
     ASSERT_TRUE(frames([&] {

@@ -29,6 +29,7 @@
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
 #include "walk/WalkwayController.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Type = EventNotifier::Type;
@@ -100,16 +101,14 @@ protected:
     // and has reported ready; null at the limit.
     template <class Controller>
     Controller* RunUntilReady(int max = 400) {
-        for (int i = 0; i < max; ++i) {
-            engine::Engine::Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        Controller* ready = nullptr;
+        testsupport::FramesUntil([&] {
             if (auto* object = engine::GameObject::Find(Controller::kName))
-                if (auto* c = object->template GetComponent<Controller>(); c && c->IsReady() && c != previous) {
-                    previous = c;
-                    return c;
-                }
-        }
-        return nullptr;
+                if (auto* c = object->template GetComponent<Controller>(); c && c->IsReady() && c != previous) ready = c;
+            return ready != nullptr;
+        }, max, [] { engine::Engine::Tick(); });
+        if (ready) previous = ready;
+        return ready;
     }
     void RunFrames(int n) {
         for (int i = 0; i < n; ++i) {

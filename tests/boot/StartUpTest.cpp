@@ -29,6 +29,7 @@
 #include "engine/ui/UIScreen.h"
 #include "save/SaveData.h"
 #include "transfer/SaveDataMigrationController.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using engine::SystemLanguage;
@@ -192,10 +193,7 @@ TEST(StaticData, TheLoadingCurtainAnswersASwitchAskedInItsFirstFrame) {
     EventNotifier::AddListener(EventNotifier::Type::UI_OnFadeInLoading,
                                EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [&](const std::any&) { covered = true; }));
     InitController::LoadStaticData([&] { initialized = true; });
-    for (int i = 0; i < 400 && !engine::GameObject::Find("UILoading(Clone)"); ++i) {
-        engine::Engine::Tick(0.05f);
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    testsupport::FramesUntil([] { return engine::GameObject::Find("UILoading(Clone)") != nullptr; }, 400, [] { engine::Engine::Tick(0.05f); });
     ASSERT_TRUE(initialized);
     ASSERT_TRUE(Loading::Instance());
     EventNotifier::Notify(EventNotifier::Type::Scene_StartLoading);
@@ -215,10 +213,7 @@ TEST(StaticData, WithACallbackItCompletesOnALaterFrame) {
     });
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(engine::GameObject::Find("EventSystem"));  // right after the join starts
-    for (int i = 0; i < 400 && calls == 0; ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    testsupport::FramesUntil([&] { return calls > 0; }, 400, [] { engine::Engine::Tick(); });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(residentAtCallback);  // the resident objects come after the callback
     EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));

@@ -45,6 +45,7 @@
 #include "ui/Loading.h"
 #include "ui/UIConsole.h"
 #include "ui/UITouchEffectManager.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Source = SaveData::UserDataLoadSource;
@@ -101,16 +102,10 @@ protected:
             states.push_back(fsm->CurrentState());
     }
     // `max` frames of the game's own work: frames while loads, saves or transfers are still under
-    // way off the main thread do not count (a loaded machine can take longer over them than any
-    // frame budget), up to a minute of real time.
+    // way do not count (see support/Frames.h).
     template <class Done>
     bool FramesUntil(Done done, int max = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        for (int i = 0; i < max && !done();) {
-            Frame();
-            if (!BackgroundWorkPending() || std::chrono::steady_clock::now() > deadline) ++i;
-        }
-        return done();
+        return testsupport::FramesUntil(done, max, [this] { Frame(); });
     }
     static TitleFSM* Fsm() {
         auto* object = engine::GameObject::Find("TitleController");

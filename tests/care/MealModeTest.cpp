@@ -27,6 +27,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Ev = EventNotifier::Type;
@@ -93,8 +94,7 @@ protected:
     }
     template <class Done>
     bool Until(Done done, int max = 1200) {
-        for (int i = 0; i < max && !done(); ++i) Frames(1);
-        return done();
+        return testsupport::FramesUntil(done, max, [this] { Frames(1); });
     }
 
     void AddPets(const std::vector<PetSpec>& specs) {

@@ -21,6 +21,7 @@
 #include "content/AnimalEffect.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using AssetBundles::AssetBundleManager;
@@ -57,8 +58,7 @@ protected:
     }
     template <class Done>
     bool FramesUntil(Done done, int max = 2000) {
-        for (int i = 0; i < max && !done(); ++i) Frame();
-        return done();
+        return testsupport::FramesUntil(done, max, [this] { Frame(); });
     }
 };
 
@@ -513,10 +513,7 @@ TEST(FixedBundle, PetEffectsComeFromOnMemoryOfThePackedContent) {
         std::function<void()> instantiate;
         AssetBundleLoader::LoadFixedBundle([&] { done = true; }, async, instantiate);
         EXPECT_TRUE(instantiate);
-        for (int i = 0; i < 2000 && !done; ++i) {
-            engine::Engine::Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
         ASSERT_TRUE(done) << async;
         ASSERT_TRUE(AnimalEffect::ExpS && AnimalEffect::ExpL && AnimalEffect::LvUp) << async;
         EXPECT_EQ(AnimalEffect::ExpS->name(), "ef_expHeart_S");

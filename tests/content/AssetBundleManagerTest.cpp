@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "engine/assets/DataAssets.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/Frames.h"
 
 using namespace AssetBundles;
 using engine::LogCapture;
@@ -59,13 +61,9 @@ protected:
         ASSERT_TRUE(testsupport::WriteTestPackage(downloaded, name, {TextOf("a", text), TextOf("b", text), TextOf("c", text)}));
     }
     static void Frame() { engine::Engine::Tick(); }
-    // Frames until the operation is done; worker reads may need a moment of real time.
+    // Frames until the operation is done; worker reads are waited for (see support/Frames.h).
     static bool RunUntilDone(const std::shared_ptr<AssetBundleLoadAssetOperation>& op, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !op->IsDone(); ++i) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return op->IsDone();
+        return testsupport::FramesUntil([&] { return op->IsDone(); }, maxFrames, Frame);
     }
     static int RefCount(const std::string& name) {
         std::string error;
@@ -137,22 +135,17 @@ TEST_F(ManagerTest, SixthDownloadedReadWaitsForAFreeWorker) {
     EXPECT_FALSE(ops[5]->IsDone());
 
     auto release = [&](int i) {
+        // The writing end opens once the worker's read has opened the reading end.
         int fd = -1;
-        for (int tries = 0; tries < 5000 && fd < 0; ++tries) {
-            fd = open(fifos[static_cast<size_t>(i)].c_str(), O_WRONLY | O_NONBLOCK);
-            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        while ((fd = open(fifos[static_cast<size_t>(i)].c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(fd, 0);
         close(fd);
     };
     release(2);
     // The frame that sees the read end starts the waiting one in the same pass.
     LogCapture log;
-    for (int i = 0; i < 5000 && !ops[2]->IsDone(); ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(ops[2]->IsDone());
+    ASSERT_TRUE(RunUntilDone(ops[2]));
     EXPECT_EQ(AssetBundleOpenFromFileOperation::LoadingCount(), 5);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed downloading bundle p2 from file://p2: Failed to load " + fifos[2]));
     for (int i : {0, 1, 3, 4, 5}) release(i);
@@ -178,10 +171,7 @@ TEST_F(ManagerTest, MissingDownloadedFileFailsForTheWholeRun) {
     AssetBundleManager::GetLoadedAssetBundle("absent", error);
     EXPECT_EQ(error, expected);
     // The fresh open of the file is not kept: no release could ever close it.
-    for (int i = 0; i < 2000 && AssetBundleManager::PendingRequestCount("absent") > 0; ++i) {
-        Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::FramesUntil([] { return AssetBundleManager::PendingRequestCount("absent") == 0; }, 2000, Frame);
     ASSERT_EQ(AssetBundleManager::PendingRequestCount("absent"), 0);
     EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("absent"));
     AssetBundleManager::UnloadAssetBundle("absent");

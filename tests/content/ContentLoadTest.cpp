@@ -15,6 +15,7 @@
 #include "engine/Paths.h"
 #include "pet/mind/FreeActionTables.h"
 #include "support/TestEnvironment.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 
@@ -26,11 +27,12 @@ protected:
         engine::Paths::Reset();  // the build's streaming assets
         AssetBundleLoader::Init();
     }
-    // Frames until `done` holds (or a generous limit); returns the frames it took.
+    // Frames until `done` holds (or a generous guard); returns the frames of the game's own work it
+    // took (see support/Frames.h).
     template <class Pred>
     int FramesUntil(Pred done) {
         int frames = 0;
-        for (; frames < 4000 && !done(); ++frames) Frame();
+        testsupport::FramesUntil(done, 4000, [this] { Frame(); }, &frames);
         return frames;
     }
     void Frame() {

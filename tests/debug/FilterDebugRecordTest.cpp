@@ -15,6 +15,7 @@
 #include "pet/body/AnimalUtils.h"
 #include "save/UserData.h"
 #include "startup/GameRegistration.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 

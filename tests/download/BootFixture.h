@@ -1,7 +1,7 @@
 #pragma once
 // A running download controller against a loopback content server: the fixture publishes
 // packages, a catalog and terms, starts the controller on the built-in content and drives frames
-// (in real time, since the transfers run on the platform's thread), pressing every dialog's
+// (waiting for the transfers, which run on the platform's thread), pressing every dialog's
 // button and recording the message dialogs it saw.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "DownloadFixture.h"
+#include "support/Frames.h"
+#include "ui/BackgroundWork.h"
 #include "LoopbackServer.h"
 #include "content/AssetBundleLoader.h"
 #include "download/AssetBundleDLController.h"
@@ -33,7 +35,9 @@ protected:
     std::vector<std::string> dialogs;  // message dialog texts, once per opening
     std::vector<std::string> sizeDialogs;
     std::function<void(const std::string&)> onDialog;
-    double dialogHoldSeconds = 0;  // how long a message dialog stays open before its button is pressed  // runs before a message dialog's button is pressed
+    // A message dialog stays open until no transfer is in flight any more (failures meanwhile join
+    // it) before its button is pressed.
+    bool holdDialogWhileTransfers = false;
     nlohmann::json records = nlohmann::json::array();
     std::vector<AssetBundleDownloadTermParam> terms;
     std::string parameters = "REQUIRED_VERSION,1.0.0\n";
@@ -118,10 +122,9 @@ protected:
             } else if (ui->IsMessageDialogOpen()) {
                 if (!_dialogShown) {
                     _dialogShown = true;
-                    _dialogSince = std::chrono::steady_clock::now();
                     dialogs.push_back(ui->_messageDialog.MessageText()->text());
                 }
-                if (std::chrono::steady_clock::now() - _dialogSince >= std::chrono::duration<double>(dialogHoldSeconds)) {
+                if (!holdDialogWhileTransfers || !Morvane::TransfersInFlight()) {
                     if (onDialog) onDialog(dialogs.back());
                     _dialogShown = false;
                     ui->_messageDialog.Button()->onClick.Invoke();
@@ -131,13 +134,9 @@ protected:
         engine::Engine::Tick();
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Frame();
-        }
-        return true;
+    // Frames until `done`, at most `frames` of the game's own work (see support/Frames.h).
+    bool RunUntil(const std::function<bool()>& done, int frames = 1200) {
+        return testsupport::FramesUntil(done, frames, [this] { Frame(); });
     }
     static bool TitleCreated() { return engine::GameObject::Find("TitleController") != nullptr; }
     bool RunBoot() {
@@ -149,7 +148,6 @@ protected:
 private:
     std::string _packedServer;
     bool _dialogShown = false;
-    std::chrono::steady_clock::time_point _dialogSince;
 };
 
 }  // namespace downloadtest

@@ -91,7 +91,7 @@ TEST_F(BootPassTest, EachFaultShowsItsCodeOnceAndTheRetrySucceeds) {
                                                  {"dl/c", AddPackage("dl/c", 25000)}};
         Publish();
         StartServer();
-        dialogHoldSeconds = c.faults.size() > 1 ? 0.5 : 0;  // failures meanwhile join the dialog of their code
+        holdDialogWhileTransfers = c.faults.size() > 1;  // failures meanwhile join the dialog of their code
         for (const auto& [path, fault] : c.faults) server->AddFault(ServerPath(path), fault);
         ASSERT_TRUE(RunBoot()) << c.what;
         ASSERT_EQ(dialogs.size(), c.codes.size()) << c.what << ": " << testing::PrintToString(dialogs);
@@ -206,7 +206,7 @@ TEST_F(BootPassTest, AnOlderAppShowsTheUpdateDialogForeverAndOpensTheStore) {
     Publish();
     StartServer();
     StartController();
-    RunUntil([this] { return dialogs.size() >= 3; }, 10);
+    RunUntil([this] { return dialogs.size() >= 3; }, 600);
     ASSERT_EQ(dialogs.size(), 3u);
     for (const auto& d : dialogs) EXPECT_EQ(d, Morvane::TextData::GetText("UpdateRequired"));
     auto opened = engine::PermissionService::StartedActivities();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/Frames.h"
 #include "content/DownloadAssetBundleCatalog.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -22,13 +23,10 @@ inline Host* MakeHost() {
     return host;
 }
 
-// Ticks frames until `done` holds; false when it never did within `maxFrames`.
+// Ticks frames until `done` holds; false when it never did within `maxFrames` frames of the game's
+// own work (see support/Frames.h).
 inline bool TickUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick();
-    }
-    return done();
+    return testsupport::FramesUntil(done, maxFrames, [] { engine::Engine::Tick(); });
 }
 
 inline std::string Persistent(const std::string& relative) { return engine::Paths::PersistentDataPath() + "/" + relative; }

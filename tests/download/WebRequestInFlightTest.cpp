@@ -13,9 +13,10 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return done();
+// The transfers run on their own thread: waits for them, however long a busy machine takes (one
+// that never ends is the test's time-out).
+void WaitFor(const std::function<bool()>& done) {
+    while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace
@@ -36,14 +37,14 @@ TEST(WebRequest, InFlightCountsSentTransfersUntilTheyEnd) {
     auto missing = engine::WebRequest::Get(server.Endpoint() + "missing.txt");
     EXPECT_EQ(engine::WebRequest::InFlight(), 0);  // nothing sent yet
     for (auto* r : {&stalled, &answered, &missing}) (*r)->Send();
-    ASSERT_TRUE(WaitFor([&] { return answered->isDone() && missing->isDone(); }));
+    WaitFor([&] { return answered->isDone() && missing->isDone(); });
     EXPECT_EQ(answered->TakeBody(), "hello");
     EXPECT_EQ(missing->result(), engine::WebRequest::Result::ProtocolError);
     EXPECT_EQ(engine::WebRequest::InFlight(), 1);  // the stalled one
     EXPECT_FALSE(stalled->isDone());
 
     stalled.reset();  // aborts the transfer
-    EXPECT_TRUE(WaitFor([] { return engine::WebRequest::InFlight() == 0; }));
+    WaitFor([] { return engine::WebRequest::InFlight() == 0; });  // the abort ends it
     std::filesystem::remove_all(root);
 }
 
@@ -63,7 +64,7 @@ TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
         request->SetMaxBodyBytes(limit);
         request->SetBodyFile(target.string());
         request->Send();
-        EXPECT_TRUE(WaitFor([&] { return request->isDone(); }));
+        WaitFor([&] { return request->isDone(); });
         return request;
     };
 

@@ -31,6 +31,7 @@
 #include "pet/PetMotionFixture.h"
 #include "startup/GameRegistration.h"
 #include "support/TestEnvironment.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -44,10 +45,7 @@ std::shared_ptr<engine::TemplateAsset> LoadTemplate(const std::string& package, 
         tree = std::move(t);
         done = true;
     });
-    for (int i = 0; i < 2000 && !done; ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
     return tree;
 }
 

@@ -26,6 +26,7 @@
 #include "startup/GameRegistration.h"
 #include "startup/SceneControllers.h"
 #include "ui/UICommon.h"
+#include "support/Frames.h"
 #include "ui/UITexts.h"
 
 using namespace Morvane;
@@ -59,8 +60,7 @@ protected:
     }
 
     bool Until(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames && !done(); ++i) Frame();
-        return done();
+        return testsupport::FramesUntil(done, frames, [this] { Frame(); });
     }
     void Frame() {
         engine::Engine::Tick(1.0f / 30.0f);

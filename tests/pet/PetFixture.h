@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "support/Frames.h"
 #include "content/AssetBundleLoader.h"
 #include "content/param/GameParam.h"
 #include "startup/GameRegistration.h"
@@ -30,12 +31,7 @@ protected:
 
     template <class Pred>
     bool FramesUntil(Pred done, int limit = 2000) {
-        for (int frames = 0; frames < limit; ++frames) {
-            if (done()) return true;
-            engine::Engine::Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return testsupport::FramesUntil(done, limit, [] { engine::Engine::Tick(); });
     }
 
     // A pet model instantiated from its package, after its first frame (the view has started).

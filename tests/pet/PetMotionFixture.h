@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Frames.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
@@ -78,13 +79,12 @@ inline void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Tick(1.0f / 60.0f);
 }
 
-// Ticks until `done` holds, at most `limit` frames; returns the frames ticked (limit + 1 when it never held).
+// Ticks until `done` holds, at most `limit` frames of the game's own work (see support/Frames.h);
+// returns those frames (limit + 1 when it never held).
 template <class F>
 int FramesUntil(F done, int limit = 1200) {
-    for (int i = 0; i <= limit; ++i) {
-        if (done()) return i;
-        engine::Engine::Tick(1.0f / 60.0f);
-    }
+    int frames = 0;
+    if (testsupport::FramesUntil(done, limit, [] { engine::Engine::Tick(1.0f / 60.0f); }, &frames)) return frames;
     return limit + 1;
 }
 

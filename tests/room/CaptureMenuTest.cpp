@@ -27,6 +27,7 @@
 #include "room/hud/CaptureMenu.h"
 #include "support/TestEnvironment.h"
 #include "ui/UICommon.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Mode = FreeCamera::CtrlMode;
@@ -38,10 +39,7 @@ void Frames(int n, float dt = 1.0f / 60.0f) {
 }
 
 bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-        engine::Engine::Tick(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil(done, 2000, [] { engine::Engine::Tick(1.0f / 60.0f); });
     return done();
 }
 

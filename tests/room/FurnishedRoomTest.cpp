@@ -33,6 +33,7 @@
 #include "startup/GameRegistration.h"
 #include "support/TestEnvironment.h"
 #include "ui/BackgroundWork.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 
@@ -70,14 +71,7 @@ bool BootIntoFurnishedRoom(BootPlayer& player, const std::function<void(RoomData
         player.Frame();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     };
-    auto framesUntil = [&](auto done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        for (int i = 0; i < 4000 && !done() && std::chrono::steady_clock::now() < deadline;) {
-            frame();
-            if (!BackgroundWorkPending()) ++i;
-        }
-        return done();
-    };
+    auto framesUntil = [&](auto done) { return testsupport::FramesUntil(done, 4000, frame); };
     bool furnished = false;
     player.onStep = [&](const std::string&) {
         RoomDataAccessorPtr room = UserData::GetUserData().GetActiveRoom();

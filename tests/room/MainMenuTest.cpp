@@ -28,6 +28,7 @@
 #include "support/ShippedContent.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using engine::AudioPlayLog;
@@ -43,10 +44,7 @@ void Frames(int n) {
 }
 
 void WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil(done, 2000, [] { engine::Engine::Tick(); });
 }
 
 struct Seen {

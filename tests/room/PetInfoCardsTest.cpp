@@ -22,6 +22,7 @@
 #include "save/UserData.h"
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Type = EventNotifier::Type;
@@ -40,10 +41,7 @@ std::shared_ptr<Asset> Load(const std::string& package, const std::string& name)
         out = std::move(a);
         done = true;
     });
-    for (int i = 0; i < 2000 && !done; ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
     EXPECT_NE(out, nullptr) << package << "/" << name;
     return out;
 }
@@ -57,10 +55,7 @@ protected:
     void SetUp() override {
         engine::Paths::Reset();  // the build's streaming assets
         AssetBundleLoader::Init();
-        for (int i = 0; i < 2000 && !AssetBundleLoader::IsLoadedManifest(); ++i) {
-            engine::Engine::Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());
         auto texts = Load<engine::TableAsset>("text_param", "TextParam");
         ASSERT_NE(texts, nullptr);

@@ -1,11 +1,13 @@
 #pragma once
-// What the room tests share: the 0.1 s frame, a bounded wait, and the start-up steps before the
+// What the room tests share: the 0.1 s frame, the wait for what a test needs (see support/Frames.h),
+// and the start-up steps before the
 // room's scene (types, built-in and static data, English texts, a new game).
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
 #include "engine/Engine.h"
 #include "engine/SystemInfo.h"
 #include "engine/assets/DataAssets.h"
+#include "support/Frames.h"
 #include "save/UserData.h"
 #include "startup/AppSystem.h"
 #include "startup/GameRegistration.h"
@@ -18,8 +20,7 @@ inline void Frame() { engine::Engine::Tick(0.1f); }
 
 template <class Done>
 bool FramesUntil(Done done, int max = 600) {
-    for (int i = 0; i < max && !done(); ++i) Frame();
-    return done();
+    return testsupport::FramesUntil(done, max, Frame);
 }
 
 inline void BootStaticData() {

@@ -21,6 +21,7 @@
 #include "room/camera/ViewModeFSM.h"
 #include "ui/UICommon.h"
 #include "../ui/UITexts.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 
@@ -31,10 +32,7 @@ void Frames(int n) {
 }
 
 bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil(done, 2000, [] { engine::Engine::Tick(); });
     return done();
 }
 

@@ -33,6 +33,7 @@
 #include "startup/GameRegistration.h"
 #include "support/TestEnvironment.h"
 #include "ui/BackgroundWork.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using States = RoomFSM::States;
@@ -80,12 +81,7 @@ protected:
     }
     template <class Done>
     bool FramesUntil(Done done, int max = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        for (int i = 0; i < max && !done();) {
-            Frame();
-            if (!BackgroundWorkPending() || std::chrono::steady_clock::now() > deadline) ++i;
-        }
-        return done();
+        return testsupport::FramesUntil(done, max, [this] { Frame(); });
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

@@ -28,6 +28,7 @@
 #include "startup/GameRegistration.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Json = nlohmann::json;
@@ -55,8 +56,7 @@ void Frame() {
 
 template <class Done>
 bool FramesUntil(Done done, int max = 2000) {
-    for (int i = 0; i < max && !done(); ++i) Frame();
-    return done();
+    return testsupport::FramesUntil(done, max, Frame);
 }
 
 bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-4f; }

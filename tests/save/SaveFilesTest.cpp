@@ -323,6 +323,39 @@ TEST(SaveData, TheFirstFailedWriteIsReportedOnceWithWhy) {
     EXPECT_EQ(reported.size(), 1u);
 }
 
+// A held save thread writes nothing: the saves wait, the thread reports busy, and they are written
+// in order once the hold ends; a hold still lets the end of the process write them.
+TEST(SaveData, HeldSavesWaitUntilReleasedAndStillGoAtTheEnd) {
+    SaveData::Init();
+    Save(1);
+    SaveData::HoldJobs(true);
+    std::vector<int> order;
+    for (int n = 2; n <= 3; ++n) {
+        UserFileRecords r;
+        MakeRecord(r, n);
+        SaveData::SaveUserDataAsync(r, [&order, n](bool ok) { if (ok) order.push_back(n); });
+    }
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::yield();
+        engine::MainThread::Drain();
+    }
+    EXPECT_FALSE(SaveData::JobsIdle());
+    EXPECT_TRUE(order.empty());
+    const Bytes held = ReadFile(SaveData::GetUserDataFilePath());
+    SaveData::WaitForJobs();  // ends the hold
+    EXPECT_EQ(order, (std::vector<int>{2, 3}));
+    EXPECT_NE(ReadFile(SaveData::GetUserDataFilePath()), held);
+    EXPECT_EQ(Load().point, 3);
+
+    SaveData::HoldJobs(true);
+    UserFileRecords r;
+    MakeRecord(r, 4);
+    SaveData::SaveUserDataAsync(r, nullptr);
+    SaveData::Reset();
+    SaveData::Init();
+    EXPECT_EQ(Load().point, 4);
+}
+
 // Leaving the game right after asking for saves still writes them all.
 TEST(SaveData, SavesQueuedAtTheEndAreWrittenBeforeTheThreadStops) {
     SaveData::Init();

@@ -26,6 +26,7 @@
 #include "startup/GameRegistration.h"
 #include "support/PackageFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using engine::GameObject;
@@ -46,12 +47,7 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
 
 template <class Pred>
 bool FramesUntil(Pred done, int limit = 2000) {
-    for (int frames = 0; frames < limit; ++frames) {
-        if (done()) return true;
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
+    return testsupport::FramesUntil(done, limit, [] { engine::Engine::Tick(); });
 }
 
 int CountObjects(const std::string& name) {

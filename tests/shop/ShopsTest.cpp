@@ -24,6 +24,7 @@
 #include "support/ShippedContent.h"
 #include "support/TestEnvironment.h"
 #include "ui/UICommon.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using engine::AudioPlayLog;

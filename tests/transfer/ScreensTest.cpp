@@ -14,6 +14,7 @@
 #include "transfer/TransferFixture.h"
 #include "transfer_service/TransferService.h"
 #include "../ui/UITexts.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using namespace transfertest;
@@ -81,15 +82,11 @@ struct ScreensRig {
     static FSMClass* Fsm() { return Screens() ? Screens()->fsm() : nullptr; }
     // Frames until the screens are in `state` (with their window faded in).
     bool Reach(State state) {
-        for (int i = 0; i < 3000; ++i) {
-            if (Fsm() && Fsm()->CurrentState() == state) {
-                driver.Frames(30);
-                return Fsm() && Fsm()->CurrentState() == state;
-            }
-            driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        if (!testsupport::FramesUntil([&] { return Fsm() && Fsm()->CurrentState() == state; }, 3000,
+                                      [this] { driver.Frames(1); }))
+            return false;
+        driver.Frames(30);
+        return Fsm() && Fsm()->CurrentState() == state;
     }
     bool Until(const std::function<bool()>& done) {
         return TickUntil([&] { return done(); }) && (driver.Frames(30), true);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Frames.h"
 #include "engine/Encoding.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -69,14 +70,10 @@ inline Host* MakeHost() {
     return host;
 }
 
-// Frames (with a moment of real time each, for the transfer threads) until `done` holds.
+// Frames until `done` holds, at most `maxFrames` of the game's own work: frames while a transfer
+// is in flight do not count, and give it real time (see support/Frames.h).
 inline bool TickUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return testsupport::FramesUntil(done, maxFrames, [] { engine::Engine::Tick(); });
 }
 
 }  // namespace transfertest

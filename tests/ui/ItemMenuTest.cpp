@@ -25,6 +25,7 @@
 #include "ui/menu/MenuCommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/menu/SubMenuController.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using engine::AudioPlayLog;
@@ -93,10 +94,7 @@ protected:
     void SetUp() override {
         engine::Paths::Reset();  // the build's streaming assets
         AssetBundleLoader::Init();
-        for (int i = 0; i < 2000 && !AssetBundleLoader::IsLoadedManifest(); ++i) {
-            engine::Engine::Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());
         Master::Food::Init(Language::en, "food", nullptr, false);
         ASSERT_TRUE(testsupport::UseShippedTexts());
@@ -120,10 +118,7 @@ protected:
             t = std::move(a);
             done = true;
         });
-        for (int i = 0; i < 2000 && !done; ++i) {
-            engine::Engine::Tick();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
         EXPECT_NE(t, nullptr) << name;
         return t;
     }
@@ -628,10 +623,7 @@ TEST(SubMenu, TheClosingEventOfEachModeIsRaisedOnceWhenTheFadeOutEnds) {
                                      {M::Renovation, T::UI_OnOutRenovationUI}, {M::Clothes, T::UI_OnOutClothesUI}};
     engine::Paths::Reset();
     AssetBundleLoader::Init();
-    for (int i = 0; i < 2000 && !AssetBundleLoader::IsLoadedManifest(); ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
     auto fade = AssetBundleLoader::LoadAsset<engine::AnimatorControllerAsset>("ui_animator", "ui_fade");
     ASSERT_NE(fade, nullptr);
     auto owner = std::make_shared<int>(0);

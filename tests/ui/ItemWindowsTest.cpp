@@ -16,6 +16,7 @@
 #include "ui/menu/MenuCommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/menu/SubMenuController.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 
@@ -34,10 +35,7 @@ public:
 void WaitForManifest() {
     engine::Paths::Reset();
     AssetBundleLoader::Init();
-    for (int i = 0; i < 2000 && !AssetBundleLoader::IsLoadedManifest(); ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
 }
 
 struct ItemWindowRig {
@@ -94,10 +92,7 @@ TEST(CommonItemWindow, TheCursorArrivesOnTheDefaultItemAndHidesOutsideTheList) {
     rig.Show(3);
     rig.window->Initialize(2);
     EXPECT_FALSE(rig.window->_cursor);  // the cursor asset arrives on a later frame
-    for (int i = 0; i < 2000 && !rig.window->_cursor; ++i) {
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    testsupport::FramesUntil([&] { return static_cast<bool>(rig.window->_cursor); }, 2000, [] { engine::Engine::Tick(); });
     ASSERT_TRUE(rig.window->_cursor);
     engine::GameObject* cursor = rig.window->_cursor->gameObject();
     EXPECT_TRUE(cursor->activeSelf());

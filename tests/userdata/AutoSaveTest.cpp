@@ -148,14 +148,13 @@ TEST_F(Indicator, StaysShownWhenAnotherSaveStartedMeanwhile) {
     UserData::DoAutoSave();
     SaveData::WaitForJobs();
     for (int i = 0; i < 30; ++i) engine::Engine::Tick(1.0 / 60);
-    // A new save starts before the first one's indicator went and is still running three seconds
-    // later. Its two events are raised here, as the save raises them: a real second save would
-    // end whenever the save thread gets to it, perhaps within those three seconds.
-    using Ev = EventNotifier::Type;
-    EventNotifier::Notify(Ev::GAME_StartAutoSave);
+    // A new save starts before the first one's indicator went; the save thread is held, so it is
+    // still running three seconds later.
+    SaveData::HoldJobs(true);
+    UserData::DoAutoSave();
     TicksUntilHidden(3);
     EXPECT_TRUE(icon->activeSelf());
-    EventNotifier::Notify(Ev::GAME_FinishAutoSave);
+    SaveData::WaitForJobs();  // released: the save reports
     const double took = TicksUntilHidden(3);
     EXPECT_FALSE(icon->activeSelf());
     EXPECT_GE(took, 1.0);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Frames.h"
 #include "content/EActions.h"
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
@@ -68,15 +69,11 @@ inline void Tick(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine::Engine::Tick(1.0f / 60.0f);
 }
 
-// Ticks (giving the analysis thread real time) until `done`, at most `limit` frames.
+// Ticks until `done`, at most `limit` frames of the game's own work: frames while the analysis
+// thread works on a recording do not count (see support/Frames.h).
 template <class F>
 bool TickUntil(F done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return testsupport::FramesUntil(done, limit, [] { engine::Engine::Tick(1.0f / 60.0f); });
 }
 
 struct VoiceWorld {
