@@ -52,10 +52,12 @@ bool Acts(const engine::UIScriptCommand& c) {
     return c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type || c.kind == K::Back || c.kind == K::Host;
 }
 
-// Commands that name something on the screen, which may still be on its way.
+// Commands that name something on the screen, which may still be on its way, and log lines
+// expected of work that may still be under way (a load behind a scripted wait).
 bool SeeksOnScreen(const engine::UIScriptCommand& c) {
     using K = engine::UIScriptCommand::Kind;
-    return c.kind == K::Expect || c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type;
+    return c.kind == K::Expect || c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type ||
+           (c.kind == K::Host && c.name == "expect-logged");
 }
 
 }  // namespace

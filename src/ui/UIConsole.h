@@ -8,7 +8,8 @@
 // executable) or on the common dialogs alone, which it then sets up itself (the text table,
 // the event system and UICommon). Host commands: `dialog yesno|popup|info TEXT` (raise a dialog through
 // the event bus), `expect-answer yes|no` (the last yes/no answer), `expect-logged N TEXT` (exactly
-// N lines of the game's log since the console began contain TEXT; `N+`: N or more),
+// N lines of the game's log since the console began contain TEXT; `N+`: N or more; looked for
+// frame by frame, like a screen, until it holds or the game settles without it),
 // `expect-scene NAME` (the active scene's name begins with NAME), `include FILE` (in `run`:
 // another script in its place), `frame-rate N` (the booted game's frames are 1/N s long from
 // then on), `ar-plane X Y Z` (the device's AR facility finds a level floor centred there),
