@@ -232,10 +232,9 @@ TEST_F(RoomFlowTest, TheExitQuestionAnsweredNoKeepsFree) {
     ASSERT_TRUE(FramesUntil([&] { return engine::UIScreen::HasText(TextData::GetText("ExitApplication")); }, 100));
     EXPECT_FALSE(AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()));
     ASSERT_TRUE(FramesUntil([&] { return driver.Press("PopupYesNo/Window/_Layout/No"); }, 100));
-    Frames(20);
+    EXPECT_TRUE(FramesUntil([] { return AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()); }, 100));
     EXPECT_FALSE(quit);
     EXPECT_EQ(Fsm()->CurrentState(), States::Free);
-    EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()));
 }
 
 // Leaving the room parks the kept cat out of sight without its mind; coming back reuses it
