@@ -1,28 +1,21 @@
 #pragma once
 // The developer-tool tests that run on the build's own content: frames until something holds
-// (each with a millisecond for the package reads on the workers), and the game set up over the
-// build's packages.
+// (background work given its time, see support/Frames.h), and the game set up over the build's
+// packages.
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "content/AssetBundleLoader.h"
 #include "debug/DeveloperTypes.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
 #include "startup/GameRegistration.h"
+#include "support/Frames.h"
 
 namespace debugtest {
 
 template <class F>
 bool TickUntil(F done, int limit = 900) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return testsupport::FramesUntil(done, limit, [] { engine::Engine::Tick(1.0f / 60.0f); });
 }
 
 // The build's streaming assets, the game's and the developer tools' types, the manifest read.

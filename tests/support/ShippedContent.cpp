@@ -1,8 +1,5 @@
 #include "support/ShippedContent.h"
 
-#include <chrono>
-#include <thread>
-
 #include <nlohmann/json.hpp>
 
 #include "content/AssetBundleLoader.h"
@@ -12,16 +9,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "support/Frames.h"
 
 namespace testsupport {
 
 bool FramesUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return done();
+    return FramesUntil(done, frames, [] { engine::Engine::Tick(); });
 }
 
 bool UseShippedTexts() {
