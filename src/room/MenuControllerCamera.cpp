@@ -103,7 +103,8 @@ void MenuController::OnHideCameraButton() {
         if (auto* anim = _cameraHideButton->gameObject()->GetComponent<engine::Animator>()) anim->SetBool("Display", isDisplay);
     if (isDisplay) {
         AnimationUtil::ChangeFadeAnim(_cameraHideGroup.get(), Fade::FadeIn);
-        AndroidBackKey::AndroidBackKeyEvent += CameraBackHandler();
+        // A video under way holds the way back until it ends, which gives it back itself.
+        if (!_captureMenu || !_captureMenu->_recording.isRecording) AndroidBackKey::AndroidBackKeyEvent += CameraBackHandler();
     } else {
         AnimationUtil::ChangeFadeAnim(_cameraHideGroup.get(), Fade::FadeOut);
         AndroidBackKey::AndroidBackKeyEvent -= CameraBackHandler();

@@ -32,6 +32,8 @@
 #include "save/SystemData.h"
 #include "save/UserData.h"
 
+#include "support/Frames.h"
+
 using namespace Morvane;
 
 namespace {
@@ -197,8 +199,9 @@ TEST_F(TouchMode, BrushingPlaysTheTemplatesBrushAndSuccessEffects) {
     EXPECT_TRUE(brushed);
     EXPECT_TRUE(succeeded);
     EXPECT_TRUE(succeeded2);
-    for (int i = 0; i < 120; ++i) engine::Engine::Tick(1.0f / 60.0f);
-    EXPECT_FALSE(brush->isEmitting()) << "a quarter second after the last brush unit";
+    EXPECT_TRUE(testsupport::FramesUntil([&] { return !brush->isEmitting(); }, 120,
+                                         [] { engine::Engine::Tick(1.0f / 60.0f); }))
+        << "a quarter second after the last brush unit";
 }
 
 TEST_F(TouchMode, StrokingTheHeadFillsTheGaugeAndTheRewardMovesToTheNextRow) {

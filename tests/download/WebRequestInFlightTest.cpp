@@ -109,12 +109,7 @@ TEST(WebRequest, TheStallGuardCutsOnlyRequestsWithoutATimeOutOfTheirOwn) {
     patient->SetTimeout(60);
     guarded->Send();
     patient->Send();
-    const auto done = [](const std::shared_ptr<engine::WebRequest>& r) {
-        for (int i = 0; i < 60000 && !r->isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return r->isDone();
-    };
-    ASSERT_TRUE(done(guarded));
-    ASSERT_TRUE(done(patient));
+    WaitFor([&] { return guarded->isDone() && patient->isDone(); });
     EXPECT_EQ(guarded->result(), engine::WebRequest::Result::ConnectionError);
     EXPECT_EQ(patient->result(), engine::WebRequest::Result::Success) << patient->error();
     EXPECT_EQ(patient->TakeBody(), "late");

@@ -488,6 +488,26 @@ TEST_F(MainMenu, TheCameraViewModeBringsLiveCaptureControlsAndTakesThemDownWhenI
     // The camera state's back-key handler is the one a video takes away and gives back.
     EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(parts.cameraBackKey));
 
+    // Hiding and showing the HUD during a video leaves the way back held until the video ends.
+    capture->ChangeRecordingMode(CaptureMenu::RecordingMode::recording);
+    capture->_recording.recordingButton->onClick.Invoke();
+    ASSERT_TRUE(capture->_recording.isRecording);
+    Press("CameraHUD/Hide");
+    Press("CameraHUD/Hide");
+    ASSERT_TRUE(menu->isDisplay);
+    EXPECT_FALSE(AndroidBackKey::AndroidBackKeyEvent.Contains(parts.cameraBackKey));
+    driver.Back();
+    Settle();
+    EXPECT_EQ(menu->State(), State::Camera);
+    EXPECT_TRUE(finished.empty());
+    capture->_recording.recordingButton->onClick.Invoke();
+    Frames(1);
+    EXPECT_FALSE(capture->_recording.isRecording);
+    EXPECT_TRUE(AndroidBackKey::AndroidBackKeyEvent.Contains(parts.cameraBackKey));
+    ASSERT_TRUE(capture->_popup.isPopup);
+    capture->_popup.cancelButton->onClick.Invoke();
+    capture->ChangeRecordingMode(CaptureMenu::RecordingMode::photo);
+
     // The photo button takes a tap on the screen and the save question opens for the picture.
     Press("PhotoSet/Photo");
     Frames(1);

@@ -175,11 +175,13 @@ TEST(ShopPreviewSlide, TheImageSlidesToThePreviewAndBackAndANewSlideStopsTheOld)
     EXPECT_GT(midway, 0.0f);
     EXPECT_LT(midway, 400.0f);
     slide(false);  // turned back midway: the first slide no longer moves it
-    for (int i = 0; i < 120; ++i) engine::Engine::Tick();
-    EXPECT_EQ(image->anchoredPosition(), glm::vec2(400, 0));
+    auto reaches = [&](glm::vec2 at) {
+        return testsupport::FramesUntil([&] { return image->anchoredPosition() == at; }, 120,
+                                        [] { engine::Engine::Tick(); });
+    };
+    EXPECT_TRUE(reaches({400, 0}));
     slide(true);
-    for (int i = 0; i < 120; ++i) engine::Engine::Tick();
-    EXPECT_EQ(image->anchoredPosition(), glm::vec2(0, 0));
+    EXPECT_TRUE(reaches({0, 0}));
 }
 
 }  // namespace
