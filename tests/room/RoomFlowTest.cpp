@@ -231,8 +231,11 @@ TEST_F(RoomFlowTest, TheExitQuestionAnsweredNoKeepsFree) {
     driver.Back();
     ASSERT_TRUE(FramesUntil([&] { return engine::UIScreen::HasText(TextData::GetText("ExitApplication")); }, 100));
     EXPECT_FALSE(AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()));
-    ASSERT_TRUE(FramesUntil([&] { return driver.Press("PopupYesNo/Window/_Layout/No"); }, 100));
-    EXPECT_TRUE(FramesUntil([] { return AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler()); }, 100));
+    // The question takes its answer once it has opened: the no is pressed until the way out is armed again.
+    EXPECT_TRUE(FramesUntil([&] {
+        driver.Press("PopupYesNo/Window/_Layout/No");
+        return AndroidBackKey::AndroidBackKeyEvent.Contains(RoomFSM::ExitApplicationHandler());
+    }, 100));
     EXPECT_FALSE(quit);
     EXPECT_EQ(Fsm()->CurrentState(), States::Free);
 }
