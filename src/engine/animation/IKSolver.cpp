@@ -123,12 +123,13 @@ void IKSolver::Solve() {
     }
     if (goals.empty() && turns.empty()) return;
 
-    for (const auto& [bone, rotation] : warm) {
+    for (const auto& entry : warm) {
+        const Ref<Transform>& bone = entry.first;
         const bool joint = std::any_of(segments.begin(), segments.end(),
                                        [&](const IKSegment& s) { return s.bone == bone && Movable(s); });
         if (!joint || goals.empty()) continue;
         Turn(*bone);
-        bone->localRotation(rotation);
+        bone->localRotation(entry.second);
     }
     // A goal beyond reach: the chain points straight at it, and the iterations only refine.
     for (const Goal& goal : goals) Stretch(*goal.bone, goal.position);
