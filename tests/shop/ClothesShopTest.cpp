@@ -19,6 +19,7 @@
 #include "shop/OverrideDisplay.h"
 #include "ui/PinchInOut.h"
 #include "ui/SwipeInput.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Pos = AccesoryPosition;
@@ -92,8 +93,10 @@ protected:
     DressShoppingFSM* Fsm() const { return shop ? shop->GetFsm() : nullptr; }
     ClothShopController* Menu() const { return Fsm() ? Fsm()->Controller() : nullptr; }
     AnimalController* View() const { return pet->GetComponent<AnimalController>(); }
+    // n frames of the game's own work: frames while a load (a try-on, a template) is still under
+    // way do not count.
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Tick();
+        testsupport::FramesUntil([] { return false; }, n, [] { engine::Engine::Tick(); });
     }
     // The player's presses, as the menu's buttons run them.
     void PartButton(Part part) {
