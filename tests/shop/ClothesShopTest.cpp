@@ -85,10 +85,12 @@ protected:
         shop->_accesoryIdsList = {&record->Data().accesories};
         shop->OnFinished = [this] { ++finished; };
         shop->OnLoadedResources = [this] { ++loadedResources; };
-        return FramesUntil([this] {
+        const bool open = FramesUntil([this] {
             return Fsm() && Fsm()->CurrentState() == ShoppingFSMBase::State::Shop && Menu() &&
                    Menu()->CurrentState() == MenuState::Window && Fsm()->DressLoader();
         });
+        Frames(1);  // what the pet wears may still be loading
+        return open;
     }
     DressShoppingFSM* Fsm() const { return shop ? shop->GetFsm() : nullptr; }
     ClothShopController* Menu() const { return Fsm() ? Fsm()->Controller() : nullptr; }
