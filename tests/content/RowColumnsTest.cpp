@@ -14,7 +14,10 @@
 #include "content/param/PlayTables.h"
 #include "content/remote/RemoteParametersUtility.h"
 #include "content/text/TextParam.h"
+#include "disc/DiscSuccessCollectionParam.h"
 #include "pet/mind/FreeActionTables.h"
+#include "scene/FlyingDiskClassSettings.h"
+#include "walk/WalkwayParams.h"
 
 using Morvane::Json;
 using Morvane::LangColumns;
@@ -239,6 +242,14 @@ COLUMNS(Morvane::FreeActionStanceParam, COL(stance), COL(weight), COL(lottery))
 COLUMNS(Morvane::FreeActionTableParam, COL(type), COL(weight), COL(lottery), COL(continueMin), COL(continueMax),
         COL(param0))
 
+// ---- disc and walk tables
+COLUMNS(Morvane::DiscSuccessCollectionParam, COL(beginner), COL(amatuer), COL(semipro), COL(professional), COL(master))
+COLUMNS(Morvane::FlyingDiskClassSettings, COL(ClassRange), COL(ExcellentValue), COL(SuccessValue))
+COLUMNS(Morvane::WalkwayPurposeParam, COL(range), COL(search), COL(marking))
+COLUMNS(Morvane::WalkwayPointParam, COL(group), COL(spawnRange), COL(side), COL(type), COL(weight), COL(irruptRange),
+        COL(irruptAngle), COL(lottery), COL(treasureGroup))
+COLUMNS(Morvane::WalkwayTreasureParam, COL(groupID), COL(itemID), COL(num), COL(weight), COL(minLevel), COL(maxLevel))
+
 }  // namespace
 
 namespace {
@@ -262,7 +273,8 @@ using RowKinds = ::testing::Types<
     Morvane::StencilsParameterParam, Morvane::StencilsShapeDataParam, Morvane::DefaultItemsParam,
     Morvane::TrainingActionParam, Morvane::DogAlbedoColorParam, Morvane::LoginBonusCMParam, Morvane::AnimalColorList,
     Morvane::AnimalColorSetting, Morvane::RemoteParametersParam, Morvane::FreeActionStanceParam,
-    Morvane::FreeActionTableParam>;
+    Morvane::FreeActionTableParam, Morvane::DiscSuccessCollectionParam, Morvane::FlyingDiskClassSettings,
+    Morvane::WalkwayPurposeParam, Morvane::WalkwayPointParam, Morvane::WalkwayTreasureParam>;
 TYPED_TEST_SUITE(RowColumns, RowKinds);
 
 }  // namespace

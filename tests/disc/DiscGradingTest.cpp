@@ -88,6 +88,33 @@ TEST(DiscClasses, TheSuccessLotteryAddsTheLevelRowsBonusForTheThrowsClassToTheRo
     EXPECT_EQ(FlyingDiskManager::SuccessType(&s, &empty, 1, 10.0f, 100.0f), Result::FAILED);
 }
 
+// Each class reads its own column: with every bonus of the row different, a roll that reaches the
+// excellent grade exactly with the class's bonus falls short with any smaller one, and half a
+// point less stays a success unless a larger one is read.
+TEST(DiscClasses, EachThrowClassTakesTheBonusOfItsOwnColumn) {
+    const FlyingDiskClassSettings s = Ladder();
+    auto rows = Morvane::ReadTableAsset<DiscSuccessCollectionParamSO>(
+        Morvane::Json::array({{{"beginner", 3}, {"amatuer", 7}, {"semipro", 12}, {"professional", 18}, {"master", 27}},
+                              {{"beginner", 31}, {"amatuer", 36}, {"semipro", 42}, {"professional", 45}, {"master", 49}}}),
+        "DiscSuccessCollectionParam");
+    ASSERT_TRUE(rows);
+    const struct {
+        int level;
+        float range;  // a throw of this base range
+        float bonus;
+    } cases[] = {{1, 0.0f, 3.0f},  {1, 4.0f, 7.0f},  {1, 6.0f, 12.0f}, {1, 8.0f, 18.0f}, {1, 10.0f, 27.0f},
+                 {2, 3.9f, 31.0f}, {2, 5.9f, 36.0f}, {2, 7.9f, 42.0f}, {2, 9.9f, 45.0f}, {3, 10.0f, 49.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " range " << c.range);
+        const float exact = s.ExcellentValue - c.bonus;
+        EXPECT_EQ(FlyingDiskManager::SuccessType(&s, &*rows, c.level, c.range, exact), Result::EXCELLENT);
+        EXPECT_EQ(FlyingDiskManager::SuccessType(&s, &*rows, c.level, c.range, exact - 0.5f), Result::SUCCESS);
+        const float least = s.SuccessValue - c.bonus;
+        EXPECT_EQ(FlyingDiskManager::SuccessType(&s, &*rows, c.level, c.range, least), Result::SUCCESS);
+        EXPECT_EQ(FlyingDiskManager::SuccessType(&s, &*rows, c.level, c.range, least - 0.5f), Result::FAILED);
+    }
+}
+
 TEST(DiscClasses, ACatchScoresItsDistanceClassDoubledWhenExcellent) {
     const FlyingDiskClassSettings s = Ladder();
     const struct {
