@@ -65,9 +65,10 @@ protected:
     void Frame() {
         engine::Engine::Tick(1.0f / 30.0f);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-        if (!fsm)
-            if (auto* o = engine::GameObject::Find(KennelController::kName))
-                if (auto* c = o->GetComponent<KennelController>()) fsm = c->Fsm();
+        // Looked up every frame: an adoption leaves the kennel for the room.
+        auto* o = engine::GameObject::Find(KennelController::kName);
+        auto* c = o ? o->GetComponent<KennelController>() : nullptr;
+        fsm = c ? c->Fsm() : nullptr;
         if (fsm && fsm->StateInt() >= 0 && (states.empty() || states.back() != fsm->State())) states.push_back(fsm->State());
     }
     // The reveal animation rests on its information, waiting for the next button.
@@ -214,5 +215,43 @@ TEST_F(KennelVisit, TheRoomChoiceShowsEachFreeRoomWithThePreviewOfItsTheme) {
     }
     EXPECT_FALSE(buttons[2]->gameObject()->activeSelf());
 }
+
+// The room choice by the number of free rooms (of the three a player may have): one is taken
+// without asking, from two on the player chooses among them all, and the room pressed is the one
+// the new cat moves into.
+class KennelRoomChoice : public KennelVisit, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KennelRoomChoice, OneFreeRoomIsTakenWithoutAskingAndFromTwoOnThePlayerChooses) {
+    const int free = GetParam();
+    UserData::GetUserData().Data().roomExpandCount = 2;
+    UserData::AddRoomData(-1);
+    UserData::AddRoomData(-1);  // rooms 0 (the first cat's), 1 and 2
+    if (free == 1) ASSERT_TRUE(UserData::AddAnimalData(1));
+    if (free == 3) ASSERT_GT(UserData::ToHotelAnimalData(0), 0);  // the first cat stays at the hotel
+    const int first = 3 - free;                                  // the free rooms: first .. 2
+    uitest::UseTexts({{"Kennel_RoomSelect_Description", "Which room will your new cat live in?"}});
+    UserData::SetAnimalColorData(AnimalColorSaveData(Animal::Cat, 2, 0));
+    SceneManagement::LoadKennelScene(std::any{});
+    ASSERT_TRUE(Until([&] { return fsm && fsm->State() == State::Detail; }));
+    auto livesIn = [](int room) { return UserData::GetRoomDatas()[static_cast<size_t>(room)]->inRoomAnimalID >= 0; };
+    fsm->Request(State::RoomSelect);
+    if (free == 1) {
+        ASSERT_TRUE(Until([&] { return livesIn(2); })) << "the only free room is taken";
+        EXPECT_FALSE(engine::UIScreen::HasText("Which room will your new cat live in?"));
+        return;
+    }
+    ASSERT_TRUE(Until([&] { return engine::UIScreen::HasText("Which room will your new cat live in?"); }));
+    ASSERT_EQ(fsm->RoomInfos().size(), static_cast<size_t>(free));
+    EXPECT_EQ(fsm->PlaceRoomKey(), first) << "the first free room is chosen until another is pressed";
+    const auto& buttons = fsm->ControlParam()->roomSelectorRoomButtons;
+    ASSERT_GE(buttons.size(), 3u);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->gameObject()->activeSelf(), static_cast<int>(i) < free) << "button " << i;
+    buttons[static_cast<size_t>(free - 1)]->Button()->onClick.Invoke();
+    EXPECT_EQ(fsm->PlaceRoomKey(), 2);
+    for (int room = first; room < 3; ++room) EXPECT_FALSE(livesIn(room)) << "nobody moved in yet";
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeRooms, KennelRoomChoice, ::testing::Values(1, 2, 3));
 
 }  // namespace
