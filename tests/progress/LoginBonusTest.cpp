@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "content/AssetBundleLoader.h"
 #include "content/master/Master.h"
@@ -159,6 +161,77 @@ TEST(LoginBonusRules, GiftsGrowOwnedRecordsUpToTheirCapAndNewRecordsAreCappedToo
     EXPECT_EQ(player.point, 40);
     EXPECT_EQ(player.tickets[2], 3);  // ticket kind 3 does not exist: nothing
     EXPECT_EQ(player.tickets[0] + player.tickets[1], 0);
+}
+
+// A toy or feather the player owns keeps the durability it has left: only a worn-out one (0) is
+// given the row's durability back. The record keeps its flags; a new record takes the row's.
+TEST(LoginBonusRules, AnOwnedToyKeepsTheDurabilityItHasLeft) {
+    UserData::Init();
+    BuildMaster<Master::ThrowToy>(Json::array({{{"id", 4}, {"durable", 30}}, {{"id", 6}, {"durable", 25}}}));
+    BuildMaster<Master::Feather>(Json::array({{{"id", 5}, {"durable", 12}}, {{"id", 8}, {"durable", 15}}}));
+    constexpr int32_t kNew = static_cast<int32_t>(ItemFlags::IsNew);
+    struct Case {
+        const char* what;
+        ItemType type;
+        int id;
+        std::optional<ToySaveData> owned;
+        ToySaveData expected;
+    } cases[] = {
+        {"toy, worn out", ItemType::Toy, 4, ToySaveData(4, 3, 0, kNew), ToySaveData(4, 5, 30, kNew)},
+        {"toy, one point left", ItemType::Toy, 6, ToySaveData(6, 2, 1, kNew), ToySaveData(6, 4, 1, kNew)},
+        {"feather, worn out", ItemType::Feather, 5, ToySaveData(5, 0, 0, 0), ToySaveData(5, 2, 12, 0)},
+        {"feather, seven left", ItemType::Feather, 8, ToySaveData(8, 1, 7, kNew), ToySaveData(8, 3, 7, kNew)},
+        {"toy, none owned", ItemType::Toy, 6, std::nullopt, ToySaveData(6, 2, 25, 0)},
+        {"feather, none owned", ItemType::Feather, 8, std::nullopt, ToySaveData(8, 2, 15, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserData::Init();
+        const bool toy = c.type == ItemType::Toy;
+        if (c.owned) (toy ? UserData::SetThrowToyData : UserData::SetFeatherData)(*c.owned);
+        LoginBonusFSM::Grant({c.type, c.id, 2});
+        const auto list = toy ? UserData::GetThrowToyDataList() : UserData::GetFeatherDataList();
+        ASSERT_EQ(list.size(), 1u);
+        // The store marks every record it keeps as counted; the other flags are the record's own.
+        constexpr int32_t kCounted = static_cast<int32_t>(ItemFlags::Counted);
+        auto held = [](const ToySaveData& t) { return std::tuple(t.id, t.count, t.durable, t.flags & ~kCounted); };
+        EXPECT_EQ(held(list[0]), held(c.expected));
+        EXPECT_TRUE((toy ? UserData::GetFeatherDataList() : UserData::GetThrowToyDataList()).empty());
+    }
+}
+
+// The day rows and the level table's rows, each with every column different: the gift takes its
+// kind, item and amount from their own columns, the letter the kind of text of its row.
+TEST(LoginBonusRules, GiftsTakeKindItemAndAmountFromTheirOwnColumns) {
+    UserData::Init();
+    Json texts = Json::array({{{"id", "day4"}, {"type", 0}, {"design", 2}, {"font", 1}, {"message_en", "Day four."}},
+                              {{"id", "f1"}, {"type", 3}, {"design", 3}, {"font", 0}, {"message_en", "A feather."}},
+                              {{"id", "t1"}, {"type", 2}, {"design", 1}, {"font", 1}, {"message_en", "A toy."}}});
+    Json days = Json::array({{{"id", 11}, {"loginCount", 4}, {"message", "Day four."}, {"type", 3}, {"itemId", 6},
+                              {"count", 2}, {"textId", "day4"}}});
+    ASSERT_TRUE(Master::LoginBonus::BuildFromJson(Language::en, days, texts));
+    LoginBonusTextParam::SwitchLanguage(Language::en);
+    LoginBonusFSM::Letter letter;
+    const auto day = LoginBonusFSM::DayGifts(4, letter);
+    ASSERT_EQ(day.size(), 1u);
+    EXPECT_EQ(day[0].itemType, ItemType::Toy);
+    EXPECT_EQ(day[0].itemId, 6);
+    EXPECT_EQ(day[0].count, 2);
+    EXPECT_EQ(letter.message, "Day four.");
+    EXPECT_EQ(letter.design, LetterDesign::A);
+    EXPECT_EQ(letter.font, LetterFontType::Father);
+    EXPECT_TRUE(LoginBonusFSM::DayGifts(6, letter).empty()) << "the day is matched by loginCount, not by itemId";
+
+    StoreTable("LoginBonusCatParam", Json::array({{{"borderLv", 10}, {"type", 4}, {"messageType", 3}, {"itemId", 7},
+                                                   {"count", 5}, {"ratio", 1.0}}}));
+    GameParam::LoginBonusCatParam()->Init();
+    letter = {};
+    const Gift gift = LoginBonusFSM::LevelGift(10, letter);
+    EXPECT_EQ(gift.itemType, ItemType::Feather);
+    EXPECT_EQ(gift.itemId, 7);
+    EXPECT_EQ(gift.count, 5);
+    EXPECT_EQ(letter.message, "A feather.") << "a text of the row's message kind";
+    EXPECT_EQ(letter.design, LetterDesign::B);
 }
 
 TEST(LoginBonus, ADayWithTwoRowsShowsAndGrantsBothWithTheLettersOfTheLastRowAndSavesAtOnce) {
