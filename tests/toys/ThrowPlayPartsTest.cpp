@@ -2,6 +2,7 @@
 // the thrower's wear of a toy record, and the HUD's pet-card wrap and bounded end.
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "toys/CatchToyHUD.h"
 #include "toys/CatchToyPlayer.h"
 #include "toys/EnjoyToyManager.h"
+#include "toys/ThrowController.h"
+#include "toys/ToyFeatherController.h"
 #include "ToyWorld.h"
 
 using namespace Morvane;
@@ -132,7 +135,9 @@ TEST_F(ToyWear, ARecordBreaksOnItsLastPointAndTheNextToyOfTheKindIsFresh) {
         int durableAfter, countAfter;
     } cases[] = {
         {5, 1, false, 4, 1},    // worn by one
+        {2, 1, false, 1, 1},    // one point above breaking
         {1, 3, true, 10, 2},    // broke; the next one has the master durability
+        {1, 2, true, 10, 1},    // broke with one copy left
         {1, 1, true, 0, 0},     // broke and was the last one
         {0, 2, true, 10, 1},    // a record already at 0 breaks too
         {-1, 1, false, -1, 1},  // never wears down
@@ -159,6 +164,69 @@ TEST_F(ToyWear, AToyThatCannotBeMadeEndsTheCreationWithoutACurrentToy) {
 TEST_F(ToyWear, AToyWithoutARecordDoesNotWear) {
     EXPECT_FALSE(Wear());
     EXPECT_TRUE(UserData::GetThrowToyDataList().empty());
+}
+
+namespace {
+
+// The two toy menus' lists, each over its own master table and its own owned records.
+template <class Controller, class Kind, class Param, void (*Own)(const ToySaveData&)>
+struct ToyList {
+    struct Probe : Controller {
+        using Controller::InitIconList;
+    };
+    static void Build(const std::vector<std::pair<ToyFeature, int>>& rows) {
+        std::vector<Param> params;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            Param row;
+            row.id = static_cast<int>(i) + 1;
+            row.feature = rows[i].first;
+            row.sortPrio = rows[i].second;
+            params.push_back(row);
+        }
+        Kind::Build(Language::en, params, nullptr);
+    }
+    static constexpr auto own = Own;
+};
+using ThrowList = ToyList<ThrowController, Master::ThrowToy, ThrowToyParam, &UserData::SetThrowToyData>;
+using FeatherList = ToyList<ToyFeatherController, Master::Feather, FeatherParam, &UserData::SetFeatherData>;
+
+template <class List>
+class ToyMenuList : public ::testing::Test {};
+using ToyLists = ::testing::Types<ThrowList, FeatherList>;
+TYPED_TEST_SUITE(ToyMenuList, ToyLists);
+
+}  // namespace
+
+// Records with a count of one or more are listed, each icon with its record's count and
+// durability and its own row's feature and sort order; the other menu's table is not read.
+TYPED_TEST(ToyMenuList, ListsRecordsFromACountOfOneWithTheirRowsColumns) {
+    UserData::Init();
+    const bool throwing = std::is_same_v<TypeParam, ThrowList>;
+    // Both tables hold ids 1 to 3, with different values.
+    ThrowList::Build({{ToyFeature::Scent, 30}, {ToyFeature::Sound, 10}, {ToyFeature::Simple, 20}});
+    FeatherList::Build({{ToyFeature::Sound, 60}, {ToyFeature::Simple, 40}, {ToyFeature::Scent, 50}});
+    const std::pair<ToyFeature, int> rows[] = {
+        throwing ? std::pair{ToyFeature::Sound, 10} : std::pair{ToyFeature::Simple, 40},
+        throwing ? std::pair{ToyFeature::Simple, 20} : std::pair{ToyFeature::Scent, 50}};
+    for (const ToySaveData& t : {ToySaveData(1, 0, 5, 0), ToySaveData(2, 1, 7, 0), ToySaveData(3, 2, -1, 0),
+                                 ToySaveData(9, 4, 3, 0)})  // id 9 has no row
+        TypeParam::own(t);
+    auto* menu = engine::GameObject::Create("Menu")->AddComponent<typename TypeParam::Probe>();
+    menu->InitIconList();
+    ASSERT_EQ(menu->_iconParamList.size(), 2u);
+    const struct {
+        int id, count, durable;
+    } listed[] = {{2, 1, 7}, {3, 2, -1}};
+    for (size_t i = 0; i < std::size(listed); ++i) {
+        SCOPED_TRACE(listed[i].id);
+        const ToyIconParam& icon = *menu->_iconParamList[i];
+        EXPECT_EQ(icon.id, listed[i].id);
+        EXPECT_EQ(icon.count, listed[i].count);
+        EXPECT_EQ(icon.durable, listed[i].durable);
+        EXPECT_EQ(icon.type, rows[i].first);
+        EXPECT_EQ(icon.sortPrio, rows[i].second);
+    }
+    engine::Object::Destroy(menu->gameObject());
 }
 
 namespace {
