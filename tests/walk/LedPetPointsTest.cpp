@@ -72,6 +72,35 @@ TEST_F(LedPetPoints, ATargetedPointPullsThePetToItAndItsUseCountsTowardThePurpos
     EXPECT_TRUE(world.UntilWalking()) << "walking on after the reaction";
 }
 
+// A purpose with a different target in each column: resting points count toward the marking
+// target and catnip toward the search target, each stopping at its own, and the purpose is reached
+// exactly when the last count reaches its target.
+TEST_F(LedPetPoints, EachPointKindCountsTowardItsOwnTargetAndThePurposeIsReachedOnTheLastOne) {
+    engine::Random::InitState(7);
+    LedPetWorld world;
+    world.purpose = {1, 3, 2};
+    ASSERT_TRUE(world.Walk());
+    WalkwayAnimal* animal = world.animal;
+    animal->InterruptRun = 1.0f;
+    const struct {
+        WalkwayPointType kind;
+        int search, marking;
+        bool reached;
+    } steps[] = {
+        {WalkwayPointType::RESTING, 0, 1, false},    {WalkwayPointType::RESTING, 0, 2, false},
+        {WalkwayPointType::RESTING, 0, 2, false},    {WalkwayPointType::SILVERVINE, 1, 2, false},
+        {WalkwayPointType::SILVERVINE, 2, 2, false}, {WalkwayPointType::SILVERVINE, 3, 2, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(ReactTo(world, PointAhead(world, steps[i].kind, 3.0f)));
+        EXPECT_EQ(animal->SearchIrruptionCount(), steps[i].search);
+        EXPECT_EQ(animal->MarkingIrruptionCount(), steps[i].marking);
+        EXPECT_GE(animal->TotalWalkRange(), 1.0f);
+        EXPECT_EQ(animal->IsAchievedPurpose(), steps[i].reached);
+    }
+}
+
 TEST_F(LedPetPoints, TheFinishButtonDropsATargetOnlyWhenThereIsOneAndATapIsKeptForThePlacement) {
     LedPetWorld world;
     world.TakeOver();

@@ -69,15 +69,18 @@ TEST(WalkwayPointKinds, ADigSpotFindsTreasureOnlyWhenTheDrawIsBelowItsLottery) {
     LedPetWorld world;
     world.record = userdatatest::UserDataTest::FirstPet();
     world.TakeOver();
-    WalkwayTreasureParam row;
+    WalkwayTreasureParam row, other;
     row.groupID = 1, row.itemID = 0, row.num = 50, row.weight = 1;
-    world.walkManager->_walkwayTreasure.File({row});
-    // Both digs grant the same gratification; only the find adds its 50 points.
+    other.groupID = 2, other.itemID = 0, other.num = 7, other.weight = 1;
+    world.walkManager->_walkwayTreasure.File({row, other});
+    // Both digs grant the same gratification; only the find adds the 50 points of the spot's
+    // treasure group (not of its placement group).
     int gained[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto* spot = PointAt<WalkwayPointImpl_Search>({0, 0, 1});
         WalkwayPointParam param;
         param.type = "TREASURE", param.lottery = i == 0 ? 0.0f : 100.0f, param.treasureGroup = 1;
+        param.group = 2;
         spot->SetParameters(param);
         const int before = UserData::GetUserData().Data().point;
         ASSERT_TRUE(RunAction(spot, world.animal));

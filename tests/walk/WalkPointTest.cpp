@@ -100,6 +100,26 @@ TEST_F(PointFixture, APointStandsAtItsDistanceAndSideFacingBackAlongTheRouteWith
     EXPECT_EQ(points->transform()->childCount(), 0) << "placing anew clears the old points first";
 }
 
+// The reach and the angle each come from their own column; a 0 keeps the point's own value.
+TEST_F(PointFixture, APointTakesItsReachAndAngleFromTheirOwnColumns) {
+    const struct {
+        float irruptRange, irruptAngle, range, angle;
+    } cases[] = {{4.0f, 30.0f, 4.0f, 30.0f}, {0.0f, 30.0f, 2.0f, 30.0f}, {4.0f, 0.0f, 4.0f, 45.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.irruptRange << " / " << c.irruptAngle);
+        WalkwayPointParamSO table;
+        WalkwayPointParam row = Row(5, 22, "RESTING", 2, -0.5f);
+        row.irruptRange = c.irruptRange, row.irruptAngle = c.irruptAngle, row.lottery = 35.0f, row.treasureGroup = 6;
+        table._param = {row};
+        points->CreatePoints(&table);
+        const auto placed = Placed();
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_FLOAT_EQ(placed[0]->GetIrruptionRange(), c.range);
+        EXPECT_FLOAT_EQ(placed[0]->GetIrruptionAngle(), c.angle);
+        EXPECT_NEAR(glm::distance(placed[0]->transform()->position(), glm::vec3(-0.5f, 0, 22)), 0.0f, 1e-4f);
+    }
+}
+
 TEST_F(PointFixture, PointsAndClustersAreSnappedToTheGround) {
     auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::BoxCollider>();
     ground->size = {10, 1, 200};
