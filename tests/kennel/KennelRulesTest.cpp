@@ -14,10 +14,12 @@
 #include "content/text/TextData.h"
 #include "engine/Random.h"
 #include "kennel/FirstPlaySetup.h"
+#include "kennel/HotelUI.h"
 #include "kennel/KennelFSM.h"
 #include "kennel/NameInput.h"
 #include "save/UserData.h"
 #include "support/TestEnvironment.h"
+#include "userdata/UserDataFixture.h"
 
 using namespace Morvane;
 
@@ -267,6 +269,17 @@ TEST_F(KennelCandidates, ALaterVisitOffersTheRoomsWithoutAPetBySortNumber) {
     EXPECT_EQ(rooms[1]._roomId, -1);
     EXPECT_EQ(rooms[1]._roomDataId, 1);
     EXPECT_EQ(rooms[1]._sortNumber, 2);
+}
+
+// A room position opens at the owner level of the row whose rooms, added up from the first row,
+// reach it: exactly on the sum that row's level, one room more the next row that adds one.
+TEST(KennelRooms, ARoomOpensAtTheLevelWhoseRoomsReachItsPosition) {
+    userdatatest::StoreTable("PlayerPointParam", Json::array({{{"lv", 1}, {"exp", 10}, {"bone", 3}, {"room", 0}},
+                                                              {{"lv", 4}, {"exp", 40}, {"bone", 2}, {"room", 1}},
+                                                              {{"lv", 6}, {"exp", 90}, {"bone", 5}, {"room", 0}},
+                                                              {{"lv", 9}, {"exp", 150}, {"bone", 7}, {"room", 1}}}));
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 4}, {2, 9}, {3, 0}};  // position, level (0: never)
+    for (auto [position, level] : cases) EXPECT_EQ(PetSlotWindow::LockLevel(position), level) << position;
 }
 
 TEST(KennelTexts, ColourTextKeysUseTheBreedsMemberName) {
