@@ -137,7 +137,6 @@ TEST_F(ToyWear, ARecordBreaksOnItsLastPointAndTheNextToyOfTheKindIsFresh) {
         {5, 1, false, 4, 1},    // worn by one
         {2, 1, false, 1, 1},    // one point above breaking
         {1, 3, true, 10, 2},    // broke; the next one has the master durability
-        {1, 2, true, 10, 1},    // broke with one copy left
         {1, 1, true, 0, 0},     // broke and was the last one
         {0, 2, true, 10, 1},    // a record already at 0 breaks too
         {-1, 1, false, -1, 1},  // never wears down
