@@ -64,6 +64,23 @@ TEST(VoiceCallNameParameterTest, RowsArePassedUpToThePetsLevel) {
                     0.2f) << "a value the data leaves out keeps its default";
 }
 
+// Each odd is read from its own key, and a row counts from its own friend level on.
+TEST(VoiceCallNameParameterTest, EachValueIsReadFromItsOwnKeyAndCountsFromItsLevel) {
+    const auto p = nlohmann::json::parse(R"({"_rates": [{"_friendLevel": 2, "_action": 0.11, "_approach": 0.22,
+                                                          "_leave": 0.33, "_coo": 0.44}],
+                                             "_moves": [{"_friendLevel": 4, "_moveSpeed": 0.55}]})")
+                       .get<VoiceCallNameParameter>();
+    const auto rate = p.GetActionRate(2);
+    EXPECT_FLOAT_EQ(rate._action, 0.11f);
+    EXPECT_FLOAT_EQ(rate._approach, 0.22f);
+    EXPECT_FLOAT_EQ(rate._leave, 0.33f);
+    EXPECT_FLOAT_EQ(rate._coo, 0.44f);
+    EXPECT_FLOAT_EQ(p.GetActionRate(1)._approach, 0.3f) << "one level below the row: the defaults";
+    auto first = [](int) { return 0; };
+    EXPECT_FLOAT_EQ(p.GetMoveSpeed(4, first), 0.55f);
+    EXPECT_FLOAT_EQ(p.GetMoveSpeed(3, first), VoiceCallNameParameter::kDefaultSpeed);
+}
+
 class VoiceCallNameAnimalTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -212,6 +229,19 @@ TEST_F(VoiceCallNameAnimalTest, WalkingUpAndBackEndsTheModeAfterTheMessage) {
     Announce(EActions::Sit_Idle);
     voicetest::Frames(10);
     EXPECT_EQ(results.size(), 2u) << "no more calls once it has left";
+}
+
+// Far away the approach odds decide, near the pet the leave odds: with approach certain and leave
+// never, the first call brings it near and the second leaves it there with no reaction.
+TEST_F(VoiceCallNameAnimalTest, AFarPetTakesTheApproachOddsAndANearOneTheLeaveOdds) {
+    Start(Only(0, 1, 0, 0));
+    ASSERT_LT(Call(1800), 1800) << "walked up";
+    EXPECT_TRUE(move->IsNear());
+    Announce(EActions::Sit_Idle);
+    ASSERT_LT(FramesUntil([this] { return !popups.empty(); }, 1800), 1800);
+    EXPECT_EQ(popups, (std::vector<std::string>{"Tama didn't react."}));
+    EXPECT_TRUE(move->IsNear());
+    EXPECT_EQ(quits, 0);
 }
 
 }  // namespace
