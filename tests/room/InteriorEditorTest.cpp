@@ -79,10 +79,13 @@ constexpr int kBed = 1, kCushion = 3, kBox = 7, kHurdle = 14, kPlant = 16;
 }  // namespace
 
 TEST(InteriorEditor, PlacesSwapsAndRemovesSlotBySlotWithTheCountsAndThePlacementCounter) {
-    InteriorRig rig({{kBed, 2}, {kCushion, 1}, {kHurdle, 1}, {kPlant, 1}});
+    InteriorRig rig({{kBed, 2}, {kCushion, 1}, {kHurdle, 1}, {kPlant, 1}, {kBox, 0}});
     const int placements = InteriorRig::Placements();
     ASSERT_TRUE(rig.Open());
     EXPECT_TRUE(InteriorRig::IconOf(kPlant).empty());  // small interiors are not listed here
+    EXPECT_EQ(InteriorRig::Item(kBox), nullptr) << "a record without a copy is not listed";
+    ASSERT_NE(InteriorRig::Item(kCushion), nullptr);
+    EXPECT_EQ(InteriorRig::Item(kCushion)->count, 1);
     EXPECT_EQ(InteriorRig::Item(kBed)->count, 2);
 
     rig.DecideItem(kBed);  // slot 1
