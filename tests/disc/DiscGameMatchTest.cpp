@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
 
 using namespace Morvane;
@@ -263,13 +264,21 @@ struct DiscGameReward : userdatatest::UserDataTest {
         Json points = Json::array();
         for (int c = 0; c < 5; ++c)
             for (int rank = 0; rank < 3; ++rank)
-                points.push_back({{"type", 6}, {"param0", c}, {"param1", rank}, {"expBase", 30 - 10 * rank},
-                                  {"pointBase", 100 * (c + 1) - 30 * rank}});
+                points.push_back({{"type", 6}, {"param0", c}, {"param1", rank}, {"expBase", Exp(rank)},
+                                  {"pointBase", Points(c, rank)}, {"ticketCount", Tickets(c, rank)}, {"ticketBase", 1.0}});
         userdatatest::StoreTable("PointTableParam", points);
-        userdatatest::BuildMaster<Master::Disc>(Json::array({{{"id", 21}, {"durable", 6}}, {{"id", 25}, {"durable", 6}}}));
+        Json discs = Json::array();
+        // Of a level above 0: not among a new game's first discs.
+        for (int c = 0; c < 5; ++c) discs.push_back({{"id", 21 + c}, {"lv", 1}, {"durable", Durable(c)}});
+        userdatatest::BuildMaster<Master::Disc>(discs);
         dog = FirstPet();
         dog->Data().animal = Animal::Dog;
     }
+    // The rows' values, each class and rank its own.
+    static int Exp(int rank) { return 30 - 10 * rank; }
+    static int Points(int c, int rank) { return 100 * (c + 1) - 30 * rank; }
+    static int Tickets(int c, int rank) { return c + 1 + 5 * rank; }
+    static int Durable(int c) { return 6 + c; }
     static UserSaveData& Player() { return UserData::GetUserData().Data(); }
     static int Discs(int id) {
         for (const ToySaveData& d : UserData::GetDiscDataList())
@@ -330,7 +339,7 @@ TEST_F(DiscGameReward, TheWindowPaysAfterItsBannerAndShowsTheRewardOrNothingWith
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(banner->activeSelf()) << "the banner is put away once it has played";
     EXPECT_EQ(window->_addMoney->text(), "100");
-    EXPECT_EQ(window->_addTicket->text(), "0");
+    EXPECT_EQ(window->_addTicket->text(), std::to_string(Tickets(0, 0)));
     EXPECT_EQ(window->_discName->text(), "Champion disc 1");
     EXPECT_EQ(Player().discGameLv, 1);
     const int points = Player().point;
@@ -341,4 +350,39 @@ TEST_F(DiscGameReward, TheWindowPaysAfterItsBannerAndShowsTheRewardOrNothingWith
     EXPECT_EQ(window->_addMoney->text(), "0");
     EXPECT_FALSE(window->_discName->gameObject()->activeSelf());
     EXPECT_EQ(Player().point, points) << "nothing is paid without a record";
+}
+
+// Every class and rank pays its own row, the tickets into the kind the room chose for the
+// competition; a win adds that class's own victory disc, new and unworn, and sets that class's own
+// flag only.
+TEST_F(DiscGameReward, EachClassAndRankPaysItsRowIntoTheChosenTicketKindAndAWinItsOwnDiscAndFlag) {
+    using userdatatest::Slots;
+    for (int c = 0; c < 5; ++c)
+        for (int rank = 0; rank < 3; ++rank) {
+            UserData::Init();
+            dog = FirstPet();
+            dog->Data().animal = Animal::Dog;
+            const int kind = (c + rank) % 3;
+            UserData::GameRewardTicket(static_cast<TicketType>(kind));
+            const Slots before = userdatatest::Held();
+            const UserData::AddReward reward = RewardWindow::PayReward(static_cast<Class>(c), dog, rank);
+            Slots paid{{"points", Points(c, rank)},
+                       {"ticket " + std::to_string(kind), Tickets(c, rank)},
+                       {"exp " + std::to_string(dog->Id()), Exp(rank)}};
+            if (rank == 0) {
+                const std::string disc = "disc " + std::to_string(21 + c);
+                paid[disc] = 1;
+                paid[disc + " durability"] = Durable(c);
+            }
+            const std::string where = "class " + std::to_string(c) + ", rank " + std::to_string(rank);
+            EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), paid) << where;
+            EXPECT_EQ(reward.point, Points(c, rank)) << where;
+            EXPECT_EQ(reward.ticketType, static_cast<TicketType>(kind)) << where;
+            EXPECT_EQ(reward.ticketCount, Tickets(c, rank)) << where;
+            for (int f = 0; f < 5; ++f)
+                EXPECT_EQ(UserData::GetUserData().IsOnEventFlag(Bits(UserData::GAME_VICTORY_FLAGS[static_cast<size_t>(f)])),
+                          rank == 0 && f == c)
+                    << where << ", flag of class " << f;
+            EXPECT_EQ(Player().discGameLv, rank == 0 && c < 4 ? 1 : 0) << where;
+        }
 }

@@ -17,6 +17,7 @@
 #include "startup/GameRegistration.h"
 #include "ui/UICommon.h"
 #include "ui/UITexts.h"
+#include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
 
 using namespace Morvane;
@@ -260,4 +261,19 @@ TEST(Achievement, TheAdvertAddsItsPointsAndLocksItselfUntilTheWaitIsOverAndTheLo
     EXPECT_FLOAT_EQ(ui.rewardADGroup->alpha, 1.0f);
     EXPECT_FLOAT_EQ(ui.rewardADLimitTimeGroup->alpha, 0.0f);
     engine::Clock::UseSystem();
+}
+
+// Below the cap the watched advert adds its owner points, and only those.
+TEST(Achievement, TheAdvertBelowTheCapAddsItsOwnerPointsAndNothingElse) {
+    AchievementRig rig;
+    UserSaveData& player = rig.Player();
+    player.tutorialFlags |= static_cast<int32_t>(TutorialType::Achievement);
+    player.playerExp = player.playerTargetExp = 4000;  // the highest level, below the cap
+    rig.Open();
+    const userdatatest::Slots before = userdatatest::Held();
+    rig.Press("RewardADButton");
+    rig.Press("Yes");
+    rig.driver.Seconds(2.0f);
+    EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), (userdatatest::Slots{{"owner points", 50}}));
+    EXPECT_EQ(player.playerExp, 4050) << "the bar shows the new points";
 }

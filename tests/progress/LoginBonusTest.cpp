@@ -21,6 +21,7 @@
 #include "startup/GameRegistration.h"
 #include "ui/UICommon.h"
 #include "ui/UITexts.h"
+#include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
 
 using namespace Morvane;
@@ -234,6 +235,39 @@ TEST(LoginBonusRules, GiftsTakeKindItemAndAmountFromTheirOwnColumns) {
     EXPECT_EQ(letter.design, LetterDesign::B);
 }
 
+// Each kind of gift goes into its own slot or list under the gift's id with the gift's count (a
+// kept item at most once), and into nothing else.
+TEST(LoginBonusRules, EachKindOfGiftIsPaidIntoItsOwnSlotOrListUnderItsIdWithItsCount) {
+    using userdatatest::Slots;
+    BuildMaster<Master::ThrowToy>(Json::array({{{"id", 4}, {"durable", 30}}}));
+    BuildMaster<Master::Feather>(Json::array({{{"id", 5}, {"durable", 12}}}));
+    const struct {
+        const char* name;
+        Gift gift;
+        Slots paid;
+    } cases[] = {
+        {"points", {ItemType::Point, 0, 40}, {{"points", 40}}},
+        {"ticket 0", {ItemType::Ticket, 0, 2}, {{"ticket 0", 2}}},
+        {"ticket 1", {ItemType::Ticket, 1, 3}, {{"ticket 1", 3}}},
+        {"ticket 2", {ItemType::Ticket, 2, 4}, {{"ticket 2", 4}}},
+        {"food", {ItemType::Food, 7, 5}, {{"food 7", 5}}},
+        {"toy", {ItemType::Toy, 4, 2}, {{"toy 4", 2}, {"toy 4 durability", 30}}},
+        {"feather", {ItemType::Feather, 5, 3}, {{"feather 5", 3}, {"feather 5 durability", 12}}},
+        {"dress", {ItemType::Dress, 3, 1}, {{"dress 3", 1}}},
+        {"skirt", {ItemType::Skirt, 6, 1}, {{"skirt 6", 1}}},
+        {"head", {ItemType::Head, 8, 1}, {{"head 8", 1}}},
+        {"neck", {ItemType::Neck, 9, 1}, {{"neck 9", 1}}},
+        {"glass", {ItemType::Glass, 10, 1}, {{"glass 10", 1}}},
+        {"body", {ItemType::Body, 11, 1}, {{"body 11", 1}}},
+    };
+    for (const auto& c : cases) {
+        UserData::Init();
+        const Slots before = userdatatest::Held();
+        LoginBonusFSM::Grant(c.gift);
+        EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), c.paid) << c.name;
+    }
+}
+
 TEST(LoginBonus, ADayWithTwoRowsShowsAndGrantsBothWithTheLettersOfTheLastRowAndSavesAtOnce) {
     LoginBonusRig rig;
     engine::LogCapture log;
@@ -295,8 +329,9 @@ TEST(LoginBonus, ADayWithoutRowsDrawsFromThePetsLevelGroupAndTheAdvertAddsItsGif
     EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), 1);
     rig.driver.Press("UILoginBonus(Clone)/Window/CMButton");
     rig.driver.Seconds(0.5f);
+    const userdatatest::Slots before = userdatatest::Held();
     rig.driver.Press("Yes");
     rig.driver.Seconds(5.0f);
-    EXPECT_EQ(rig.Player().tickets[2], 3);
+    EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), (userdatatest::Slots{{"ticket 2", 3}}));
     EXPECT_EQ(rig.finished, 1);
 }

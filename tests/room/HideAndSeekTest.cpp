@@ -17,6 +17,7 @@
 #include "room/hideandseek/HideAndSeek.h"
 #include "room/hideandseek/HideAndSeekManager.h"
 #include "room/hud/CaptureMenu.h"
+#include "userdata/Holdings.h"
 
 using namespace room_test;
 using State = HideAndSeekFSMState;
@@ -76,9 +77,9 @@ TEST(HideAndSeekRound, TheCatIsSoughtApproachedFoundPaidAtTheOldLevelAndLeftLivi
     Round round;
     // The find raises the hide-and-seek level from 0 to 1: the reward must be the level-0 row's.
     UserData::GetUserData().Data().hideAndSeekExp = 99;
-    Json points = Json::array({{{"type", 11}, {"param0", 0}, {"param1", 0}, {"expBase", 7}, {"expAdd", 0}, {"pointBase", 1},
+    Json points = Json::array({{{"type", 11}, {"param0", 0}, {"param1", 0}, {"expBase", 7}, {"expAdd", 0}, {"pointBase", 3},
                                 {"pointLvCorrection", 0}, {"ticketCount", 0}, {"ticketBase", 0}, {"ticketLvCorrection", 0}},
-                               {{"type", 11}, {"param0", 1}, {"param1", 0}, {"expBase", 500}, {"expAdd", 0}, {"pointBase", 1},
+                               {{"type", 11}, {"param0", 1}, {"param1", 0}, {"expBase", 500}, {"expAdd", 0}, {"pointBase", 300},
                                 {"pointLvCorrection", 0}, {"ticketCount", 0}, {"ticketBase", 0}, {"ticketLvCorrection", 0}}});
     for (const auto& entry : GameParam::LoadList())
         if (entry.asset == "PointTableParam") ASSERT_TRUE(entry.store(points));
@@ -118,7 +119,10 @@ TEST(HideAndSeekRound, TheCatIsSoughtApproachedFoundPaidAtTheOldLevelAndLeftLivi
     RoomRig::Frames(10);
     EXPECT_TRUE(Round::In(State::Found));
     AnimalDataAccessorPtr pet = UserData::GetAnimalData(RoomRig::Fsm()->animalIds().front());
+    pet->Data().personal = -1;  // no personality row: the points are the row's own
     const int petExp = pet->Data().exp;
+    const userdatatest::Slots held = userdatatest::Held();
+    const userdatatest::Counters counted = userdatatest::AchievementCounters();
     engine::LogCapture log;
     CaptureMenu* hud = RoomRig::Menu()->GetCaptureMenu();
     ASSERT_TRUE(hud->_hideAndSeekHUD.foundButton->gameObject()->activeInHierarchy());
@@ -129,6 +133,12 @@ TEST(HideAndSeekRound, TheCatIsSoughtApproachedFoundPaidAtTheOldLevelAndLeftLivi
     const int gained = pet->Data().exp - petExp;
     EXPECT_GT(gained, 0);
     EXPECT_LT(gained, 100) << "paid with the level-0 row";
+    userdatatest::Slots paid = userdatatest::Changed(held, userdatatest::Held());
+    paid.erase("exp " + std::to_string(pet->Id()));
+    EXPECT_EQ(paid, (userdatatest::Slots{{"points", 3}})) << "the level-0 row's points, and nothing else";
+    EXPECT_EQ(userdatatest::Changed(counted, userdatatest::AchievementCounters()),
+              (userdatatest::Counters{{userdatatest::CounterOf(AchievementType::HideAndSeekClear), 1},
+                                      {userdatatest::CounterOf(AchievementType::Point), 3}}));
     EXPECT_TRUE(log.Contains("Add Achivement:HideAndSeekClear"));
     EXPECT_TRUE(RoomRig::Fsm()->animalCamera()->enabled()) << "the pet camera orbits the found cat";
     EXPECT_EQ(camera->transform()->parent(), RoomRig::Fsm()->animalCamera()->transform());

@@ -8,6 +8,9 @@
 #include "pet/PetMotionFixture.h"
 #include "save/AnimalDataAccessor.h"
 #include "toys/CatchToyAnimal.h"
+#include "toys/CatchToyAnimal_FlyingDisk.h"
+#include "toys/CatToyFeatherAnimal.h"
+#include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
 #include "ToyWorld.h"
 
@@ -222,4 +225,56 @@ TEST_F(ThrowRewards, TheCurrentPetEarnsTheToyRowOfItsClampedLevelAndThePraiseRow
     auto* stranger = engine::GameObject::Create("Stray")->AddComponent<CatchToyAnimal>();
     stranger->GiveReward(toy, true, true, true);  // no record: no rewards, no crash
     EXPECT_EQ(stranger->GetAnimalType(), Morvane::CatchObjectToy::kHandHolder);
+}
+
+// Each toy, disc or feather level pays its own row of its own kind (a level above five the fifth
+// row), and a stroke adds the praise row to a toy or disc; every row pays different points, so a row
+// read for the wrong level or kind shows.
+TEST_F(ThrowRewards, EachToyDiscAndFeatherLevelPaysItsOwnKindsRowAndAStrokeAddsThePraiseRow) {
+    userdatatest::StoreTable("LevelTableParam", Json{{"exp", {100000, 100000}}, {"pointCorrect", {0.0}}, {"ticketCorrect", {0.0}}});
+    const int praise = 1000;
+    auto toyPoints = [](int row) { return 1 << row; };
+    auto discPoints = [](int row) { return 100 * (row + 1); };
+    auto featherPoints = [](int row) { return 20 + 10 * row; };
+    Json rows = Json::array({{{"type", 5}, {"param0", 0}, {"param1", 0}, {"pointBase", praise}}});
+    for (int row = 0; row < 5; ++row) {
+        rows.push_back({{"type", 1}, {"param0", row}, {"param1", 0}, {"pointBase", toyPoints(row)}});
+        rows.push_back({{"type", 4}, {"param0", row}, {"param1", 0}, {"pointBase", discPoints(row)}});
+        rows.push_back({{"type", 3}, {"param0", row}, {"param1", 0}, {"pointBase", featherPoints(row)}});
+    }
+    userdatatest::StoreTable("PointTableParam", rows);
+    const std::pair<int, int> levels[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {7, 4}};  // level, row
+    Json feathers = Json::array();
+    for (const auto& level : levels) feathers.push_back({{"id", 30 + level.first}, {"lv", level.first}});
+    userdatatest::BuildMaster<Master::Feather>(feathers);
+    auto record = FirstPet();
+    auto* cat = engine::GameObject::Create("Cat")->AddComponent<CatchToyAnimal>();
+    cat->SetCatchToyAnimal(record, 0, glm::vec3(0));
+    auto* dog = engine::GameObject::Create("Dog")->AddComponent<Morvane::CatchToyAnimal_FlyingDisk>();
+    dog->SetCatchToyAnimal(record, 0, glm::vec3(0));
+    auto* teased = engine::GameObject::Create("Teased")->AddComponent<Morvane::CatToyFeatherAnimal>();
+    teased->SetFeatherAnimal(nullptr, record);
+    for (auto [lv, row] : levels) {
+        const userdatatest::Slots before = userdatatest::Held();
+        teased->GiveReward(30 + lv);
+        EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), (userdatatest::Slots{{"points", featherPoints(row)}}))
+            << "feather of level " << lv;
+        for (bool stroke : {false, true}) {
+            const std::string where = "level " + std::to_string(lv) + (stroke ? ", stroked" : "");
+            ThrowToyParam toy;
+            toy.lv = lv;
+            userdatatest::Slots held = userdatatest::Held();
+            cat->GiveReward(toy, true, stroke, true);
+            EXPECT_EQ(userdatatest::Changed(held, userdatatest::Held()),
+                      (userdatatest::Slots{{"points", toyPoints(row) + (stroke ? praise : 0)}}))
+                << "toy, " << where;
+            DiscParam disc;
+            disc.lv = lv;
+            held = userdatatest::Held();
+            dog->GiveReward(disc, true, stroke, true);
+            EXPECT_EQ(userdatatest::Changed(held, userdatatest::Held()),
+                      (userdatatest::Slots{{"points", discPoints(row) + (stroke ? praise : 0)}}))
+                << "disc, " << where;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "save/SystemData.h"
+#include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
 
 using namespace Morvane;
@@ -155,6 +156,39 @@ TEST_F(Rewards, AchievementThresholds) {
     EXPECT_FALSE(UserData::DispNewAchievement(40));  // not cleared
     UserData::HideNewAchievement(40);
     EXPECT_EQ(Player().achievementDispNewFlags[1], 0);
+}
+
+// One count that clears two rows pays each of them its own owner points and counts a finish for
+// each: the counter, the finishes and the owner points each move by their own amount, and a row of
+// another type or a higher target pays nothing.
+TEST_F(Rewards, ACountClearingTwoRowsPaysEachRowsOwnerPointsAndCountsAFinishForEach) {
+    BuildMaster<Master::Achievement>(Json::array({{{"id", 3}, {"type", 1}, {"count", 10}, {"playerPoint", 5}},
+                                                  {{"id", 4}, {"type", 1}, {"count", 30}, {"playerPoint", 40}},
+                                                  {{"id", 5}, {"type", 1}, {"count", 90}, {"playerPoint", 300}},
+                                                  {{"id", 6}, {"type", 2}, {"count", 20}, {"playerPoint", 1000}},
+                                                  {{"id", 7}, {"type", 41}, {"count", 100}}}));
+    const Counters counted = AchievementCounters();
+    const Slots held = Held();
+    UserData::AddAchievementCount(AchievementType::Touch, 33);
+    EXPECT_EQ(Changed(counted, AchievementCounters()), (Counters{{CounterOf(AchievementType::Touch), 33}, {CounterOf(AchievementType::Finish), 2}}));
+    EXPECT_EQ(Changed(held, Held()), (Slots{{"owner points", 45}}));
+    for (auto [id, cleared] : {std::pair{3, true}, {4, true}, {5, false}, {6, false}, {7, false}})
+        EXPECT_EQ(UserData::IsCleardAchievement(id), cleared) << id;
+}
+
+// A ticket gain or use is counted by the analytics of its own kind: each kind with its own amount.
+TEST_F(Rewards, EachTicketKindsGainAndUseIsCountedByItsOwnKindsAnalytics) {
+    const int gains[] = {2, 3, 5};
+    const uint32_t uses[] = {7, 11, 13};
+    for (int kind = 0; kind < 3; ++kind) {
+        UserData::GetUserData().AddTicket(kind, gains[kind]);
+        UserData::AnalyticsUserData().AddTicketConsume(static_cast<TicketType>(kind), uses[kind]);
+    }
+    const auto& a = UserData::AnalyticsUserData().Data();
+    EXPECT_EQ((std::vector<uint32_t>{a.ticket_house_get, a.ticket_dress_get, a.ticket_pet_get}), (std::vector<uint32_t>{2, 3, 5}));
+    EXPECT_EQ((std::vector<uint32_t>{a.ticket_house_consume, a.ticket_dress_consume, a.ticket_pet_consume}),
+              (std::vector<uint32_t>{7, 11, 13}));
+    EXPECT_EQ(Player().tickets, (std::vector<int32_t>{2, 3, 5}));
 }
 
 TEST_F(Rewards, SetTypeAndFloatTypeAchievements) {

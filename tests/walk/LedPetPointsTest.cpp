@@ -5,6 +5,7 @@
 
 #include "engine/Random.h"
 #include "save/UserData.h"
+#include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
 #include "startup/GameRegistration.h"
 #include "walk/WalkController.h"
@@ -20,6 +21,11 @@ using Tension = Morvane::WalkwayAnimal::WalkTension;
 using ledpettest::Frames;
 using ledpettest::FramesUntil;
 using ledpettest::LedPetWorld;
+using userdatatest::Changed;
+using userdatatest::Counters;
+using userdatatest::Held;
+using userdatatest::CounterOf;
+using userdatatest::Slots;
 
 namespace {
 
@@ -221,4 +227,73 @@ TEST_F(LedPetPoints, AStopDuringARestGivesTheDashButtonBackForWalkingOn) {
     animal->StartWalkway(false);
     world.controller->StartWalkway(nullptr);
     EXPECT_TRUE(world.UntilWalking());
+}
+
+// Each treasure item goes into its own slot with the row's count: item 0 the points, items 1 to 3
+// the three ticket kinds in order; catnip into its own.
+TEST_F(LedPetPoints, ATreasureIsPaidIntoTheSlotItsItemNamesWithTheRowsCount) {
+    Morvane::UserData::Init();
+    LedPetWorld world;
+    world.record = userdatatest::UserDataTest::FirstPet();
+    world.TakeOver();
+    WalkwayAnimal* animal = world.animal;
+    const struct {
+        int item, num;
+        Slots paid;
+    } cases[] = {{0, 40, {{"points", 40}}}, {1, 2, {{"ticket 0", 2}}}, {2, 3, {{"ticket 1", 3}}}, {3, 4, {{"ticket 2", 4}}}};
+    std::vector<Morvane::WalkwayTreasureParam> rows;
+    for (int group = 0; group < static_cast<int>(std::size(cases)); ++group)
+        rows.push_back({.groupID = group, .itemID = cases[group].item, .num = cases[group].num, .weight = 1});
+    world.walkManager->_walkwayTreasure.File(rows);
+    for (int group = 0; group < static_cast<int>(std::size(cases)); ++group) {
+        const Slots before = Held();
+        animal->GetTreasure(group);
+        EXPECT_EQ(Changed(before, Held()), cases[group].paid) << "item " << cases[group].item;
+    }
+    const Slots before = Held();
+    animal->GetCatPowder();
+    EXPECT_EQ(Changed(before, Held()), (Slots{{"catnip", 1}}));
+}
+
+// Each purpose pays its own walk row when it is reached (catnip points row 2, resting points row 3,
+// the distance row 1), and the walk's end adds each count to its own counter: purposes of one
+// catnip point and two resting points give counts that differ.
+TEST_F(LedPetPoints, EachPurposePaysItsOwnRowAndTheEndCountsEachKindOfPointInItsOwnCounter) {
+    engine::Random::InitState(7);
+    Morvane::UserData::Init();
+    userdatatest::CountEveryAchievement();
+    auto row = [](int param0, int points) {
+        return Morvane::Json{{"type", static_cast<int>(Morvane::PointActionType::Walk)}, {"param0", param0}, {"param1", 0},
+                    {"pointBase", points}};
+    };
+    userdatatest::StoreTable("PointTableParam", Morvane::Json::array({row(0, 0), row(1, 13), row(2, 7), row(3, 11)}));
+    LedPetWorld world;
+    world.record = userdatatest::UserDataTest::FirstPet();
+    world.purpose = {1000, 1, 2};
+    ASSERT_TRUE(world.Walk());
+    WalkwayAnimal* animal = world.animal;
+    animal->InterruptRun = 1.0f;
+
+    Slots before = Held();
+    ASSERT_TRUE(ReactTo(world, PointAhead(world, WalkwayPointType::SILVERVINE, 3.0f)));
+    EXPECT_EQ(Changed(before, Held()), (Slots{{"points", 7}})) << "the one catnip point reached its purpose";
+    before = Held();
+    ASSERT_TRUE(ReactTo(world, PointAhead(world, WalkwayPointType::RESTING, 3.0f)));
+    EXPECT_EQ(Changed(before, Held()), Slots{}) << "one resting point of two";
+    ASSERT_TRUE(ReactTo(world, PointAhead(world, WalkwayPointType::RESTING, 3.0f)));
+    EXPECT_EQ(Changed(before, Held()), (Slots{{"points", 11}}));
+
+    // The distance purpose a few metres beyond what was walked, reached by the next step.
+    animal->_walkwayPurpose.range = static_cast<int>(animal->WalkPurposeWalk()) + 5;
+    before = Held();
+    animal->BookkeepingStep(10.0f, 0.01f);
+    EXPECT_EQ(Changed(before, Held()), (Slots{{"points", 13}}));
+    const float walked = animal->WalkPurposeWalk();
+    EXPECT_FLOAT_EQ(walked, static_cast<float>(animal->_walkwayPurpose.range));
+
+    const Counters counted = userdatatest::AchievementCounters();
+    animal->FinishWalkway();
+    EXPECT_EQ(Changed(counted, userdatatest::AchievementCounters()),
+              (Counters{{CounterOf(Morvane::AchievementType::ExploreGetCatPowder), 1}, {CounterOf(Morvane::AchievementType::ExploreResting), 2}}));
+    EXPECT_FLOAT_EQ(userdatatest::WalkedCounter(), walked);
 }
