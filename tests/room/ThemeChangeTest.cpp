@@ -8,6 +8,7 @@
 #include "content/master/RoomParams.h"
 #include "room/decoration/RoomThemeChanger.h"
 #include "save/FavoritePoint.h"
+#include "userdata/Holdings.h"
 
 using namespace room_test;
 
@@ -80,6 +81,7 @@ TEST(ThemeChange, AGradeOfTheSameLayoutKeepsThePatternsEmptiesSmallInteriorsAndC
         rig.reloaded = t.at(0)._id == 12;
     };
     const int changes = ThemeRig::Achievement(AchievementType::ThemeChange);
+    const userdatatest::Counters counted = userdatatest::AchievementCounters();
     ASSERT_TRUE(rig.Open());
     EXPECT_EQ(ThemeRig::Editor()->ThemeIndex(), 0);
     // The current theme carries the check mark and is not for sale.
@@ -96,6 +98,9 @@ TEST(ThemeChange, AGradeOfTheSameLayoutKeepsThePatternsEmptiesSmallInteriorsAndC
     EXPECT_EQ(ThemeRig::Room().interiorIds, (std::array<int32_t, 4>{1, -1, -1, -1}));
     EXPECT_EQ(ThemeRig::Tickets(), 0);
     EXPECT_EQ(ThemeRig::Achievement(AchievementType::ThemeChange), changes + 1);
+    EXPECT_EQ(userdatatest::Changed(counted, userdatatest::AchievementCounters()),
+              (userdatatest::Counters{{userdatatest::CounterOf(AchievementType::ThemeChange), 1}}))
+        << "a grade of the first layout counts no layout's own achievement";
     EXPECT_EQ(rig.terms, (std::vector<int>{12}));
     // The reload waits 15 frames, then asks the download with the theme's term and loads the room.
     EXPECT_EQ(ThemeRig::Editor()->CurrentState(), State::LoadRoom);
@@ -107,6 +112,7 @@ TEST(ThemeChange, AGradeOfTheSameLayoutKeepsThePatternsEmptiesSmallInteriorsAndC
 TEST(ThemeChange, AnotherLayoutResetsThePatternsToItsDefaultsAndCountsItsAchievement) {
     ThemeRig rig(5);
     const int child = ThemeRig::Achievement(AchievementType::ThemeChild);
+    const userdatatest::Counters counted = userdatatest::AchievementCounters();
     RoomThemeChangeFSM::startDownload = [](const RoomThemeChangeFSM::Terms&, std::function<void()>) {};  // no reload
     ASSERT_TRUE(rig.Open());
     rig.Choose(3, 0);  // theme 7, one ticket
@@ -114,6 +120,11 @@ TEST(ThemeChange, AnotherLayoutResetsThePatternsToItsDefaultsAndCountsItsAchieve
     EXPECT_EQ(ThemeRig::Room().roomDataId, 7);
     EXPECT_EQ(ThemeRig::Room().roomPatternIds, (std::array<int32_t, 3>{25, 29, 33}));
     EXPECT_EQ(ThemeRig::Achievement(AchievementType::ThemeChild), child + 1);
+    EXPECT_EQ(userdatatest::Changed(counted, userdatatest::AchievementCounters()),
+              (userdatatest::Counters{{userdatatest::CounterOf(AchievementType::ThemeChange), 1},
+                                      {userdatatest::CounterOf(AchievementType::ThemeChild), 1},
+                                      {userdatatest::CounterOf(AchievementType::Finish), 1}}))
+        << "the change and the child layout's own (its first clears that layout's achievement), and no other layout's";
     EXPECT_EQ(ThemeRig::Tickets(), 4);
     EXPECT_EQ(rig.terms, (std::vector<int>{31}));
     EXPECT_TRUE(FramesUntil([] { return ThemeRig::Editor()->CurrentState() == State::LoadRoom; }));
