@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "content/AssetBundleLoader.h"
 #include "content/text/TextData.h"
@@ -52,12 +54,12 @@ bool Acts(const engine::UIScriptCommand& c) {
     return c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type || c.kind == K::Back || c.kind == K::Host;
 }
 
-// Commands that name something on the screen, which may still be on its way, and log lines
-// expected of work that may still be under way (a load behind a scripted wait).
+// Commands that name something on the screen, which may still be on its way, and log lines,
+// sounds or a turn expected of work that may still be under way (a load behind a scripted wait).
 bool SeeksOnScreen(const engine::UIScriptCommand& c) {
     using K = engine::UIScriptCommand::Kind;
     return c.kind == K::Expect || c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type ||
-           (c.kind == K::Host && c.name == "expect-logged");
+           (c.kind == K::Host && (c.name == "expect-logged" || c.name == "expect-sound" || c.name == "expect-facing"));
 }
 
 }  // namespace
@@ -124,22 +126,30 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         *error = "expected the answer " + c.args[0] + ", got " + (!_lastAnswer ? "none" : *_lastAnswer ? "yes" : "no");
         return false;
     }
-    if (c.name == "expect-logged" && c.args.size() == 2) {
+    if ((c.name == "expect-logged" || c.name == "expect-sound") && c.args.size() == 2) {
         int want = -1;
-        const bool atLeast = c.args[0].ends_with('+');  // "N+": N lines or more
+        const bool atLeast = c.args[0].ends_with('+');  // "N+": N or more
         try {
             want = std::stoi(c.args[0]);
         } catch (const std::exception&) {
         }
+        const bool logged = c.name == "expect-logged";
         if (want < 0) {
-            *error = "expect-logged takes a count (N or N+) and a text";
+            *error = c.name + " takes a count (N or N+) and " + (logged ? "a text" : "a sound's name");
             return false;
         }
-        std::lock_guard lock(_loggedLock);
-        const auto count = std::count_if(_logged.begin(), _logged.end(),
-                                         [&](const std::string& line) { return line.find(c.args[1]) != std::string::npos; });
-        if (count == want || (atLeast && count > want)) return true;
-        *error = "expected " + c.args[0] + " log lines with '" + c.args[1] + "', found " + std::to_string(count);
+        size_t count = 0;
+        if (logged) {
+            std::lock_guard lock(_loggedLock);
+            count = static_cast<size_t>(std::count_if(_logged.begin(), _logged.end(), [&](const std::string& line) {
+                return line.find(c.args[1]) != std::string::npos;
+            }));
+        } else {
+            count = engine::AudioPlayLog::Played(c.args[1]).size();
+        }
+        if (count == static_cast<size_t>(want) || (atLeast && count > static_cast<size_t>(want))) return true;
+        *error = "expected " + c.args[0] + (logged ? " log lines with '" : " plays of the sound '") + c.args[1] +
+                 "', found " + std::to_string(count);
         return false;
     }
     if (c.name == "expect-scene" && c.args.size() == 1) {
@@ -263,6 +273,29 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         if (glm::length(at - want) <= kPositionTolerance) return true;
         std::ostringstream text;
         text << c.args[0] << " stands at " << at.x << " " << at.y << " " << at.z;
+        *error = text.str();
+        return false;
+    }
+    if (c.name == "expect-facing" && c.args.size() == 2) {
+        // Whether an object looks at another, seen from above (a pet turned to the camera).
+        std::string why;
+        engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
+        engine::GameObject* target = object ? engine::UIScreen::Find(c.args[1], &why) : nullptr;
+        if (!target) {
+            *error = "expect-facing: " + why;
+            return false;
+        }
+        const glm::vec3 forward = object->transform()->forward();
+        const glm::vec3 toward = target->transform()->position() - object->transform()->position();
+        const glm::vec2 a(forward.x, forward.z), b(toward.x, toward.z);
+        if (glm::length(a) < 1e-4f || glm::length(b) < 1e-4f) {
+            *error = c.args[0] + " and " + c.args[1] + " give no direction seen from above";
+            return false;
+        }
+        const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+        if (degrees <= kFacingTolerance) return true;
+        std::ostringstream text;
+        text << c.args[0] << " looks " << std::lround(degrees) << " degrees away from " << c.args[1];
         *error = text.str();
         return false;
     }

@@ -10,14 +10,16 @@
 // the event bus), `expect-answer yes|no` (the last yes/no answer), `expect-logged N TEXT` (exactly
 // N lines of the game's log since the console began contain TEXT; `N+`: N or more; looked for
 // frame by frame, like a screen, until it holds or the game settles without it),
+// `expect-sound N NAME` (the same for the plays of the sound clip NAME since start-up),
 // `expect-scene NAME` (the active scene's name begins with NAME), `include FILE` (in `run`:
 // another script in its place), `frame-rate N` (the booted game's frames are 1/N s long from
 // then on), `ar-plane X Y Z` (the device's AR facility finds a level floor centred there),
 // `microphone FILE` (the WAV file, named relative to the script, is what the device's microphone
 // captures at its next recordings) and `menu food` (the kit's item menu over the food rows,
 // ConsoleItemMenu), `expect-position PATH X Y Z` (the object at PATH stands within a centimetre
-// of that world position) and `expect-image PATH SPRITE` (the image at PATH shows the sprite of
-// that name). The rule: every action
+// of that world position), `expect-facing PATH TARGET` (seen from above, the object at PATH
+// looks at TARGET, within 10 degrees) and `expect-image PATH SPRITE` (the image at PATH shows the
+// sprite of that name). The rule: every action
 // goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
 #include <istream>
@@ -41,6 +43,7 @@ public:
     static constexpr int kShownFrames = 5;
     static constexpr int kSettleBudget = 3000;
     static constexpr float kPositionTolerance = 0.01f;  // metres, for expect-position
+    static constexpr float kFacingTolerance = 10.0f;    // degrees, for expect-facing
 
     // On the common dialogs alone, one Engine::Tick() a frame.
     explicit UIConsole(std::ostream& out);

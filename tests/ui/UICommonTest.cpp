@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <initializer_list>
+
+#include <glm/trigonometric.hpp>
 
 #include "content/AssetBundleLoader.h"
 #include "core/EventNotifier.h"
@@ -37,6 +41,20 @@ using namespace Morvane;
 using Type = EventNotifier::Type;
 
 namespace {
+
+// Lines the console refuses, each with a part of the message it gives.
+struct RefusedLine {
+    const char* line;
+    const char* error;
+};
+
+void ExpectRefused(UIConsole& console, std::initializer_list<RefusedLine> lines) {
+    for (const RefusedLine& c : lines) {
+        std::ostringstream failed;
+        EXPECT_EQ(console.RunText(std::string(c.line) + "\n", failed), 1) << c.line;
+        EXPECT_NE(failed.str().find(c.error), std::string::npos) << c.line << ": " << failed.str();
+    }
+}
 
 struct CommonRig {
     engine::UIDriver driver;
@@ -438,22 +456,13 @@ TEST(UIConsole, DeveloperLinesOpenScenesSetTheVolumeAndPressKeys) {
     EXPECT_EQ(console.RunText("key W up\n", err), 0) << err.str();
     EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W));
 
-    struct Case {
-        const char* line;
-        const char* error;
-    };
-    const Case refused[] = {
+    ExpectRefused(console, {
         {"open-scene NoSuchScene", "open-scene: no scene named NoSuchScene"},
         {"volume 1.5", "volume takes the master volume, 0 to 1"},
         {"volume loud", "volume takes the master volume, 0 to 1"},
         {"key Pause", "key takes a key name (A, UpArrow, Space ...) and press, down or up"},
         {"key A twice", "key takes a key name (A, UpArrow, Space ...) and press, down or up"},
-    };
-    for (const Case& c : refused) {
-        std::ostringstream failed;
-        EXPECT_EQ(console.RunText(std::string(c.line) + "\n", failed), 1) << c.line;
-        EXPECT_NE(failed.str().find(c.error), std::string::npos) << failed.str();
-    }
+    });
 }
 
 TEST(UIConsole, DeveloperChecksReadWhereAnObjectStandsAndWhatAnImageShows) {
@@ -461,6 +470,11 @@ TEST(UIConsole, DeveloperChecksReadWhereAnObjectStandsAndWhatAnImageShows) {
     engine::GameObject* pet = engine::GameObject::Create("Pet");
     pet->transform()->position({1.5f, 0.0f, -2.0f});
     engine::GameObject::Create("Pet")->transform()->position({3.0f, 0.0f, 0.0f});
+    // The first pet looks along +z: the lamp lies 8 degrees to its side and above it, the door
+    // square to its side.
+    engine::GameObject::Create("Lamp")->transform()->position({1.5f + 5.0f * std::tan(glm::radians(8.0f)), 2.0f, 3.0f});
+    engine::GameObject::Create("Door")->transform()->position({3.5f, 0.0f, -2.0f});
+    engine::GameObject::Create("Above")->transform()->position({1.5f, 4.0f, -2.0f});
     engine::Canvas* canvas = engine::UIBuilder::CreateCanvas("Back", 0);
     engine::Image* image = engine::UIBuilder::CreateImage("Picture", canvas->gameObject(), {0, 0}, {100, 100});
     image->sprite = std::make_shared<engine::Sprite>("back_1", 16, 16, "tex");
@@ -468,32 +482,52 @@ TEST(UIConsole, DeveloperChecksReadWhereAnObjectStandsAndWhatAnImageShows) {
     std::ostringstream out, err;
     UIConsole console(out);
     EXPECT_EQ(console.RunText("expect-position Pet 1.5 0 -2\nexpect-position Pet#2 3.005 0 0\n"
-                              "expect-image Back/Picture back_1\n",
+                              "expect-image Back/Picture back_1\nexpect-facing Pet Lamp\n",
                               err),
               0)
         << err.str();
 
-    struct Case {
-        const char* line;
-        const char* error;
-    };
-    const Case refused[] = {
+    ExpectRefused(console, {
         {"expect-position Pet 1.5 0 -1.9", "Pet stands at 1.5 0 -2"},
         {"expect-position Pet#2 3.02 0 0", "Pet#2 stands at 3 0 0"},
         {"expect-position Nobody 0 0 0", "expect-position: nothing visible is called 'Nobody'"},
         {"expect-position Pet one 0 0", "expect-position takes an object's path and X Y Z"},
         {"expect-image Back/Picture back_2", "Back/Picture shows back_1"},
         {"expect-image Back/Label back_1", "expect-image: Back/Label is no image"},
-    };
-    for (const Case& c : refused) {
-        std::ostringstream failed;
-        EXPECT_EQ(console.RunText(std::string(c.line) + "\n", failed), 1) << c.line;
-        EXPECT_NE(failed.str().find(c.error), std::string::npos) << c.line << ": " << failed.str();
-    }
+        {"expect-facing Pet Door", "Pet looks 90 degrees away from Door"},
+        {"expect-facing Pet#2 Lamp", "Pet#2 looks 15 degrees away from Lamp"},
+        {"expect-facing Pet Above", "Pet and Above give no direction seen from above"},
+        {"expect-facing Pet Nobody", "expect-facing: nothing visible is called 'Nobody'"},
+    });
     image->sprite = nullptr;
     std::ostringstream none;
     EXPECT_EQ(console.RunText("expect-image Back/Picture back_1\n", none), 1);
     EXPECT_NE(none.str().find("Back/Picture shows no sprite"), std::string::npos) << none.str();
+}
+
+TEST(UIConsole, SoundChecksCountThePlaysOfOneClip) {
+    testsupport::ResetAll();
+    engine::AudioPlayLog::Reset();
+    auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+    const auto call = engine::AudioClip::Create("se_call", 800, 1, 8000);
+    source->PlayOneShot(call);
+    source->clip = call;
+    source->Play();
+    source->PlayOneShot(engine::AudioClip::Create("se_other", 800, 1, 8000));
+    std::ostringstream out, err;
+    UIConsole console(out);
+    EXPECT_EQ(console.RunText("expect-sound 2 se_call\nexpect-sound 1+ se_call\nexpect-sound 1 se_other\n"
+                              "expect-sound 0 se_none\n",
+                              err),
+              0)
+        << err.str();
+
+    ExpectRefused(console, {
+        {"expect-sound 1 se_call", "expected 1 plays of the sound 'se_call', found 2"},
+        {"expect-sound 3+ se_call", "expected 3+ plays of the sound 'se_call', found 2"},
+        {"expect-sound 1 se_ca", "found 0"},
+        {"expect-sound some se_call", "expect-sound takes a count (N or N+) and a sound's name"},
+    });
 }
 
 TEST(Input, KeysAreFoundByTheirNames) {
