@@ -91,6 +91,7 @@ bool PreparedSave::Write() const {
     else
         cat->Data().SetPersonalData(catName, Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
                                     AnimalTail::Long, 0, 0);
+    cat->Data().clean = std::clamp(clean, 0.0f, 1.0f);
     if (hotel && !HouseTwoMore()) return false;
     for (const FoodSaveData& food : foods) UserData::SetFoodData(food);
     if (theme > 0) {

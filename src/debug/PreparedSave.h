@@ -5,7 +5,7 @@
 // `hideAndSeekDue`). By default the day of the files is today, so the next start is no new day;
 // `newDay` leaves the day boundary behind, `pendingReleases` adds released contents not yet
 // announced, `dog` puts a dog in the room in place of the cat, `discs` are the owned discs,
-// `throwToys` the owned throw toys, `feathers` the owned feathers (in place of the new
+// `clean` that pet's cleanliness, `throwToys` the owned throw toys, `feathers` the owned feathers (in place of the new
 // game's one), `foods` the food held, `ownsClothes` opens the clothes shop and gives the player
 // one of each of the first three rows of the six clothes and accessory tables (nothing worn; the
 // later rows on sale, new), `points` the points held (after `decorate`'s), `interiors` furnishes
@@ -36,6 +36,7 @@ struct PreparedSave {
     std::vector<ToySaveData> discs;     // owned discs
     bool dog = false;                   // the first room's pet is a dog (a shiba, Hachi) in place of the cat
     std::vector<FoodSaveData> foods;
+    float clean = 1.0f;                 // the first room's pet's cleanliness, 0 to 1
     std::vector<int32_t> interiors;    // interior ids of the room's slots in order (-1: empty)
     std::vector<int32_t> catnipSlots;  // slots whose interior carries catnip for a day
     int catPowder = 0;                  // catnip in stock

@@ -2,14 +2,15 @@
 // game's data folder, for the action scripts that start in the home room.
 //   prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]...
 //                 [--feather ID:COUNT:DURABILITY]... [--disc ID:COUNT:DURABILITY]... [--dog]
-//                 [--food ID:COUNT]...
+//                 [--clean C] [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
 //                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops] [--walks]
 //                 [--disc-game N] [--theme ID]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy
 // (--feather: an owned feather, in place of the new game's one; --disc: an owned disc); --dog: the
-// room's pet is a dog (a shiba, Hachi) in place of the cat; --food:
+// room's pet is a dog (a shiba, Hachi) in place of the cat; --clean: that pet's cleanliness
+// (0 to 1; a new pet's is 1); --food:
 // COUNT of the food ID held; --hide-and-seek: the room offers hide-and-seek at once; --clothes:
 // the player owns clothes and accessories of all six kinds; --interiors: the interior ids of the
 // room's large-interior slots in order (-1 leaves a slot empty), each piece owned; --catnip: the slots whose
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (std::strcmp(argv[i], "--dog") == 0) {
             files.dog = true;
+        } else if (std::strcmp(argv[i], "--clean") == 0 && i + 1 < argc) {
+            files.clean = std::strtof(argv[++i], nullptr);
         } else if (std::strcmp(argv[i], "--food") == 0 && i + 1 < argc &&
                    std::sscanf(argv[i + 1], "%d:%d", &id, &count) == 2 && count >= 0) {
             files.foods.emplace_back(id, count, 0);
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--feather ID:COUNT:DURABILITY]... [--disc ID:COUNT:DURABILITY]... [--dog] "
-                         "[--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
+                         "[--clean C] [--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
                          "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops] [--walks] "
                          "[--disc-game N] [--theme ID]\n");
             return 2;
