@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "ar/Recording.h"
 #include "room/camera/RoomCameraController.h"
+#include "room/camera/Whistle.h"
 #include "room/decoration/RoomEditorTypes.h"
 #include "room/hud/CaptureMenu.h"
 #include "room/hud/PetInfoManager.h"
@@ -21,6 +22,7 @@ void RegisterRoomTypes() {
         .Field("_pitchMax", &RoomCameraController::_pitchMax)
         .Field("_moveSpeed", &RoomCameraController::_moveSpeed)
         .Field("_rotationSpeed", &RoomCameraController::_rotationSpeed);
+    ComponentRegistry::Register<Whistle>("Whistle");
     PetInfoManager::RegisterType();
     CaptureMenu::RegisterType();
     RecordingController::RegisterTypes();

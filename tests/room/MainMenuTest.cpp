@@ -360,7 +360,10 @@ TEST_F(MainMenu, SaveButtonRaisesTheCursorCommandThenItsOwnEventInsteadOfTheWind
 }
 
 TEST_F(MainMenu, TheCallButtonWaitsFiveSecondsBeforeItCanBePressedAgain) {
+    // The call's whistle beside the button shows from the first call on.
+    EXPECT_EQ(engine::UIScreen::Find("SideGroup/Whistle"), nullptr);
     Press("SideGroup/Call");
+    EXPECT_NE(engine::UIScreen::Find("SideGroup/Whistle"), nullptr);
     Press("SideGroup/Call");
     EXPECT_EQ(Types(), std::vector<Ev>{Ev::UI_OnPressedCallButton});
     EXPECT_FALSE(menu->_actionButton->interactable());

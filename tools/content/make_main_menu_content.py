@@ -8,7 +8,8 @@
                                   with its MenuController and CaptureMenu), UIMainMenuCursor (the command
                                   cursor), ui_camera_hide (the hide button's "Display" animator),
                                   ui_hide_and_seek_arrow (the arrows' triggers), the
-                                  reward disc and ticket sprites, the hide-and-seek icons
+                                  reward disc and ticket sprites, the call's whistle, the
+                                  hide-and-seek icons
 
 Rerun after changing the layout below:  python3 tools/content/make_main_menu_content.py
 """
@@ -137,6 +138,10 @@ def side_group():
         button("ViewMode", (0, 300), (160, 160)),
         button("AR", (0, 100), (160, 160)),
         button("Call", (0, -100), (160, 160)),
+        # The call's whistle beside the call button: hidden at start, shown again on every call.
+        node("Whistle", [rect((-170, -100), (120, 120)),
+                         {"type": "Image", "fields": {"sprite": asset("ui_call_whistle", "sprite"), "raycastTarget": False}},
+                         {"type": "Whistle"}]),
         button("Save", (0, -300), (160, 160), [mark("Notice", (60, 60))]),
     ])
 
@@ -378,7 +383,8 @@ def main():
     write(out / "ui_main_menu_parts.texture.json", {"width": 256, "height": 256})
     for name in ["ui_hide_and_seek_icon_on", "ui_hide_and_seek_icon_off"]:
         write(out / f"{name}.texture.json", {"width": 128, "height": 128})
-    for name in [f"ui_reward_disc_{c}" for c in range(CLASSES)] + [f"ui_reward_ticket_{t}" for t in range(TICKETS)]:
+    for name in [f"ui_reward_disc_{c}" for c in range(CLASSES)] + [f"ui_reward_ticket_{t}" for t in range(TICKETS)] + \
+            ["ui_call_whistle"]:
         write(out / f"{name}.sprite.json", {"width": 128, "height": 128, "texture": "ui_main_menu_parts"})
 
 
