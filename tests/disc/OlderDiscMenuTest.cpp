@@ -36,11 +36,7 @@ using testsupport::FramesUntil;
 class OlderDiscMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
-        engine::Paths::SetPersistentDataPath(testsupport::TestFolder() + "/persistent");
-        RegisterGameTypes();
-        AssetBundleLoader::Init();
-        ASSERT_TRUE(FramesUntil([] { return AssetBundleLoader::IsLoadedManifest(); }, 4000));
+        ASSERT_TRUE(testsupport::UsePackedContent());
         Master::Disc::Init(Language::en, "disc", nullptr, false);
         ASSERT_TRUE(testsupport::UseShippedTexts());
         audio = testsupport::SystemSounds({"decide", "cancel", "select"});

@@ -44,11 +44,7 @@ protected:
     int finished = 0;
 
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
-        engine::Paths::SetPersistentDataPath(testsupport::TestFolder() + "/persistent");
-        RegisterGameTypes();
-        AssetBundleLoader::Init();
-        ASSERT_TRUE(FramesUntil([] { return AssetBundleLoader::IsLoadedManifest(); }, 4000));
+        ASSERT_TRUE(testsupport::UsePackedContent());
         ASSERT_TRUE(testsupport::PutServerPackagesOnTheDevice());  // the toy and interior shops are downloaded
         Master::Food::Init(Language::en, "food", nullptr, false);
         Master::ThrowToy::Init(Language::en, "throw_toy", nullptr, false);

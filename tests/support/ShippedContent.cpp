@@ -6,15 +6,26 @@
 #include "content/param/ParamSO.h"
 #include "content/text/TextData.h"
 #include "engine/Engine.h"
+#include "engine/Paths.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "startup/GameRegistration.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 namespace testsupport {
 
 bool FramesUntil(const std::function<bool()>& done, int frames) {
     return FramesUntil(done, frames, [] { engine::Engine::Tick(); });
+}
+
+bool UsePackedContent() {
+    engine::Paths::Reset();
+    engine::Paths::SetPersistentDataPath(TestFolder() + "/persistent");
+    Morvane::RegisterGameTypes();
+    Morvane::AssetBundleLoader::Init();
+    return FramesUntil([] { return Morvane::AssetBundleLoader::IsLoadedManifest(); }, 4000);
 }
 
 bool UseShippedTexts() {

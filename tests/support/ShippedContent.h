@@ -10,9 +10,13 @@
 
 namespace testsupport {
 
-// Ticks frames (with a little real time for the loading threads) until `done`; false when
-// `frames` ran out first.
+// Ticks frames until `done` (frames while background work is under way not counted, see
+// support/Frames.h); false when `frames` ran out first.
 bool FramesUntil(const std::function<bool()>& done, int frames = 600);
+// The build's packed content as the game reads it: its streaming assets, the persistent files
+// in the test's folder, the game's types and the manifest read; false when the manifest did not
+// load.
+bool UsePackedContent();
 // The shipped text table ("text_param"/"TextParam") as the current texts, in English; false when
 // it does not load.
 bool UseShippedTexts();
