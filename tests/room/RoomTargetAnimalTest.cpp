@@ -43,8 +43,9 @@ TEST(RoomTargetAnimal, OnePetStaysSelectedAndThreePetsWrapWithTheCameraFollowing
         AnimalUtils::_inRoomAnimals.emplace_back(cat);
     }
     SceneManagement::LoadRoomScene(RoomSceneArg{});
-    ASSERT_TRUE(FramesUntil([fsm] {
-        return RoomRig::Fsm() && RoomRig::Fsm() != fsm && RoomRig::Fsm()->CurrentState() == States::Free;
+    // The new room's machine may take the old one's address, so it is told by its three cats.
+    ASSERT_TRUE(FramesUntil([] {
+        return RoomRig::Fsm() && RoomRig::Fsm()->animals().size() == 3u && RoomRig::Fsm()->CurrentState() == States::Free;
     }, 1500));
     fsm = RoomRig::Fsm();
     const auto pets = fsm->animals();
