@@ -193,12 +193,12 @@ TEST(StaticData, TheLoadingCurtainAnswersASwitchAskedInItsFirstFrame) {
     EventNotifier::AddListener(EventNotifier::Type::UI_OnFadeInLoading,
                                EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [&](const std::any&) { covered = true; }));
     InitController::LoadStaticData([&] { initialized = true; });
-    testsupport::FramesUntil([] { return engine::GameObject::Find("UILoading(Clone)") != nullptr; }, 400, [] { engine::Engine::Tick(0.05f); });
+    ASSERT_TRUE(testsupport::FramesUntil([] { return engine::GameObject::Find("UILoading(Clone)") != nullptr; }, 400,
+                                         [] { engine::Engine::Tick(0.05f); }));
     ASSERT_TRUE(initialized);
     ASSERT_TRUE(Loading::Instance());
     EventNotifier::Notify(EventNotifier::Type::Scene_StartLoading);
-    for (int i = 0; i < 200 && !covered; ++i) engine::Engine::Tick(0.05f);
-    EXPECT_TRUE(covered);
+    EXPECT_TRUE(testsupport::FramesUntil([&] { return covered; }, 200, [] { engine::Engine::Tick(0.05f); }));
 }
 
 // With one, the join completes on later frames and the callback runs once.
@@ -213,7 +213,7 @@ TEST(StaticData, WithACallbackItCompletesOnALaterFrame) {
     });
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(engine::GameObject::Find("EventSystem"));  // right after the join starts
-    testsupport::FramesUntil([&] { return calls > 0; }, 400, [] { engine::Engine::Tick(); });
+    ASSERT_TRUE(testsupport::FramesUntil([&] { return calls > 0; }, 400, [] { engine::Engine::Tick(); }));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(residentAtCallback);  // the resident objects come after the callback
     EXPECT_TRUE(engine::GameObject::Find("UICommon(Clone)"));

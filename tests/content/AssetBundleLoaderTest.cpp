@@ -513,8 +513,7 @@ TEST(FixedBundle, PetEffectsComeFromOnMemoryOfThePackedContent) {
         std::function<void()> instantiate;
         AssetBundleLoader::LoadFixedBundle([&] { done = true; }, async, instantiate);
         EXPECT_TRUE(instantiate);
-        testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
-        ASSERT_TRUE(done) << async;
+        ASSERT_TRUE(testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); })) << async;
         ASSERT_TRUE(AnimalEffect::ExpS && AnimalEffect::ExpL && AnimalEffect::LvUp) << async;
         EXPECT_EQ(AnimalEffect::ExpS->name(), "ef_expHeart_S");
         EXPECT_EQ(AnimalEffect::ExpL->name(), "ef_expHeart_L");

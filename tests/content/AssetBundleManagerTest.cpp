@@ -171,8 +171,7 @@ TEST_F(ManagerTest, MissingDownloadedFileFailsForTheWholeRun) {
     AssetBundleManager::GetLoadedAssetBundle("absent", error);
     EXPECT_EQ(error, expected);
     // The fresh open of the file is not kept: no release could ever close it.
-    testsupport::FramesUntil([] { return AssetBundleManager::PendingRequestCount("absent") == 0; }, 2000, Frame);
-    ASSERT_EQ(AssetBundleManager::PendingRequestCount("absent"), 0);
+    ASSERT_TRUE(testsupport::FramesUntil([] { return AssetBundleManager::PendingRequestCount("absent") == 0; }, 2000, Frame));
     EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("absent"));
     AssetBundleManager::UnloadAssetBundle("absent");
     EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("absent"));

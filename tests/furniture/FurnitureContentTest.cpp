@@ -45,7 +45,7 @@ std::shared_ptr<engine::TemplateAsset> LoadTemplate(const std::string& package, 
         tree = std::move(t);
         done = true;
     });
-    testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
+    EXPECT_TRUE(testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); })) << "a load that never ends";
     return tree;
 }
 

@@ -44,7 +44,7 @@ void Frames(int n) {
 }
 
 void WaitFor(const std::function<bool()>& done) {
-    testsupport::FramesUntil(done, 2000, [] { engine::Engine::Tick(); });
+    EXPECT_TRUE(testsupport::FramesUntil(done, 2000, [] { engine::Engine::Tick(); })) << "work that never ends";
 }
 
 struct Seen {

@@ -41,7 +41,7 @@ std::shared_ptr<Asset> Load(const std::string& package, const std::string& name)
         out = std::move(a);
         done = true;
     });
-    testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
+    EXPECT_TRUE(testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); })) << "a load that never ends";
     EXPECT_NE(out, nullptr) << package << "/" << name;
     return out;
 }

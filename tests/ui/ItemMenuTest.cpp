@@ -118,7 +118,7 @@ protected:
             t = std::move(a);
             done = true;
         });
-        testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); });
+        EXPECT_TRUE(testsupport::FramesUntil([&] { return done; }, 2000, [] { engine::Engine::Tick(); })) << "a load that never ends";
         EXPECT_NE(t, nullptr) << name;
         return t;
     }
