@@ -1,0 +1,19 @@
+# One ctest test per test suite of a GoogleTest program: "test_room.FurnishedRoom" runs
+# `test_room --gtest_filter=FurnishedRoom.*`. A suite's tests share one process (the test main
+# resets every static facade between tests), so the start of a sanitized program, most of a
+# second, is paid once a suite instead of once a test. The suites are listed from the program
+# after each build, as GoogleTest's own discovery lists its tests.
+set(FENNIGO_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake)
+
+# TIMEOUT only catches a hang: a suite's verdict never rests on how fast the machine is.
+function(fennigo_test_suites target)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D TEST_TARGET=${target} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}>
+            -D TEST_TIMEOUT=${ARG_TIMEOUT} -D OUTPUT=${list_file} -P ${FENNIGO_SUITES_SCRIPT}
+    VERBATIM)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake
+    "if(EXISTS \"${list_file}\")\n  include(\"${list_file}\")\nelse()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+endfunction()

@@ -1,0 +1,50 @@
+# Files that compile on their own in a batched build (cmake/BuildSpeed.cmake): each has a
+# file-local name that another file of its batch also has.
+fennigo_compile_alone(
+  ar/ARRecordingController.cpp
+  care/meal/EatFoodContainer.cpp
+  content/AssetBundleLoader.cpp
+  core/analytics/AnalyticsDataFile.cpp
+  core/analytics/AnalyticsUtility.cpp
+  debug/VoiceDebuggers.cpp
+  disc/RewardWindow.cpp
+  engine/AnalyticsService.cpp
+  engine/ComponentRegistry.cpp
+  engine/Input.cpp
+  engine/Log.cpp
+  engine/MainThread.cpp
+  engine/NotificationPlugin.cpp
+  engine/PermissionService.cpp
+  engine/Screen.cpp
+  engine/Settings.cpp
+  engine/WorkerThreads.cpp
+  engine/audio/Microphone.cpp
+  engine/physics/Physics.cpp
+  kennel/HotelUI.cpp
+  kennel/KennelSelectors.cpp
+  pet/body/AnimalUtils.cpp
+  pet/mind/actions/AnimalSitStandActions.cpp
+  progress/LoginBonus.cpp
+  room/MenuController.cpp
+  room/MenuControllerCamera.cpp
+  room/RoomFSMHouse.cpp
+  room/decoration/RoomThemeChanger.cpp
+  room/decoration/UIMatatabiController.cpp
+  toys/CatchToyAnimal.cpp
+  toys/CatchToyCamera.cpp
+  toys/CatchToyPlayer.cpp
+  transfer/MigrationWork.cpp
+  ui/menu/MenuCommon.cpp
+  ui/menu/MenuWindowBase.cpp
+  voice/CVoiceRecognition.cpp
+  voice/CVoiceScreens.cpp
+  voice/UIVoiceCallNameScreens.cpp
+  voice/VoiceRecognitionAnimal.cpp
+  voice/VoiceScreenParts.cpp
+  walk/RopeLead.cpp
+  walk/RopeSimple.cpp
+  walk/WalkTypes.cpp
+  walk/WalkwayAnimal.cpp
+  walk/WalkwayCamera.cpp
+  walk/WalkwayPointManager.cpp
+)
