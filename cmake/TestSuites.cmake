@@ -5,13 +5,17 @@
 # after each build, as GoogleTest's own discovery lists its tests.
 set(FENNIGO_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake)
 
-# TIMEOUT only catches a hang: a suite's verdict never rests on how fast the machine is.
+# TIMEOUT only catches a hang: a suite's verdict never rests on how fast the machine is. LONG
+# names the suites that run for most of a minute: ctest starts them among the first tests (COST),
+# so that none of them is left running alone at the end of a run.
 function(fennigo_test_suites target)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LONG" ${ARGN})
+  string(REPLACE ";" "|" long "${ARG_LONG}")
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D TEST_TARGET=${target} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}>
-            -D TEST_TIMEOUT=${ARG_TIMEOUT} -D OUTPUT=${list_file} -P ${FENNIGO_SUITES_SCRIPT}
+            -D TEST_TIMEOUT=${ARG_TIMEOUT} "-D LONG_SUITES=${long}" -D OUTPUT=${list_file}
+            -P ${FENNIGO_SUITES_SCRIPT}
     VERBATIM)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake
     "if(EXISTS \"${list_file}\")\n  include(\"${list_file}\")\nelse()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")

@@ -39,3 +39,10 @@ fennigo_compile_alone(
   walk/WalkScreenTest.cpp
   walk/WalkSteeringWalkTest.cpp
 )
+
+# The heaviest files (a minute or more each under the sanitizers) compile beside the batches: in
+# one batch together they would be the last thing the build waits for.
+fennigo_compile_alone(
+  content/RowColumnsTest.cpp
+  content/ContentSetTest.cpp
+)
