@@ -69,6 +69,14 @@ TEST(TextData, BlankTextsAreReturnedWithAnError) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST(TextData, ACountTextTakesTheSingularForOneAndThePluralForEveryOtherCount) {
+    TextData::Init(Language::en, Table({Row("Tickets", "", "Use {0} tickets?"), Row("Tickets_One", "", "Use {0} ticket?")}));
+    engine::LogCapture log;
+    for (auto [count, text] : {std::pair{1, "Use 1 ticket?"}, {2, "Use 2 tickets?"}, {0, "Use 0 tickets?"}, {11, "Use 11 tickets?"}})
+        EXPECT_EQ(TextData::GetCountText("Tickets", count), text) << count;
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST(TextData, SecondInitReplacesTheWholeTable) {
     TextData::Init(Language::en, Table({Row("BuiltInOnly", "", "a"), Row("Both", "", "old")}));
     TextData::Init(Language::en, Table({Row("Both", "", "new")}));

@@ -46,6 +46,10 @@ std::string TextData::Fill(std::string format, const std::vector<std::string>& v
     return format;
 }
 
+std::string TextData::GetCountText(const std::string& id, int count) {
+    return Fill(GetText(count == 1 ? id + "_One" : id), {std::to_string(count)});
+}
+
 std::string TextData::GetText(const std::string& id) {
     if (_textMap) {
         auto it = _textMap->find(id);

@@ -20,6 +20,9 @@ public:
     static std::string GetText(const std::string& id);
     // "{0}", "{1}", ... of a text replaced by the values.
     static std::string Fill(std::string format, const std::vector<std::string>& values);
+    // The text of `id` that says `count` of something, with "{0}" filled with the count. For
+    // exactly one it is the text of `id` + "_One", where the noun is in the singular.
+    static std::string GetCountText(const std::string& id, int count);
     // The language of the last Init (Japanese before any).
     static Language language() { return _language; }
     static void Reset();

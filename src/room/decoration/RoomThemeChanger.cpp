@@ -272,7 +272,7 @@ void RoomThemeChangeFSM::InitPay() {
     const IconParam* icon = Focused();
     if (!icon) return;
     SetText(_controlParam.priceText.get(), std::to_string(icon->price));
-    SetText(_controlParam.payText.get(), TextData::Fill(TextData::GetText("RoomTheme_Payment"), {std::to_string(icon->price)}));
+    SetText(_controlParam.payText.get(), TextData::GetCountText("RoomTheme_Payment", icon->price));
     if (_controlParam.payTypeImage) _controlParam.payTypeImage->sprite = GetMoneySprite(*icon);
     SetText(_controlParam.payDescription.get(), icon->description);
     AnimationUtil::ChangeFadeAnim(_controlParam.payment.get(), Fade::FadeIn);
