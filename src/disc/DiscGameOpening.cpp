@@ -18,6 +18,12 @@ std::string DiscGameOpening::PostNameStr(Sex sex) {
     return TextData::GetText(sex == Sex::Female ? "AnimalNamePostText_Female" : "AnimalNamePostText_Male");
 }
 
+std::string DiscGameOpening::EntryText(const Param& entry, int n) {
+    const std::string format = TextData::GetText(entry.owner.empty() ? "DiscGameOpening_Text1_NoOwner" : "DiscGameOpening_Text1");
+    return TextData::Fill(format, {entry.owner, entry.name, AnimalUtils::PersonalText(entry.personal), PostNameStr(entry.sex),
+                                   std::to_string(n)});
+}
+
 void DiscGameOpening::Start() {
     if (!_skipButton) return;
     _skipButton->onClick.RemoveAllListeners();
@@ -49,13 +55,8 @@ void DiscGameOpening::Play(FlyingDiskClassSettings::FlyingDiskClass gameClass, c
     }
 
     SetLabel(_texts.size() > 0 ? _texts[0] : nullptr, TextData::GetText("DiscGameOpening_Text0"));
-    const std::string format = TextData::GetText("DiscGameOpening_Text1");
-    for (int n = 1; n <= DOG_CNT && n < static_cast<int>(_texts.size()) && n <= static_cast<int>(params.size()); ++n) {
-        const Param& p = params[static_cast<size_t>(n - 1)];
-        SetLabel(_texts[static_cast<size_t>(n)],
-                 TextData::Fill(format, {p.owner, p.name, AnimalUtils::PersonalText(p.personal), PostNameStr(p.sex),
-                                         std::to_string(n)}));
-    }
+    for (int n = 1; n <= DOG_CNT && n < static_cast<int>(_texts.size()) && n <= static_cast<int>(params.size()); ++n)
+        SetLabel(_texts[static_cast<size_t>(n)], EntryText(params[static_cast<size_t>(n - 1)], n));
     if (_texts.size() > 4) SetLabel(_texts[4], TextData::GetText("DiscGameOpening_Text2"));
     const std::string title = TextData::GetText("HeaderName_FrisbeeConvention_" + std::to_string(static_cast<int>(gameClass)));
     SetLabel(_title, title);

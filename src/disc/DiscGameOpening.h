@@ -57,6 +57,9 @@ public:
     bool IsPlaying() const { return _isPlaying; }
 
     static std::string PostNameStr(Sex sex);
+    // The line that presents competitor n (from 1). The player's own dog has no owner to name
+    // (the save data keeps no player name), so its line names the dog alone.
+    static std::string EntryText(const Param& entry, int n);
     static glm::vec3 SpotOf(int entry) { return BASE_POINT + OFFSETS[entry]; }
 
     static void RegisterType();

@@ -163,7 +163,7 @@ TEST_F(DiscTestScenes, OpeningTestShowsTheThirdRivalsBodyUnderThePetsNameOverThe
     ASSERT_EQ(second->Id(), DiscGameOpeningTest::PET_ID);
     second->Data().name = "Kuro";
     testsupport::LoadEnglishTexts({{"DiscGameOpening_Text0", "Welcome"}, {"DiscGameOpening_Text1", "No. {4}: {1} of {0}"},
-                                   {"DiscGameOpening_Text2", "Go"}, {"AnimalNamePostText_Male", "kun"},
+                                   {"DiscGameOpening_Text1_NoOwner", "No. {4}: {1}"}, {"DiscGameOpening_Text2", "Go"}, {"AnimalNamePostText_Male", "kun"},
                                    {"HeaderName_FrisbeeConvention_0", "Beginner"}, {"HeaderName_FrisbeeConvention", "Disc"},
                                    {"Button_A_Skip", "Skip"}});
     DiscGameOpeningTest* test = Started<DiscGameOpeningTest>([](DiscGameOpeningTest&) {});
@@ -186,7 +186,7 @@ TEST_F(DiscTestScenes, OpeningTestShowsTheThirdRivalsBodyUnderThePetsNameOverThe
     EXPECT_NE(first->name().find("Shiba"), std::string::npos) << first->name();
     ASSERT_GE(opening->_texts.size(), 4u);
     EXPECT_EQ(opening->_texts[1]->text(), "No. 1: Dog 1001 of Ken");
-    EXPECT_EQ(opening->_texts[3]->text(), "No. 3: Kuro of ") << "the pet's name under the player's (here empty) name";
+    EXPECT_EQ(opening->_texts[3]->text(), "No. 3: Kuro") << "the pet's own line: the player has no name to show";
 
     ASSERT_TRUE(debugtest::TickUntil([test] { return test->Finished(); }, 1200));
     ASSERT_TRUE(debugtest::TickUntil([] { return !engine::SceneManager::IsSceneLoaded(FlyingDiskGameManager::OPENING_SCENE); }, 10));
