@@ -1,10 +1,13 @@
 // The kennel's four selectors (breed, sex, colour, tail): the player moves a provisional cursor,
 // each selector checks the move, and deciding the tail makes new candidates of the selection.
+#include <functional>
+
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/sound/Audio.h"
 #include "kennel/KennelFSM.h"
+#include "kennel/KennelUIParts.h"
 #include "save/UserData.h"
 
 namespace Morvane {
@@ -30,6 +33,11 @@ void SetNewBadge(const engine::Ref<engine::Button>& button, bool show) {
     if (!button) return;
     if (auto* icon = button->gameObject()->GetComponent<FriendsSelectIcon>(); icon && icon->_newMark)
         icon->_newMark->SetActive(show);
+}
+
+// Each choice's button carries the choice's name, beside its "new" badge.
+void NameButtons(const Buttons& buttons, const std::function<std::string(int)>& name) {
+    for (size_t i = 0; i < buttons.size(); ++i) KennelUIParts::SetLabel(buttons[i], name(static_cast<int>(i)));
 }
 
 }  // namespace
@@ -277,6 +285,11 @@ void KennelFSM::InitSelectAnimal() {
         const bool anyNew = std::find(record.colorsIsNew.begin(), record.colorsIsNew.end(), true) != record.colorsIsNew.end();
         SetNewBadge(buttons[i], !record.exclude && anyNew);
     }
+    NameButtons(buttons, [this](int i) {
+        if (i >= static_cast<int>(_animalSelectParam.size())) return std::string();
+        const auto& record = _animalSelectParam[static_cast<size_t>(i)];
+        return AnimalUtils::GetTypeText(record.animal, record.typeInAnimal);
+    });
     StartSelector(SelectStates::Animal, c.catSelector.get(), buttons, _tmpAnimalIndex);
     for (size_t i = 0; i < buttons.size() && i < _animalSelectParam.size(); ++i)
         if (_animalSelectParam[i].exclude) ButtonLook(buttons[i], ButtonAnim::Disabled);
@@ -289,6 +302,7 @@ void KennelFSM::InitSelectAnimal() {
 void KennelFSM::InitSelectSex() {
     if (!_controlParam) return;
     KennelControlParam& c = *_controlParam;
+    NameButtons(c.sexSelectButtons, [](int i) { return AnimalUtils::GetSexText(i); });
     StartSelector(SelectStates::Sex, c.sexSelector.get(), c.sexSelectButtons, _tmpSexIndex);
     SetSelectorTitle("KennelSelectSex", _tmpSexIndex == 0 || _tmpSexIndex == 1 ? AnimalUtils::GetSexText(_tmpSexIndex) : "");
     if (_tmpSexIndex < static_cast<int>(c.sexSelectButtons.size()))
@@ -320,6 +334,10 @@ void KennelFSM::InitSelectColor() {
 void KennelFSM::InitSelectTail() {
     if (!_controlParam) return;
     KennelControlParam& c = *_controlParam;
+    // The third button leaves the tail to chance, as the sex selector's third leaves the sex.
+    NameButtons(c.tailSelectButtons, [](int i) {
+        return i < 2 ? AnimalUtils::GetTailText(static_cast<AnimalTail>(i)) : AnimalUtils::GetSexText(2);
+    });
     StartSelector(SelectStates::Tail, c.tailSelector.get(), c.tailSelectButtons, _tmpTailIndex);
     SetSelectorTitle("TailType", _tmpTailIndex == 0 || _tmpTailIndex == 1
                                      ? AnimalUtils::GetTailText(static_cast<AnimalTail>(_tmpTailIndex))
@@ -338,6 +356,7 @@ void KennelFSM::RedrawColorIcons() {
         button->interactable(open);
         SetNewBadge(button, open && record.colorsIsNew[i]);
     }
+    NameButtons(*_colorSelectButtons, [&record](int i) { return Text(GetColorTextId(record.animal, record.typeInAnimal, i)); });
 }
 
 void KennelFSM::ClearColorNew(int category) {

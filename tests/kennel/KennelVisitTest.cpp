@@ -146,6 +146,73 @@ TEST_F(KennelVisit, WithoutADrawnColourTheCurtainGoesWhenLoadingEndsOnRandomCand
     }
 }
 
+// The selectors' buttons carry the names of their choices: a breed with a colour not yet seen
+// shows its "new" badge beside its name (not in place of it), and the name finds the button.
+TEST_F(KennelVisit, TheSelectorButtonsCarryTheNamesOfTheirChoicesBesideTheirBadges) {
+    uitest::UseTexts({{"AnimalNameMike", "Calico"}, {"AnimalNameScottishFold", "Scottish Fold"},
+                      {"AnimalNameAmericanShorthair", "American Shorthair"}, {"AnimalNameBengal", "Bengal"},
+                      {"AnimalNameAbyssinian", "Abyssinian"}, {"AnimalNameRussianBlue", "Russian Blue"},
+                      {"AnimalNameBritishShorthair", "British Shorthair"}, {"AnimalNameExoticShorthair", "Exotic Shorthair"},
+                      {"SexMale", "Male"}, {"SexFemale", "Female"}, {"SelectSexAnyware", "Either"},
+                      {"AmericanShorthairColorType0", "Silver classic"}, {"AmericanShorthairColorType1", "Brown tabby"},
+                      {"AmericanShorthairColorType2", "Red tabby"}, {"LongTailType", "Long tail"}, {"ShortTailType", "Short tail"}});
+    AnimalColorSaveData seen(Animal::Cat, 0, 1);
+    seen.SetNewDisable();
+    UserData::SetAnimalColorData(seen);
+    UserData::SetAnimalColorData(AnimalColorSaveData(Animal::Cat, 2, 1));  // not seen yet
+    SceneManagement::LoadKennelScene(std::any{});
+    // The detail view takes taps once its group has faded in.
+    auto takesTaps = [](const std::string& path) {
+        for (const auto& item : engine::UIScreen::Items())
+            if (item.path.ends_with(path) && item.interactable) return true;
+        return false;
+    };
+    ASSERT_TRUE(Until([&] { return fsm && fsm->State() == State::Detail && takesTaps("ViewOneSelector/Select"); }));
+    ASSERT_TRUE(Press("RootGroup2/ViewOneSelector/Select"));
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::SelectAnimal && engine::UIScreen::Find("Calico"); }))
+        << engine::UIScreen::Render();
+
+    auto label = [](const engine::Ref<engine::Button>& button) {
+        auto* text = button ? button->gameObject()->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("(no label)");
+    };
+    auto badge = [](const engine::Ref<engine::Button>& button) {
+        auto* icon = button->gameObject()->GetComponent<FriendsSelectIcon>();
+        return icon && icon->_newMark && icon->_newMark->activeSelf();
+    };
+    const KennelControlParam& c = *fsm->ControlParam();
+    const std::vector<std::string> breeds = {"Calico", "Scottish Fold", "American Shorthair", "Bengal", "Abyssinian",
+                                             "Russian Blue", "British Shorthair", "Exotic Shorthair"};
+    ASSERT_EQ(c.catSelectButtons.size(), breeds.size());
+    for (size_t i = 0; i < breeds.size(); ++i) {
+        EXPECT_EQ(label(c.catSelectButtons[i]), breeds[i]) << i;
+        EXPECT_EQ(badge(c.catSelectButtons[i]), i == 2) << breeds[i];
+        EXPECT_EQ(engine::UIScreen::Find(breeds[i]), c.catSelectButtons[i]->gameObject()) << breeds[i];
+    }
+
+    // To the American Shorthair and on: the sex, then the breed's three colours, the new one badged.
+    ASSERT_TRUE(Press("American Shorthair"));  // the cursor onto it, unless it was there already
+    if (fsm->State() == State::SelectAnimal) ASSERT_TRUE(Press("American Shorthair"));
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::SelectSex && engine::UIScreen::Find("Female"); }));
+    const std::vector<std::string> sexes = {"Male", "Female", "Either"};
+    ASSERT_EQ(c.sexSelectButtons.size(), sexes.size());
+    for (size_t i = 0; i < sexes.size(); ++i) EXPECT_EQ(label(c.sexSelectButtons[i]), sexes[i]) << i;
+    ASSERT_TRUE(Press("RootGroup1/SelectorDecideButton"));
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::SelectColor && engine::UIScreen::Find("Red tabby"); }));
+    const auto* colours = c.ColorSelector(3).second;
+    ASSERT_TRUE(colours && colours->size() == 3u);
+    const std::vector<std::string> coats = {"Silver classic", "Brown tabby", "Red tabby"};
+    for (size_t i = 0; i < coats.size(); ++i) {
+        EXPECT_EQ(label((*colours)[i]), coats[i]) << i;
+        EXPECT_EQ(badge((*colours)[i]), i == 1) << coats[i];
+    }
+    ASSERT_TRUE(Press("RootGroup1/SelectorDecideButton"));
+    ASSERT_TRUE(Until([&] { return fsm->State() == State::SelectTail && engine::UIScreen::Find("Short tail"); }));
+    const std::vector<std::string> tails = {"Long tail", "Short tail", "Either"};
+    ASSERT_EQ(c.tailSelectButtons.size(), tails.size());
+    for (size_t i = 0; i < tails.size(); ++i) EXPECT_EQ(label(c.tailSelectButtons[i]), tails[i]) << i;
+}
+
 // The detail view's orbit camera: on the shown candidate with the main camera, circling it while
 // a camera button is held, stopped by the breed selector and back on the candidate after it; the
 // camera's contact volume follows the main camera.
