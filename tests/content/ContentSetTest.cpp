@@ -17,6 +17,8 @@
 #include "content/param/AnimalColorSetting.h"
 #include "content/param/GameParam.h"
 #include "content/text/TextData.h"
+#include "disc/DiscGameOpening.h"
+#include "pet/body/AnimalUtils.h"
 #include "dressup/CStencilsParameterManager.h"
 #include "pet/mind/FreeActionTables.h"
 #include "support/TestEnvironment.h"
@@ -78,6 +80,7 @@ std::shared_ptr<TextParamSO> TextTable(const std::string& package) {
 std::set<std::string> KeysNamedInCode() {
     std::set<std::string> keys;
     std::regex call(R"re(GetText\(\s*"([^"]+)"\s*\))re");
+    std::regex count(R"re(GetCountText\(\s*"([^"]+)")re");
     for (const auto& f : fs::recursive_directory_iterator(testsupport::SourceDir() + "/src")) {
         if (!f.is_regular_file()) continue;
         std::string ext = f.path().extension().string();
@@ -87,6 +90,10 @@ std::set<std::string> KeysNamedInCode() {
         s << in.rdbuf();
         std::string text = s.str();
         for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), count), end; it != end; ++it) {
+            keys.insert((*it)[1]);
+            keys.insert(std::string((*it)[1]) + "_One");
+        }
     }
     return keys;
 }
@@ -267,6 +274,142 @@ TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
     }
     for (const char* key : {"TermsOfServiceVersion", "PrivacyPolicyVersion"})  // decimal integers
         EXPECT_TRUE(std::regex_match(byId[key]->en, std::regex("[0-9]+"))) << key;
+}
+
+namespace {
+constexpr Language kStartUpLanguages[] = {Language::en, Language::jp, Language::fr, Language::de};
+
+// The game's texts and the personalities' names in one language, as the game has them after the
+// boot download.
+void LoadTexts(Language language, const TextParamSO& table) {
+    TextData::Init(language, table);
+    ASSERT_TRUE(Master::AnimalPersonality::BuildFromJson(
+        language, ReadTable(Master::MASTER_PACKAGE, Master::AnimalPersonality::RowAssetName("animal_personality")),
+        ReadTable(Master::MASTER_PACKAGE, Master::AnimalPersonality::TextAssetName("animal_personality"))));
+}
+
+// "a" before a consonant sound, "an" before a vowel sound, for every pair in an English text.
+void ExpectEnglishArticles(const std::string& text, const std::string& where) {
+    // Words that sound otherwise than they are spelt.
+    static const std::set<std::string> vowelSound = {"honest", "hour", "heir", "honour"};
+    static const std::set<std::string> consonantSound = {"one", "once", "unique", "unit", "use", "useful", "user", "usual", "euro"};
+    static const std::regex pair(R"re(\b(a|an|A|An) ([A-Za-z]+))re");
+    for (std::sregex_iterator it(text.begin(), text.end(), pair), end; it != end; ++it) {
+        std::string word = (*it)[2];
+        std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+        bool vowel = std::string("aeiou").find(word[0]) != std::string::npos;
+        if (vowelSound.count(word)) vowel = true;
+        if (consonantSound.count(word)) vowel = false;
+        const std::string article = (*it)[1];
+        EXPECT_EQ(article == "an" || article == "An", vowel) << where << ": " << text;
+    }
+}
+
+// What every text built from parts must avoid: a blank left open, an empty part's doubled or
+// dangling space.
+void ExpectWellFormed(const std::string& text, const std::string& what) {
+    ASSERT_FALSE(text.empty()) << what;
+    EXPECT_EQ(text.find('{'), std::string::npos) << what << ": " << text;
+    EXPECT_EQ(text.find("  "), std::string::npos) << what << ": " << text;
+    EXPECT_NE(text.front(), ' ') << what << ": " << text;
+    EXPECT_NE(text.back(), ' ') << what << ": " << text;
+}
+}  // namespace
+
+TEST(ContentSet, TheOpeningPresentsThePlayersOwnPetWithoutAnOwnerInEveryStartUpLanguage) {
+    auto table = TextTable("text_param");
+    ASSERT_TRUE(table);
+    for (Language lang : kStartUpLanguages) {
+        LoadTexts(lang, *table);
+        const std::string where(LanguageName(lang));
+        // What joins the owner to the pet in a rival's line must not stand alone in the pet's.
+        const std::string withOwner = TextData::GetText("DiscGameOpening_Text1");
+        const size_t owner = withOwner.find("{0}"), pet = withOwner.find("{1}");
+        ASSERT_TRUE(owner != std::string::npos && pet != std::string::npos && owner + 3 < pet) << where << ": " << withOwner;
+        const std::string joiner = withOwner.substr(owner + 3, pet - owner - 3);
+
+        const std::string rival = DiscGameOpening::EntryText({nullptr, "Pochi", "Ken", Sex::Male, 0}, 1);
+        ExpectWellFormed(rival, where);
+        EXPECT_NE(rival.find("Ken" + joiner + "Pochi"), std::string::npos) << where << ": " << rival;
+        for (Sex sex : {Sex::Male, Sex::Female}) {
+            const std::string own = DiscGameOpening::EntryText({nullptr, "Hachi", "", sex, 2}, 3);
+            ExpectWellFormed(own, where);
+            EXPECT_NE(own.find("Hachi"), std::string::npos) << where << ": " << own;
+            EXPECT_NE(own.find("3"), std::string::npos) << where << ": " << own;
+            EXPECT_EQ(own.find(joiner), std::string::npos) << where << ": " << own;
+        }
+    }
+}
+
+TEST(ContentSet, ACountTextNamesOneThingInTheSingularAndMoreInThePlural) {
+    auto table = TextTable("text_param");
+    ASSERT_TRUE(table);
+    std::set<std::string> keys;
+    for (const auto& row : table->Params()) {
+        const std::string suffix = "_One";
+        if (row.id.size() > suffix.size() && row.id.ends_with(suffix)) keys.insert(row.id.substr(0, row.id.size() - suffix.size()));
+    }
+    ASSERT_TRUE(keys.count("RoomTheme_Payment"));
+    for (Language lang : kStartUpLanguages) {
+        LoadTexts(lang, *table);
+        for (const std::string& key : keys) {
+            std::string worded[3];  // by count, the count itself taken out
+            for (int count : {1, 2, 3}) {
+                const std::string text = TextData::GetCountText(key, count);
+                const std::string what = key + " " + std::string(LanguageName(lang)) + " " + std::to_string(count);
+                ExpectWellFormed(text, what);
+                const size_t at = text.find(std::to_string(count));
+                ASSERT_NE(at, std::string::npos) << what << ": " << text;
+                worded[count - 1] = text.substr(0, at) + "#" + text.substr(at + 1);
+            }
+            EXPECT_EQ(worded[1], worded[2]) << key << " " << LanguageName(lang);
+            // Japanese counts without a plural; the others name one thing otherwise than two.
+            if (lang != Language::jp) EXPECT_NE(worded[0], worded[1]) << key << " " << LanguageName(lang) << ": " << worded[0];
+        }
+    }
+}
+
+TEST(ContentSet, TheCharacterLineReadsInEveryStartUpLanguage) {
+    auto table = TextTable("text_param");
+    ASSERT_TRUE(table);
+    for (Language lang : kStartUpLanguages) {
+        LoadTexts(lang, *table);
+        for (Sex sex : {Sex::Male, Sex::Female})
+            for (int detail = 0; detail < 9; ++detail)
+                for (int personal : Master::AnimalPersonality::GetIds()) {
+                    const std::string text =
+                        AnimalUtils::CreateAnimalCharacterText(sex, static_cast<AnimalCharacterDetail>(detail), personal);
+                    const std::string what = std::string(LanguageName(lang)) + " detail " + std::to_string(detail);
+                    ExpectWellFormed(text, what);
+                    EXPECT_NE(text.find(AnimalUtils::PersonalText(personal)), std::string::npos) << what << ": " << text;
+                    EXPECT_NE(text.find(TextData::GetText(sex == Sex::Female ? "CharacterTextFemale" : "CharacterTextMale")),
+                              std::string::npos)
+                        << what << ": " << text;
+                    if (lang == Language::en) ExpectEnglishArticles(text, what);
+                }
+    }
+}
+
+// "a" and "an" in every English text of the content: the game's texts, the item and letter
+// texts of the master tables and the tutorials' pages.
+TEST(ContentSet, EnglishArticlesFitTheWordAfterThem) {
+    std::vector<std::pair<std::string, std::string>> texts;  // (where, text)
+    auto collect = [&texts](const std::string& package, const std::string& asset) {
+        Json rows = ReadTable(package, asset);
+        for (const auto& row : rows)
+            for (auto it = row.begin(); it != row.end(); ++it)
+                if ((it.key() == "en" || it.key().ends_with("_en")) && it->is_string())
+                    texts.emplace_back(asset + " " + row.value("id", std::string()), it->get<std::string>());
+    };
+    collect("text_param", "TextParam");
+    collect("text_param_builtin", "TextParam");
+    collect("tutorial_param", "TutorialParam");
+    for (const auto& f : fs::directory_iterator(PackageDir(Master::MASTER_PACKAGE))) {
+        const std::string name = f.path().filename().string();
+        if (name.ends_with("TextParam.table.json")) collect(Master::MASTER_PACKAGE, name.substr(0, name.size() - 11));
+    }
+    ASSERT_GT(texts.size(), 500u);
+    for (const auto& [where, text] : texts) ExpectEnglishArticles(text, where);
 }
 
 TEST(ContentSet, IdsGivenForAnotherTableExistThere) {
