@@ -397,7 +397,6 @@ void AchievementFSM::InitTutorial() {
     if (user.IsOnEventFlag(Bits(EventFlags::AchievementNotify))) {
         UserData::ReserveAutoSave();
         user.ClearEventFlag(Bits(EventFlags::AchievementNotify));
-        user.ClearEventFlag(Bits(EventFlags::AchievementNotifySeen));
         next = State::Notify;
     }
     if (UserData::PlayTutorial(TutorialType::Achievement)) {

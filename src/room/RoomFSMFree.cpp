@@ -299,12 +299,8 @@ bool RoomFSM::CheckAnimalContentsRelease(const AnimalDataAccessorPtr& animal) {
 }
 
 bool RoomFSM::CheckAchievement() {
-    UserDataAccessor& user = UserData::GetUserData();
-    if (!user.IsOnEventFlag(Bits(EventFlags::AchievementNotify))) return false;
-    if (user.IsOnEventFlag(Bits(EventFlags::AchievementNotifySeen))) return false;
-    // The flag stays for the menu's mark until the achievements are opened; the notice is told once.
-    user.AddEventFlag(Bits(EventFlags::AchievementNotifySeen));
-    UserData::ReserveAutoSave();
+    // The flag stays until the achievements screen is opened, so every visit tells it again.
+    if (!UserData::GetUserData().IsOnEventFlag(Bits(EventFlags::AchievementNotify))) return false;
     _isCheckedAchievement = true;
     DispInfoAtFree("AchievementNotify");
     return true;

@@ -30,9 +30,7 @@ namespace Morvane {
 enum class EventFlags : int32_t {
     None = 0,
     AchievementNotify = 1,
-    // The room has shown the notice of the achievements behind AchievementNotify (cleared
-    // again when another achievement raises it), so it is not shown at every start.
-    AchievementNotifySeen = 2,
+    // 2 is unused; older records may carry it, and nothing reads it.
     TutorialFirstShop = 512,
     TutorialFirstBrushing = 1024,
     TutorialFirstFood = 2048,

@@ -171,7 +171,6 @@ void UserData::CheckAchievement(AchievementType type, int newCount, int& highest
             SetBit(PlayerRecord().achievementClearFlags, row.id);
             GetUserData().AddPlayerPoint(row.playerPoint);
             GetUserData().AddEventFlag(Bits(EventFlags::AchievementNotify));
-            GetUserData().ClearEventFlag(Bits(EventFlags::AchievementNotifySeen));
             AddAchievementCount(AchievementType::Finish, 1);
         }
         highest = std::max(highest, threshold);

@@ -313,6 +313,23 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         *error = c.args[0] + " shows " + shown;
         return false;
     }
+    if (c.name == "expect-text" && c.args.size() == 2) {
+        // What a text shows, also one that belongs to a control (a count on a button).
+        std::string why;
+        engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
+        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        if (!text) {
+            *error = "expect-text: " + (object ? c.args[0] + " is no text" : why);
+            return false;
+        }
+        if (!text->isActiveAndEnabled()) {
+            *error = c.args[0] + " is not shown";
+            return false;
+        }
+        if (text->text() == c.args[1]) return true;
+        *error = c.args[0] + " shows \"" + engine::UIScreen::Printable(text->text()) + "\"";
+        return false;
+    }
     if (c.name == "menu" && c.args.size() == 1 && c.args[0] == "food") {
         ConsoleItemMenu::Open(nullptr);
         return true;

@@ -21,6 +21,7 @@
 #include "pet/body/AnimalUtils.h"
 #include "dressup/CStencilsParameterManager.h"
 #include "pet/mind/FreeActionTables.h"
+#include "save/UserSaveData.h"
 #include "support/TestEnvironment.h"
 
 using namespace Morvane;
@@ -424,7 +425,14 @@ TEST(ContentSet, IdsGivenForAnotherTableExistThere) {
         ExpectReward(row.type, row.itemId, "cat login bonus");
         EXPECT_TRUE(pools.count(static_cast<int>(row.messageType))) << "no letter pool " << static_cast<int>(row.messageType);
     }
-    for (const auto& row : GameParam::LoginBonusCMParam()->Params()) ExpectReward(row.type, row.itemId, "advert bonus");
+    // The advert button's icon has a picture for points and each ticket kind only, and only those
+    // are paid for the advert: any other row would be shown without its picture and give nothing.
+    for (const auto& row : GameParam::LoginBonusCMParam()->Params()) {
+        ExpectReward(row.type, row.itemId, "advert bonus");
+        const bool ticket = row.type == ItemType::Ticket && row.itemId >= 0 && row.itemId < SAVE_TICKET_TYPE_CNT;
+        EXPECT_TRUE(row.type == ItemType::Point || ticket) << "advert bonus " << row.id;
+        EXPECT_GT(row.count, 0) << "advert bonus " << row.id;
+    }
 
     for (const auto& [id, rival] : Master::DiscGameDogs::Map()) {
         const auto& r = rival->_;

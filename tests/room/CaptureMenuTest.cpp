@@ -341,6 +341,64 @@ TEST_F(CaptureControls, AVideoBlocksTheBackButtonUntilItEndsByButtonOrAtFifteenS
     EXPECT_EQ(CaptureFiles(), 0u);
 }
 
+// While the save question is open neither the photo nor the record button starts a capture, and
+// the question does not outlive its controls: taking them down answers it no, which discards the
+// capture, and the controls set up again have no question open.
+TEST_F(CaptureControls, TheSaveQuestionHoldsTheCaptureButtonsAndGoesWithItsControls) {
+    struct Case {
+        const char* name;
+        CaptureMenu::RecordingMode capture;
+    };
+    for (const Case& c : {Case{"photo", CaptureMenu::RecordingMode::photo}, Case{"video", CaptureMenu::RecordingMode::recording}}) {
+        SCOPED_TRACE(c.name);
+        SetupLoaded();
+        menu->ChangeRecordingMode(c.capture);
+        if (c.capture == CaptureMenu::RecordingMode::photo) {
+            menu->_photo.photoButton->onClick.Invoke();
+            Frames(1);
+        } else {
+            menu->_recording.recordingButton->onClick.Invoke();
+            Frames(10);
+            menu->_recording.recordingButton->onClick.Invoke();
+            Frames(1);
+        }
+        ASSERT_TRUE(PopupOpen());
+        ASSERT_EQ(CaptureFiles() + (std::filesystem::exists(CRecordingCamera::PhotoPath()) ? 1 : 0), 1u);
+        Played();
+        for (auto mode : {CaptureMenu::RecordingMode::photo, CaptureMenu::RecordingMode::recording}) {
+            menu->ChangeRecordingMode(mode);
+            (mode == CaptureMenu::RecordingMode::photo ? menu->_photo.photoButton : menu->_recording.recordingButton)
+                ->onClick.Invoke();
+            Frames(2);
+            EXPECT_TRUE(Played().empty()) << static_cast<int>(mode);
+            EXPECT_FALSE(menu->_recording.isRecording);
+            EXPECT_EQ(Back(), std::pair(true, true));
+            EXPECT_TRUE(PopupOpen());
+        }
+
+        menu->DestroyRecording();
+        EXPECT_FALSE(menu->_popup.isPopup);
+        EXPECT_FALSE(menu->_popup.popupAnim->GetBool("In"));
+        Frames(1);
+        EXPECT_EQ(CaptureFiles(), 0u);  // answered no: the capture is gone
+        EXPECT_FALSE(std::filesystem::exists(CRecordingCamera::PhotoPath()));
+        EXPECT_EQ(GalleryPhotos(), 0u);
+        menu->_popup.enterButton_cm->onClick.Invoke();  // the closed question takes no answer
+        EXPECT_TRUE(Played().empty());
+
+        // The controls of the next visit start afresh and take a photo with its own question.
+        SetupLoaded();
+        EXPECT_FALSE(menu->_popup.isPopup);
+        menu->ChangeRecordingMode(CaptureMenu::RecordingMode::photo);
+        menu->_photo.photoButton->onClick.Invoke();
+        Frames(1);
+        ASSERT_TRUE(PopupOpen());
+        menu->_popup.cancelButton->onClick.Invoke();
+        menu->DestroyRecording();
+        Frames(1);
+    }
+}
+
 TEST_F(CaptureControls, TooLittleStorageOrARefusedPermissionStartsNothing) {
     SetupLoaded();
     menu->ChangeRecordingMode(CaptureMenu::RecordingMode::recording);

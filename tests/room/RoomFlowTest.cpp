@@ -223,6 +223,47 @@ TEST_F(RoomFlowTest, ReleaseNoticesFollowTheTableAndSkipRowsNotReady) {
     }
 }
 
+// The notice of new clears comes on every visit of the room while the clears are unseen: the room
+// does not clear the flag, only the achievements screen does. A record that carries the bit an
+// older build set beside the flag (2) still shows it.
+TEST_F(RoomFlowTest, TheAchievementNoticeComesOnEveryVisitUntilTheAchievementsAreOpened) {
+    PreparedSave files;
+    files.playerPoints = 400;
+    BootInto(files);
+    ASSERT_TRUE(FramesUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups, std::vector<std::string>{TextData::GetText("AchievementNotify")});
+    EXPECT_TRUE(Fsm()->isCheckedAchievement());
+    ASSERT_TRUE(ClosePopup());
+    ASSERT_TRUE(FramesUntil([&] { return Fsm()->CurrentState() == States::Free; }));
+    UserSaveData& d = UserData::GetUserData().Data();
+    const int32_t notify = Bits(EventFlags::AchievementNotify);
+    struct Case {
+        const char* name;
+        int32_t flags;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the next visit", d.eventFlags, true},
+        {"an older record's bit beside the flag", notify | 2, true},
+        {"no unseen clears", 0, false},
+        {"the older bit alone", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d.eventFlags = c.flags;
+        popups.clear();
+        EXPECT_EQ(Fsm()->CheckAchievement(), c.shown);
+        EXPECT_EQ(d.eventFlags, c.flags);  // nothing cleared or added here
+        if (!c.shown) {
+            EXPECT_TRUE(popups.empty());
+            continue;
+        }
+        ASSERT_EQ(popups, std::vector<std::string>{TextData::GetText("AchievementNotify")});
+        ASSERT_TRUE(ClosePopup());
+        ASSERT_TRUE(FramesUntil([&] { return Fsm()->CurrentState() == States::Free; }));
+    }
+}
+
 // The back key in Free asks to quit; "no" leaves the room in Free with the back key armed again.
 TEST_F(RoomFlowTest, TheExitQuestionAnsweredNoKeepsFree) {
     BootInto({});

@@ -115,6 +115,9 @@ void CaptureMenu::DestroyRecording() {
     for (engine::Button* b : {_selectPhotoButton.get(), _selectRecordingButton.get(), _photo.photoButton.get(),
                               _recording.recordingButton.get()})
         Unbind(b);
+    // A question still open goes with its controls, answered no: its capture is discarded, not
+    // left on disk for an answer that can no longer reach it.
+    ClosePopup(false);
     // A video cut short by the teardown gives the controls back as its end would.
     if (_recording.isRecording) {
         _recording.isRecording = false;
@@ -169,7 +172,7 @@ void CaptureMenu::OnSizeChanged(int index) {
 }
 
 void CaptureMenu::OnPhotoButton() {
-    if (_recording.isRecording || !_recordingCamera) return;
+    if (_recording.isRecording || _popup.isPopup || !_recordingCamera) return;
     if (!NativeUtility::CheckStorageSize(true)) return;
     PermissionUtility* permission = PermissionUtility::Instance();
     FN_FAIL_COND(!permission, "CaptureMenu: no permission utility");
@@ -186,7 +189,7 @@ void CaptureMenu::OnPhotoButton() {
 }
 
 void CaptureMenu::OnRecordingButton() {
-    if (!_recordingCamera) return;
+    if (!_recordingCamera || _popup.isPopup) return;
     if (_recording.isRecording) {
         PlaySE(Audio::SystemSE().snd_se_0037);
         _recordingCamera->endCamera();
@@ -246,6 +249,11 @@ void CaptureMenu::openPopup(bool success, RecordingController::Answer answer) {
 void CaptureMenu::OnPopupAnswer(bool yes) {
     if (!_popup.isPopup) return;
     PlaySE(yes ? Audio::SystemSE().decide : Audio::SystemSE().cancel);
+    ClosePopup(yes);
+}
+
+void CaptureMenu::ClosePopup(bool yes) {
+    if (!_popup.isPopup) return;
     _popup.isPopup = false;
     auto answer = std::move(_recordingPopupFinish);
     _recordingPopupFinish = nullptr;

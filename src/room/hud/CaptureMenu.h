@@ -6,7 +6,8 @@
 //
 // The rules that matter: a video in progress blocks the mode switches, the size list and the
 // camera back button (button hidden, back key handler removed) until it ends; the save question
-// opens only for a capture that produced a file and takes one answer.
+// opens only for a capture that produced a file and takes one answer; while it is open no capture
+// starts, and the teardown of the controls answers it no.
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,6 +127,7 @@ private:
     void StartVideo();
     void OnVideoFinished(bool success, RecordingController::Answer answer);
     void SetCameraBackBlocked(bool blocked);
+    void ClosePopup(bool yes);  // the open question closed with that answer, without a sound
     void CameraGroups(bool petIn, engine::Animator* approach, bool approachIn);
     void BindHideAndSeekToggles(const HideAndSeekMenuParameter& parameter);
     static void SetArrow(engine::Animator* arrow, const std::string& trigger, const std::string& resetTrigger);
