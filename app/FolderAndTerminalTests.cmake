@@ -51,3 +51,37 @@ fresh_device_test(fennigo_play_room_touch "${PREPARE} && FENNIGO play < ${SCRIPT
 set_tests_properties(fennigo_play_room_touch PROPERTIES
     PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Communication  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Camera Rotate  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
     FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+
+# Nothing the player earned is lost on the way out: a meal bought in the food shop (550 points
+# left, the meal x1) is saved when the player leaves the shop, and every way out of the game
+# before that writes it, once: the end of a `run`'s scripts, `quit` and the end of `play`'s
+# input (exit 0), Ctrl-C, SIGTERM and a hang-up (the exit status of the signal, 128 + its
+# number). The next start (shop-buy-meal-kept.txt) finds the meal and the points.
+set(BUY_MEAL "${PREPARE} --shops --points 650")
+foreach(way run quit eof)
+    if(way STREQUAL "run")
+        set(leave "FENNIGO run ${SCRIPTS}/shop-buy-meal.txt")
+    elseif(way STREQUAL "quit")
+        set(leave "{ cat ${SCRIPTS}/shop-buy-meal.txt; echo quit; } | FENNIGO play > $d/play.log")
+    else()
+        set(leave "FENNIGO play < ${SCRIPTS}/shop-buy-meal.txt > $d/play.log")
+    endif()
+    fresh_device_test(fennigo_way_out_${way}_keeps_purchase
+                      "${BUY_MEAL} && ${leave} && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
+    set_tests_properties(fennigo_way_out_${way}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+endforeach()
+# The signal comes while `play` waits for the next line, the purchase on the screen. A background
+# job of a script starts with SIGINT ignored, so `env --default-signal` gives it back, as a
+# terminal's Ctrl-C finds it.
+foreach(signal INT:130 TERM:143 HUP:129)
+    string(REPLACE ":" ";" signal "${signal}")
+    list(GET signal 0 name)
+    list(GET signal 1 status)
+    string(REPLACE "FENNIGO" "env --default-signal=${name} FENNIGO" play "FENNIGO play")
+    fresh_device_test(fennigo_way_out_sig${name}_keeps_purchase "${BUY_MEAL} && mkfifo $d/in && \
+{ ${play} < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
+i=0; while ! grep -q '^  text   550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
+kill -${name} $game; wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; echo \"play ended with $rc\"; \
+[ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
+    set_tests_properties(fennigo_way_out_sig${name}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+endforeach()

@@ -9,6 +9,7 @@
 
 #include "Demo.h"
 #include "DownloadDemo.h"
+#include "ExitSignals.h"
 #include "debug/BootPlayer.h"
 #include "engine/FolderLock.h"
 #include "engine/Paths.h"
@@ -72,14 +73,25 @@ bool HoldDataFolder(engine::FolderLock& lock, std::string& error) {
 
 // The game booted as on the device, on its own folders (the default persistent folder, so the
 // next run finds this run's save files), driven by the console at ten frames a second (unless a
-// script's `frame-rate` says otherwise).
+// script's `frame-rate` says otherwise). Every way out (the end of the scripts or of the input,
+// `quit`, a signal) shuts the game down, which writes the save it has reserved; a signal, seen
+// between frames, then ends the process as it would have.
 int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
+    app::CatchExitSignals();
     Morvane::BootPlayer player;
     Morvane::BootPlayer::Boot();
-    Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
+    Morvane::UIConsole console(std::cout, [&player] {
+        player.Frame();
+        if (app::CaughtExitSignal() != 0) {
+            std::cout << std::flush;
+            Morvane::BootPlayer::Shutdown();
+            app::EndByCaughtSignal();
+        }
+    });
     console.setFrameSeconds = [&player](float seconds) { player.frameSeconds = seconds; };
     const int rc = use(console);
     Morvane::BootPlayer::Shutdown();
+    app::EndByCaughtSignal();
     return rc;
 }
 
