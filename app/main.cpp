@@ -50,27 +50,6 @@ bool LoadSettings(int& argc, char**& argv) {
     return true;
 }
 
-// `run` and `play` keep the player's game in the user's data folder, which one running game holds
-// at a time: false (and why) when there is none, it cannot be made, or another game holds it.
-bool HoldDataFolder(engine::FolderLock& lock, std::string& error) {
-    const auto folder = engine::Paths::UserDataFolder();
-    if (!folder) {
-        error = "no data folder: neither HOME nor XDG_DATA_HOME is set";
-        return false;
-    }
-    namespace fs = std::filesystem;
-    for (const fs::path path : {fs::path(*folder), fs::path(engine::Paths::PersistentDataPath()),
-                                fs::path(engine::Paths::TemporaryCachePath())}) {
-        std::error_code ec;
-        fs::create_directories(path, ec);
-        if (!fs::is_directory(path)) {
-            error = "cannot use the data folder " + path.string() + ": " + (ec ? ec.message() : "not a folder");
-            return false;
-        }
-    }
-    return lock.Acquire(*folder, &error);
-}
-
 // The game booted as on the device, on its own folders (the default persistent folder, so the
 // next run finds this run's save files), driven by the console at ten frames a second (unless a
 // script's `frame-rate` says otherwise). Every way out (the end of the scripts or of the input,
@@ -125,7 +104,8 @@ int Main(int argc, char** argv) {
         const int rc = app::RunDemo();
         return rc != 0 ? rc : app::RunDownloadDemo();
     }
-    if (std::string error; !HoldDataFolder(lock, error)) {
+    // `run` and `play` keep the player's game in the user's data folder, held by one game at a time.
+    if (std::string error; !lock.AcquireUserDataFolder(&error)) {
         std::fprintf(stderr, "fennigo: %s\n", error.c_str());
         return 2;
     }
