@@ -28,7 +28,7 @@ set_tests_properties(fennigo_run_save_folder_blocked PROPERTIES FAIL_REGULAR_EXP
 # No folder to keep the game in: neither HOME nor XDG_DATA_HOME, a file where the data folder or its
 # persistent folder should be. `run` and `play` say so in one line and exit 2 without booting, and
 # nothing goes to the temporary folder. A relative XDG_DATA_HOME is ignored: the folder is HOME's,
-# never one under the current folder.
+# never one under the current folder. A name too long for the system is named as such.
 add_test(NAME fennigo_no_data_folder
          COMMAND sh -c "d=$(mktemp -d); f=$<TARGET_FILE:fennigo>; s=${SCRIPTS}/room-free.txt; bad=0; \
 check() { rc=$?; cat $d/err; if [ $rc != 2 ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || ! grep -q \"$1\" $d/err; then echo \"FAILED: $1 (exit $rc)\"; bad=1; fi; }; \
@@ -41,8 +41,9 @@ HOME=$d/none XDG_DATA_HOME=$d/h2 TMPDIR=$d $f play < /dev/null > $d/out 2> $d/er
 mkdir -p $d/h3/.local/share $d/here && : > $d/h3/.local/share/fennigo; \
 (cd $d/here && HOME=$d/h3 XDG_DATA_HOME=relative TMPDIR=$d $f run $s) > $d/out 2> $d/err; check \"data folder $d/h3/.local/share/fennigo\"; \
 if [ -e $d/here/relative ]; then echo 'FAILED: a data folder under the current folder'; bad=1; fi; \
+long=$d/$(printf '%0300d' 0); HOME=$long XDG_DATA_HOME= TMPDIR=$d $f run $s > $d/out 2> $d/err; check 'File name too long'; \
 if [ -e $d/fennigo ]; then echo 'FAILED: a data folder in the temporary folder'; bad=1; fi; rm -rf $d; exit $bad")
-set_tests_properties(fennigo_no_data_folder PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+set_tests_properties(fennigo_no_data_folder PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error|filesystem error")
 
 # prepared_save leaves a player's save alone unless told to replace it (--replace): it says so in
 # one line, exits 2 and the save is as it was; told, it writes the new one.
@@ -64,8 +65,11 @@ check() { want=$1; shift; HOME=$d XDG_DATA_HOME= $f \"$@\" > $d/out 2> $d/err < 
 if [ $rc != 2 ] || [ $(wc -l < $d/err) != 1 ] || ! grep -q -- \"$want\" $d/err; then echo \"FAILED: fennigo $* (exit $rc)\"; bad=1; fi; }; \
 check \"'extra'\" play extra; check \"'extra'\" demo extra; check \"'bogus'\" bogus; check \"'bogus'\" --help bogus; \
 check 'no command' ; check 'run needs a script' run; check '--settings needs a file' --settings; \
+check \"settings file '$d' cannot be read: it is a folder, not a file\" --settings $d play; \
+echo '{ not json' > $d/bad.json; check 'cannot be read: not JSON (a mistake at byte 4)' --settings $d/bad.json play; \
 rm -rf $d; exit $bad")
-set_tests_properties(fennigo_usage_error_lines PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+# (the library's own texts never reach the player)
+set_tests_properties(fennigo_usage_error_lines PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error|json.exception|basic_filebuf")
 
 # `play` as a player finds their way: the room's icon buttons listed by readable names
 # ("Communication", pressed by that name), the title's tap area by its number, and the touch mode's

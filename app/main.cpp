@@ -38,8 +38,9 @@ void PrintHelp() {
 // The deployment settings are read before anything asks for one.
 bool LoadSettings(int& argc, char**& argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--settings") == 0) {
-        const bool loaded = engine::Settings::Load(argv[2]);
-        if (!loaded) std::fprintf(stderr, "fennigo: the settings file '%s' cannot be read\n", argv[2]);
+        std::string why;
+        const bool loaded = engine::Settings::Load(argv[2], &why);
+        if (!loaded) std::fprintf(stderr, "fennigo: the settings file '%s' cannot be read: %s\n", argv[2], why.c_str());
         argv += 2;
         argc -= 2;
         return loaded;

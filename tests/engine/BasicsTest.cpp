@@ -161,6 +161,29 @@ TEST(Settings, NestingBeyondASaneDepthIsAnUnreadableFile) {
     EXPECT_TRUE(Settings::Has("a.b.c.d"));
 }
 
+// A file that cannot be used says why in words a person can act on, never in the library's terms.
+TEST(Settings, AnUnreadableFileSaysWhyInPlainWords) {
+    namespace fs = std::filesystem;
+    const std::string folder = testsupport::TestFolder();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string why;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "it is a folder, not a file"},
+        {"missing", [](const std::string&) {}, "No such file or directory"},
+        {"not json", [](const std::string& path) { std::ofstream(path) << "{ not json"; }, "not JSON (a mistake at byte 4)"},
+        {"a list", [](const std::string& path) { std::ofstream(path) << "[1]"; }, "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        c.make(path);
+        std::string why;
+        EXPECT_FALSE(Settings::Load(path, &why)) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+    }
+}
+
 TEST(Settings, FlatAndNestedKeysAreOneKeyAndBadValuesWarnOnceAndTakeTheDefault) {
     Settings::LoadJson(nlohmann::json::parse(R"({
         "content_server.endpoint": "http://host:9/",
