@@ -1,7 +1,7 @@
 # Front door: `make demo` runs the game, `make test` builds and runs every test.
-# The demo builds only what it runs: the game and the packed content (built-in packages and the
-# content server's folder, which the packer fills); the test programs and benchmarks are left to
-# `make test` and `make bench`.
+# The demo builds what it runs and what its scripts need: the game, the packed content (built-in
+# packages and the content server's folder, which the packer fills) and the tools prepared_save
+# and transfer_service; the test programs and benchmarks are left to `make test` and `make bench`.
 JOBS ?= $(shell nproc)
 
 .PHONY: demo test deps bench fuzz clean
@@ -11,7 +11,7 @@ deps:
 
 demo: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target fennigo pack_content
+	@cmake --build --preset release -j $(JOBS) --target fennigo pack_content prepared_save transfer_service
 	@build/release/app/fennigo demo
 
 test: deps

@@ -9,6 +9,7 @@
 
 #include "Demo.h"
 #include "DownloadDemo.h"
+#include "ExitSignals.h"
 #include "debug/BootPlayer.h"
 #include "engine/FolderLock.h"
 #include "engine/Paths.h"
@@ -37,8 +38,9 @@ void PrintHelp() {
 // The deployment settings are read before anything asks for one.
 bool LoadSettings(int& argc, char**& argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--settings") == 0) {
-        const bool loaded = engine::Settings::Load(argv[2]);
-        if (!loaded) std::fprintf(stderr, "fennigo: the settings file '%s' cannot be read\n", argv[2]);
+        std::string why;
+        const bool loaded = engine::Settings::Load(argv[2], &why);
+        if (!loaded) std::fprintf(stderr, "fennigo: the settings file '%s' cannot be read: %s\n", argv[2], why.c_str());
         argv += 2;
         argc -= 2;
         return loaded;
@@ -49,37 +51,27 @@ bool LoadSettings(int& argc, char**& argv) {
     return true;
 }
 
-// `run` and `play` keep the player's game in the user's data folder, which one running game holds
-// at a time: false (and why) when there is none, it cannot be made, or another game holds it.
-bool HoldDataFolder(engine::FolderLock& lock, std::string& error) {
-    const auto folder = engine::Paths::UserDataFolder();
-    if (!folder) {
-        error = "no data folder: neither HOME nor XDG_DATA_HOME is set";
-        return false;
-    }
-    namespace fs = std::filesystem;
-    for (const fs::path path : {fs::path(*folder), fs::path(engine::Paths::PersistentDataPath()),
-                                fs::path(engine::Paths::TemporaryCachePath())}) {
-        std::error_code ec;
-        fs::create_directories(path, ec);
-        if (!fs::is_directory(path)) {
-            error = "cannot use the data folder " + path.string() + ": " + (ec ? ec.message() : "not a folder");
-            return false;
-        }
-    }
-    return lock.Acquire(*folder, &error);
-}
-
 // The game booted as on the device, on its own folders (the default persistent folder, so the
 // next run finds this run's save files), driven by the console at ten frames a second (unless a
-// script's `frame-rate` says otherwise).
+// script's `frame-rate` says otherwise). Every way out (the end of the scripts or of the input,
+// `quit`, a signal) shuts the game down, which writes the save it has reserved; a signal, seen
+// between frames, then ends the process as it would have.
 int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
+    app::CatchExitSignals();
     Morvane::BootPlayer player;
     Morvane::BootPlayer::Boot();
-    Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
+    Morvane::UIConsole console(std::cout, [&player] {
+        player.Frame();
+        if (app::CaughtExitSignal() != 0) {
+            std::cout << std::flush;
+            Morvane::BootPlayer::Shutdown();
+            app::EndByCaughtSignal();
+        }
+    });
     console.setFrameSeconds = [&player](float seconds) { player.frameSeconds = seconds; };
     const int rc = use(console);
     Morvane::BootPlayer::Shutdown();
+    app::EndByCaughtSignal();
     return rc;
 }
 
@@ -113,7 +105,8 @@ int Main(int argc, char** argv) {
         const int rc = app::RunDemo();
         return rc != 0 ? rc : app::RunDownloadDemo();
     }
-    if (std::string error; !HoldDataFolder(lock, error)) {
+    // `run` and `play` keep the player's game in the user's data folder, held by one game at a time.
+    if (std::string error; !lock.AcquireUserDataFolder(&error)) {
         std::fprintf(stderr, "fennigo: %s\n", error.c_str());
         return 2;
     }

@@ -23,6 +23,7 @@
 #include "engine/MainThread.h"
 #include "progress/ScreenSettings.h"
 #include "save/SaveData.h"
+#include "save/UserData.h"
 #include "transfer/SaveDataMigrationController.h"
 
 namespace Morvane {
@@ -58,6 +59,10 @@ void BootPlayer::Boot() {
 }
 
 void BootPlayer::Shutdown() {
+    // A load still under way ends first (a load drops what was reserved before it); then the save
+    // the game has reserved is written, as leaving the shop or the touch mode would have.
+    SaveData::WaitForJobs();
+    if (SaveData::IsInitialized()) UserData::DoReserveAutoSave();
     SaveData::WaitForJobs();
     SaveData::Reset();  // the save thread ends before the process does
     engine::Engine::Shutdown();

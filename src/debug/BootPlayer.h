@@ -21,7 +21,8 @@ public:
 
     // Registers the game's types, runs the start-up hook and loads the first built-in scene.
     static void Boot();
-    // Waits for the save thread's jobs and ends it, then shuts the engine down.
+    // Writes the save the game has reserved (once the loads under way have ended), waits for the
+    // save thread's jobs and ends it, then shuts the engine down.
     static void Shutdown();
     // One frame of `frameSeconds`; reports the title's new state through `onStep`.
     void Frame();

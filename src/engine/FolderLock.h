@@ -17,6 +17,10 @@ public:
     // Takes the lock on `folder`/kFileName (the file is made when missing); false and why when the
     // folder cannot hold it or another holder has it.
     bool Acquire(const std::string& folder, std::string* error);
+    // The user's data folder, for a game or a tool that writes a player's files: its folders made
+    // (the persistent and cache folders too), then the lock taken; false and why (in one line)
+    // when there is no such folder, it cannot be made, or another holder has it.
+    bool AcquireUserDataFolder(std::string* error);
     bool held() const { return _fd >= 0; }
 
 private:

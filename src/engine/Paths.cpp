@@ -20,7 +20,8 @@ PathState& State() {
 }
 
 std::optional<std::string> UserFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fennigo";
+    // A relative XDG_DATA_HOME is not a place (it would depend on the current folder): ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/fennigo";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/fennigo";
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ public:
     // "fennigo.settings.json" in the user's data folder, beside the default persistent folder;
     // empty without a user's data folder.
     static std::string DefaultSettingsFile();
-    // "$XDG_DATA_HOME/fennigo", else "$HOME/.local/share/fennigo"; none when neither is set
+    // "$XDG_DATA_HOME/fennigo" (an absolute path; a relative one is ignored), else
+    // "$HOME/.local/share/fennigo"; none when neither is set
     // (the default folders then lie in the temporary folder).
     static std::optional<std::string> UserDataFolder();
 

@@ -1,6 +1,9 @@
 #include "engine/Settings.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -74,9 +77,20 @@ bool NotNegative(const T& v) {
 
 }  // namespace
 
-bool Settings::Load(const std::string& path) {
+bool Settings::Load(const std::string& path, std::string* why) {
+    auto unreadable = [&](const std::string& reason) {
+        if (why) *why = reason;
+        else Log::Error("settings file " + path + " is unreadable: " + reason);
+        Reset();
+        return false;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return unreadable("it is a folder, not a file");
+    errno = 0;
     std::ifstream in(path);
     if (!in) {
+        const int error = errno;
+        if (why) return unreadable(error ? std::strerror(error) : "it cannot be opened");
         Log::Info("no settings file at " + path + "; defaults apply");
         Reset();
         return false;
@@ -86,13 +100,16 @@ bool Settings::Load(const std::string& path) {
             if (depth > kMaxDepth) throw std::runtime_error("nested deeper than " + std::to_string(kMaxDepth) + " levels");
             return true;
         });
-        if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
+        if (!parsed.is_object()) return unreadable("not a JSON object");
         LoadJson(parsed);
         return true;
-    } catch (const std::exception& e) {
-        Log::Error("settings file " + path + " is unreadable: " + e.what());
-        Reset();
-        return false;
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's own text names its exception class; the place is what a person can use.
+        return unreadable("not JSON (a mistake at byte " + std::to_string(e.byte) + ")");
+    } catch (const std::runtime_error& e) {
+        return unreadable(e.what());
+    } catch (const std::exception&) {
+        return unreadable("it cannot be read");
     }
 }
 

@@ -13,9 +13,10 @@ namespace engine {
 
 class Settings {
 public:
-    // Replaces the current settings with the file's; false (and the log says why) when it
-    // cannot be read or parsed, in which case the settings stay empty and defaults apply.
-    static bool Load(const std::string& path);
+    // Replaces the current settings with the file's; false when it cannot be read or parsed, in
+    // which case the settings stay empty and defaults apply. With `why`, the reason in plain
+    // words goes there; without it, it is logged (a missing file only as information).
+    static bool Load(const std::string& path, std::string* why = nullptr);
     static void LoadJson(const nlohmann::json& object);
     static void Reset();
 

@@ -268,7 +268,7 @@ TEST(ContentSet, TextsNamedByCodeAndTablesExistInTheFourStartUpLanguages) {
     ASSERT_TRUE(builtIn);
     for (const auto& row : builtIn->Params()) EXPECT_TRUE(byId.count(row.id)) << row.id;
     for (const char* key : {"AssetBundle_Error", "AssetBundle_StorageError", "UpdateRequired", "StorageOverDialog", "OK",
-                            "SaveData_WriteFailed"}) {
+                            "SaveData_WriteFailed", "SaveData_WriteFailedFull"}) {
         bool found = false;
         for (const auto& row : builtIn->Params()) found |= row.id == key;
         EXPECT_TRUE(found) << key;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 #include <fstream>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/Clock.h"
@@ -50,14 +52,16 @@ TEST(Paths, SafeRelativeNames) {
     for (const auto& c : cases) EXPECT_EQ(Paths::IsSafeRelative(c.name), c.safe) << c.name;
 }
 
-// The user's data folder comes from XDG_DATA_HOME, else HOME; with neither there is none (and no
-// settings file beside it), never a temporary folder in its place.
+// The user's data folder comes from XDG_DATA_HOME (when absolute), else HOME; with neither there
+// is none (and no settings file beside it), never a temporary folder in its place.
 TEST(Paths, TheUserDataFolderComesFromTheEnvironmentOrIsNone) {
     auto saved = [](const char* name) { const char* v = std::getenv(name); return v ? std::optional<std::string>(v) : std::nullopt; };
     const auto home = saved("HOME"), xdg = saved("XDG_DATA_HOME");
     struct Case { const char* home; const char* xdg; std::optional<std::string> folder; } cases[] = {
         {"/h", "/x", "/x/fennigo"}, {"/h", "", "/h/.local/share/fennigo"}, {"/h", nullptr, "/h/.local/share/fennigo"},
         {nullptr, "/x", "/x/fennigo"}, {nullptr, nullptr, std::nullopt}, {"", "", std::nullopt},
+        // A relative XDG_DATA_HOME is ignored, as if unset.
+        {"/h", "x", "/h/.local/share/fennigo"}, {"/h", "./x", "/h/.local/share/fennigo"}, {nullptr, "x", std::nullopt},
     };
     for (const auto& c : cases) {
         c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
@@ -86,6 +90,33 @@ TEST(FolderLock, OneHolderAtATime) {
     FolderLock nowhere;
     EXPECT_FALSE(nowhere.Acquire(folder + "/not/made", &error));
     EXPECT_TRUE(error.starts_with("cannot use the data folder " + folder + "/not/made: ")) << error;
+}
+
+// A lock file that cannot be opened is named, with what stands in its place, not the folder.
+TEST(FolderLock, WhatStandsInTheLockFilesPlaceIsNamed) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        std::string error;  // its start; "PATH" is the lock file
+    } cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); },
+         "the lock file PATH is a folder, not a file: remove it"},
+        {"a link to nowhere", [](const std::string& path) { fs::create_symlink(path + ".gone/x", path); },
+         "the lock file PATH is a link to PATH.gone/x, which cannot be opened (No such file or directory): remove the link"},
+    };
+    for (const auto& c : cases) {
+        const std::string folder = testsupport::TestFolder() + "/" + c.what;
+        fs::create_directories(folder);
+        const std::string path = folder + "/" + FolderLock::kFileName;
+        c.make(path);
+        FolderLock lock;
+        std::string error;
+        EXPECT_FALSE(lock.Acquire(folder, &error)) << c.what;
+        std::string want = c.error;
+        for (size_t at; (at = want.find("PATH")) != std::string::npos;) want.replace(at, 4, path);
+        EXPECT_EQ(error, want) << c.what;
+    }
 }
 
 TEST(Settings, DottedKeysDefaultsAndBadFiles) {
@@ -128,6 +159,29 @@ TEST(Settings, NestingBeyondASaneDepthIsAnUnreadableFile) {
     ASSERT_TRUE(Settings::Load(file));
     EXPECT_EQ(Settings::GetInt("a.b.c.e", 0), 2);
     EXPECT_TRUE(Settings::Has("a.b.c.d"));
+}
+
+// A file that cannot be used says why in words a person can act on, never in the library's terms.
+TEST(Settings, AnUnreadableFileSaysWhyInPlainWords) {
+    namespace fs = std::filesystem;
+    const std::string folder = testsupport::TestFolder();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::string why;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, "it is a folder, not a file"},
+        {"missing", [](const std::string&) {}, "No such file or directory"},
+        {"not json", [](const std::string& path) { std::ofstream(path) << "{ not json"; }, "not JSON (a mistake at byte 4)"},
+        {"a list", [](const std::string& path) { std::ofstream(path) << "[1]"; }, "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        c.make(path);
+        std::string why;
+        EXPECT_FALSE(Settings::Load(path, &why)) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+    }
 }
 
 TEST(Settings, FlatAndNestedKeysAreOneKeyAndBadValuesWarnOnceAndTakeTheDefault) {

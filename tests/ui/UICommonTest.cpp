@@ -167,6 +167,33 @@ TEST(SaveFailedNotice, ShowsWhyOverTheScreenAndGoesByItself) {
     EXPECT_GE(shown, SaveFailedNotice::kShownSeconds - 0.5f);
 }
 
+// The notice words its request for the cause: a full device asks for room (and the terminal is
+// told so in a line), any other cause for the save folder.
+TEST(SaveFailedNotice, AFullDeviceIsToldAsSuch) {
+    testsupport::LoadEnglishTexts({{SaveFailedNotice::kTextKey, "Not saved ({0}). Free the folder."},
+                                   {SaveFailedNotice::kFullTextKey, "Not saved ({0}). Make room."}});
+    struct Case {
+        std::string why, notice, terminal;
+    } cases[] = {
+        {"cannot write /s/0.save.tmp: No space left on device", "Not saved (cannot write /s/0.save.tmp: No space left on device). Make room.",
+         "fennigo: the disk is full, so the game cannot be saved (cannot write /s/0.save.tmp: No space left on device): free some space on it\n"},
+        {"cannot write /s/0.save.tmp: Disk quota exceeded", "Not saved (cannot write /s/0.save.tmp: Disk quota exceeded). Make room.",
+         "fennigo: the disk is full, so the game cannot be saved (cannot write /s/0.save.tmp: Disk quota exceeded): free some space on it\n"},
+        {"cannot create /s/SaveData: Not a directory", "Not saved (cannot create /s/SaveData: Not a directory). Free the folder.", ""},
+    };
+    UICommon::CreateEventSystem();
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        SaveFailedNotice::Show(c.why);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.terminal) << c.why;
+        engine::UIDriver driver;
+        driver.Frames(1);
+        EXPECT_TRUE(engine::UIScreen::HasText(c.notice)) << c.why;
+        engine::Object::Destroy(engine::GameObject::Find(SaveFailedNotice::kObjectName));
+        driver.Frames(1);
+    }
+}
+
 TEST(UIConsole, PlayTakesActionsAndControlNumbersFromItsInput) {
     std::ostringstream out;
     UIConsole console(out);

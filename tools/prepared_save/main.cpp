@@ -5,7 +5,7 @@
 //                 [--clean C] [--food ID:COUNT]...
 //                 [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...]
 //                 [--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops] [--walks]
-//                 [--disc-game N] [--theme ID]
+//                 [--disc-game N] [--theme ID] [--replace]
 // --new-day: the files' day is over, so the next start is a new day; --releases: released
 // contents (ContentReleaseFlag bits) not yet announced; --throw-toy: an owned throw toy
 // (--feather: an owned feather, in place of the new game's one; --disc: an owned disc); --dog: the
@@ -21,7 +21,9 @@
 // --player-points: owner points earned by clears and not yet shown (the clears' notice pending).
 // --shops: the food, toy and interior shops open with their first goods; --walks: walks open;
 // --disc-game: the disc-competition level (the classes below N open); --theme: the first room's
-// theme (a room theme id: 4 to 6 the second layout).
+// theme (a room theme id: 4 to 6 the second layout); --replace: a player's save already in the
+// folder is replaced (without it, the tool refuses). Like the game, it holds the data folder
+// while it writes, and refuses while a running game holds it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "debug/PreparedSave.h"
+#include "engine/FolderLock.h"
 #include "save/SaveData.h"
 #include "startup/GameRegistration.h"
 
@@ -42,6 +45,7 @@ static std::vector<int32_t> Numbers(char* list) {
 
 int main(int argc, char** argv) {
     Morvane::PreparedSave files;
+    bool replace = false;
     int id = 0, count = 0, durable = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--new-day") == 0) {
@@ -94,15 +98,27 @@ int main(int argc, char** argv) {
             files.discGameLv = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--theme") == 0 && i + 1 < argc) {
             files.theme = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--replace") == 0) {
+            replace = true;
         } else {
             std::fprintf(stderr,
                          "usage: prepared_save [--new-day] [--releases FLAGS] [--throw-toy ID:COUNT:DURABILITY]... "
                          "[--feather ID:COUNT:DURABILITY]... [--disc ID:COUNT:DURABILITY]... [--dog] "
                          "[--clean C] [--food ID:COUNT]... [--hide-and-seek] [--clothes] [--interiors ID,...] [--catnip SLOT,...] "
                          "[--cat-powder N] [--decorate] [--points N] [--hotel] [--player-points N] [--shops] [--walks] "
-                         "[--disc-game N] [--theme ID]\n");
+                         "[--disc-game N] [--theme ID] [--replace]\n");
             return 2;
         }
+    }
+    engine::FolderLock lock;
+    if (std::string error; !lock.AcquireUserDataFolder(&error)) {
+        std::fprintf(stderr, "prepared_save: %s\n", error.c_str());
+        return 2;
+    }
+    if (!replace && Morvane::SaveData::ExistsUserDataFile()) {
+        std::fprintf(stderr, "prepared_save: a player's save is already in %s (--replace replaces it)\n",
+                     Morvane::SaveData::GetDataDirectoryPath().c_str());
+        return 2;
     }
     Morvane::RegisterGameTypes();
     const bool written = files.Write();
