@@ -90,7 +90,7 @@ engine::AssetPtr AssetBundleLoader::LoadAssetBlocking(const std::string& bundle,
 
 void AssetBundleLoader::LoadSceneAsync(const std::string& scene_name, std::function<void(const std::string&)> on_loaded,
                                        bool additive, const std::string& asset_bundle_name) {
-    std::string bundle = asset_bundle_name.empty() ? "scene_" + Lower(scene_name) : asset_bundle_name;
+    std::string bundle = asset_bundle_name.empty() ? ScenePackageName(scene_name) : asset_bundle_name;
     Instance()->StartRoutine(LoadSceneRoutine(scene_name, bundle, additive, std::move(on_loaded)));
 }
 
@@ -107,8 +107,10 @@ engine::Routine AssetBundleLoader::LoadSceneRoutine(std::string scene, std::stri
 
 bool AssetBundleLoader::HasScenePackage(const std::string& scene_name) {
     const auto& manifest = AssetBundleManager::Manifest();
-    return manifest && manifest->Contains("scene_" + Lower(scene_name));
+    return manifest && manifest->Contains(ScenePackageName(scene_name));
 }
+
+std::string AssetBundleLoader::ScenePackageName(const std::string& scene_name) { return "scene_" + Lower(scene_name); }
 
 void AssetBundleLoader::UnloadSceneBundle(const std::string& asset_bundle_name) {
     engine::Log::Info("Unload Scene AssetBundle. " + asset_bundle_name);

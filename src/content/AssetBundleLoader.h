@@ -67,6 +67,7 @@ public:
     static void UnloadSceneBundle(const std::string& asset_bundle_name);
     // Whether the content has the scene's package ("scene_" + the name in lower case).
     static bool HasScenePackage(const std::string& scene_name);
+    static std::string ScenePackageName(const std::string& scene_name);
 
     // The resident start-up templates, in load order; null until loaded (or when missing).
     struct FixedTemplates {

@@ -334,6 +334,22 @@ bool AssetBundleManager::IsAssetBundleDownloaded(const std::string& assetBundleN
     return S().m_LoadedAssetBundles.count(assetBundleName) > 0;
 }
 
+std::vector<std::string> AssetBundleManager::PackageWithDependencies(const std::string& assetBundleName) {
+    std::vector<std::string> packages{RemapVariantName(assetBundleName)};
+    if (!S().m_AssetBundleManifest) return packages;
+    for (const auto& dependency : S().m_AssetBundleManifest->GetAllDependencies(packages[0]))
+        packages.push_back(RemapVariantName(dependency));
+    return packages;
+}
+
+bool AssetBundleManager::HasFailed(const std::string& assetBundleName) {
+    return S().m_DownloadingErrors.count(assetBundleName) > 0;
+}
+
+void AssetBundleManager::ForgetFailure(const std::string& assetBundleName) {
+    S().m_DownloadingErrors.erase(assetBundleName);
+}
+
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
     std::string name = RemapVariantName(assetBundleName);
     bool removed = UnloadAssetBundleInternal(name);

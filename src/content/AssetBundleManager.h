@@ -3,7 +3,7 @@
 // dependencies, keeps one reference count per open package and runs the open and load
 // operations once per frame. Every open request (asynchronous asset load, scene load, blocking
 // load) is matched by exactly one UnloadAssetBundle of the same name; a package whose open
-// failed stays failed for the run. All state is static and main-thread only; the behaviour on the
+// failed stays failed for the run, unless a new copy of its file is written. All state is static and main-thread only; the behaviour on the
 // kept object "AssetBundleManager" runs the operations in its per-frame Update.
 #include <functional>
 #include <map>
@@ -74,6 +74,12 @@ public:
     // The open package when it and its dependencies are open; null with `error` set when one failed.
     static std::shared_ptr<LoadedAssetBundle> GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error);
     static bool IsAssetBundleDownloaded(const std::string& assetBundleName);
+    // The package (its variant chosen) followed by every package it depends on.
+    static std::vector<std::string> PackageWithDependencies(const std::string& assetBundleName);
+    // Whether the package's open failed in this run.
+    static bool HasFailed(const std::string& assetBundleName);
+    // A failed package whose file has been replaced since may be opened again.
+    static void ForgetFailure(const std::string& assetBundleName);
 
     // The variant of `name` chosen by the active variants ("base" -> "base.fr").
     static std::string RemapVariantName(const std::string& assetBundleName);

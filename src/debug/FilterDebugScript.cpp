@@ -387,8 +387,13 @@ void FilterDebugScript::changeAnimal() {
             self->_animals[static_cast<size_t>(index)] = pet;
             self->ShowPet(pet);
         }
-        // Only the scene's copy of the record takes the new look: nothing of it can reach a save.
-        if (AnimalDataAccessorPtr record = ScratchRecord(index)) {
+        // The pet's record takes the new look (the next save keeps it), and so does the scene's
+        // copy that its try-ons and the AR mind use; the tail stays as the record has it.
+        const std::vector<int> ids = UserData::GetInRoomAnimalIds();
+        AnimalDataAccessorPtr live =
+            index >= 0 && index < static_cast<int>(ids.size()) ? UserData::GetAnimalData(ids[static_cast<size_t>(index)]) : nullptr;
+        for (const AnimalDataAccessorPtr& record : {live, ScratchRecord(index)}) {
+            if (!record) continue;
             record->Data().typeInAnimal = param.animalType;
             record->Data().color = param.color;
         }

@@ -4,9 +4,10 @@
 // camera, the rooms, the pet (any cat breed, coat colour and tail), accessory try-ons and the
 // pause; FilterDebugActionScript is the action panel: it gives the pet the AR mind, moves it to
 // the render layer "ARAnimal" and orders any of the 35 actions.
-// The rule that matters: the scene never changes the player's saved state. A replaced pet's breed
-// and colour go into the scene's own copies of the pet records (ScratchRecord), which the try-ons
-// and the AR mind use; the live records, and so every later save, stay as they were.
+// The rule that matters: the scene changes the player's saved state in one way only. A replaced
+// pet's breed and colour go into the pet's record, which the next save keeps; the try-ons and the
+// AR mind work on the scene's own copies of the pet records (ScratchRecord), so nothing else of
+// theirs reaches a save.
 #include <array>
 #include <functional>
 #include <memory>

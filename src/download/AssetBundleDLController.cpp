@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UITypes.h"
 #include "engine/Log.h"
+#include "scene/SceneManagement.h"
 
 void AssetBundleDLController::RegisterTypes() {
     engine::RegisterUITypes();
@@ -28,6 +29,12 @@ void AssetBundleDLController::Start() {
         engine::Object::DontDestroyOnLoad(title);
     });
     _instance = engine::Ref<AssetBundleDLController>(this);
+    // A scene whose package is not on the device comes through the download before it loads.
+    Morvane::SceneManagement::SetPackageCheck([](const std::string& bundle, bool failed, std::function<void()> ready) {
+        auto* controller = Instance();
+        if (controller == nullptr || controller->Machine() == nullptr) return ready();
+        controller->Machine()->CheckScenePackages(bundle, failed, std::move(ready));
+    });
 }
 
 void AssetBundleDLController::Update() {
@@ -35,7 +42,9 @@ void AssetBundleDLController::Update() {
 }
 
 void AssetBundleDLController::OnDestroy() {
-    if (_instance.get() == this) _instance = {};
+    if (_instance.get() != this) return;
+    _instance = {};
+    Morvane::SceneManagement::SetPackageCheck(nullptr);
 }
 
 namespace {

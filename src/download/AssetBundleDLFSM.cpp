@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "content/AssetBundleLoader.h"
+#include "content/AssetBundleManager.h"
 #include "content/MultiLoader.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
@@ -25,6 +26,7 @@
 #include "engine/WebRequest.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/ui/Canvas.h"
+#include "ui/UICommon.h"
 
 using Morvane::DownloadAssetBundleUtils;
 using Morvane::ErrorCode;
@@ -194,16 +196,52 @@ AssetBundleDownloadUIResult AssetBundleDLFSM::CheckStartInGameDownload(AssetBund
     return AssetBundleDownloadUIResult::BeganDownload;
 }
 
+void AssetBundleDLFSM::CheckScenePackages(const std::string& bundle, bool failed, std::function<void()> ready) {
+    if (_reserveDownloadTiming != AssetBundleDownloadTiming::Never) {
+        _queued.push_back({AssetBundleDownloadTiming::ScenePackage, std::nullopt, nullptr, -1,
+                           [this, bundle, failed, ready] { CheckScenePackages(bundle, failed, ready); }});
+        return;
+    }
+    using AssetBundles::AssetBundleManager;
+    std::vector<std::string> fetch;
+    bool unobtainable = false;
+    for (const std::string& package : AssetBundleManager::PackageWithDependencies(bundle)) {
+        const bool broken = AssetBundleManager::HasFailed(package);
+        if (const auto* record = _localCatalog.GetRecord(package)) {
+            if (broken || !DownloadAssetBundleUtils::HasAssetBundleFile(package, record->_size)) fetch.push_back(package);
+        } else if (broken) {
+            unobtainable = true;
+        }
+    }
+    // A load that failed with nothing to fetch cannot be mended from here either.
+    if (failed && fetch.empty()) unobtainable = true;
+    if (fetch.empty() && !unobtainable) {
+        if (ready) ready();
+        return;
+    }
+    _reserveDownloadTiming = AssetBundleDownloadTiming::ScenePackage;
+    _operationTarget = DownloadDiff::CreatePackageDiff(bundle, fetch, _localCatalog, _downloadTerms);
+    engine::Log::Warning("download: " + bundle + " needs " + std::to_string(_operationTarget->TargetFiles().size()) +
+                         " package(s) fetched" + (unobtainable ? "; a package of it cannot be had" : ""));
+    _jobError = unobtainable ? ErrorCode::AssetBundle_ApplicationError(kUnobtainable) : "";
+    _onFinishDownload = std::move(ready);
+}
+
 // ---- Screen ----------------------------------------------------------------------------------
 
 void AssetBundleDLFSM::InstantiateUI() {
     if (_uiController || !_uiPrefab || !Controller()) return;
     engine::GameObject* screen = engine::Instantiate(_uiPrefab, Controller()->gameObject());
     if (screen == nullptr) return;
+    auto* canvas = screen->GetComponent<engine::Canvas>();
     if (_overrideSortOrder >= 0) {
-        if (auto* canvas = screen->GetComponent<engine::Canvas>()) canvas->sortingOrder(_overrideSortOrder);
+        if (canvas) canvas->sortingOrder(_overrideSortOrder);
         _overrideSortOrder = -1;
     }
+    // A download asked for while the scene curtain covers the screen answers above it.
+    if (engine::Canvas* curtain = Morvane::CurtainBehaviour::FindCurtainCanvas();
+        canvas && curtain && curtain->sortingOrder() >= canvas->sortingOrder())
+        canvas->sortingOrder(curtain->sortingOrder() + 1);
     _uiController = engine::Ref<AssetBundleDLUIController>(screen->GetComponent<AssetBundleDLUIController>());
 }
 
@@ -239,7 +277,9 @@ void AssetBundleDLFSM::ExecIdle() {
     if (_reserveDownloadTiming == AssetBundleDownloadTiming::Never && !_queued.empty()) {
         QueuedRequest next = std::move(_queued.front());
         _queued.erase(_queued.begin());
-        if (next.timing == AssetBundleDownloadTiming::Boot) {
+        if (next.start) {
+            next.start();
+        } else if (next.timing == AssetBundleDownloadTiming::Boot) {
             StartBootDownload(next.overrideSortOrder, std::move(next.onFinish));
         } else {
             // Storage was checked when the request was made.
@@ -267,6 +307,19 @@ void AssetBundleDLFSM::ExecCatalogDownload() {
 void AssetBundleDLFSM::InitDownloadSizeInform() {
     InstantiateUI();
     _sizeDialogClosed = false;
+    if (!_jobError.empty()) {
+        // Nothing to fetch can mend it: the dialog, then the caller tries again.
+        _routineDone = false;
+        if (Controller())
+            Controller()->StartRoutine([](AssetBundleDLFSM* self, std::string code) -> engine::Routine {
+                {
+                    auto dialog = OpenErrorDialogCoroutine(self->_uiController, std::move(code));
+                    co_await dialog;
+                }
+                self->NextStateInt(static_cast<int>(State::Cleanup));
+            }(this, _jobError));
+        return;
+    }
     if (!_operationTarget || !_operationTarget->HasDownloadFile()) {
         NextStateInt(static_cast<int>(State::AssetBundleUpdate));
         return;
@@ -284,7 +337,7 @@ void AssetBundleDLFSM::InitDownloadSizeInform() {
 
 void AssetBundleDLFSM::ExecDownloadSizeInform() {
     DevText("DownloadSizeInform");
-    if (_sizeDialogClosed) NextStateInt(static_cast<int>(State::AssetBundleUpdate));
+    if (_sizeDialogClosed && _jobError.empty()) NextStateInt(static_cast<int>(State::AssetBundleUpdate));
 }
 
 void AssetBundleDLFSM::InitAssetBundleUpdate() {
@@ -335,6 +388,7 @@ void AssetBundleDLFSM::InitCleanup() {
     _onFinishDownload = nullptr;
     _reserveDownloadTiming = AssetBundleDownloadTiming::Never;
     _operationTarget.reset();
+    _jobError.clear();
     if (onFinish) onFinish();
     DestroyUI();
     NextStateInt(static_cast<int>(State::Idle));

@@ -58,6 +58,7 @@ public:
     // Codes beyond the size (13-0001) and digest (13-0002) mismatches.
     static constexpr int kWriteFailed = 3;       // 13-0003: a package or list could not be written
     static constexpr int kMalformedConfig = 4;   // 13-0004: a catalog or terms file cannot be read
+    static constexpr int kUnobtainable = 5;      // 13-0005: a package neither the device nor the catalog has
 
     explicit AssetBundleDLFSM(AssetBundleDLController* controller);
     ~AssetBundleDLFSM();
@@ -72,6 +73,14 @@ public:
                                                          std::function<void()> onFinish, bool ignoreStorageOver);
     AssetBundleDownloadUIResult SimulateCheckStartInGameDownload(AssetBundleDownloadTiming timing,
                                                                  const Parameters* parameters, bool ignoreStorageOver);
+
+    // Before a scene loads (failed false), and again once its load has failed (failed true): the
+    // scene's package and what it depends on must be readable. A package of the catalog that is
+    // not on the device, or whose open failed, is fetched as a job of its own (with the other
+    // packages of its terms), whose failures show the error dialog and are retried after it; a
+    // failed package the catalog does not list shows the error dialog with 13-0005. `ready` runs
+    // at once when nothing is missing, else when that job ends.
+    void CheckScenePackages(const std::string& bundle, bool failed, std::function<void()> ready);
 
     bool IsRequireApplicationUpdate() const;
     static bool TryConvertVersionLongValue(const std::string& text, std::int64_t& value);
@@ -152,7 +161,10 @@ private:
         std::optional<Parameters> parameters;
         std::function<void()> onFinish;
         int overrideSortOrder = -1;  // for a boot pass
+        std::function<void()> start;  // a scene's packages: asked again once the machine is free
     };
+    // The error a reserved job shows instead of fetching anything (empty: none).
+    std::string _jobError;
     std::vector<QueuedRequest> _queued;  // requests made while a job was reserved or running
 
     bool _loadingDone = false;

@@ -3,6 +3,7 @@
 // dialogs; the final phase records the result.
 #include <algorithm>
 
+#include "content/AssetBundleManager.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLFSM.h"
 #include "download/AssetBundleDLUIController.h"
@@ -130,7 +131,11 @@ engine::Routine AssetDownloadSubCoroutine(std::shared_ptr<TransferRun> run, std:
                 auto awaited2 = DownloadAndWriteCoroutine(diff, worker, error);
                 co_await awaited2;
             }
-            if (!error) break;
+            if (!error) {
+                // A new copy of the file: an open of the old one that failed says nothing of it.
+                AssetBundles::AssetBundleManager::ForgetFailure(diff._record._path);
+                break;
+            }
             worker->_wait_error_dialog = true;
             run->Error(*error, worker);
             while (worker->_wait_error_dialog) co_await engine::NextFrame();

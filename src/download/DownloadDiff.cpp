@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "download/DownloadAssetBundleUtils.h"
+
 namespace {
 
 using Morvane::AnimalColorSaveData;
@@ -117,6 +119,27 @@ DownloadTargetData DownloadDiff::CreateDownloadableDiff(AssetBundleDownloadTimin
         }
         const Catalog& source = latest != nullptr ? *latest : local;
         if (const auto* r = source.GetRecord(t.assetBundleName)) job.RegisterNewFile({Catalog::DiffOperation::New, *r}, t);
+    }
+    return job;
+}
+
+DownloadTargetData DownloadDiff::CreatePackageDiff(const std::string& scene, const std::vector<std::string>& packages,
+                                                   const Catalog& local, const DownloadTermsData& terms) {
+    DownloadTargetData job;
+    for (const std::string& path : packages)
+        if (const auto* r = local.GetRecord(path)) job.RegisterFile({Catalog::DiffOperation::New, *r});
+    const auto* own = terms.GetAssetTermsList(scene);
+    if (own == nullptr) return job;
+    for (const auto& term : *own) {
+        job.RegisterTerm(term);
+        const auto* sameTiming = terms.GetTimingTermsList(term.timing);
+        if (sameTiming == nullptr) continue;
+        for (const auto& mate : *sameTiming) {
+            if (mate.CreateTermString() != term.CreateTermString()) continue;
+            const auto* r = local.GetRecord(mate.assetBundleName);
+            if (r && !Morvane::DownloadAssetBundleUtils::HasAssetBundleFile(r->_path, r->_size))
+                job.RegisterFile({Catalog::DiffOperation::New, *r});
+        }
     }
     return job;
 }

@@ -71,6 +71,12 @@ public:
                                                      const std::optional<DownloadRestartData>& restart,
                                                      const DownloadedAssetSet& downloaded, const DownloadTermsData& terms);
 
+    // The job that brings back `packages` (those listed in `local`, whatever the device holds of
+    // them) for the scene package `scene`, with the other packages of the scene's terms that are
+    // not on the device, and records those terms.
+    static DownloadTargetData CreatePackageDiff(const std::string& scene, const std::vector<std::string>& packages,
+                                                const Catalog& local, const DownloadTermsData& terms);
+
     static bool IsOpen(const AssetBundleDownloadTermParam& term, AssetBundleDownloadTiming timing,
                        const std::vector<AssetBundleDownloadTermParameter>* parameters);
     static bool CheckOpenAnimal(const AssetBundleDownloadTermParam& term, const Morvane::AnimalColorSaveData& entry);

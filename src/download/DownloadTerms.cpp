@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<AssetBundleDownloadTiming, const char*>, 12> kTimings{{
+constexpr std::array<std::pair<AssetBundleDownloadTiming, const char*>, 13> kTimings{{
     {AssetBundleDownloadTiming::Never, "Never"},
     {AssetBundleDownloadTiming::Boot, "Boot"},
     {AssetBundleDownloadTiming::Kennel, "Kennel"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<AssetBundleDownloadTiming, const char*>, 12> kTim
     {AssetBundleDownloadTiming::DiscPlay, "DiscPlay"},
     {AssetBundleDownloadTiming::HomeThemeChange, "HomeThemeChange"},
     {AssetBundleDownloadTiming::HideAndSeek, "HideAndSeek"},
+    {AssetBundleDownloadTiming::ScenePackage, "ScenePackage"},
 }};
 
 constexpr std::array<const char*, 7> kCategories{"BuiltIn",        "Always",     "ContentRelease", "Never",

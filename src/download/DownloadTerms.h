@@ -23,6 +23,8 @@ enum class AssetBundleDownloadTiming : int {
     DiscPlay = 10,
     HomeThemeChange = 14,
     HideAndSeek = 16,
+    // Not a timing of the terms: the job that fetches what a scene about to load lacks.
+    ScenePackage = 100,
 };
 
 enum class AssetBundleDownloadTermCategory : int {

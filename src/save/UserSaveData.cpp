@@ -122,6 +122,7 @@ bool UserSaveData::ReadBytes(int load_version, DataStream& s) {
     r.tutorialFlags = s.ReadInt32(), r.recommendCount = s.ReadInt32();
     if (s.Failed()) return false;
     r.DropMissingPetIds();
+    r.KeyRoomsByIndex();
     if (!r.CheckIds()) return false;
     *this = std::move(r);
     return true;
@@ -145,12 +146,21 @@ void UserSaveData::DropMissingPetIds() {
                              " hotel pet id(s) without a record dropped");
 }
 
+// A room's key is its place in the room list, and the game looks rooms up either way; a file
+// written elsewhere may number them otherwise, so each room takes its place as its key.
+void UserSaveData::KeyRoomsByIndex() {
+    for (size_t i = 0; i < roomDatas.size(); ++i) {
+        if (roomDatas[i]->id == static_cast<int32_t>(i)) continue;
+        engine::Log::Warning("room " + std::to_string(roomDatas[i]->id) + " is room " + std::to_string(i) +
+                             " of the list; it takes that id");
+        roomDatas[i]->id = static_cast<int32_t>(i);
+    }
+}
+
 bool UserSaveData::CheckIds() const {
     std::set<int32_t> petIds;
     for (const auto& pet : animalDatas)
         if (!petIds.insert(pet->Id()).second) return false;
-    for (size_t i = 0; i < roomDatas.size(); ++i)
-        if (roomDatas[i]->id != static_cast<int32_t>(i)) return false;
     return roomDatas.empty() ? activeRoomId == 0
                              : activeRoomId >= 0 && activeRoomId < static_cast<int32_t>(roomDatas.size());
 }

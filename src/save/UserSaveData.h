@@ -96,6 +96,7 @@ struct UserSaveData {
 
 private:
     void DropMissingPetIds();
+    void KeyRoomsByIndex();
     bool CheckIds() const;
 };
 

@@ -31,6 +31,7 @@ struct State {
     bool awaitingTarget = false;  // the target's load has been started and has not reported
     // The switch asked for while one runs; a later request replaces it.
     std::optional<std::pair<int, std::optional<std::any>>> queued;
+    SceneManagement::PackageCheck packageCheck;
 };
 
 State& S() {
@@ -124,8 +125,15 @@ void SceneManagement::OnEmptyLoaded(Kind kind) {
     else LoadTarget(kind);
 }
 
+void SceneManagement::SetPackageCheck(PackageCheck check) { S().packageCheck = std::move(check); }
+
 void SceneManagement::LoadTarget(Kind kind) {
     std::string name = TargetSceneName(kind);
+    if (!S().packageCheck) return StartTargetLoad(kind, name);
+    S().packageCheck(AssetBundleLoader::ScenePackageName(name), false, [kind, name] { StartTargetLoad(kind, name); });
+}
+
+void SceneManagement::StartTargetLoad(Kind kind, const std::string& name) {
     if (Info(kind).memoryLog) ToMemoryLog(true, 0);
     DebugLogManager::startLoadSceneLog(name);
     S().awaitingTarget = true;
@@ -136,13 +144,20 @@ void SceneManagement::LoadTarget(Kind kind) {
     });
     AssetBundleLoader::LoadSceneAsync(
         name,
-        [name](const std::string& bundle) {
+        [kind, name](const std::string& bundle) {
             S()._cr_scene_bundle_name = bundle;
             // The load has ended; a target that did not load by now never will.
             if (!S().awaitingTarget) return;
-            engine::Log::Warning("scene switch: " + name + " did not load");
             S().awaitingTarget = false;
-            FinishSwitch();
+            if (!S().packageCheck) {
+                engine::Log::Warning("scene switch: " + name + " did not load");
+                return FinishSwitch();
+            }
+            engine::Log::Warning("scene switch: " + name + " did not load; its package is asked for again");
+            // The failed request still holds what it depends on; the next attempt makes its own.
+            AssetBundleLoader::UnloadSceneBundle(bundle);
+            S()._cr_scene_bundle_name.clear();
+            S().packageCheck(bundle, true, [kind] { LoadTarget(kind); });
         },
         false, "");
 }

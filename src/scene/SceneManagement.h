@@ -75,6 +75,13 @@ public:
     static void resetAnimalMaterial();
     static void ToMemoryLog(bool isOn, int number);
 
+    // Asked for the target's package before a target scene loads (failed false), and again when
+    // its load failed (failed true): the host makes sure the package and what it depends on can
+    // be read, and calls `ready` once they can, on which the target loads (again). Without a host
+    // a target loads as it stands, and one that fails leaves the switch on "empty".
+    using PackageCheck = std::function<void(const std::string& bundle, bool failed, std::function<void()> ready)>;
+    static void SetPackageCheck(PackageCheck check);
+
     // Read-outs of the switch state.
     static bool FirstKennelFlag();
     static bool IsMaterialChange();
@@ -99,6 +106,7 @@ private:
     static void Switch(Kind kind, std::optional<std::any> arg);
     static void OnEmptyLoaded(Kind kind);
     static void LoadTarget(Kind kind);
+    static void StartTargetLoad(Kind kind, const std::string& name);
     static void OnTargetLoaded(Kind kind);
     static void FinishSwitch();
     static std::string TargetSceneName(Kind kind);

@@ -194,6 +194,12 @@ LoadingAnim* CurtainBehaviour::FindLoadingAnim() {
     return nullptr;
 }
 
+engine::Canvas* CurtainBehaviour::FindCurtainCanvas() {
+    for (CurtainBehaviour* c : engine::Object::FindObjectsOfType<CurtainBehaviour>())
+        if (c->_loading) return c->GetComponentInParent<engine::Canvas>(true);
+    return nullptr;
+}
+
 void CurtainBehaviour::InitCurtain() {
     if (_inited) return;
     _inited = true;

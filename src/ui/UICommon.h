@@ -105,6 +105,8 @@ public:
     LoadingAnim* loadingAnim() const { return _loadingAnim.get(); }
     // The first live loading animation; null when there is none.
     static LoadingAnim* FindLoadingAnim();
+    // The canvas of the scene-switch curtain; null when there is none.
+    static engine::Canvas* FindCurtainCanvas();
 
 protected:
     void Awake() override;

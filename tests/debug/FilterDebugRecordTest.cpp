@@ -13,21 +13,24 @@
 #include "engine/render/Camera.h"
 #include "pet/body/AnimalController.h"
 #include "pet/body/AnimalUtils.h"
+#include "save/SaveFileFormat.h"
 #include "save/UserData.h"
+#include "save/UserSaveData.h"
 #include "startup/GameRegistration.h"
 #include "support/Frames.h"
 
 using namespace Morvane;
 
-// The scene's pet replacement takes the new breed and colour into its own copy of the record:
-// the live record, which every later save writes, keeps the pet as it was.
-TEST(FilterDebugScene, AReplacedPetLeavesTheLiveRecordAsItWas) {
+// The scene's pet replacement writes the new breed and colour into the pet's record, which the
+// next save keeps (the tail stays as recorded); the scene's own copy, which its try-ons and the
+// AR mind use, takes them too.
+TEST(FilterDebugScene, AReplacedPetsBreedAndColourGoIntoItsRecord) {
     debugtest::UseBuiltContent();
     UserData::Init();
     AnimalDataAccessorPtr live = UserData::AddAnimalData(-1);
     ASSERT_NE(live, nullptr);
     live->Data().SetDefault();
-    live->Data().SetPersonalData("Mike", Animal::Cat, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
+    live->Data().SetPersonalData("Mike", Animal::Cat, 1, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
                                  AnimalTail::Long, 0, 0);
     engine::GameObject* old = engine::GameObject::Create("OldPet");
     AnimalUtils::_inRoomAnimals = {old};
@@ -50,7 +53,7 @@ TEST(FilterDebugScene, AReplacedPetLeavesTheLiveRecordAsItWas) {
     }, true);
     EXPECT_EQ(pets, 1) << "two quick presses replace the pet once";
 
-    EXPECT_EQ(live->Data().color, 1);
+    EXPECT_EQ(live->Data().color, 2);
     EXPECT_EQ(live->Data().typeInAnimal, 0);
     EXPECT_EQ(live->Data().tailType, AnimalTail::Long);
     AnimalDataAccessorPtr scratch = FilterDebugScript::ScratchRecord(0);
@@ -58,7 +61,13 @@ TEST(FilterDebugScene, AReplacedPetLeavesTheLiveRecordAsItWas) {
     EXPECT_NE(scratch, live);
     EXPECT_EQ(scratch->Data().color, 2);
     EXPECT_EQ(scratch->Data().typeInAnimal, 0);
-    EXPECT_EQ(UserData::GetAnimalData(live->Id())->Data().color, 1);
+    // What the next save writes of the player: the pet as replaced.
+    UserSaveData saved;
+    const Bytes bytes = UserData::GetUserData().GetBytes();
+    ASSERT_TRUE(saved.SetBytes(SAVE_DATA_VERSION, bytes, static_cast<int>(bytes.size()), 0));
+    ASSERT_EQ(saved.animalDatas.size(), 1u);
+    EXPECT_EQ(saved.animalDatas[0]->Data().typeInAnimal, 0);
+    EXPECT_EQ(saved.animalDatas[0]->Data().color, 2);
     AnimalUtils::_inRoomAnimals.clear();
 }
 

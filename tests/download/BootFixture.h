@@ -91,12 +91,12 @@ protected:
         if (timing != AssetBundleDownloadTiming::Never)
             terms.push_back({AssetBundleDownloadTermCategory::Always, "", 0, timing, path});
     }
-    // The shader package the build packed, so the boot's set-up step finds its collection.
-    void AddPackedShaders() {
-        AddPackageBytes("preload_shaders",
-                        ReadFile(_packedServer + "/fennigo-content/dev/MorvaneSPClientCat/Android/AssetBundle/1.0.0/preload_shaders"),
-                        AssetBundleDownloadTiming::Boot);
+    // The bytes of a package the build packed for its content server; empty when it has none.
+    std::string PackedPackage(const std::string& path) const {
+        return ReadFile(_packedServer + "/fennigo-content/dev/MorvaneSPClientCat/Android/AssetBundle/1.0.0/" + path);
     }
+    // The shader package the build packed, so the boot's set-up step finds its collection.
+    void AddPackedShaders() { AddPackageBytes("preload_shaders", PackedPackage("preload_shaders"), AssetBundleDownloadTiming::Boot); }
     std::string CatalogPath() const { return platform + "/Catalog/" + kVersion + "/catalog.json"; }
     std::string ServerPath(const std::string& package) const {
         return "bucket/build7/Proj/Android/AssetBundle/" + std::string(kVersion) + "/" + package;

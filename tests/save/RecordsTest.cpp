@@ -128,7 +128,6 @@ TEST(UserSaveData, DamagedRecordsAreRefusedAndLeaveTheRecord) {
         {"four rooms", [](UserSaveData& r) {
              for (int i = 2; i < 4; ++i) r.roomDatas.push_back(std::make_shared<RoomDataAccessor>(i, i, -1));
          }},
-        {"room id not its index", [](UserSaveData& r) { r.roomDatas[1]->id = 5; }},
         {"active room outside the list", [](UserSaveData& r) { r.activeRoomId = 2; }},
         {"negative active room", [](UserSaveData& r) { r.activeRoomId = -1; }},
         {"two pets with one id", [](UserSaveData& r) { r.animalDatas[1]->Data().id = 1; }},
@@ -158,6 +157,38 @@ TEST(UserSaveData, PetIdsWithoutARecordReadAsAbsentAndAreNotWrittenBack) {
         clean.roomDatas[0]->inRoomAnimalID = -1;
         return clean.GetBytes();
     }());
+}
+
+// A room numbered otherwise than its place in the list is no reason to refuse the file: each
+// room keeps what it holds and takes its place as its key, which the next save writes.
+TEST(UserSaveData, RoomsNumberedOtherwiseLoadKeyedByTheirPlace) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> ids;
+    };
+    const std::vector<Case> cases = {
+        {"an id beyond the list", {0, 5}},
+        {"two rooms with one id", {0, 0}},
+        {"ids swapped", {1, 0}},
+        {"a negative id", {-3, 1}},
+    };
+    const UserSaveData expected = FilledRecord();
+    for (const auto& c : cases) {
+        UserSaveData edited = FilledRecord().Clone();
+        for (size_t i = 0; i < c.ids.size(); ++i) edited.roomDatas[i]->id = c.ids[i];
+        UserSaveData back;
+        engine::LogCapture log;
+        ASSERT_TRUE(ReadBack(edited.GetBytes(), back)) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "takes that id")) << c.name;
+        ASSERT_EQ(back.roomDatas.size(), 2u) << c.name;
+        EXPECT_EQ(back.roomDatas[0]->id, 0) << c.name;
+        EXPECT_EQ(back.roomDatas[1]->id, 1) << c.name;
+        EXPECT_EQ(back.roomDatas[0]->inRoomAnimalID, 1) << c.name;
+        EXPECT_EQ(back.roomDatas[1]->smallInteriorParams.size(), 2u) << c.name;
+        EXPECT_EQ(back.activeRoomId, 1) << c.name;
+        EXPECT_EQ(back.point, 1234) << c.name;
+        EXPECT_EQ(back.GetBytes(), expected.GetBytes()) << c.name;
+    }
 }
 
 TEST(UserSaveData, ThreeRoomsAreRead) {

@@ -28,6 +28,7 @@
 #include "startup/title/TitleController.h"
 #include "startup/title/TitleLogoController.h"
 #include "transfer/SaveDataMigrationController.h"
+#include "ui/UICommon.h"
 #include "ui/Loading.h"
 #include "ui/NotationController.h"
 #include "ui/SaveFailedNotice.h"
@@ -36,11 +37,7 @@ namespace Morvane {
 namespace {
 
 // The resident curtain's object, as the start-up load instantiated it.
-engine::Canvas* CurtainCanvas() {
-    engine::GameObject* curtain = engine::GameObject::Find("UILoading(Clone)");
-    if (!curtain) curtain = engine::GameObject::Find("UILoading");
-    return curtain ? curtain->GetComponent<engine::Canvas>() : nullptr;
-}
+engine::Canvas* CurtainCanvas() { return CurtainBehaviour::FindCurtainCanvas(); }
 
 // The integer value of a version text; none (a content error, logged) for a text that is not
 // a whole decimal integer.
