@@ -90,7 +90,7 @@ engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> w
         co_return;
     }
     if (request->bodyWriteFailed()) {
-        engine::Log::Error("download: " + request->error());
+        DownloadAssetBundleUtils::ReportWriteFailure(request->error());
         error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
         co_return;
     }
@@ -111,7 +111,7 @@ engine::Routine DownloadAndWriteCoroutine(Diff diff, std::shared_ptr<Instance> w
     }
     std::string why;
     if (!request->KeepBodyFile(&why)) {
-        engine::Log::Error("download: " + why);
+        DownloadAssetBundleUtils::ReportWriteFailure(why);
         error = ErrorCode::AssetBundle_ApplicationError(AssetBundleDLFSM::kWriteFailed);
     }
 }

@@ -1,5 +1,6 @@
 #include "download/DownloadAssetBundleUtils.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -152,13 +153,19 @@ engine::Routine DownloadAssetBundleUtils::ReadLocalTextFile(
     co_return;
 }
 
+void DownloadAssetBundleUtils::ReportWriteFailure(const std::string& why) {
+    engine::Log::Error("download: " + why);
+    static std::atomic<bool> told{false};
+    if (engine::DeviceIsFull(why) && !told.exchange(true)) engine::TellDiskFull("the downloaded content cannot be stored", why);
+}
+
 engine::Routine DownloadAssetBundleUtils::WriteLocalFile(std::string path, std::string data, std::uint64_t size,
                                                          bool cloudBackup, std::function<void(bool)> onComplete) {
     (void)cloudBackup;  // no cloud backup on this platform
     if (size < data.size()) data.resize(size);
     auto write = engine::FileWrite::Start(path, std::move(data));
     while (!write->isDone()) co_await engine::NextFrame();
-    if (!write->ok()) engine::Log::Error("download: " + write->error());
+    if (!write->ok()) ReportWriteFailure(write->error());
     if (onComplete) onComplete(write->ok());
 }
 

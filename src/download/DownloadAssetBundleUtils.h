@@ -69,6 +69,9 @@ public:
 
     static bool CompareAssetBundleHash(const std::vector<std::uint8_t>& first, const std::vector<std::uint8_t>& second);
 
+    // Logs a file of the download that could not be written; a full disk is also told on the
+    // terminal, once a run (the download's error dialog offers the retry that meets it again).
+    static void ReportWriteFailure(const std::string& why);
     // Step routines. The read completes in its first step; the writes poll an asynchronous
     // write once per frame and report whether the file was written.
     static engine::Routine ReadLocalTextFile(std::string path, std::function<void(std::optional<std::string>)> onComplete);

@@ -16,13 +16,16 @@ bool FileWrite::WriteNow(const std::string& path, const std::string& data, std::
     const std::string temp = path + ".part";
     std::FILE* file = std::fopen(temp.c_str(), "wb");
     if (file == nullptr) return fail(std::string("cannot open (") + std::strerror(errno) + ")");
+    errno = 0;
     const bool written = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
     const bool flushed = std::fflush(file) == 0;
+    const int writeErrno = errno;
     const bool closed = std::fclose(file) == 0;
+    const int reason = writeErrno != 0 ? writeErrno : errno;
     std::error_code ec;
     if (!written || !flushed || !closed) {
         std::filesystem::remove(temp, ec);
-        return fail("cannot write");
+        return fail(reason != 0 ? std::string("cannot write (") + std::strerror(reason) + ")" : std::string("cannot write"));
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
@@ -75,6 +78,14 @@ bool FileWrite::ok() const {
 const std::string& FileWrite::error() const {
     Settle();
     return _error;
+}
+
+bool DeviceIsFull(const std::string& why) {
+    return why.find(std::strerror(ENOSPC)) != std::string::npos || why.find(std::strerror(EDQUOT)) != std::string::npos;
+}
+
+void TellDiskFull(const std::string& what, const std::string& why) {
+    std::fprintf(stderr, "fennigo: the disk is full, so %s (%s): free some space on it\n", what.c_str(), why.c_str());
 }
 
 }  // namespace engine

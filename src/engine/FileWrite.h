@@ -37,4 +37,9 @@ private:
     mutable std::string _error;
 };
 
+// A write's reason names the system's word for a full device (no space left, quota exceeded).
+bool DeviceIsFull(const std::string& why);
+// One line on the terminal: the disk is full, so `what` (why), and what to do about it.
+void TellDiskFull(const std::string& what, const std::string& why);
+
 }  // namespace engine

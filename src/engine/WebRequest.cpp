@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -39,25 +41,37 @@ struct WebRequest::State {
     std::FILE* file = nullptr;
     EVP_MD_CTX* md5 = nullptr;
     bool writeFailed = false;
+    int writeErrno = 0;  // the system's reason of the failed write
     std::vector<std::uint8_t> digest;
     bool kept = false;  // the game's, after `done`
 
     std::string PartPath() const { return bodyFile + ".part"; }
+    std::string WriteError() const {
+        return "cannot write " + PartPath() + (writeErrno != 0 ? std::string(": ") + std::strerror(writeErrno) : std::string());
+    }
     // Transfer thread: the body's next bytes into the file and the digest.
     bool WriteToFile(const char* data, size_t n) {
         if (!file) {
             file = std::fopen(PartPath().c_str(), "wb");
+            if (!file) writeErrno = errno;
             md5 = EVP_MD_CTX_new();
             if (!file || !md5 || EVP_DigestInit_ex(md5, EVP_md5(), nullptr) != 1) return false;
         }
-        return std::fwrite(data, 1, n, file) == n && EVP_DigestUpdate(md5, data, n) == 1;
+        if (std::fwrite(data, 1, n, file) != n) {
+            writeErrno = errno;
+            return false;
+        }
+        return EVP_DigestUpdate(md5, data, n) == 1;
     }
     // Transfer thread, at the end: the file closed (removed unless the transfer succeeded) and
     // the digest read out.
     void CloseFile(bool succeeded) {
         if (bodyFile.empty()) return;
         if (succeeded && !file) writeFailed = !WriteToFile("", 0);  // an empty body is still a file
-        if (file && std::fclose(file) != 0) writeFailed = true;
+        if (file && std::fclose(file) != 0) {
+            if (!writeFailed) writeErrno = errno;
+            writeFailed = true;
+        }
         file = nullptr;
         if (md5) {
             unsigned char out[EVP_MAX_MD_SIZE];
@@ -171,14 +185,14 @@ private:
         } else {
             state.result = WebRequest::Result::ConnectionError;
             state.error = state.tooLarge ? "the body is longer than " + std::to_string(state.maxBody) + " bytes"
-                          : state.writeFailed ? "cannot write " + state.PartPath()
+                          : state.writeFailed ? state.WriteError()
                           : state.errorBuffer[0] ? std::string(state.errorBuffer)
                                                  : std::string(curl_easy_strerror(code));
         }
         state.CloseFile(state.result == WebRequest::Result::Success);
         if (state.writeFailed && state.result == WebRequest::Result::Success) {
             state.result = WebRequest::Result::ConnectionError;
-            state.error = "cannot write " + state.PartPath();
+            state.error = state.WriteError();
         }
         if (state.result != WebRequest::Result::Success) state.body.clear();
         curl_multi_remove_handle(_multi, easy);

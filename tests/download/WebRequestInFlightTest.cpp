@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "download/DownloadAssetBundleUtils.h"
+#include "engine/FileWrite.h"
 #include "engine/Settings.h"
 #include "engine/WebRequest.h"
 #include "support/TestEnvironment.h"
@@ -93,6 +95,43 @@ TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(saved)) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"kept.bin"});
+}
+
+// A body or a file that meets a full disk keeps the system's reason, which tells it apart from
+// other failures; the download says so on the terminal once, however often its retry meets it.
+TEST(WebRequest, AWriteThatMeetsAFullDiskSaysSo) {
+    namespace fs = std::filesystem;
+    const fs::path served = fs::path(testsupport::TestFolder()) / "served", saved = fs::path(testsupport::TestFolder()) / "saved";
+    fs::create_directories(served);
+    fs::create_directories(saved);
+    std::ofstream(served / "abc.bin") << "abc";
+    downloadtest::LoopbackServer server(served.string());
+    fs::create_symlink("/dev/full", saved / "full.bin.part");
+    auto request = engine::WebRequest::Get(server.Endpoint() + "abc.bin");
+    request->SetBodyFile((saved / "full.bin").string());
+    request->Send();
+    WaitFor([&] { return request->isDone(); });
+    EXPECT_TRUE(request->bodyWriteFailed());
+    EXPECT_TRUE(engine::DeviceIsFull(request->error())) << request->error();
+
+    fs::create_symlink("/dev/full", saved / "list.json.part");
+    std::string why;
+    EXPECT_FALSE(engine::FileWrite::WriteNow((saved / "list.json").string(), "{}", &why));
+    EXPECT_TRUE(engine::DeviceIsFull(why)) << why;
+    EXPECT_FALSE(fs::exists(saved / "list.json"));
+
+    std::string other;
+    EXPECT_FALSE(engine::FileWrite::WriteNow((saved / "no-folder" / "x.json").string(), "{}", &other));
+    EXPECT_FALSE(engine::DeviceIsFull(other)) << other;
+
+    testing::internal::CaptureStderr();
+    Morvane::DownloadAssetBundleUtils::ReportWriteFailure(other);
+    Morvane::DownloadAssetBundleUtils::ReportWriteFailure(why);
+    Morvane::DownloadAssetBundleUtils::ReportWriteFailure(request->error());
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::string line = "fennigo: the disk is full, so the downloaded content cannot be stored (" + why + "): free some space on it\n";
+    EXPECT_NE(told.find(line), std::string::npos) << told;
+    EXPECT_EQ(told.find("the disk is full"), told.rfind("the disk is full")) << told;  // once
 }
 
 // A server that takes longer to answer than the stall guard allows: a request without a time-out
