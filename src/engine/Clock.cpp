@@ -11,6 +11,7 @@ struct ClockState {
     std::mutex mutex;
     std::optional<TimePoint> fixed;
     std::optional<std::chrono::minutes> offset;
+    std::chrono::milliseconds monotonicAhead{0};
 };
 
 ClockState& State() {
@@ -45,6 +46,12 @@ std::chrono::minutes Clock::LocalOffset() {
 
 TimePoint Clock::LocalNow() { return UtcNow() + LocalOffset(); }
 
+MonotonicPoint Clock::MonotonicNow() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return std::chrono::steady_clock::now() + s.monotonicAhead;
+}
+
 void Clock::SetFixed(TimePoint utc) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -63,11 +70,18 @@ void Clock::SetLocalOffset(std::chrono::minutes offset) {
     s.offset = offset;
 }
 
+void Clock::AdvanceMonotonic(std::chrono::milliseconds delta) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (delta.count() > 0) s.monotonicAhead += delta;  // it never runs backwards
+}
+
 void Clock::UseSystem() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.fixed.reset();
     s.offset.reset();
+    s.monotonicAhead = std::chrono::milliseconds(0);
 }
 
 CivilTime Clock::ToCivil(TimePoint t) {

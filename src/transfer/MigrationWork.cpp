@@ -96,6 +96,20 @@ bool Take(const nlohmann::json& record, const char* key, V& field) {
     }
 }
 
+// The fields of the download work file, which the completion work file begins with.
+Json DownloadRecord(const std::string& migrationCode, const std::string& password, const std::string& localUUID) {
+    Json record;
+    record["_migrationCode"] = migrationCode;
+    record["_password"] = password;
+    record["_localUUID"] = localUUID;
+    return record;
+}
+
+bool TakeDownloadFields(const nlohmann::json& record, FSMClass::MigrationDownloadWork& work) {
+    return Take(record, "_migrationCode", work._migrationCode) && Take(record, "_password", work._password) &&
+           Take(record, "_localUUID", work._localUUID);
+}
+
 }  // namespace
 
 // ---- Encrypter
@@ -162,19 +176,14 @@ bool FSMClass::MigrationDownloadWork::Exists() { return std::filesystem::exists(
 
 bool FSMClass::MigrationDownloadWork::Write(const std::string& migrationCode, const std::string& password,
                                             const std::string& localUUID) {
-    Json record;
-    record["_migrationCode"] = migrationCode;
-    record["_password"] = password;
-    record["_localUUID"] = localUUID;
-    return WriteRecord(FilePath(), record);
+    return WriteRecord(FilePath(), DownloadRecord(migrationCode, password, localUUID));
 }
 
 std::optional<FSMClass::MigrationDownloadWork> FSMClass::MigrationDownloadWork::Read() {
     auto record = ReadRecord(FilePath());
     if (!record) return std::nullopt;
     MigrationDownloadWork work;
-    if (!Take(*record, "_migrationCode", work._migrationCode) || !Take(*record, "_password", work._password) ||
-        !Take(*record, "_localUUID", work._localUUID)) {
+    if (!TakeDownloadFields(*record, work)) {
         engine::Log::Warning("[Migration] the download work file holds a field of the wrong type");
         return std::nullopt;
     }
@@ -182,5 +191,30 @@ std::optional<FSMClass::MigrationDownloadWork> FSMClass::MigrationDownloadWork::
 }
 
 void FSMClass::MigrationDownloadWork::Delete() { RemoveFile(FilePath()); }
+
+// ---- MigrationCompleteWork
+
+std::string FSMClass::MigrationCompleteWork::FilePath() { return WorkFilePath("migration_complete_work"); }
+
+bool FSMClass::MigrationCompleteWork::Exists() { return std::filesystem::exists(FilePath()); }
+
+bool FSMClass::MigrationCompleteWork::Write(const MigrationDownloadWork& download, std::int32_t divideCount) {
+    Json record = DownloadRecord(download._migrationCode, download._password, download._localUUID);
+    record["_divideCount"] = divideCount;
+    return WriteRecord(FilePath(), record);
+}
+
+std::optional<FSMClass::MigrationCompleteWork> FSMClass::MigrationCompleteWork::Read() {
+    auto record = ReadRecord(FilePath());
+    if (!record) return std::nullopt;
+    MigrationCompleteWork work;
+    if (!TakeDownloadFields(*record, work) || !Take(*record, "_divideCount", work._divideCount)) {
+        engine::Log::Warning("[Migration] the completion work file holds a field of the wrong type");
+        return std::nullopt;
+    }
+    return work;
+}
+
+void FSMClass::MigrationCompleteWork::Delete() { RemoveFile(FilePath()); }
 
 }  // namespace Morvane

@@ -11,7 +11,6 @@
 #include "engine/JsonParse.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "engine/Time.h"
 
 namespace Morvane::SaveDataMigration {
 namespace {
@@ -77,11 +76,13 @@ engine::Routine Utility::Post(std::string url, engine::WebRequest::FormFields fo
     auto request = engine::WebRequest::PostForm(std::move(url), form);
     request->SetTimeout(TIMEOUT_SECONDS);
     request->Send();
-    float watchdog = static_cast<float>(TIMEOUT_SECONDS) * WATCHDOG_FACTOR;
+    // Real time, not the frames': while a script waits the game's clock runs far ahead of it.
+    const engine::MonotonicPoint deadline =
+        engine::Clock::MonotonicNow() +
+        std::chrono::milliseconds(static_cast<std::int64_t>(TIMEOUT_SECONDS * 1000 * WATCHDOG_FACTOR));
     while (!request->isDone()) {
         co_await engine::NextFrame();
-        watchdog -= engine::Time::unscaledDeltaTime();
-        if (watchdog <= 0) request->Abort();  // the layer then reports a network error
+        if (engine::Clock::MonotonicNow() >= deadline) request->Abort();  // the layer then reports a network error
     }
     Outcome outcome;
     outcome.status = request->responseCode();

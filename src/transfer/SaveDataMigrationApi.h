@@ -31,7 +31,7 @@ namespace Morvane::SaveDataMigration {
 class Utility {
 public:
     static constexpr long TIMEOUT_SECONDS = 300;
-    static constexpr float WATCHDOG_FACTOR = 1.2f;  // of the time-out, in frame time
+    static constexpr float WATCHDOG_FACTOR = 1.2f;  // of the time-out, in real time
     static constexpr const char* ENDPOINT_SETTING = "transfer_service.endpoint";
     static constexpr const char* DEFAULT_ENDPOINT = "http://127.0.0.1:8790/";
     // How much of an unreadable reply body the log shows (the body may carry save data).
@@ -47,7 +47,8 @@ public:
 
     // The endpoint setting + function name.
     static std::string FunctionUrl(const std::string& functionName);
-    // Posts one form (time-out 300 s, frame-time watchdog 360 s) and calls back with its outcome.
+    // Posts one form (time-out 300 s, watchdog 360 s, both real time whatever the frames count) and
+    // calls back with its outcome.
     static engine::Routine Post(std::string url, engine::WebRequest::FormFields form,
                                 std::function<void(const Outcome&)> onComplete);
     // The reply record of an outcome: Http / Network records for those, otherwise the body read

@@ -27,7 +27,10 @@ bool SaveDataMigrationController::CheckStartAsRestart(std::function<void()> onFi
             return true;
         }
     }
-    return CheckStartAsDownloadRestart(std::move(onFinish));
+    if (CheckStartAsDownloadRestart(onFinish)) return true;
+    if (!FSMClass::MigrationCompleteWork::Exists()) return false;
+    StartFSMWithMode(FSMClass::OpenMode::RestartCompleting, true, std::move(onFinish));
+    return true;
 }
 
 bool SaveDataMigrationController::CheckStartAsDownloadRestart(std::function<void()> onFinish) {

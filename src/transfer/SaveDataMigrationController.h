@@ -4,7 +4,8 @@
 //   - the start-up, on a device without a user save: CheckStartAsDownloadRestart (an
 //     interrupted download resumes at the size inquiry), else StartAsFirstMigrationConfirm (the
 //     question whether to restore a save from another device);
-//   - the title, after the saves have loaded: CheckStartAsRestart (an upload in progress or done);
+//   - the title, after the saves have loaded: CheckStartAsRestart (an upload in progress or done,
+//     a download interrupted, or the completion of an applied package still owed to the service);
 //   - the room's settings menu: StartAsOptionWindow (giving a save away or taking one over).
 // Each loads the template and continues at once; the screens call the callback once when they
 // finish and their object goes. The rule: the work files decide the resumes, and a template
@@ -31,7 +32,8 @@ public:
 
     static void StartAsOptionWindow(std::function<void()> onBack);
     static void StartAsFirstMigrationConfirm(std::function<void()> onFinish);
-    // True (screens opening) when the upload work file exists and reads, or as below.
+    // True (screens opening) when the upload work file exists and reads, or as below, or else
+    // when the completion work file exists.
     static bool CheckStartAsRestart(std::function<void()> onFinish);
     // True (screens opening) when the download work file exists.
     static bool CheckStartAsDownloadRestart(std::function<void()> onFinish);

@@ -67,6 +67,7 @@ void FSMClass::ExecIdle() {
         case OpenMode::RestartUploading: return OnNextState(State::Uploading);
         case OpenMode::RestartUploaded: return OnNextState(State::Uploaded);
         case OpenMode::RestartDownloading: return OnNextState(State::DownloadSizeInform);
+        case OpenMode::RestartCompleting: return OnNextState(State::Downloading);
         case OpenMode::Null: return;
     }
 }
@@ -243,6 +244,17 @@ engine::Routine FSMClass::InquiryRoutine() {
 engine::Routine FSMClass::DownloadRoutine() {
     const std::string working = TextData::GetText("MigrationDownloading_Working");
     _workingDialog->Open(working);
+    if (_open_mode == OpenMode::RestartCompleting) {
+        // Only the completion is left of a package applied before the restart.
+        if (auto owed = MigrationCompleteWork::Read()) {
+            co_await CompletionRoutine(*owed);
+            co_return;
+        }
+        MigrationCompleteWork::Delete();  // unreadable: nothing can be sent
+        _workingDialog->Close();
+        OnNextState(State::Finish);
+        co_return;
+    }
     const MigrationDownloadWork work = _migrationDownloadWork.value_or(MigrationDownloadWork{});
     while (true) {
         DownloadApi::Response reply;
@@ -267,20 +279,37 @@ engine::Routine FSMClass::DownloadRoutine() {
             _workingDialog->Open(working);
             continue;
         }
+        // From here the completion is owed: its record outlives the app until the service has it.
+        const MigrationCompleteWork pending{work, _downloadDataDivideCount};
+        MigrationCompleteWork::Write(work, _downloadDataDivideCount);
         MigrationDownloadWork::Delete();
-        while (true) {
-            CompleteApi::Response done;
-            CompleteApi::Request request{work._migrationCode, work._password, work._localUUID, _downloadDataDivideCount};
-            co_await CompleteApi::Send(std::move(request), [&done](CompleteApi::Response r) { done = std::move(r); });
-            auto error = Utility::GetCompleteApiErrorString(done);
-            _workingDialog->Close();
-            if (!error) {
-                OnNextState(State::Downloaded);
-                co_return;
-            }
-            co_await ShowError(*error);
-            _workingDialog->Open(working);
+        co_await CompletionRoutine(pending);
+        co_return;
+    }
+}
+
+engine::Routine FSMClass::CompletionRoutine(MigrationCompleteWork work) {
+    const bool restarted = _open_mode == OpenMode::RestartCompleting;
+    while (true) {
+        CompleteApi::Response done;
+        CompleteApi::Request request{work._migrationCode, work._password, work._localUUID, work._divideCount};
+        co_await CompleteApi::Send(std::move(request), [&done](CompleteApi::Response r) { done = std::move(r); });
+        _workingDialog->Close();
+        // "Not found": the service holds nothing more for the code (an earlier completion got
+        // through, its answer did not), which is all a completion is for.
+        const bool gone = done.result_category == ResultCategory::Application && done.error_code == MigrationError::ERROR_NOT_FOUND;
+        auto error = Utility::GetCompleteApiErrorString(done);
+        if (!error || gone) {
+            MigrationCompleteWork::Delete();
+            OnNextState(restarted ? State::Finish : State::Downloaded);
+            co_return;
         }
+        co_await ShowError(*error);
+        if (restarted) {
+            OnNextState(State::Finish);  // the game goes on; the next start sends it again
+            co_return;
+        }
+        _workingDialog->Open(TextData::GetText("MigrationDownloading_Working"));
     }
 }
 

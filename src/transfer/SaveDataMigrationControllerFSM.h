@@ -5,15 +5,18 @@
 // Upload (source device): mode window -> notice -> password -> upload -> the code window, which
 // stays (every later start shows it again) until its code has expired and the player chooses to
 // leave. Download (target device): code and password -> size inquiry -> download -> apply ->
-// completion -> "arrived", until the app is restarted. A failed upload asks, with the error's
+// completion -> "arrived", until the app is restarted; a completion the service has not
+// acknowledged by then is sent again at the next start (RestartCompleting), whose failure shows
+// its error and lets the game go on until the start after. A failed upload asks, with the error's
 // number, whether to try again; "no" cancels the upload (its work file goes, the device's save
 // stays as it is). Every other service failure shows its error text in the OK dialog and,
 // once closed, repeats the same request; only "not found" (2001) to the inquiry or the download
 // goes back to the code window.
 //
-// Work files: "migration_upload_work" (password; code and expiry once uploaded) and
-// "migration_download_work" (code, password, the device's identifier for this transfer) in the
-// persistent data folder, compact JSON enciphered with AES-128-CBC (PKCS7) and byte 1 of the
+// Work files: "migration_upload_work" (password; code and expiry once uploaded),
+// "migration_download_work" (code, password, the device's identifier for this transfer) and
+// "migration_complete_work" (those three and the chunk count, from the package's apply until the
+// service has acknowledged the completion) in the persistent data folder, compact JSON enciphered with AES-128-CBC (PKCS7) and byte 1 of the
 // cipher text XORed with a fixed value. Key, IV and XOR value are settings of the build
 // ("transfer.work_key", "transfer.work_iv" as 32 hexadecimal digits, "transfer.work_xor"),
 // the same on every device; they are never logged.
@@ -55,7 +58,10 @@ class SaveDataMigrationControllerFSM : public FSM<SaveDataMigrationState> {
 public:
     using State = SaveDataMigrationState;
     using UIParam = SaveDataMigrationUIParam;
-    enum class OpenMode { Null = 0, FirstBoot = 1, FromOption = 2, RestartUploading = 3, RestartUploaded = 4, RestartDownloading = 5 };
+    enum class OpenMode {
+        Null = 0, FirstBoot = 1, FromOption = 2, RestartUploading = 3, RestartUploaded = 4, RestartDownloading = 5,
+        RestartCompleting = 6
+    };
     static constexpr int PASSWORD_LENGTH = 10;
 
     // ---- Work files
@@ -100,6 +106,19 @@ public:
         static bool Exists();
         static bool Write(const std::string& migrationCode, const std::string& password, const std::string& localUUID);
         static std::optional<MigrationDownloadWork> Read();
+        static void Delete();
+    };
+
+    // A package applied whose completion the service has not acknowledged yet: what the
+    // completion sends, kept until it is acknowledged (meanwhile the code could restore the save
+    // on another device).
+    struct MigrationCompleteWork : MigrationDownloadWork {
+        std::int32_t _divideCount = 0;
+
+        static std::string FilePath();
+        static bool Exists();
+        static bool Write(const MigrationDownloadWork& download, std::int32_t divideCount);
+        static std::optional<MigrationCompleteWork> Read();
         static void Delete();
     };
 
@@ -290,6 +309,9 @@ private:
     engine::Routine UploadRoutine();
     engine::Routine InquiryRoutine();
     engine::Routine DownloadRoutine();
+    // Sends the completion of `work` until the service acknowledges it (its record then goes);
+    // after a restart, a failure shows its error once and the screens finish.
+    engine::Routine CompletionRoutine(MigrationCompleteWork work);
     // Shows `text` in the OK dialog and ends once the player has closed it.
     engine::Routine ShowError(std::string text);
     // The same for an inquiry or download failure; "not found" (2001) also deletes the download

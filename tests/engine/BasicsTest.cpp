@@ -224,6 +224,23 @@ TEST(Clock, FixedClockAndCivilConversion) {
     EXPECT_EQ(later.dayOfWeek, 1);  // 2026-12-28 is a Monday
 }
 
+// The monotonic clock moves on with real time and with what a test adds (a step back is
+// refused); fixing the device clock leaves it alone, and UseSystem drops what the test added.
+TEST(Clock, TheMonotonicClockRunsOnItsOwnAndOnlyForwards) {
+    using namespace std::chrono;
+    const MonotonicPoint start = Clock::MonotonicNow();
+    Clock::SetFixed(Clock::FromCivil({2000, 1, 1}));
+    EXPECT_GE(Clock::MonotonicNow(), start);
+    Clock::AdvanceMonotonic(seconds(361));
+    const MonotonicPoint ahead = Clock::MonotonicNow();
+    EXPECT_GE(ahead - start, seconds(361));
+    Clock::AdvanceMonotonic(-seconds(100));
+    EXPECT_GE(Clock::MonotonicNow(), ahead);
+    EXPECT_EQ(Clock::UtcNow(), Clock::FromCivil({2000, 1, 1}));  // the device clock is not moved
+    Clock::UseSystem();
+    EXPECT_LT(Clock::MonotonicNow() - start, seconds(361));
+}
+
 TEST(MainThread, WorkerCallbacksRunInPostOrderOnDrain) {
     std::vector<int> order;
     std::thread worker([&] {

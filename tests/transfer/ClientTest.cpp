@@ -299,6 +299,40 @@ TEST(TransferClient, AnAnswerSlowerThanTheStallGuardIsAwaited) {
     EXPECT_EQ(asked.divide_count, 1);
 }
 
+// The watchdog over a request counts real time: frames that each count 400 seconds of the game
+// (more than the watchdog's 360) do not cut an answer that takes a moment, and the real clock
+// moved past 360 seconds cuts it whatever the frames count.
+TEST(TransferClient, TheWatchdogCountsRealTimeWhateverTheFramesCount) {
+    struct Case {
+        const char* what;
+        float frameSeconds;
+        std::chrono::seconds realStep;  // the real clock moved on after the first frame
+        bool answered;
+    } cases[] = {
+        {"frames far ahead of the clock", 400.0f, std::chrono::seconds(0), true},
+        {"the real clock past the watchdog", 1.0f / 60.0f, std::chrono::seconds(361), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClientRig rig(TransferService::Options{8388608, std::chrono::hours(1), 0, std::chrono::milliseconds(1500)});
+        ASSERT_TRUE(UploadApi::IsNoError(rig.Upload(ToBytes("data"))));
+        rig.service.AddFault(kInquire, Fault::Late);
+        std::optional<InquireApi::Response> reply;
+        rig.host->StartRoutine(InquireApi::Send({"0000000001", "pw", "id"}, [&](InquireApi::Response r) { reply = std::move(r); }));
+        engine::Engine::Tick(c.frameSeconds);
+        engine::Clock::AdvanceMonotonic(c.realStep);
+        ASSERT_TRUE(testsupport::FramesUntil([&] { return reply.has_value(); }, 20000,
+                                             [&] { engine::Engine::Tick(c.frameSeconds); }));
+        if (c.answered) {
+            EXPECT_TRUE(IsSuccess(*reply)) << reply->error_string;
+            EXPECT_EQ(reply->divide_count, 1);
+        } else {
+            EXPECT_EQ(reply->result_category, ResultCategory::Network);
+        }
+        engine::Clock::UseSystem();
+    }
+}
+
 TEST(TransferClient, TheExpiryReadsAsALocalDate) {
     UploadApi::Response reply;
     reply.expire_time = 4102444800000;  // 2100-01-01 00:00 UTC

@@ -2,6 +2,8 @@
 // the windows, the failures the player reads and retries, and the resumes after a restart.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/Settings.h"
 #include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
@@ -138,6 +140,36 @@ struct ScreensRig {
         TypeInto("CodeInputWindow/CodeInput", code);
         TypeInto("CodeInputWindow/PasswordInput", password);
         Press("CodeInputWindow/DecideButton");
+    }
+    // A source device's upload, then a fresh device that takes it over up to the size window and
+    // confirms it: the download, the apply and the completion follow. The code.
+    std::string RestoreOnAFreshDevice(const std::string& password) {
+        const std::string code = UploadSave(password);
+        std::filesystem::remove_all(engine::Paths::PersistentDataPath() + "/SaveData");
+        std::filesystem::remove(Persistent("/downloaded.json"));
+        SaveDataMigrationController::StartAsFirstMigrationConfirm(finish);
+        EXPECT_TRUE(Reach(State::DownloadConfirm));
+        Press("YesNoButtonDialog/PositiveButton");
+        EXPECT_TRUE(Reach(State::DownloadInput));
+        EnterCode(code, password);
+        EXPECT_TRUE(Until([] { return engine::UIScreen::HasText("Receive 0.1 MB?"); }));
+        Press("DownloadSizeInformWindow/DecideButton");
+        return code;
+    }
+    // The app ends: the screens go as they are.
+    void Quit() {
+        if (auto* screens = Screens()) engine::Object::Destroy(screens->gameObject());
+        driver.Frames(2);
+    }
+    // What another device's inquiry for `code` is answered.
+    SaveDataMigration::InquireApi::Response Inquire(const std::string& code, const std::string& password) {
+        auto* host = MakeHost();
+        std::optional<SaveDataMigration::InquireApi::Response> reply;
+        host->StartRoutine(SaveDataMigration::InquireApi::Send({code, password, "another device"},
+                                                               [&](auto r) { reply = std::move(r); }));
+        EXPECT_TRUE(TickUntil([&] { return reply.has_value(); }));
+        engine::Object::Destroy(host->gameObject());
+        return reply.value_or(SaveDataMigration::InquireApi::Response{});
     }
 };
 
@@ -278,17 +310,8 @@ TEST(TransferScreens, AnInquiryOfNoChunksLeadsBackToTheCodeWindow) {
 
 TEST(TransferScreens, AFailedCompletionRepeatsOnlyTheCompletion) {
     ScreensRig rig;
-    const std::string code = rig.UploadSave("pw");
-    std::filesystem::remove_all(engine::Paths::PersistentDataPath() + "/SaveData");  // a fresh device
-    std::filesystem::remove(Persistent("/downloaded.json"));
-    SaveDataMigrationController::StartAsFirstMigrationConfirm(rig.finish);
-    ASSERT_TRUE(rig.Reach(State::DownloadConfirm));
-    rig.Press("YesNoButtonDialog/PositiveButton");
-    ASSERT_TRUE(rig.Reach(State::DownloadInput));
-    rig.EnterCode(code, "pw");
-    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Receive 0.1 MB?"); }));
     rig.service.AddFault(kComplete, Fault::Status500);
-    rig.Press("DownloadSizeInformWindow/DecideButton");
+    rig.RestoreOnAFreshDevice("pw");
     ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (32-0500)."); }));
     EXPECT_EQ(ReadFile(Persistent("/SaveData/0.save")), "user save");  // applied
     EXPECT_FALSE(FSMClass::MigrationDownloadWork::Exists());         // and its work file gone
@@ -299,6 +322,66 @@ TEST(TransferScreens, AFailedCompletionRepeatsOnlyTheCompletion) {
     EXPECT_EQ(rig.service.Requests(kDownload), 1);
     EXPECT_EQ(rig.service.Requests(kComplete), 2);
     EXPECT_EQ(rig.finished, 0);
+}
+
+// A completion the service has not acknowledged when the app ends is sent at the next start,
+// before the game goes on: until the service has it, the code would restore the same save on yet
+// another device. A start at which it fails again shows the error and lets the game go on; the
+// start after sends it again.
+TEST(TransferScreens, ACompletionNotAcknowledgedIsSentAtTheNextStart) {
+    ScreensRig rig;
+    rig.service.AddFault(kComplete, Fault::Status500);
+    const std::string code = rig.RestoreOnAFreshDevice("pw");
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (32-0500)."); }));
+    EXPECT_EQ(rig.service.CodesHeld(), 1u);
+    rig.Quit();
+
+    rig.service.AddFault(kComplete, Fault::Dropped);
+    ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (31-0000)."); }));
+    EXPECT_EQ(rig.finished, 0);
+    rig.Press("OkButtonDialog/PositiveButton");
+    rig.driver.Frames(3);
+    EXPECT_EQ(rig.finished, 1);  // the game goes on
+    EXPECT_FALSE(ScreensRig::Screens());
+    EXPECT_EQ(rig.service.CodesHeld(), 1u);
+
+    ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    ASSERT_TRUE(rig.Until([&] { return rig.finished == 2; }));
+    EXPECT_FALSE(rig.Shows("Error"));
+    EXPECT_FALSE(rig.Shows("Arrived."));  // the save arrived before the restart
+    EXPECT_EQ(rig.service.CodesHeld(), 0u);
+    const auto bodies = rig.service.Bodies(kComplete);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[2], bodies[0]);  // the same code, password, identifier and count
+    EXPECT_EQ(rig.Inquire(code, "pw").error_code, SaveDataMigration::ErrorCode::ERROR_NOT_FOUND);
+    EXPECT_FALSE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));  // nothing is owed any more
+    EXPECT_EQ(ReadFile(Persistent("/SaveData/0.save")), "user save");
+}
+
+// "Not found" to a completion: the service holds nothing more for the code (an earlier
+// completion got through but its answer was lost), which is what the completion is for. It
+// counts as acknowledged, in the run that downloaded and at a later start alike.
+TEST(TransferScreens, ACompletionAnsweredNotFoundCountsAsAcknowledged) {
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "at the next start" : "in the run that downloaded");
+        ScreensRig rig;
+        if (restarted) rig.service.AddFault(kComplete, Fault::Dropped);
+        rig.service.AddFault(kComplete, Fault::NotFound);
+        rig.RestoreOnAFreshDevice("pw");
+        if (restarted) {
+            ASSERT_TRUE(rig.Until([] { return engine::UIScreen::HasText("Error (31-0000)."); }));
+            rig.Quit();
+            ASSERT_TRUE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+            ASSERT_TRUE(rig.Until([&] { return rig.finished == 1; }));
+        } else {
+            ASSERT_TRUE(rig.Reach(State::Downloaded));
+        }
+        EXPECT_FALSE(rig.Shows("Not found."));
+        EXPECT_EQ(rig.service.Requests(kComplete), restarted ? 2 : 1);
+        rig.Quit();
+        EXPECT_FALSE(SaveDataMigrationController::CheckStartAsRestart(rig.finish));
+    }
 }
 
 TEST(TransferScreens, APackageThatCannotBeAppliedIsDownloadedAgain) {

@@ -45,6 +45,28 @@ TEST(TransferWorkFiles, EachCodeEntryReplacesTheDownloadRecordWithANewIdentifier
     EXPECT_FALSE(Work::MigrationDownloadWork::Exists());
 }
 
+// The completion still owed: the download record's fields and the chunk count, under the same
+// cipher; a count of the wrong type does not read.
+TEST(TransferWorkFiles, TheOwedCompletionKeepsTheDownloadRecordAndItsChunkCount) {
+    const Work::MigrationDownloadWork download{"0000000007", "pw", "id-7"};
+    ASSERT_TRUE(Work::MigrationCompleteWork::Write(download, 3));
+    EXPECT_EQ(Work::Encrypter::Decrypt(ToBytes(ReadFile(Work::MigrationCompleteWork::FilePath()))),
+              R"({"_migrationCode":"0000000007","_password":"pw","_localUUID":"id-7","_divideCount":3})");
+    const auto owed = Work::MigrationCompleteWork::Read();
+    ASSERT_TRUE(owed);
+    EXPECT_EQ(owed->_migrationCode, "0000000007");
+    EXPECT_EQ(owed->_password, "pw");
+    EXPECT_EQ(owed->_localUUID, "id-7");
+    EXPECT_EQ(owed->_divideCount, 3);
+    EXPECT_FALSE(Work::MigrationDownloadWork::Exists());  // a file of its own
+
+    const auto wrong = Work::Encrypter::Encrypt(R"({"_migrationCode":"1","_divideCount":"3"})");
+    WriteFile(Work::MigrationCompleteWork::FilePath(), std::string(wrong.begin(), wrong.end()));
+    EXPECT_FALSE(Work::MigrationCompleteWork::Read());
+    Work::MigrationCompleteWork::Delete();
+    EXPECT_FALSE(Work::MigrationCompleteWork::Exists());
+}
+
 TEST(TransferWorkFiles, ANewIdentifierIsAVersion4Uuid) {
     const std::string id = engine::Encoding::NewUuid();
     ASSERT_EQ(id.size(), 36u);
