@@ -57,7 +57,7 @@ std::string Lower(std::string s) {
 class FurnitureContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         RegisterGameTypes();  // what the running game can place
         furnituretest::ActiveRoom(1);
