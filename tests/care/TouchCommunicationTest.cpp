@@ -174,11 +174,22 @@ TEST_F(TouchMode, BrushingCrossesCleanlinessOneOnceAndRewardsThatMomentOnce) {
     EXPECT_EQ(touch->ContinuationCount(), 1);
 }
 
-// The template's effects: brushing keeps the brush effect playing at the hand, and the full-clean
-// moment plays both success effects there.
+// The template's effects: each slot holds the effect made for it, brushing keeps the brush effect
+// playing at the hand, and the full-clean moment plays both success effects there.
 TEST_F(TouchMode, BrushingPlaysTheTemplatesBrushAndSuccessEffects) {
     auto* effects = touch->gameObject()->GetComponentInChildren<TouchCommunicationEffects>();
     ASSERT_NE(effects, nullptr);
+    const struct {
+        const char* slot;
+        const std::shared_ptr<engine::TemplateAsset>& effect;
+        const char* name;
+    } slots[] = {{"SucceedParticle", effects->SucceedParticle, "ef_touch_succeed"},
+                 {"Succeed2Particle", effects->Succeed2Particle, "ef_touch_succeed2"},
+                 {"BrushParticle", effects->BrushParticle, "ef_touch_brush"}};
+    for (const auto& s : slots) {
+        ASSERT_TRUE(s.effect) << s.slot;
+        EXPECT_EQ(s.effect->name(), s.name) << s.slot;
+    }
     record->Data().clean = 0.99f;
     Start(true);
     ASSERT_TRUE(effects->BrushControl() && effects->SucceedControl() && effects->Succeed2Control());
