@@ -370,7 +370,9 @@ void TouchCommunication::FinishCommunicationTarget() {
 // ---- rewards
 
 void TouchCommunication::OnChangeHumor(float amount, float total) {
-    if (!_isPlaying) return;
+    // The guided first run is over at its third reward, even while a stance change holds the main
+    // routine's end test back for many frames: a gauge filled meanwhile pays nothing more.
+    if (!_isPlaying || (_isPlayingFirst && _communicationPoint == 0.0f)) return;
     if (amount < 0.0f) {
         if (!_isBrush) _shouted = true;
         if (RequestSettings) DecreaseCommunicationPoint(RequestSettings->BadDecrease);
@@ -392,7 +394,10 @@ void TouchCommunication::OnChangeHumor(float amount, float total) {
             if (_isFromKennel && _sound) _sound->CallSucceed();
             GetCommunicationReward(RewardLevel());
             IncreaseCommunicationContinuationCount();
-            if (_isPlayingFirst && _isFirstReward == 0) _isFirstReward = 1;
+            if (_isPlayingFirst && _isFirstReward == 0) {
+                _isFirstReward = 1;
+                _pauseTouch = true;  // from this reward on, until its message has been shown
+            }
         } else if (_dataAccessor && (_dataAccessor->Data().clean < NEAR_FULL_CLEAN || _isAfterBrushing)) {
             // A pet brushed from nearly clean gets its reward at the full-clean moment instead.
             if (validHand && _effects) _effects->CallSuccess(hand->position());

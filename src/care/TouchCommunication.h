@@ -101,6 +101,7 @@ public:
     void IsFromKennel(bool fromKennel) { _isFromKennel = fromKennel; }
     bool IsAfterBrushing() const { return _isAfterBrushing; }
     bool IsPlaying() const { return _isPlaying; }
+    bool IsTouchPaused() const { return _pauseTouch; }
     bool IsCleanActionDue() const { return _isCleanAction; }
     float CommunicationPoint() const { return _communicationPoint; }
     int ContinuationCount() const { return _communicationCountinuationCount; }

@@ -174,11 +174,22 @@ TEST_F(TouchMode, BrushingCrossesCleanlinessOneOnceAndRewardsThatMomentOnce) {
     EXPECT_EQ(touch->ContinuationCount(), 1);
 }
 
-// The template's effects: brushing keeps the brush effect playing at the hand, and the full-clean
-// moment plays both success effects there.
+// The template's effects: each slot holds the effect made for it, brushing keeps the brush effect
+// playing at the hand, and the full-clean moment plays both success effects there.
 TEST_F(TouchMode, BrushingPlaysTheTemplatesBrushAndSuccessEffects) {
     auto* effects = touch->gameObject()->GetComponentInChildren<TouchCommunicationEffects>();
     ASSERT_NE(effects, nullptr);
+    const struct {
+        const char* slot;
+        const std::shared_ptr<engine::TemplateAsset>& effect;
+        const char* name;
+    } slots[] = {{"SucceedParticle", effects->SucceedParticle, "ef_touch_succeed"},
+                 {"Succeed2Particle", effects->Succeed2Particle, "ef_touch_succeed2"},
+                 {"BrushParticle", effects->BrushParticle, "ef_touch_brush"}};
+    for (const auto& s : slots) {
+        ASSERT_TRUE(s.effect) << s.slot;
+        EXPECT_EQ(s.effect->name(), s.name) << s.slot;
+    }
     record->Data().clean = 0.99f;
     Start(true);
     ASSERT_TRUE(effects->BrushControl() && effects->SucceedControl() && effects->Succeed2Control());
@@ -255,6 +266,7 @@ TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdRewardWithTheTwoMessage
     Start(false, true);
     touch->OnBackButton();
     touch->OnChangeHumor(20.0f, 100.0f);
+    EXPECT_TRUE(touch->IsTouchPaused()) << "touches pause at the first reward itself, before its message";
     std::string first;
     ASSERT_TRUE(FramesUntil([&] { return !(first = Message(true)).empty(); }, 300)) << "the first reward's message";
     EXPECT_NE(first.find("Mugi liked that!"), std::string::npos) << first;
@@ -266,6 +278,12 @@ TEST_F(TouchMode, TheFirstRunIgnoresBackAndEndsOnItsThirdRewardWithTheTwoMessage
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(Message(false).empty()) << "the first reward's message plays once";
     touch->OnChangeHumor(20.0f, 100.0f);
+    // The third reward ends the run: gauges filled before the main routine's end test pay nothing.
+    const int points = UserData::GetUserData().Data().point;
+    const int count = touch->ContinuationCount();
+    for (int i = 0; i < 2; ++i) touch->OnChangeHumor(20.0f, 100.0f);
+    EXPECT_EQ(UserData::GetUserData().Data().point, points);
+    EXPECT_EQ(touch->ContinuationCount(), count);
     std::string clear;
     ASSERT_TRUE(FramesUntil([&] { return !(clear = Message(true)).empty(); }, 600)) << "the closing message";
     EXPECT_NE(clear.find("Great! Mugi is in a good mood."), std::string::npos) << clear;

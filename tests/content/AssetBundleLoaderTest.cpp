@@ -323,7 +323,7 @@ TEST_F(LoaderTest, ItemModelsLoadByMasterId) {
 }
 
 TEST(SceneBundles, KennelOfThePackedContentLoadsFromItsScenePackage) {
-    engine::Paths::Reset();  // the build's streaming assets
+    testsupport::UseBuiltStreamingAssets();
     AssetBundleLoader::Init();
     std::string bundle;
     AssetBundleLoader::LoadSceneAsync("kennel", [&](const std::string& b) { bundle = b; }, false, "");
@@ -505,7 +505,7 @@ TEST_F(LoaderTest, CountLoadDeliversOnlyTheLatestAndTerminateDropsEverything) {
 }
 
 TEST(FixedBundle, PetEffectsComeFromOnMemoryOfThePackedContent) {
-    engine::Paths::Reset();  // the build's streaming assets
+    testsupport::UseBuiltStreamingAssets();
     AssetBundleLoader::Init();
     for (bool async : {false, true}) {
         AnimalEffect::Reset();

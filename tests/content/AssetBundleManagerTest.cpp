@@ -220,7 +220,7 @@ TEST_F(ManagerTest, VariantRankRule) {
 }
 
 TEST_F(ManagerTest, VariantPackagesOfThePackedContent) {
-    engine::Paths::Reset();
+    testsupport::UseBuiltStreamingAssets();
     AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles/Android/");
     AssetBundleManager::SyncInitialize();
     for (const char* variant : {"jp", "en", "fr", "de"}) {

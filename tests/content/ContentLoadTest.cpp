@@ -24,7 +24,7 @@ namespace {
 class PackedContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
     }
     // Frames until `done` holds (or a generous guard); returns the frames of the game's own work it

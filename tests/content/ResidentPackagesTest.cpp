@@ -9,6 +9,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Package.h"
 #include "icons/IconNames.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 
@@ -19,7 +20,7 @@ constexpr const char* kIconPackage = "icon_tex";
 class ResidentPackages : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
     }
     template <class Kind>

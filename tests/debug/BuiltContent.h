@@ -10,6 +10,7 @@
 #include "engine/Paths.h"
 #include "startup/GameRegistration.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 namespace debugtest {
 
@@ -20,7 +21,7 @@ bool TickUntil(F done, int limit = 900) {
 
 // The build's streaming assets, the game's and the developer tools' types, the manifest read.
 inline void UseBuiltContent() {
-    engine::Paths::Reset();
+    testsupport::UseBuiltStreamingAssets();
     Morvane::RegisterGameTypes();
     Morvane::RegisterDeveloperTypes();
     Morvane::AssetBundleLoader::Init();

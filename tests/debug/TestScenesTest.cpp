@@ -170,7 +170,7 @@ class FurnitureTestScenes : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetAll();
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         RegisterGameTypes();
         RegisterDeveloperScenes();

@@ -184,6 +184,36 @@ TEST(Settings, AnUnreadableFileSaysWhyInPlainWords) {
     }
 }
 
+// The bound itself: a file nested 64 levels deep (the file's own object the first) loads, one
+// level more is refused, in objects as in lists.
+TEST(Settings, SixtyFourLevelsLoadAndSixtyFiveAreRefused) {
+    const std::string file = testsupport::TestFolder() + "/settings.json";
+    const struct {
+        int levels;
+        bool lists, loads;
+    } cases[] = {{64, false, true}, {65, false, false}, {64, true, true}, {65, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.levels << (c.lists ? " levels of lists" : " levels of objects"));
+        // The file's object holds "top", then "k" objects or lists down to the value 7.
+        std::string key = "top", text = "{\"top\":";
+        for (int i = 2; i < c.levels; ++i) {
+            text += c.lists ? "[" : "{\"k\":";
+            if (!c.lists) key += ".k";
+        }
+        text += c.lists ? "[7" : "{\"k\":7";
+        if (!c.lists) key += ".k";
+        text += std::string(static_cast<size_t>(c.levels - 1), c.lists ? ']' : '}') + "}";
+        std::ofstream(file) << text;
+        Settings::LoadJson({{"save", {{"slot", 3}}}});
+        LogCapture log;
+        EXPECT_EQ(Settings::Load(file), c.loads);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "unreadable"), !c.loads);
+        EXPECT_EQ(Settings::Has(key), c.loads);
+        if (!c.lists) EXPECT_EQ(Settings::GetInt(key, 0), c.loads ? 7 : 0);
+        EXPECT_EQ(Settings::GetInt("save.slot", 0), 0) << "the earlier settings are gone either way";
+    }
+}
+
 TEST(Settings, FlatAndNestedKeysAreOneKeyAndBadValuesWarnOnceAndTakeTheDefault) {
     Settings::LoadJson(nlohmann::json::parse(R"({
         "content_server.endpoint": "http://host:9/",

@@ -21,6 +21,8 @@
 #include "engine/Paths.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -57,7 +59,7 @@ std::string Lower(std::string s) {
 class FurnitureContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         RegisterGameTypes();  // what the running game can place
         furnituretest::ActiveRoom(1);
@@ -310,8 +312,8 @@ TEST_F(FurnitureContent, ACatClimbsTheTowerToItsTargetAndComesDownFromTheTopInOn
                   }, 60 * 180),
                   60 * 180);
         EXPECT_EQ(highest, row.top);
-        // Each jump's own rise carries the cat a level up, and the jumps down bring it to the floor.
-        EXPECT_NEAR(risen, 0.38f * static_cast<float>(row.top), 1e-3f);
+        // The jumps carry the cat up to its top level's height, and the jumps down bring it to the floor.
+        EXPECT_NEAR(risen, tower->GetStepPosition(row.top - 1, 1.0f).y, 1e-3f);
         EXPECT_NEAR(pet.Position().y, 0.0f, 1e-3f);
         EXPECT_EQ(visits.counts["Cat_CatTower_JumpUp1"], row.top);
         EXPECT_EQ(move->JumpsDown(), row.downs);
@@ -321,6 +323,60 @@ TEST_F(FurnitureContent, ACatClimbsTheTowerToItsTargetAndComesDownFromTheTopInOn
         engine::Object::DestroyImmediate(pet.object);
         engine::Object::DestroyImmediate(object);
     }
+}
+
+// The tower jumps join the heights of the towers they are for: the up-jump rises from each level's
+// take-off point to the next level, the one-level down-jump drops from each level to the one below,
+// and the jump from the top of a tower of N steps ("Cat_CatTower_JumpDownN", one for every step
+// count) drops N levels, from the top to the floor. A jump's height is its state's upward root
+// motion over the state's length.
+TEST_F(FurnitureContent, EachTowerJumpsRootMotionJoinsTheLevelsItIsFor) {
+    auto asset = AssetBundleLoader::LoadAsset<engine::AnimatorControllerAsset>("cat/animator", "cat");
+    ASSERT_TRUE(asset && asset->controller());
+    const engine::AnimatorLayerData& base = asset->controller()->Layers().front();
+    // The height a state's root motion carries the cat up (negative: down).
+    auto rise = [&](const std::string& state) {
+        const int index = base.FindState(state);
+        EXPECT_GE(index, 0) << state;
+        if (index < 0) return 0.0f;
+        const engine::AnimatorStateData& data = base.states[static_cast<size_t>(index)];
+        EXPECT_LT(data.rootMotion.linear[1].parameter, 0) << state << ": a jump's height is fixed";
+        return data.rootMotion.linear[1].constant * data.length / data.speed;
+    };
+    constexpr float kJoined = 1e-3f;
+    int highest = 0;
+    for (const char* name : {"st_in_cattower01", "st_in_cattower02"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = Load(name);
+        ASSERT_NE(object, nullptr);
+        auto* tower = object->GetComponent<Interior_CatTower>();
+        ASSERT_NE(tower, nullptr);
+        const int steps = static_cast<int>(tower->StepSettings.size());
+        ASSERT_GE(steps, 2);
+        highest = std::max(highest, steps);
+        // Level 0 is the floor; level k + 1 is where step k's position stands.
+        auto level = [&](int k) { return k == 0 ? object->transform()->position().y : tower->GetStepPosition(k - 1, 1.0f).y; };
+        for (int k = 0; k < steps; ++k) {
+            SCOPED_TRACE(testing::Message() << "level " << k);
+            const float takeOff = tower->GetStepUpPosition(k, 1.0f).y;
+            EXPECT_NEAR(takeOff, level(k), kJoined) << "the up-jump takes off on the level it leaves";
+            EXPECT_NEAR(takeOff + rise("Cat_CatTower_JumpUp1"), level(k + 1), kJoined) << "and lands on the next";
+            if (k == 0) continue;
+            EXPECT_NEAR(tower->GetStepDownPosition(k, 1.0f).y, level(k), kJoined) << "a jump down leaves from the level";
+            EXPECT_NEAR(level(k) + rise("Cat_CatTower_JumpDown1"), level(k - 1), kJoined) << "one level down";
+        }
+        EXPECT_NEAR(tower->GetStepDownPosition(steps, 1.0f).y, level(steps), kJoined) << "the jump from the top leaves the top";
+        EXPECT_NEAR(level(steps) + rise("Cat_CatTower_JumpDown" + std::to_string(steps)), level(0), kJoined)
+            << "the jump from the top lands on the floor";
+        engine::Object::DestroyImmediate(object);
+    }
+    // A tower of fewer steps (a step count no shipped tower has yet) comes down from its top as far.
+    int counts = 0;
+    for (int n = 1; base.FindState("Cat_CatTower_JumpDown" + std::to_string(n)) >= 0; ++n, ++counts) {
+        SCOPED_TRACE(testing::Message() << "from the top of " << n << " steps");
+        EXPECT_NEAR(rise("Cat_CatTower_JumpDown" + std::to_string(n)), -n * rise("Cat_CatTower_JumpUp1"), kJoined);
+    }
+    EXPECT_GE(counts, highest) << "a jump down from the top for every step count up to the highest tower's";
 }
 
 // The room scenes have their windows where the window jump takes the cat: at z -6, the left one

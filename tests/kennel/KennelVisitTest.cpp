@@ -28,6 +28,7 @@
 #include "ui/UICommon.h"
 #include "support/Frames.h"
 #include "ui/UITexts.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using State = KennelFSM::States;
@@ -42,7 +43,7 @@ protected:
     KennelFSM* fsm = nullptr;
 
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         RegisterGameTypes();
         AssetBundleLoader::Init();
         ASSERT_TRUE(Until([] { return AssetBundleLoader::IsLoadedManifest(); }));

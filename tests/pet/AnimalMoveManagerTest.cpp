@@ -193,7 +193,7 @@ TEST_F(MoveManager, WithoutTheJostleTemplateThePetsMoveAndItsAbsenceIsLoggedOnce
 }
 
 TEST_F(MoveManager, WithTheContentSetEveryPetCarriesTheJostleTemplate) {
-    engine::Paths::Reset();  // the build's streaming assets
+    testsupport::UseBuiltStreamingAssets();
     engine::LogCapture log;
     AssetBundleLoader::Init();
     HeadlessPet a("CatA"), b("CatB");

@@ -18,13 +18,14 @@
 #include "pet/body/AnimalUtils.h"
 #include "pet/mind/AnimalThinkBase.h"
 #include "save/UserData.h"
+#include "support/TestEnvironment.h"
 
 namespace pettest {
 
 class PackedPets : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         Morvane::AssetBundleLoader::Init();
         Morvane::RegisterGameTypes();
     }

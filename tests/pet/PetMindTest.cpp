@@ -22,6 +22,7 @@
 #include "pet/mind/actions/AnimalFreeOneshotAction.h"
 #include "pet/mind/stance/AnimalThinkStance.h"
 #include "pet/mind/walk/AnimalLocationMoves.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using namespace pettest;
@@ -44,7 +45,7 @@ class PetMind : public PetMotionTest {
 protected:
     void SetUp() override {
         PetMotionTest::SetUp();
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         AnimalThinkBase::LoadParams(nullptr, false);
         ASSERT_TRUE(AnimalThinkBase::StanceStandParam() && AnimalThinkBase::TableAngerParam());

@@ -54,12 +54,7 @@ protected:
     std::shared_ptr<AudioSettingSO> audio;
 
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
-        // The captures go to the test's own folders (the reset pointed at the user's, which tests
-        // running at the same time share).
-        engine::Paths::SetPersistentDataPath(testsupport::TestFolder() + "/persistent");
-        engine::Paths::SetTemporaryCachePath(testsupport::TestFolder() + "/cache");
-        engine::Paths::SetGalleryPath(testsupport::TestFolder() + "/gallery");
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         ASSERT_TRUE(Until([] { return AssetBundleLoader::IsLoadedManifest(); }));
         testsupport::LoadEnglishTexts({{"ArPet_SaveDescription", "Save this picture?"}, {"ArPet_SaveYes", "Save"},

@@ -29,6 +29,7 @@
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using engine::AudioPlayLog;
@@ -63,7 +64,7 @@ protected:
     int roomExits = 0;
 
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         WaitFor([] { return AssetBundleLoader::IsLoadedManifest(); });
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());

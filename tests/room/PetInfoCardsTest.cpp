@@ -23,6 +23,7 @@
 #include "ui/UICommon.h"
 #include "ui/menu/MenuTypes.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using Type = EventNotifier::Type;
@@ -53,7 +54,7 @@ protected:
     engine::Canvas* canvas = nullptr;
 
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());

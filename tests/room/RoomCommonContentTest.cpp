@@ -22,6 +22,7 @@
 #include "ui/UICommon.h"
 #include "../ui/UITexts.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 
@@ -39,7 +40,7 @@ bool Until(const std::function<bool()>& done) {
 class RoomCommonContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         ASSERT_TRUE(Until([] { return AssetBundleLoader::IsLoadedManifest(); }));
         UICommon::RegisterTypes();

@@ -424,7 +424,7 @@ TEST_F(Preview, WithoutAChaserThePetRigStaysUnderTheDisplayRoot) {
 
 // The post-processing volume comes from the game's own content.
 TEST(PreviewPostProcess, TheCameraGetsTheShopVolumeAndItsLayer) {
-    engine::Paths::Reset();  // the build's streaming assets
+    testsupport::UseBuiltStreamingAssets();
     RegisterGameTypes();
     AssetBundleLoader::Init();
     OverrideDisplay display(nullptr, nullptr);  // no raw image, no camera: still builds
@@ -446,7 +446,7 @@ TEST(PreviewPostProcess, TheCameraGetsTheShopVolumeAndItsLayer) {
 // Every item kind's camera pose and placement are in the game's content, and each camera looks
 // down at its placement from in front of it.
 TEST(PreviewContent, EveryItemKindHasACameraPoseLookingAtItsPlacement) {
-    engine::Paths::Reset();  // the build's streaming assets
+    testsupport::UseBuiltStreamingAssets();
     RegisterGameTypes();
     AssetBundleLoader::Init();
     auto interiors = AssetBundleLoader::LoadAsset<engine::TableAsset>("master", "InteriorParam");

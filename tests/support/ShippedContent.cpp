@@ -21,8 +21,7 @@ bool FramesUntil(const std::function<bool()>& done, int frames) {
 }
 
 bool UsePackedContent() {
-    engine::Paths::Reset();
-    engine::Paths::SetPersistentDataPath(TestFolder() + "/persistent");
+    UseBuiltStreamingAssets();
     Morvane::RegisterGameTypes();
     Morvane::AssetBundleLoader::Init();
     return FramesUntil([] { return Morvane::AssetBundleLoader::IsLoadedManifest(); }, 4000);

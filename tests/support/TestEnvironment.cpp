@@ -93,6 +93,21 @@ void RemoveTestFolder() {
     g_folder.clear();
 }
 
+void UseBuiltStreamingAssets() { engine::Paths::SetStreamingAssetsPath(FENNIGO_DEFAULT_STREAMING_ASSETS); }
+
+OwnHome::OwnHome() {
+    namespace fs = std::filesystem;
+    _folder = (fs::temp_directory_path() / ("fennigo-home-" + std::to_string(getpid()))).string();
+    fs::create_directories(_folder);
+    setenv("HOME", _folder.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+}
+
+OwnHome::~OwnHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(_folder, ec);
+}
+
 std::string SourceDir() { return FENNIGO_SOURCE_DIR; }
 std::string PackerPath() { return FENNIGO_PACKER; }
 

@@ -26,6 +26,7 @@
 #include "ui/menu/MenuTypes.h"
 #include "ui/menu/SubMenuController.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using engine::AudioPlayLog;
@@ -92,7 +93,7 @@ protected:
     std::vector<std::string> dialogs;
 
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         AssetBundleLoader::Init();
         testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
         ASSERT_TRUE(AssetBundleLoader::IsLoadedManifest());
@@ -621,7 +622,7 @@ TEST(SubMenu, TheClosingEventOfEachModeIsRaisedOnceWhenTheFadeOutEnds) {
                                      {M::Disc, T::UI_OnOutDiscUI},         {M::FoodShop, T::UI_OnOutFoodShopUI},
                                      {M::Interior, T::UI_OnOutInteriorUI}, {M::MakeOver, T::UI_OnOutMakeOverUI},
                                      {M::Renovation, T::UI_OnOutRenovationUI}, {M::Clothes, T::UI_OnOutClothesUI}};
-    engine::Paths::Reset();
+    testsupport::UseBuiltStreamingAssets();
     AssetBundleLoader::Init();
     testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
     auto fade = AssetBundleLoader::LoadAsset<engine::AnimatorControllerAsset>("ui_animator", "ui_fade");

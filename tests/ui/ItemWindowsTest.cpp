@@ -17,6 +17,7 @@
 #include "ui/menu/MenuTypes.h"
 #include "ui/menu/SubMenuController.h"
 #include "support/Frames.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 
@@ -33,7 +34,7 @@ public:
 };
 
 void WaitForManifest() {
-    engine::Paths::Reset();
+    testsupport::UseBuiltStreamingAssets();
     AssetBundleLoader::Init();
     testsupport::FramesUntil([&] { return AssetBundleLoader::IsLoadedManifest(); }, 2000, [] { engine::Engine::Tick(); });
 }

@@ -15,6 +15,7 @@
 #include "voice/VoiceFixture.h"
 #include "voice/VoiceRecognitionAnimal.h"
 #include "voice/VoiceWorld.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using voicetest::TickUntil;
 class VoiceTrickMode : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Paths::Reset();  // the build's streaming assets
+        testsupport::UseBuiltStreamingAssets();
         RegisterGameTypes();
         AssetBundleLoader::Init();
         ASSERT_TRUE(TickUntil([] { return AssetBundleLoader::IsLoadedManifest(); }));
