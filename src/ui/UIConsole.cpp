@@ -16,6 +16,7 @@
 #include "content/text/TextData.h"
 #include "ui/BackgroundWork.h"
 #include "engine/assets/DataAssets.h"
+#include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
 #include "core/fpsViewer.h"
 #include "engine/DebugLogManager.h"
@@ -30,7 +31,11 @@
 #include "engine/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIScreen.h"
 #include "ui/ConsoleItemMenu.h"
 #include "ui/UICommon.h"
@@ -62,6 +67,123 @@ bool SeeksOnScreen(const engine::UIScriptCommand& c) {
            (c.kind == K::Host && (c.name == "expect-logged" || c.name == "expect-sound" || c.name == "expect-facing"));
 }
 
+// Where a control stands and how much of it shows: a press waits until they hold still for a frame
+// (a window sliding in, a dialog fading in takes no press yet).
+struct ControlState {
+    glm::vec2 centre{0.0f};
+    float alpha = 0.0f;
+    bool operator==(const ControlState&) const = default;
+};
+
+// One object is the other or holds it: a press on either reaches the same control.
+bool Related(const engine::GameObject* a, const engine::GameObject* b) {
+    for (const engine::GameObject* o = a; o; o = o->parent())
+        if (o == b) return true;
+    for (const engine::GameObject* o = b; o; o = o->parent())
+        if (o == a) return true;
+    return false;
+}
+
+// Why the control at `path` takes no press now; empty when a finger on its centre reaches it.
+std::string WhyNoPress(const std::string& path, ControlState& state) {
+    std::string why;
+    engine::GameObject* object = engine::UIScreen::Find(path, &why);
+    if (!object) return why;
+    if (!engine::UIScreen::CentreOf(*object, state.centre)) return "'" + path + "' is not a UI object";
+    const engine::UIElement group = engine::UITree::GroupState(*object);
+    state.alpha = group.alpha;
+    if (auto* control = object->GetComponent<engine::Selectable>();
+        control && control->isActiveAndEnabled() && (!control->IsInteractable() || !group.interactable))
+        return "'" + path + "' is disabled: it takes no press now";
+    engine::GameObject* hit = engine::EventSystem::Raycast(state.centre);
+    if (!hit) return "nothing at '" + path + "' takes a press";
+    if (!Related(hit, object)) return "'" + path + "' is covered by " + engine::UIScreen::PathOf(*hit) + ": it takes no press now";
+    return {};
+}
+
+bool InputFieldChosen() {
+    for (const auto& item : engine::UIScreen::Items())
+        if (auto* field = item.kind == engine::UIScreenItem::Kind::InputField ? item.object->GetComponent<engine::InputField>() : nullptr;
+            field && field->isFocused())
+            return true;
+    return false;
+}
+
+// A line of a message that repeats what it was given (a script line, a name): cut to a length a
+// terminal shows, bytes that are no UTF-8 written as "\xNN", control characters escaped.
+constexpr size_t kEchoLimit = 500;
+
+size_t Utf8Length(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || (length == 2 && lead < 0xC2) || at + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// UTF-8 without NUL bytes.
+bool IsText(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = text[i] == '\0' ? 0 : Utf8Length(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string EchoLine(const std::string& text) {
+    std::string out;
+    size_t inLine = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            out += '\n';
+            inLine = 0;
+            ++i;
+            continue;
+        }
+        if (inLine >= kEchoLimit) {
+            const size_t end = std::min(text.find('\n', i), text.size());
+            out += "... (" + std::to_string(end - i) + " bytes more)";
+            i = end;
+            continue;
+        }
+        if (const size_t length = Utf8Length(text, i)) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i]));
+            out += buf;
+            ++i;
+        }
+        ++inLine;
+    }
+    return engine::UIScreen::Printable(out);
+}
+
+// The host's commands, for telling a script from a file that is none.
+constexpr const char* kHostCommands[] = {
+    "dialog", "expect-answer", "expect-logged", "expect-sound", "expect-scene", "frame-rate", "seed", "ar-plane",
+    "microphone", "open-scene", "volume", "key", "expect-debug-window", "expect-position", "expect-facing",
+    "expect-image", "menu", "include"};
+
+bool KnownCommand(const engine::UIScriptCommand& c) {
+    if (c.kind != engine::UIScriptCommand::Kind::Host) return true;
+    return std::any_of(std::begin(kHostCommands), std::end(kHostCommands), [&](const char* name) { return c.name == name; });
+}
+
+// Object names the players read differently: their words, not their spelling.
+void UseReadableNames() {
+    engine::UIScreen::SetReadableNames({
+        {"Storoke", "Stroke"},
+        {"CashClear", "Clear cache"},
+        {"Matatabi", "Catnip"},
+        {"Icon_#", "Item #"},
+        {"Tab_#", "Tab #"},
+    });
+}
+
 }  // namespace
 
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
@@ -91,6 +213,11 @@ UIConsole::UIConsole(std::ostream& out, std::function<void()> frame) : _out(out)
 }
 
 void UIConsole::Listen() {
+    UseReadableNames();
+    _driver.frame = [this, frame = std::move(_driver.frame)] {
+        frame();
+        ++_framesRun;
+    };
     _logSink = engine::Log::AddSink([this](const engine::LogLine& line) {
         std::lock_guard lock(_loggedLock);
         _logged.emplace_back(line.text);
@@ -108,6 +235,10 @@ void UIConsole::Listen() {
 UIConsole::~UIConsole() { engine::Log::RemoveSink(_logSink); }
 
 bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
+    if (!KnownCommand(c)) {
+        *error = "unknown command '" + c.name + "'";
+        return false;
+    }
     if (c.name == "dialog" && c.args.size() == 2) {
         static const std::pair<const char*, Type> kinds[] = {{"yesno", Type::UI_DispYesNoDialog},
                                                              {"popup", Type::UI_DispPopUpDialog},
@@ -334,7 +465,7 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         ConsoleItemMenu::Open(nullptr);
         return true;
     }
-    *error = "unknown command '" + c.name + "' (or wrong arguments)";
+    *error = "wrong arguments for " + c.name;
     return false;
 }
 
@@ -342,9 +473,14 @@ bool UIConsole::Settle(const std::function<bool()>& until, const std::string* be
     std::string last = engine::UIScreen::Render();
     const std::string first = before ? *before : last;
     int still = 0;
-    for (int frames = 0; frames < kSettleBudget && still < kQuietFrames; ++frames) {
+    // Frames while work runs off the main thread (a web request, a save, a file read) take as long
+    // as that work takes in real time: they do not count against the budget, only against a guard
+    // that catches a hang.
+    int counted = 0;
+    for (int frames = 0; counted < kSettleBudget && still < kQuietFrames && frames < kHangGuard; ++frames) {
         _driver.frame();
         const bool transferring = TransfersInFlight();
+        if (!OffThreadWorkRunning()) ++counted;
         // Background work (save jobs, package reads, transfers) keeps a quiet screen from counting
         // as settled while it waits for something that has not shown yet: always when looking for
         // a screen (checked every frame, so nothing is overrun), and after an action only until
@@ -355,19 +491,55 @@ bool UIConsole::Settle(const std::function<bool()>& until, const std::string* be
         std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
         if (until && until()) return true;
         std::string now = engine::UIScreen::Render();
-        if (_showPassing && now != last && still >= kShownFrames) _out << last;  // a screen the player saw go by
+        if (_playing && now != last && still >= kShownFrames) ShowPassing(last);  // a screen the player saw go by
         still = now == last && !waiting ? still + 1 : now == last ? still : 0;
         last = std::move(now);
     }
     if (until) return false;
     if (still < kQuietFrames) _out << "(the screen is still changing after " << kSettleBudget << " frames)\n";
+    if (still >= kQuietFrames) _settledAt = _framesRun;
     return still >= kQuietFrames;
 }
 
 bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
+    using K = engine::UIScriptCommand::Kind;
+    // In play, a press waits until its control can take it: there, enabled, not covered, holding
+    // still (as it stood a frame before, or on a screen that has settled); what the screen cannot
+    // take (a control still disabled or covered once the screen has settled, no input field
+    // chosen, nothing answering the back key) is refused in one line. A control that keeps moving
+    // is pressed as it is once the screen has settled. A script plays such an action as a finger
+    // would (a script may check that it does nothing), with a note.
+    const bool quiet = _settledAt == _framesRun;  // no frame has run since the screen settled
+    if (c.kind == K::Press && _playing) {
+        std::optional<ControlState> seen;
+        bool moving = false;
+        auto ready = [&] {
+            ControlState now;
+            *error = WhyNoPress(c.path, now);
+            moving = error->empty() && !(quiet && !seen) && seen != now;
+            seen = now;
+            return error->empty() && !moving;
+        };
+        if (!ready() && !Settle(ready) && !moving) return false;
+        const std::string before = engine::UIScreen::Render();
+        if (!_driver.Execute(c, error)) return false;
+        Settle(nullptr, &before);
+        return true;
+    }
+    auto untaken = [&](const std::string& why) {
+        if (_playing) *error = why;
+        else _out << "(" << EchoLine(why) << "; played as it is)\n";
+        return !_playing;
+    };
+    if (c.kind == K::Type && !InputFieldChosen() && !(_playing && Settle(InputFieldChosen)) &&
+        !untaken("type: no input field is chosen (press one first)"))
+        return false;
+    if (c.kind == K::Back && AndroidBackKey::AndroidBackKeyEvent.Count() == 0 &&
+        !untaken("back: nothing on this screen answers the back key"))
+        return false;
     // A screen that is not there yet may still be on its way (a slow machine can make a quiet
-    // spell look settled): an expectation, or a control to press, drag or type into, is looked
-    // for frame by frame until it is there or the screen settles again without it.
+    // spell look settled): an expectation, or a control to press (in a script), drag or type into,
+    // is looked for frame by frame until it is there or the screen settles again without it.
     std::string before = engine::UIScreen::Render();
     if (!_driver.Execute(c, error)) {
         if (!SeeksOnScreen(c)) return false;
@@ -376,7 +548,7 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
             before = engine::UIScreen::Render();
             return _driver.Execute(c, error);
         });
-        if (!found || c.kind == engine::UIScriptCommand::Kind::Expect) return found;
+        if (!found || c.kind == K::Expect) return found;
     }
     if (HoldsKey(c)) _driver.frame();
     else if (Acts(c)) Settle(nullptr, &before);
@@ -387,7 +559,7 @@ int UIConsole::RunText(const std::string& script, std::ostream& err) {
     std::string error;
     auto commands = engine::UIScript::Parse(script, &error);
     if (!commands) {
-        err << "fennigo run: " << engine::UIScreen::Printable(error) << "\n";
+        err << "fennigo run: " << EchoLine(error) << "\n";
         return 1;
     }
     return RunScripts({{"", std::move(*commands)}}, err);
@@ -412,8 +584,14 @@ int UIConsole::LoadFile(const std::string& path, int depth, std::vector<Script>&
     const std::string where = path + ": ";
     std::string error;
     auto commands = engine::UIScript::Parse(ss.str(), &error);
+    // Another kind of file (a picture, a text of words) is told apart by its bytes or its first
+    // line; what it holds is not repeated.
+    if (!IsText(ss.str()) || (commands && !commands->empty() && !KnownCommand(commands->front()))) {
+        err << "fennigo run: " << EchoLine(path) << " is not a script\n";
+        return 2;
+    }
     if (!commands) {
-        err << "fennigo run: " << engine::UIScreen::Printable(where + error) << "\n";
+        err << "fennigo run: " << EchoLine(where + error) << "\n";
         return 1;
     }
     // The lines before an include, the included script, then the lines after it.
@@ -445,8 +623,7 @@ int UIConsole::RunScripts(const std::vector<Script>& scripts, std::ostream& err)
     for (const auto& [where, commands] : scripts) {
         for (const auto& c : commands)
             if (!Execute(c, &error)) {
-                err << "fennigo run: " << engine::UIScreen::Printable(where + "line " + std::to_string(c.line) + ": " + error)
-                    << "\n";
+                err << "fennigo run: " << EchoLine(where + "line " + std::to_string(c.line) + ": " + error) << "\n";
                 return 1;
             }
         count += commands.size();
@@ -482,12 +659,45 @@ bool IsNumber(const std::string& word) {
     return !word.empty() && word.size() < 6 && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The screen with each run of digits written as "#": screens alike in it differ only in numbers.
+std::string WithoutNumbers(const std::string& screen) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    for (size_t i = 0; i < screen.size(); ++i)
+        if (!digit(screen[i])) out += screen[i];
+        else if (i == 0 || !digit(screen[i - 1])) out += '#';
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+    return lines;
+}
+
 // A covering screen (the scene curtain, the in-room wipe) takes every press until it goes.
 bool Covered() {
     for (const auto& item : engine::UIScreen::Items())
         if (item.path.starts_with("UILoading") || item.path.starts_with("UIShortLoading")) return true;
     return false;
 }
+
+}  // namespace
+
+// The lines of `now` not in `before` when the two screens differ only in numbers, line by line
+// (a distance walked, a count going down); none when they differ in more, or not at all.
+std::optional<std::vector<std::string>> UIConsole::NumberChanges(const std::string& before, const std::string& now) {
+    if (before == now || WithoutNumbers(before) != WithoutNumbers(now)) return std::nullopt;
+    const auto was = Lines(before), is = Lines(now);
+    if (was.size() != is.size()) return std::nullopt;
+    std::vector<std::string> changed;
+    for (size_t i = 0; i < is.size(); ++i)
+        if (is[i] != was[i]) changed.push_back(is[i]);
+    return changed;
+}
+
+namespace {
 
 // Reads the player's lines on a thread of its own, so that the game runs on while the player
 // thinks. It reads a line only when asked, so it is never left inside a read when play ends.
@@ -505,9 +715,10 @@ public:
         _in.tie(_tied);
     }
 
+    // Asking again while a line is being read asks for nothing more: the line read is the one asked for.
     void Ask() {
         std::lock_guard lock(_mutex);
-        if (_ready || _ended) return;
+        if (_ready || _ended || _reading) return;
         _asked = true;
         _changed.notify_all();
     }
@@ -529,10 +740,12 @@ private:
             _changed.wait(lock, [this] { return _asked || _stop; });
             if (_stop) return;
             _asked = false;
+            _reading = true;
             lock.unlock();
             std::string line;
             const bool got = static_cast<bool>(std::getline(_in, line));
             lock.lock();
+            _reading = false;
             if (got) _line = std::move(line), _ready = true;
             else _ended = true;
             _changed.notify_all();
@@ -545,7 +758,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::string _line;
-    bool _asked = false, _ready = false, _ended = false, _stop = false;
+    bool _asked = false, _reading = false, _ready = false, _ended = false, _stop = false;
     std::thread _thread;  // last: starts once the rest is set
 };
 
@@ -577,7 +790,7 @@ std::optional<engine::UIScreenItem> UIConsole::Control(int n) {
     return std::move(controls[n - 1]);
 }
 
-std::string UIConsole::Redraw() {
+void UIConsole::Redraw() {
     if (const std::string scene = engine::SceneManager::GetActiveScene().name(); !scene.empty())
         _out << "scene " << engine::UIScreen::Printable(scene) << "\n";
     int i = 0;
@@ -589,22 +802,30 @@ std::string UIConsole::Redraw() {
         else if (item.kind == engine::UIScreenItem::Kind::DragArea) _out << "  -- drag it: drag " << i << " DX DY [FRAMES [LEGS]]";
         _out << "\n";
     }
-    std::string screen = engine::UIScreen::Render();
-    _out << screen << "> " << std::flush;
-    return screen;
+    _printed = engine::UIScreen::Render();
+    _out << _printed << "> " << std::flush;
+}
+
+void UIConsole::ShowPassing(const std::string& screen) {
+    if (const auto changed = NumberChanges(_printed, screen)) {
+        for (const auto& line : *changed) _out << line << "\n";
+    } else {
+        _out << screen;
+    }
+    _printed = screen;
 }
 
 int UIConsole::Play(std::istream& in) {
-    _showPassing = true;
+    _playing = true;
     _out << "fennigo play: type an action (press PATH, drag PATH DX DY [FRAMES [LEGS]], type TEXT, back, wait N,\n"
             "dialog yesno TEXT, menu food), a control's number to press it (drag N DX DY ... to drag it), or quit.\n"
             "The screen is drawn again whenever it changes.\n";
     Settle();
-    std::string printed = Redraw();
+    Redraw();
     LineReader reader(in);
     // While the player thinks the game runs on at its own pace; a screen that changed is drawn
-    // again once it has held for a moment.
-    std::string seen = printed;
+    // again once it has held for a moment (only its changed lines when only numbers changed).
+    std::string seen = _printed;
     int held = 0;
     for (int lineNo = 1;; ++lineNo) {
         reader.Ask();
@@ -618,10 +839,14 @@ int UIConsole::Play(std::istream& in) {
             std::string now = engine::UIScreen::Render();
             held = now == seen ? held + 1 : 0;
             seen = std::move(now);
-            if (seen != printed && held >= kShownFrames) {
+            if (seen != _printed && held >= kShownFrames) {
                 _out << "\n";
-                printed = Redraw();
-                seen = printed;
+                if (NumberChanges(_printed, seen)) {
+                    ShowPassing(seen);
+                    _out << "> " << std::flush;
+                } else {
+                    Redraw();
+                }
             }
             continue;
         }
@@ -631,38 +856,56 @@ int UIConsole::Play(std::istream& in) {
         if (c && c->name.empty()) {
             if (line->find('#') != std::string::npos) continue;  // a comment (input read from a script)
             // An empty line: the prompt again, and the screen when it changed.
-            if (engine::UIScreen::Render() != printed) printed = Redraw();
+            if (engine::UIScreen::Render() != _printed) Redraw();
             else _out << "> " << std::flush;
             continue;
         }
-        if (c && (c->name == "quit" || c->name == "exit") && c->args.empty()) break;
+        const bool quits = c && (c->name == "quit" || c->name == "exit");
+        if (quits && c->args.empty()) break;
         bool ok = false;
-        if (c) {
-            using K = engine::UIScriptCommand::Kind;
-            // A bare number presses that control; `press N` and `drag N ...` name it by its number.
-            const bool number = c->kind == K::Host && c->args.empty() && IsNumber(c->name);
-            if (number) c->kind = K::Press, c->path = c->name;
-            if (c->kind == K::Press || c->kind == K::Drag || c->kind == K::Type) {
-                if (Covered()) {
-                    _out << "(the game is loading: the action waits for it)\n";
-                    Settle([] { return !Covered(); });
-                }
-            }
-            ok = true;
-            if ((c->kind == K::Press || c->kind == K::Drag) && IsNumber(c->path) && !engine::UIScreen::Find(c->path)) {
-                const auto item = Control(std::stoi(c->path));
-                if (item) c->path = item->path;
-                else ok = false, error = "there is no control " + c->path;
-            }
-            if (ok) ok = Execute(*c, &error);
+        if (quits) {
+            error = c->name + " takes nothing";
+        } else if (c) {
+            ok = PlayLine(*c, &error);
         }
-        if (!ok) _out << "! " << engine::UIScreen::Printable(error) << "\n";
-        printed = Redraw();
-        seen = printed;
+        if (!ok && !error.empty()) _out << "! " << EchoLine(error) << "\n";
+        Redraw();
+        seen = _printed;
         held = 0;
     }
     _out << "\n";
     return 0;
+}
+
+bool UIConsole::PlayLine(engine::UIScriptCommand& c, std::string* error) {
+    using K = engine::UIScriptCommand::Kind;
+    // A bare number presses that control; `press N` and `drag N ...` name it by its number. The
+    // number is one of the list last printed: once the screen has changed beyond its numbers
+    // (a guide that moved on by itself) it may name another control, and the new list is shown.
+    const bool number = c.kind == K::Host && c.args.empty() && IsNumber(c.name);
+    if (number) c.kind = K::Press, c.path = c.name;
+    if ((c.kind == K::Press || c.kind == K::Drag) && IsNumber(c.path) && !engine::UIScreen::Find(c.path)) {
+        if (WithoutNumbers(engine::UIScreen::Render()) != WithoutNumbers(_printed)) {
+            _out << "(the screen changed before " << c.path << " was pressed: nothing was pressed; the new list follows)\n";
+            return true;
+        }
+        const auto item = Control(std::stoi(c.path));
+        if (!item) {
+            *error = "there is no control " + c.path;
+            return false;
+        }
+        c.path = item->path;
+    }
+    if ((c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type) && Covered()) {
+        // The action waits for the cover to go and the screen under it to settle.
+        _out << "(the game is loading: the action waits for it)\n";
+        Settle([] { return !Covered(); });
+        Settle();
+    }
+    const std::string before = engine::UIScreen::Render();
+    if (!Execute(c, error)) return false;
+    if (c.kind == K::Back && engine::UIScreen::Render() == before) _out << "(the back key changed nothing on the screen)\n";
+    return true;
 }
 
 }  // namespace Morvane

@@ -19,8 +19,11 @@
 // ConsoleItemMenu), `expect-position PATH X Y Z` (the object at PATH stands within a centimetre
 // of that world position), `expect-facing PATH TARGET` (seen from above, the object at PATH
 // looks at TARGET, within 10 degrees) and `expect-image PATH SPRITE` (the image at PATH shows the
-// sprite of that name). The rule: every action
-// goes through queued input and real frames, never by calling a handler directly.
+// sprite of that name). In play a press waits until its control can take it (there, enabled,
+// not covered at its centre, holding still); frames while work runs off the main thread (a web
+// request, a save) do not count against the frame budget of a wait. A line that repeats what it
+// was given is cut to a terminal's width and its bytes that are no UTF-8 are escaped. The rule:
+// every action goes through queued input and real frames, never by calling a handler directly.
 #include <functional>
 #include <istream>
 #include <memory>
@@ -42,6 +45,8 @@ public:
     static constexpr int kQuietFrames = 50;
     static constexpr int kShownFrames = 5;
     static constexpr int kSettleBudget = 3000;
+    // Frames in all, those while work runs off the main thread included: a guard against a hang.
+    static constexpr int kHangGuard = 20 * kSettleBudget;
     static constexpr float kPositionTolerance = 0.01f;  // metres, for expect-position
     static constexpr float kFacingTolerance = 10.0f;    // degrees, for expect-facing
 
@@ -61,9 +66,13 @@ public:
     static constexpr int kIncludeDepth = 8;
     int RunFiles(const std::vector<std::string>& paths, std::ostream& err);
     int RunText(const std::string& script, std::ostream& err);
-    // Until "quit" or the end of the input. A bare number presses that control of the screen
-    // (1 = the first listed), `drag N ...` drags it. While no line comes the game runs on, one
-    // frame per frame length, and a screen that changed is drawn again. Exit code 0.
+    // Until "quit" or the end of the input. A bare number presses that control of the list last
+    // printed (1 = the first listed), `drag N ...` drags it; when the screen has changed since
+    // (beyond its numbers), nothing is pressed and the new list is printed. While no line comes
+    // the game runs on, one frame per frame length, and a screen that changed is drawn again
+    // (only its changed lines when only numbers changed). An action that cannot be taken (a
+    // control disabled or covered, no input field chosen, nothing answering the back key) is
+    // answered in one line. Exit code 0.
     int Play(std::istream& in);
 
 private:
@@ -78,8 +87,13 @@ private:
     // drag anywhere on it; the n-th of them, if there is one.
     static std::vector<engine::UIScreenItem> Controls();
     static std::optional<engine::UIScreenItem> Control(int n);
-    // Prints the scene, the numbered controls and the screen, and the prompt; returns the screen.
-    std::string Redraw();
+    // Prints the scene, the numbered controls and the screen, and the prompt.
+    void Redraw();
+    // A screen that went by, or its changed lines when only numbers changed since the last print.
+    void ShowPassing(const std::string& screen);
+    static std::optional<std::vector<std::string>> NumberChanges(const std::string& before, const std::string& now);
+    // One line of play: a control's number read against the list last printed.
+    bool PlayLine(engine::UIScriptCommand& c, std::string* error);
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.
     // With `until`: stops as soon as it holds and answers whether it did before the screen settled.
     // `before`: the screen before the action being played out (default: the current one).
@@ -94,7 +108,10 @@ private:
     std::mutex _loggedLock;
     std::vector<std::string> _logged;
     int _logSink = 0;
-    bool _showPassing = false;  // play prints the screens that go by
+    bool _playing = false;  // play prints the screens that go by and refuses what cannot be taken
+    long _framesRun = 0;    // by the console
+    long _settledAt = -1;   // the frame count when a settling last found the screen settled
+    std::string _printed;       // the screen as play last printed it
     float _frameSeconds = 0.1f;  // of the booted game (`frame-rate N`); play's pace between lines
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
 };

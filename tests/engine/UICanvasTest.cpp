@@ -38,6 +38,13 @@ struct UIRig {
     }
 };
 
+// A tap area of its own (no button): it takes clicks where they land.
+class TapView : public Behaviour, public IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
 std::shared_ptr<const AnimatorController> ButtonController() {
     std::ifstream in(testsupport::SourceDir() + "/content/packages/ui_animator/ui_button.controller.json");
     std::stringstream ss;
@@ -321,14 +328,57 @@ TEST(UIScreenText, ListsTapAreasDragSurfacesAndIconButtonsByAReadableName) {
     faded->gameObject()->AddComponent<Button>();
     faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.0f;
 
+    auto* view = transparent(UIBuilder::CreateImage("ScreenButton", c->gameObject(), {0, 500}, {1080, 400}))
+                     ->gameObject()->AddComponent<TapView>();
+    // The table of readable names: an object's name as it is spelt, and numbered names.
+    UIScreen::SetReadableNames({{"Storoke", "Stroke"}, {"Icon_#", "Item #"}});
+    UIBuilder::CreateImage("Storoke", c->gameObject(), {-300, -800}, {100, 100})->gameObject()->AddComponent<Button>();
+    UIBuilder::CreateImage("Icon_0", c->gameObject(), {300, -800}, {100, 100})->gameObject()->AddComponent<Button>();
+    UIBuilder::CreateImage("Icon_11(Clone)", c->gameObject(), {400, -800}, {100, 100})->gameObject()->AddComponent<Button>();
+    UIBuilder::CreateImage("Tab_0", c->gameObject(), {500, -800}, {100, 100})->gameObject()->AddComponent<Button>();
+
     EXPECT_EQ(UIScreen::Render(),
               "---- screen\n"
               "  button [Tap Area]  Tutorial/TapArea\n"
               "  button [Communication]  Tutorial/Button_Communication\n"
               "  drag   [Camera Rotate]  Tutorial/CameraRotate\n"
+              "  button [Screen Button]  Tutorial/ScreenButton\n"
+              "  button [Stroke]  Tutorial/Storoke\n"
+              "  button [Item 1]  Tutorial/Icon_0\n"
+              "  button [Item 12]  Tutorial/Icon_11(Clone)\n"
+              "  button [Tab 0]  Tutorial/Tab_0\n"
               "----\n");
     EXPECT_EQ(UIScreen::Find("Communication"), GameObject::Find("Tutorial")->GetChild(1));
+    EXPECT_EQ(UIScreen::Find("Stroke"), GameObject::Find("Tutorial")->GetChild(7));
     EXPECT_FALSE(UIScreen::HasText("Communication"));  // a name read from an object is not a text shown
+    ASSERT_TRUE(rig.driver.Press("ScreenButton"));
+    EXPECT_EQ(view->clicks, 1);
+    UIScreen::SetReadableNames({});
+}
+
+// A tail of a path that several objects have names the one on the screen when only one shows.
+TEST(UIScreenText, APathTailNamesTheOneObjectOnTheScreen) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("Dialogs", 0);
+    auto dialog = [&](const char* name) {
+        GameObject* window = UIBuilder::CreateImage(name, c->gameObject(), {0, 0}, {800, 600})->gameObject();
+        UIBuilder::CreateButton("No", window, "No", {0, -200}, {200, 100});
+        return window;
+    };
+    GameObject* ask = dialog("Ask");
+    GameObject* sell = dialog("Sell");
+    std::string error;
+    EXPECT_EQ(UIScreen::Find("No", &error), nullptr);
+    EXPECT_EQ(error, "'No' names more than one object");
+    sell->SetActive(false);
+    EXPECT_EQ(UIScreen::Find("No", &error), ask->GetChild(0));
+    sell->SetActive(true);
+    sell->GetComponent<Image>()->color.a = 0.0f;
+    sell->GetChild(0)->AddComponent<CanvasGroup>()->alpha = 0.0f;  // there, but not shown
+    EXPECT_EQ(UIScreen::Find("No", &error), ask->GetChild(0));
+    ask->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    EXPECT_EQ(UIScreen::Find("No", &error), nullptr);
+    EXPECT_EQ(error, "'No' names more than one object");
 }
 
 // Names and script lines can hold anything: control characters reach the terminal escaped.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -37,9 +38,9 @@ bool Touchable(const UIElement& e) {
     return false;
 }
 
-bool TakesDrags(const GameObject* o) {
+template <typename Handler> bool Handles(const GameObject* o) {
     for (auto* b : o->GetComponents<Behaviour>())
-        if (b->isActiveAndEnabled() && dynamic_cast<IDragHandler*>(b)) return true;
+        if (b->isActiveAndEnabled() && dynamic_cast<Handler*>(b)) return true;
     return false;
 }
 
@@ -161,10 +162,13 @@ std::vector<UIScreenItem> UIScreen::Items() {
             if (Classify(e->object, item)) {
                 item.interactable = item.interactable && e->interactable;
                 LabelOf(e->object, visible, item.label, owned);
-            } else if (touchable.count(e->object) && TakesDrags(e->object)) {
+            } else if (touchable.count(e->object) && Handles<IDragHandler>(e->object)) {
                 // Named by its object: the texts on a surface (a scrolled page) are shown as texts.
                 item.kind = UIScreenItem::Kind::DragArea;
                 item.interactable = e->interactable;
+            } else if (touchable.count(e->object) && Handles<IPointerClickHandler>(e->object)) {
+                // A tap area of the game's own (a tap on the view that says where).
+                item.kind = UIScreenItem::Kind::Button;
             } else if (!shows) {
                 continue;
             } else if (auto* t = e->object->GetComponent<Text>(); t && t->isActiveAndEnabled() && !t->text().empty()) {
@@ -201,6 +205,34 @@ std::string UIScreen::Printable(const std::string& text) {
     return out;
 }
 
+namespace {
+
+std::map<std::string, std::string>& ReadableNames() {
+    static std::map<std::string, std::string> names;
+    return names;
+}
+
+// The table's name for an object's name: an exact entry, or for "Stem_N" an entry "Stem_#",
+// whose "#" becomes N counted from 1.
+std::optional<std::string> TableName(const std::string& name) {
+    const auto& names = ReadableNames();
+    if (const auto it = names.find(name); it != names.end()) return it->second;
+    const size_t cut = name.find_last_of('_');
+    if (cut == std::string::npos || cut + 1 >= name.size() || name.size() - cut > 6) return std::nullopt;
+    const std::string digits = name.substr(cut + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const auto it = names.find(name.substr(0, cut + 1) + "#");
+    if (it == names.end()) return std::nullopt;
+    std::string readable = it->second;
+    if (const size_t at = readable.find('#'); at != std::string::npos)
+        readable.replace(at, 1, std::to_string(std::stoi(digits) + 1));
+    return readable;
+}
+
+}  // namespace
+
+void UIScreen::SetReadableNames(std::map<std::string, std::string> names) { ReadableNames() = std::move(names); }
+
 std::string UIScreen::ReadableLabel(const UIScreenItem& item) {
     if (!item.label.empty() || item.kind == UIScreenItem::Kind::Text || !item.object) return item.label;
     // The object's own name, else (a generic "Button", "Image") its parent's.
@@ -209,6 +241,7 @@ std::string UIScreen::ReadableLabel(const UIScreenItem& item) {
     if (generic.count(named->name()) && named->parent()) named = named->parent();
     std::string name = named->name();
     if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    if (auto readable = TableName(name)) return *readable;
     for (const char* prefix : {"Button_", "Btn_", "btn_", "button_", "_"})
         if (name.starts_with(prefix) && name.size() > std::strlen(prefix)) name.erase(0, std::strlen(prefix));
     std::string out;
@@ -275,8 +308,18 @@ GameObject* UIScreen::Find(const std::string& key, std::string* error) {
         false);
     if (exact) return exact;
     if (tails.size() == 1) return tails[0];
+    const std::vector<UIScreenItem> items = Items();
+    if (tails.size() > 1) {
+        // Of several objects of that name, the one on the screen (the others hidden in their windows).
+        std::vector<GameObject*> shown;
+        for (GameObject* o : tails)
+            if (std::any_of(items.begin(), items.end(), [o](const UIScreenItem& item) { return item.object == o; }))
+                shown.push_back(o);
+        if (shown.size() == 1) return shown[0];
+        if (!shown.empty()) tails = std::move(shown);
+    }
     if (tails.empty()) {
-        for (const auto& item : Items())
+        for (const auto& item : items)
             if (item.kind != UIScreenItem::Kind::Text && ReadableLabel(item) == key) labels.push_back(item.object);
         if (labels.size() == 1) return labels[0];
     }

@@ -2,14 +2,16 @@
 // What a player sees, as text, and the hands that work it. UIScreen lists every visible UI
 // object (active, on an enabled canvas, canvas-group alpha > 0, graphic enabled), topmost
 // canvas first and in reading order within a canvas: texts, and controls (buttons, toggles,
-// sliders, input fields, drop-downs) with their label, their path and whether they can be used.
+// sliders, input fields, drop-downs, tap areas that take clicks) with their label, their path
+// and whether they can be used.
 // UIDriver acts through real input events (queued touches, keys, text) and runs frames, so a
 // press goes through the event system exactly like a finger: it hits whatever is on top at the
 // control's centre. The rule: a path is the object names from the root joined by "/", the
 // second and later siblings of the same name carrying "#2", "#3", ...; press/drag also accept a
-// unique tail of a path or the exact label of a visible control (its readable name when it has
-// no text).
+// tail of a path that one object has (or, of several, one on the screen) or the exact label of a
+// visible control (its readable name when it has no text).
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,7 +42,11 @@ public:
     static std::vector<UIScreenItem> Items();
     // The item's label, or for a control without one a short name read from its object's name
     // ("Button_Communication" -> "Communication", "TapArea" -> "Tap Area").
+    // A name the table of readable names gives wins over the one read from the object's name
+    // (the name without "(Clone)"; "Stem_#" stands for "Stem_0", "Stem_1" ..., "#" in the
+    // readable name for the number counted from 1).
     static std::string ReadableLabel(const UIScreenItem& item);
+    static void SetReadableNames(std::map<std::string, std::string> names);
     static std::string Render();
     // `text` with its control characters (C0 but tab and line feed, DEL, C1) written as "\x1b"
     // and so on, so that what a name or a script holds cannot act on the terminal it is printed to.

@@ -1,0 +1,332 @@
+// What the console does with an action that the screen cannot take yet, or not at all: a press
+// waits for its control, a wait does not count the frames of a request under way, and play
+// answers what it cannot do in one line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <thread>
+
+#include "core/EventNotifier.h"
+#include "engine/GameObject.h"
+#include "engine/WorkerThreads.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIBuilder.h"
+#include "support/TestEnvironment.h"
+#include "ui/UIConsole.h"
+
+using namespace Morvane;
+
+namespace {
+
+// Runs `step` once a frame with the frame's number, counted from the first.
+struct EachFrame : engine::Behaviour {
+    std::function<void(int)> step;
+    int frame = 0;
+    void Update() override {
+        if (step) step(++frame);
+    }
+};
+
+EachFrame* OnEachFrame(engine::GameObject* on, std::function<void(int)> step) {
+    auto* each = on->AddComponent<EachFrame>();
+    each->step = std::move(step);
+    return each;
+}
+
+struct Stage {
+    engine::Canvas* canvas = engine::UIBuilder::CreateCanvas("Stage", 0);
+    int clicks = 0;
+    engine::Button* button = engine::UIBuilder::CreateButton("Go", canvas->gameObject(), "Go", {0, 0}, {300, 110});
+    // Over the button, on a canvas of its own above.
+    engine::Image* cover = nullptr;
+
+    Stage() { button->onClick.AddListener([this] { ++clicks; }); }
+    void Cover(const char* canvasName) {
+        engine::Canvas* top = engine::UIBuilder::CreateCanvas(canvasName, 10);
+        cover = engine::UIBuilder::CreateImage("Curtain", top->gameObject(), {0, 0}, {1080, 1920});
+        engine::UIBuilder::CreateText("Text", cover->gameObject(), "Loading...", {0, 0}, {600, 100});
+    }
+};
+
+}  // namespace
+
+// In play, a press waits until its control is there, enabled, not covered and holding still, and
+// says why in one line when the screen settles without that.
+TEST(UIConsole, PlayPressWaitsUntilItsControlCanTakeIt) {
+    // Play settles the screen for 50 frames before it reads the first line; the changes come while
+    // the press waits, within the 50 frames it waits for a screen that stays the same.
+    constexpr int kReady = UIConsole::kQuietFrames + 25;
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void(Stage&, int frame)> step;  // the game's frames (0: before the first)
+        bool covered;                                 // a curtain over the button from the start
+        bool disabled;                                // the button disabled from the start
+        int clicks;
+        const char* said;  // in the output
+    };
+    auto slide = [](Stage& s, int f) {
+        if (f == kReady) s.button->interactable(true);
+        const float x = std::min(0.0f, -4000.0f + 200.0f * static_cast<float>(std::max(0, f - kReady + 5)));
+        dynamic_cast<engine::RectTransform*>(s.button->transform())->anchoredPosition({x, 0.0f});
+    };
+    const Case cases[] = {
+        {"enabled after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.button->interactable(true); }, false, true, 1, ""},
+        {"uncovered after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.cover->gameObject()->SetActive(false); }, true, false, 1, ""},
+        {"enabled while it slides in", "Go", slide, false, true, 1, ""},
+        {"disabled for good", "Go", nullptr, false, true, 0, "! 'Go' is disabled: it takes no press now\n"},
+        {"covered for good", "Go", nullptr, true, false, 0, "! 'Go' is covered by Cover/Curtain"},
+        {"not there", "Gone", nullptr, false, false, 0, "! nothing visible is called 'Gone'\n"},
+    };
+    for (const auto& c : cases) {
+        testsupport::ResetAll();
+        std::ostringstream out;
+        UIConsole console(out);
+        Stage stage;
+        if (c.covered) stage.Cover("Cover");
+        stage.button->interactable(!c.disabled);
+        if (c.step) {
+            c.step(stage, 0);
+            OnEachFrame(stage.canvas->gameObject(), [&stage, &c](int f) { c.step(stage, f); });
+        }
+        std::istringstream in(std::string("press ") + c.path + "\nquit\n");
+        EXPECT_EQ(console.Play(in), 0);
+        EXPECT_EQ(stage.clicks, c.clicks) << c.name << ": " << out.str();
+        EXPECT_NE(out.str().find(c.said), std::string::npos) << c.name << ": " << out.str();
+    }
+}
+
+// A screen that comes after a request's slow answer is waited for: the frames while the request
+// is under way do not count against the wait's frame budget.
+TEST(UIConsole, AnExpectWaitsOutARequestUnderWay) {
+    testsupport::ResetAll();
+    std::ostringstream out, err;
+    UIConsole console(out);
+    engine::Canvas* canvas = engine::UIBuilder::CreateCanvas("Upload", 0);
+    engine::Text* text = engine::UIBuilder::CreateText("State", canvas->gameObject(), "Uploading data...", {0, 0}, {800, 100});
+    // Later than the budgets of the settling before the script and of the expect together.
+    // The request goes out with the notice and is answered after more frames than a wait's budget.
+    const std::shared_ptr<int> owner = std::make_shared<int>(0);
+    int sentAt = -1, frame = 0;
+    bool answered = false;
+    EventNotifier::AddListener(EventNotifier::Type::UI_DispInformation,
+                               EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(owner), [&](const std::any&) {
+                                   engine::WorkerThreads::BeginWork();
+                                   sentAt = frame;
+                               }));
+    OnEachFrame(canvas->gameObject(), [&](int f) {
+        frame = f;
+        if (sentAt < 0 || answered || f != sentAt + UIConsole::kSettleBudget + 200) return;
+        engine::WorkerThreads::EndWork();
+        answered = true;
+        text->text("Code issued");
+    });
+    EXPECT_EQ(console.RunText("dialog info \"Sending...\"\nexpect \"Code issued\"\n", err), 0) << err.str();
+    if (sentAt >= 0 && !answered) engine::WorkerThreads::EndWork();
+}
+
+// A script plays what the screen cannot take as a finger would, with a note: it may check that
+// the action does nothing.
+TEST(UIConsole, RunPlaysWhatTheScreenCannotTakeWithANote) {
+    testsupport::ResetAll();
+    std::ostringstream out, err;
+    UIConsole console(out);
+    Stage stage;
+    stage.button->interactable(false);
+    EXPECT_EQ(console.RunText("press Go\nback\ntype hello\nexpect Go\n", err), 0) << err.str();
+    EXPECT_EQ(stage.clicks, 0);
+    for (const char* note : {"(back: nothing on this screen answers the back key; played as it is)\n",
+                             "(type: no input field is chosen (press one first); played as it is)\n"})
+        EXPECT_NE(out.str().find(note), std::string::npos) << note << out.str();
+}
+
+// `include` and `run` of a file that is no script say so, without repeating what it holds.
+TEST(UIConsole, RunRefusesAFileThatIsNoScript) {
+    testsupport::ResetAll();
+    const std::string folder = testsupport::TestFolder();
+    std::ofstream(folder + "/letter.txt") << "Dear Tama, the garden is lovely.\nexpect Tama\n";
+    std::ofstream(folder + "/picture.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    std::ofstream(folder + "/reads.txt") << "# reads a letter\ninclude letter.txt\n";
+    std::ofstream(folder + "/shows.txt") << "include picture.png\n";
+    for (const char* name : {"letter.txt", "picture.png", "reads.txt", "shows.txt"}) {
+        std::ostringstream out, err;
+        UIConsole console(out);
+        EXPECT_EQ(console.RunFiles({folder + "/" + name}, err), 2) << name;
+        const std::string file = std::string(name) == "reads.txt" ? "letter.txt" : std::string(name) == "shows.txt" ? "picture.png" : name;
+        EXPECT_EQ(err.str(), "fennigo run: " + folder + "/" + file + " is not a script\n") << name;
+    }
+}
+
+namespace {
+
+// Gives its lines one at a time, each only once `ready(line number)` holds (checked every few
+// milliseconds, for at most a minute), so that a line comes at a known point of the game.
+class PacedPlayer : public std::streambuf {
+public:
+    PacedPlayer(std::vector<std::string> lines, std::function<bool(size_t)> ready)
+        : _lines(std::move(lines)), _ready(std::move(ready)) {}
+
+protected:
+    int_type underflow() override {
+        if (_next >= _lines.size()) return traits_type::eof();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!_ready(_next) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        _text = _lines[_next++] + "\n";
+        setg(_text.data(), _text.data(), _text.data() + _text.size());
+        return traits_type::to_int_type(_text[0]);
+    }
+
+private:
+    std::vector<std::string> _lines;
+    std::function<bool(size_t)> _ready;
+    std::string _text;
+    size_t _next = 0;
+};
+
+}  // namespace
+
+// A guide page that moves on by itself while the player types: the number typed for the old page
+// presses nothing, and the new page is printed with its list.
+TEST(UIConsole, PlayPressesNoNumberOfAScreenThatHasChangedSince) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    Stage stage;
+    engine::Text* page = engine::UIBuilder::CreateText("Page", stage.canvas->gameObject(), "Take a break", {0, 400}, {800, 100});
+    engine::Text* clock = engine::UIBuilder::CreateText("Clock", stage.canvas->gameObject(), "0", {0, 600}, {800, 100});
+    std::atomic<bool> asked{false}, moved{false};
+    OnEachFrame(stage.canvas->gameObject(), [&](int f) {
+        if (!asked) return;
+        // The page moves on, and a clock keeps the screen from holding still long enough to be drawn again.
+        page->text("Choose a resolution");
+        clock->text(std::to_string(f));
+        moved = true;
+    });
+    PacedPlayer player({"wait 1", "1", "quit"}, [&](size_t line) {
+        if (line == 1) asked = true;
+        return line != 1 || moved;
+    });
+    std::istream in(&player);
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    EXPECT_EQ(stage.clicks, 0) << shown;
+    const size_t refused = shown.find("(the screen changed before 1 was pressed: nothing was pressed; the new list follows)");
+    ASSERT_NE(refused, std::string::npos) << shown;
+    EXPECT_NE(shown.find("  1) Go  Stage/Go", refused), std::string::npos) << shown;
+    EXPECT_NE(shown.find("text   Choose a resolution", refused), std::string::npos) << shown;
+}
+
+// Lines typed at once are taken one at a time: the next is read once the one before has played,
+// however long the one before took to come.
+TEST(UIConsole, PlayReadsNoLineBeforeTheOneBeforeHasPlayed) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    Stage stage;
+    std::atomic<int> frames{0};
+    OnEachFrame(stage.canvas->gameObject(), [&](int f) { frames = f; });
+    int clicksWhenReadOn = -1;
+    int startedAt = -1;
+    PacedPlayer player({"1", "quit"}, [&](size_t line) {
+        if (line == 1) {
+            clicksWhenReadOn = stage.clicks;
+            return true;
+        }
+        if (startedAt < 0) startedAt = frames;
+        return frames >= startedAt + 3;  // the game runs on meanwhile, asking for the line each frame
+    });
+    std::istream in(&player);
+    EXPECT_EQ(console.Play(in), 0);
+    EXPECT_EQ(stage.clicks, 1) << out.str();
+    EXPECT_EQ(clicksWhenReadOn, 1);
+}
+
+// A press typed while a loading curtain covers the screen waits for the curtain and for the control
+// under it to take presses again.
+TEST(UIConsole, PlayKeepsAPressTypedUnderTheLoadingCurtain) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    Stage stage;
+    stage.Cover("UILoading");
+    std::atomic<bool> typed{false};
+    int uncoveredAt = -1;
+    OnEachFrame(stage.canvas->gameObject(), [&](int f) {
+        if (typed && uncoveredAt < 0 && f > 0) {
+            uncoveredAt = f + 20;
+            stage.button->interactable(false);  // the screen under it is set up again meanwhile
+        }
+        if (f == uncoveredAt) stage.cover->gameObject()->SetActive(false);
+        if (uncoveredAt > 0 && f == uncoveredAt + 30) stage.button->interactable(true);
+    });
+    PacedPlayer player({"1", "quit"}, [&](size_t line) {
+        if (line == 0) typed = true;
+        return true;
+    });
+    std::istream in(&player);
+    EXPECT_EQ(console.Play(in), 0);
+    EXPECT_NE(out.str().find("(the game is loading: the action waits for it)"), std::string::npos) << out.str();
+    EXPECT_EQ(stage.clicks, 1) << out.str();
+}
+
+// What play cannot do it says in one line, cut and escaped where it repeats the line typed.
+TEST(UIConsole, PlayAnswersWhatItCannotDoInOneLine) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    Stage stage;
+    stage.button->interactable(false);
+    const std::string longLine = "bogus" + std::string(1 << 20, 'x');
+    std::istringstream in("press Go\ntype hello\nback\nquit now\nbogus\xff\xfe\n" + longLine + "\nquit\n");
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    for (const char* answer : {"! 'Go' is disabled: it takes no press now\n", "! type: no input field is chosen (press one first)\n",
+                               "! back: nothing on this screen answers the back key\n", "! quit takes nothing\n",
+                               "! unknown command 'bogus\\xff\\xfe'\n"})
+        EXPECT_NE(shown.find(answer), std::string::npos) << answer;
+    const size_t cut = shown.find("! unknown command 'bogusxxx");
+    ASSERT_NE(cut, std::string::npos);
+    const std::string line = shown.substr(cut, shown.find('\n', cut) - cut);
+    EXPECT_LT(line.size(), 600u);
+    EXPECT_NE(line.find("bytes more)"), std::string::npos) << line;
+    EXPECT_EQ(stage.clicks, 0);
+}
+
+// A screen that changes only in a number while the player thinks (a distance walked) is not drawn
+// again in full: the changed line is printed.
+TEST(UIConsole, PlayPrintsTheLineOfANumberThatChanges) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    Stage stage;
+    engine::Text* distance = engine::UIBuilder::CreateText("Distance", stage.canvas->gameObject(), "0 m", {0, 400}, {800, 100});
+    std::atomic<bool> walking{false};
+    std::atomic<int> metres{0};
+    OnEachFrame(stage.canvas->gameObject(), [&](int f) {
+        if (!walking || f % 10 != 0) return;  // a metre each ten frames, each held long enough to be drawn
+        distance->text(std::to_string(++metres) + " m");
+    });
+    PacedPlayer player({"wait 1", "quit"}, [&](size_t line) {
+        if (line == 1) walking = true;
+        return line != 1 || metres >= 5;
+    });
+    std::istream in(&player);
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    for (const char* line : {"\n  text   2 m\n", "\n  text   3 m\n", "\n  text   4 m\n"}) EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
+    // The screen in full: at the start, after `wait 1`, and at most once more after quit's line.
+    size_t screens = 0;
+    for (size_t at = shown.find("---- screen"); at != std::string::npos; at = shown.find("---- screen", at + 1)) ++screens;
+    EXPECT_LE(screens, 3u) << shown;
+}
