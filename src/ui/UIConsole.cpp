@@ -166,7 +166,7 @@ std::string EchoLine(const std::string& text) {
 constexpr const char* kHostCommands[] = {
     "dialog", "expect-answer", "expect-logged", "expect-sound", "expect-scene", "frame-rate", "seed", "ar-plane",
     "microphone", "open-scene", "volume", "key", "expect-debug-window", "expect-position", "expect-facing",
-    "expect-image", "menu", "include"};
+    "expect-image", "expect-text", "menu", "include"};
 
 bool KnownCommand(const engine::UIScriptCommand& c) {
     if (c.kind != engine::UIScriptCommand::Kind::Host) return true;
