@@ -621,13 +621,20 @@ int UIConsole::RunScripts(const std::vector<Script>& scripts, std::ostream& err)
     Settle();
     size_t count = 0;
     for (const auto& [where, commands] : scripts) {
-        for (const auto& c : commands)
+        for (const auto& c : commands) {
+            // The player quit the game (its exit question answered yes): nothing more is played.
+            if (engine::Engine::QuitRequested()) {
+                err << "fennigo run: " << EchoLine(where + "line " + std::to_string(c.line) + ": the game has quit before this line") << "\n";
+                return 1;
+            }
             if (!Execute(c, &error)) {
                 err << "fennigo run: " << EchoLine(where + "line " + std::to_string(c.line) + ": " + error) << "\n";
                 return 1;
             }
+        }
         count += commands.size();
     }
+    if (engine::Engine::QuitRequested()) _out << "(the game has quit)\n";
     _out << "script passed (" << count << " actions)\n";
     return 0;
 }
@@ -828,6 +835,10 @@ int UIConsole::Play(std::istream& in) {
     std::string seen = _printed;
     int held = 0;
     for (int lineNo = 1;; ++lineNo) {
+        if (engine::Engine::QuitRequested()) {
+            _out << "\n(the game has quit)";
+            break;
+        }
         reader.Ask();
         bool ended = false;
         const auto pace = std::chrono::milliseconds(std::max(1, static_cast<int>(_frameSeconds * 1000.0f)));

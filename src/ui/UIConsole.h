@@ -62,11 +62,12 @@ public:
     // The scripts in order, as one: exit code 0 when every line ran, 1 on a malformed or failed
     // line ("FILE: line N: why"; nothing runs when a line is malformed), 2 when a file cannot
     // be read. A line `include FILE` plays the script FILE (relative to the including script's
-    // folder) in its place, up to kIncludeDepth deep.
+    // folder) in its place, up to kIncludeDepth deep. Once the game has quit (its exit question
+    // answered yes) nothing more is played: a line left is a failed line.
     static constexpr int kIncludeDepth = 8;
     int RunFiles(const std::vector<std::string>& paths, std::ostream& err);
     int RunText(const std::string& script, std::ostream& err);
-    // Until "quit" or the end of the input. A bare number presses that control of the list last
+    // Until "quit", the end of the input or the game's own quit. A bare number presses that control of the list last
     // printed (1 = the first listed), `drag N ...` drags it; when the screen has changed since
     // (beyond its numbers), nothing is pressed and the new list is printed. While no line comes
     // the game runs on, one frame per frame length, and a screen that changed is drawn again
