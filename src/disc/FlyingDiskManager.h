@@ -123,6 +123,8 @@ public:
     bool IsGame() const { return _isGame; }
     void OpeningDirection(bool value) { _openingDirection = value; }
     CatchToyAnimal_FlyingDisk* CurrentAnimal() const { return _currentAnimal.get(); }
+    // Whether the current pet stands at its base place (a computer thrower waits for it).
+    bool IsCurrentAnimalAtBase() const;
     int CurrentIndex() const { return _currentIndex; }
     engine::GameObject* BaseAttention() const { return _baseAttention.get(); }
     const FlyingDiskClassSettings* Settings() const { return _classSettings.get(); }
