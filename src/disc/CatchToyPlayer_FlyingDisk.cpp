@@ -286,7 +286,15 @@ int CatchToyPlayer_FlyingDiskAuto::DrawDiskId() const {
 void CatchToyPlayer_FlyingDiskAuto::StartToyPlayer(std::function<void()> finishNotify) {
     _finishNotify = std::move(finishNotify);
     _timeLimit = false;
-    StartRoutine(ReadyThrowToy(DrawDiskId()));
+    StartRoutine(PreloadAndReady());
+}
+
+engine::Routine CatchToyPlayer_FlyingDiskAuto::PreloadAndReady() {
+    // A new disc every few throws must not wait on a load during the match: how long loads take
+    // would move the throws, and with them what a seeded match plays.
+    const std::vector<int> ids = _flyingDiskManager ? _flyingDiskManager->GameDiskIds() : std::vector<int>{};
+    for (int id : ids) co_await LoadAssetBundle(id, nullptr);
+    co_await ReadyThrowToy(DrawDiskId());
 }
 
 engine::Routine CatchToyPlayer_FlyingDiskAuto::ReadyThrowToy(int diskId) {

@@ -82,6 +82,8 @@ public:
     glm::quat GetThrowRotation() override;
 
     engine::Routine ReadyThrowToy(int diskId);
+    // Loads every disc of the match's list into the cache and then readies the first throw.
+    engine::Routine PreloadAndReady();
     int RemainSameDisk() const { return _remainSameDisk; }
 
     static void RegisterType();

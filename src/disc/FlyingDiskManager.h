@@ -87,6 +87,7 @@ public:
     int GetAnimalCount() const { return static_cast<int>(_toyAnimals.size()); }
     void SetEnemyParameter(const DiscGameDogsParam* row, int level);
     void SetGameDiskIds(std::vector<int> ids) { _gameLotteryDiskIds = std::move(ids); }
+    const std::vector<int>& GameDiskIds() const { return _gameLotteryDiskIds; }
     int GetDefaultGameDiskID() const { return _gameLotteryDiskIds.empty() ? 0 : _gameLotteryDiskIds.front(); }
     int LotteryGameDiskID() const;
 
