@@ -286,7 +286,15 @@ int CatchToyPlayer_FlyingDiskAuto::DrawDiskId() const {
 void CatchToyPlayer_FlyingDiskAuto::StartToyPlayer(std::function<void()> finishNotify) {
     _finishNotify = std::move(finishNotify);
     _timeLimit = false;
-    StartRoutine(ReadyThrowToy(DrawDiskId()));
+    StartRoutine(PreloadAndReady());
+}
+
+engine::Routine CatchToyPlayer_FlyingDiskAuto::PreloadAndReady() {
+    // A new disc every few throws must not wait on a load during the match: how long loads take
+    // would move the throws, and with them what a seeded match plays.
+    const std::vector<int> ids = _flyingDiskManager ? _flyingDiskManager->GameDiskIds() : std::vector<int>{};
+    for (int id : ids) co_await LoadAssetBundle(id, nullptr);
+    co_await ReadyThrowToy(DrawDiskId());
 }
 
 engine::Routine CatchToyPlayer_FlyingDiskAuto::ReadyThrowToy(int diskId) {
@@ -324,9 +332,16 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::OnToyThrow() {
             engine::Transform* t = transform();
             const float pitch = engine::EulerAngles(t->rotation()).x;
             t->rotation(engine::LookRotation(toOrigin) * engine::Euler({pitch, 0.0f, 0.0f}));
+            // The dog's place in front of the thrower turns with it.
+            if (_flyingDiskManager) _flyingDiskManager->SetStandbyPositionToAnimals();
         }
         co_await engine::NextFrame();
     }
+    // The dog is given the time to walk to its place (after the throw location moved) before the
+    // throw, so that it does not start its chase from wherever it still stood.
+    const float readyBy = engine::Time::time() + DOG_READY_WAIT;
+    while (!_timeLimit && _flyingDiskManager && !_flyingDiskManager->IsCurrentAnimalAtBase() && engine::Time::time() < readyBy)
+        co_await engine::NextFrame();
     _throwRange = std::min(engine::Random::Range(ThrowRange.x * 0.9f, ThrowRange.y * 1.2f), ThrowRange.y);
     _currentSideAngle = engine::Random::Range(ThrowSideAngle.x, ThrowSideAngle.y);
     if (_throwIdleLocation) {

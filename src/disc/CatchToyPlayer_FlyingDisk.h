@@ -71,6 +71,7 @@ protected:
 
 class CatchToyPlayer_FlyingDiskAuto : public CatchToyPlayer_FlyingDisk {
 public:
+    static constexpr float DOG_READY_WAIT = 5.0f;  // the longest a throw waits for the dog to stand at its place
     glm::vec2 NextThrowInterval{1.0f, 2.0f};
     glm::vec2 ThrowSideAngle{-10.0f, 10.0f};
 
@@ -81,6 +82,8 @@ public:
     glm::quat GetThrowRotation() override;
 
     engine::Routine ReadyThrowToy(int diskId);
+    // Loads every disc of the match's list into the cache and then readies the first throw.
+    engine::Routine PreloadAndReady();
     int RemainSameDisk() const { return _remainSameDisk; }
 
     static void RegisterType();

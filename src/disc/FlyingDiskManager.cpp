@@ -34,6 +34,7 @@ using Ev = EventNotifier::Type;
 float Yaw(const glm::quat& q) { return engine::EulerAngles(q).y; }
 float Pitch(const glm::quat& q) { return engine::EulerAngles(q).x; }
 glm::quat Heading(const glm::quat& q) { return engine::Euler({0.0f, Yaw(q), 0.0f}); }
+float HorizontalDistance(glm::vec3 p) { return std::hypot(p.x, p.z); }
 
 // The turn that faces the horizontal `direction`, keeping `current`'s pitch about x.
 glm::quat FaceHorizontally(glm::vec3 direction, const glm::quat& current) {
@@ -455,6 +456,8 @@ engine::Routine FlyingDiskManager::OnResetLocationProcess(engine::Ref<CatchObjec
     }
 }
 
+bool FlyingDiskManager::IsCurrentAnimalAtBase() const { return _currentAnimal && _currentAnimal->IsAtBase(); }
+
 void FlyingDiskManager::FixedResetLocation() {
     if (!_currentAnimal) return;
     engine::Transform* pet = _currentAnimal->transform();
@@ -464,6 +467,10 @@ void FlyingDiskManager::FixedResetLocation() {
         glm::vec3 place = pet->position() + rotation * -_basePosition;
         place.y = t->position().y;
         t->SetPositionAndRotation(place, rotation);
+        // A pet that brought the disc back from far out would take the throw location with it
+        // past the foul line, where every throw is a foul from its first step: beyond the warning
+        // range the thrower stands inside the circle facing the middle, as after a near-foul.
+        if (HorizontalDistance(place) >= WarningFoulRange) TurnAndMoveTo(FoulReturnPoint(place, FoulRange));
         SetStandbyPositionToAnimals();
         return;
     }

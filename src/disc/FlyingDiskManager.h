@@ -87,6 +87,7 @@ public:
     int GetAnimalCount() const { return static_cast<int>(_toyAnimals.size()); }
     void SetEnemyParameter(const DiscGameDogsParam* row, int level);
     void SetGameDiskIds(std::vector<int> ids) { _gameLotteryDiskIds = std::move(ids); }
+    const std::vector<int>& GameDiskIds() const { return _gameLotteryDiskIds; }
     int GetDefaultGameDiskID() const { return _gameLotteryDiskIds.empty() ? 0 : _gameLotteryDiskIds.front(); }
     int LotteryGameDiskID() const;
 
@@ -123,6 +124,8 @@ public:
     bool IsGame() const { return _isGame; }
     void OpeningDirection(bool value) { _openingDirection = value; }
     CatchToyAnimal_FlyingDisk* CurrentAnimal() const { return _currentAnimal.get(); }
+    // Whether the current pet stands at its base place (a computer thrower waits for it).
+    bool IsCurrentAnimalAtBase() const;
     int CurrentIndex() const { return _currentIndex; }
     engine::GameObject* BaseAttention() const { return _baseAttention.get(); }
     const FlyingDiskClassSettings* Settings() const { return _classSettings.get(); }

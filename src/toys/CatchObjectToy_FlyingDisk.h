@@ -59,6 +59,7 @@ public:
     bool IsShortRange() const { return _shortRange; }
     glm::vec3 PeakPosition() const { return _peakPosition; }
     glm::vec3 CatchPoint() const { return _estimatePosition; }
+    float TimeToCatchPoint() const { return _estimateTime; }
     float ThrowYaw() const { return _throwYaw; }
     bool IsFlying() const { return _isFlying; }
 

@@ -96,6 +96,11 @@ void CatchToyAnimal_FlyingDisk::SetBasePosition(glm::vec3 basePosition) {
     StartAction(MoveBasePositionCoroutine());
 }
 
+bool CatchToyAnimal_FlyingDisk::IsAtBase() const {
+    const glm::vec3 p = transform()->position();
+    return !_returnToy && !_isMoveWalk && std::hypot(p.x - _basePosition.x, p.z - _basePosition.z) <= BASE_REACHED_RANGE;
+}
+
 void CatchToyAnimal_FlyingDisk::SetStandbyPosition(glm::vec3 pos, glm::quat rot) {
     const float yaw = engine::EulerAngles(rot).y;
     SetBasePosition(pos + engine::Euler({0.0f, yaw, 0.0f}) * _standbyPosition);
@@ -127,14 +132,13 @@ engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
     }
     SetAttentionTransform(toy->transform());
     co_await TurnRoundToDisc(toy);
-    float range, angle, neck = 0.0f;
-    glm::vec3 cross;
-    ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
-    SetSpeedAtMps(CatchRunSpeed(range, toy->EstimateTime()));
+    // While the disc climbs the dog already runs for where it will meet it: the flight's catch
+    // point, at the pace that brings it there, less the jump's reach, when the jump must start.
+    // (Running for the peak at the pace of the peak left too much of the way for after it.)
+    float neck = 0.0f;
     while (toy && !toy->IsTouchGround() && !toy->IsCanCatch() && !toy->IsFoul()) {
         NeckTimer(neck);
-        ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
-        SetTargetDirection(angle, cross.y < 0.0f);
+        const float angle = RunFor(MeetingPoint(*toy), MeetingTime(*toy));
         if (_followToyNotify && angle < 30.0f) std::exchange(_followToyNotify, nullptr)(gameObject());
         co_await engine::NextFrame();
     }
@@ -152,17 +156,44 @@ engine::Routine CatchToyAnimal_FlyingDisk::FollowCurrentObjectCoroutine() {
     }
 }
 
+glm::vec3 CatchToyAnimal_FlyingDisk::MeetingPoint(CatchObjectToy& toy) const {
+    const auto* disc = dynamic_cast<const CatchObjectToy_FlyingDisk*>(&toy);
+    return disc && disc->TimeToCatchPoint() >= 0.0f ? disc->CatchPoint() : toy.EstimatePosition();
+}
+
+float CatchToyAnimal_FlyingDisk::MeetingTime(CatchObjectToy& toy) const {
+    const auto* disc = dynamic_cast<const CatchObjectToy_FlyingDisk*>(&toy);
+    return disc ? disc->TimeToCatchPoint() : toy.EstimateTime();
+}
+
+float CatchToyAnimal_FlyingDisk::RunFor(glm::vec3 point, float timeLeft) {
+    bool pounce = false;
+    const ShibaDogDatas::JumpData jump = JumpFor(point.y - transform()->position().y, pounce);
+    const float jumpTime = jump.time / FlySpeedFactor();
+    float range, angle;
+    glm::vec3 cross;
+    ToTargetParameter(point, GetCatchPosition(), range, angle, cross);
+    SetSpeedAtMps(CatchRunSpeed(range - WorldScale() * jump.range - TAKE_OFF_MARGIN, timeLeft - jumpTime));
+    SetTargetDirection(angle, cross.y < 0.0f);
+    return angle;
+}
+
+float CatchToyAnimal_FlyingDisk::FlySpeedFactor() const {
+    const CatchObjectToy_FlyingDisk* disc = Disc();
+    return disc && disc->GetFlySpeed() > 0.0f ? disc->GetFlySpeed() : 1.0f;
+}
+
 engine::Routine CatchToyAnimal_FlyingDisk::TurnRoundToDisc(engine::Ref<CatchObjectToy> toy) {
     float range, angle, neck = 0.0f;
     glm::vec3 cross;
-    ToTargetParameter(toy->EstimatePosition(), range, angle, cross);
-    if (angle <= TURN_ROUND_ANGLE || _isMoveWalk || !_animalAnimation) co_return;
-    // A dog standing with the disc behind it turns round on the spot, at twice the turn's pace,
-    // before it runs: a walking turn would take it wide and late.
+    ToTargetParameter(MeetingPoint(*toy), range, angle, cross);
+    if (angle <= TURN_ROUND_ANGLE || _currentMps > TURN_ROUND_MPS || !_animalAnimation) co_return;
+    // A dog (standing, or still settling at its place) with the disc behind it turns round on the
+    // spot, at twice the turn's pace, before it runs: a walking turn would take it wide and late.
     _animalAnimation->RegisterAnimationSpeed("Turn", 2.0f);
     SetSpeedAtMps(0.0f);
     while (toy && !toy->IsTouchGround() && !toy->IsFoul() && _animalAnimation) {
-        ToTargetParameter(toy->EstimatePosition(), range, angle, cross);
+        ToTargetParameter(MeetingPoint(*toy), range, angle, cross);
         if (angle < TURNED_ROUND_ANGLE) break;
         NeckTimer(neck);
         SetTargetDirection(angle, cross.y < 0.0f);
@@ -174,8 +205,11 @@ engine::Routine CatchToyAnimal_FlyingDisk::TurnRoundToDisc(engine::Ref<CatchObje
 // ---- the catch run
 
 ShibaDogDatas::JumpData CatchToyAnimal_FlyingDisk::GetJumpTrigger(bool& pounce) const {
+    return JumpFor(_followToy ? _followToy->EstimatePosition().y - transform()->position().y : 0.0f, pounce);
+}
+
+ShibaDogDatas::JumpData CatchToyAnimal_FlyingDisk::JumpFor(float height, bool& pounce) const {
     pounce = false;
-    const float height = _followToy ? _followToy->EstimatePosition().y - transform()->position().y : 0.0f;
     const float scale = WorldScale();
     ShibaDogDatas::JumpData jump = ShibaDogDatas::GetJumpDataFromHeight(height, scale);
     if (jump.height > 0.0f) return jump;
@@ -187,26 +221,16 @@ engine::Routine CatchToyAnimal_FlyingDisk::CatchCurrentObjectCoroutine() {
     engine::Ref<CatchObjectToy> toy = _followToy;
     bool pounce = false;
     const ShibaDogDatas::JumpData jump = GetJumpTrigger(pounce);
-    CatchObjectToy_FlyingDisk* disc = Disc();
-    const float speedFactor = disc && disc->GetFlySpeed() > 0.0f ? disc->GetFlySpeed() : 1.0f;
+    const float speedFactor = FlySpeedFactor();
     const float jumpTime = jump.time / speedFactor;
     const float scale = WorldScale();
-    float range, angle, neck = 0.0f;
-    glm::vec3 cross;
-    float speed = 0.0f;
+    float neck = 0.0f;
     if (toy) co_await TurnRoundToDisc(toy);
-    if (toy) {
-        ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
-        speed = CatchRunSpeed(range - scale * jump.range - 0.17f, toy->EstimateTime() - jumpTime);
-    }
+    // The pace is planned again every frame from where the nose is, so that a dog that fell
+    // behind (while it got up to speed or turned) makes up for it.
     while (toy && !toy->IsTouchGround() && (!toy->IsFoul() || _returnToy)) {
         NeckTimer(neck);
-        ToTargetParameter(toy->EstimatePosition(), range, angle, cross);
-        if (angle > 15.0f)
-            speed = CatchRunSpeed(range - scale * jump.range - _catchPositionRange - 0.25f, toy->EstimateTime() - jumpTime);
-        SetSpeedAtMps(speed);
-        ToTargetParameter(toy->EstimatePosition(), GetCatchPosition(), range, angle, cross);
-        SetTargetDirection(angle, cross.y < 0.0f);
+        const float angle = RunFor(toy->EstimatePosition(), toy->EstimateTime());
         if (toy->EstimateTime() <= jumpTime) {
             _jumpCatchHeight = jump.height * scale;
             _jumpReach = jump.range * scale;
@@ -414,7 +438,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
         co_await engine::NextFrame();
     }
     ToTargetParameter(_basePosition, range, angle, cross);
-    if (range <= GetBasePositionCheckRange() + 0.2f) {
+    if (range <= GetBasePositionCheckRange() + BASE_REACHED_RANGE) {
         if (_returnFinishNotify) std::exchange(_returnFinishNotify, nullptr)(gameObject(), false);
         _returnToy = false;
         _baseOvershot = false;

@@ -4,7 +4,8 @@
 // jump tables so that its mouth meets the disc at the flight's catch point, catches it (or
 // strikes it away on a failed throw or a foul), falls back on the ground chase when the disc
 // lands first, carries it back, and stands where it is on a foul.
-// The rules: the follow and catch-run speeds never exceed 3 m/s and never go below 0; the dog
+// The rules: from the throw on the dog runs for the flight's catch point, its pace planned every
+// frame; the follow and catch-run speeds never exceed 3 m/s and never go below 0; the dog
 // jumps as soon as the time left to the catch point is within its jump time; the pets' jostle
 // colliders are off from set-up until FinishCatchToy; a pet without a record (a competition
 // opponent) earns nothing and counts no analytics.
@@ -29,7 +30,10 @@ public:
     static constexpr float MAX_FOLLOW_SPEED = 3.0f;
     static constexpr float TURN_ROUND_ANGLE = 90.0f;    // a standing dog with the disc this far aside turns on the spot
     static constexpr float TURNED_ROUND_ANGLE = 30.0f;  // until it faces the disc this closely
+    static constexpr float TURN_ROUND_MPS = 0.3f;       // and is not running faster than this
     static constexpr float BASE_FACING_ANGLE = 10.0f;  // a pet that missed its base faces it this closely first
+    static constexpr float BASE_REACHED_RANGE = 0.2f;  // a pet this near its base place stands there
+    static constexpr float TAKE_OFF_MARGIN = 0.17f;    // the jump starts this much nearer than its reach
 
     std::function<void()> OnFailedCatch;
 
@@ -68,6 +72,8 @@ public:
     static float LimitFollowSpeed(float speed) { return std::clamp(speed, 0.0f, MAX_FOLLOW_SPEED); }
     // The jump (or, when no jump row reaches the catch point, the pounce) for the disc's estimate.
     ShibaDogDatas::JumpData GetJumpTrigger(bool& pounce) const;
+    // The same for a catch point `height` above the pet's ground.
+    ShibaDogDatas::JumpData JumpFor(float height, bool& pounce) const;
     // A run speed that covers `distance` in `timeLeft` (the most when no time is left).
     static float CatchRunSpeed(float distance, float timeLeft);
     // The mouth's height during a jump, above the pet's ground: the pose itself is not animated
@@ -99,6 +105,8 @@ public:
     glm::vec3 BasePosition() const { return _basePosition; }
     glm::vec3 StandbyOffset() const { return _standbyPosition; }
     bool IsCarrying() const { return _returnToy; }
+    // Standing at its base place with nothing in its mouth.
+    bool IsAtBase() const;
     bool IsActionRunning() const { return _actionCoroutine.IsRunning(); }
 
     static void RegisterType();
@@ -112,6 +120,14 @@ protected:
 
 private:
     CatchObjectToy_FlyingDisk* Disc() const;
+    // Where and when the dog is to meet the toy: a disc's catch point and the time left to it
+    // (also while it still climbs), the estimate of any other toy.
+    glm::vec3 MeetingPoint(CatchObjectToy& toy) const;
+    float MeetingTime(CatchObjectToy& toy) const;
+    // Steers for `point` at the pace that reaches the jump's take-off there when `timeLeft` is
+    // down to the jump's time; returns the angle to the point.
+    float RunFor(glm::vec3 point, float timeLeft);
+    float FlySpeedFactor() const;
     void NeckTimer(float& timer);
     void SetJostleColliders(bool enabled);
 

@@ -166,6 +166,10 @@ TEST_P(DiscCatch, TheLotterysThrowsAreCaughtWithTheirClassPointsAndFailedOnesNev
             << "the caught distance's class, doubled when excellent (caught at " << t.caughtRange << ")";
     }
     ASSERT_GE(thrown, 20) << "the dog kept too few throws going";
+    // What the lottery lets through the dog reaches: nine in ten at least (a disc that leaves the
+    // field is a foul and counts neither way).
+    EXPECT_GE(static_cast<float>(caught), 0.9f * static_cast<float>(passed))
+        << caught << " caught of the " << passed << " the lottery let through";
     // The catches follow the lottery: within three standard deviations of the share it lets through.
     EXPECT_NEAR(static_cast<float>(caught), expected, 3.0f * std::sqrt(variance) + 1.0f)
         << caught << " caught of the " << passed << " the lottery let through, " << thrown << " throws";
