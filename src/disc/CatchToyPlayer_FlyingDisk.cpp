@@ -286,6 +286,7 @@ int CatchToyPlayer_FlyingDiskAuto::DrawDiskId() const {
 void CatchToyPlayer_FlyingDiskAuto::StartToyPlayer(std::function<void()> finishNotify) {
     _finishNotify = std::move(finishNotify);
     _timeLimit = false;
+    _toyPrepared = false;
     StartRoutine(PreloadAndReady());
 }
 
@@ -294,6 +295,10 @@ engine::Routine CatchToyPlayer_FlyingDiskAuto::PreloadAndReady() {
     // would move the throws, and with them what a seeded match plays.
     const std::vector<int> ids = _flyingDiskManager ? _flyingDiskManager->GameDiskIds() : std::vector<int>{};
     for (int id : ids) co_await LoadAssetBundle(id, nullptr);
+    _toyPrepared = true;
+    // The first disc and how many throws it lasts are drawn when the match starts, not when the
+    // loads happen to end (before or after the countdown).
+    while (_lockedThrow && !_timeLimit) co_await engine::NextFrame();
     co_await ReadyThrowToy(DrawDiskId());
 }
 

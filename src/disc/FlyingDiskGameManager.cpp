@@ -382,6 +382,7 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
         while (!*seen) co_await engine::NextFrame();
         for (FlyingDiskManager* m : PresentManagers()) m->SetGameTutiroal(false);
     }
+    co_await OnWaitPreparedThrowers();
     if (_toyHUD) {
         auto counted = NewFlag();
         _toyHUD->ShowCountdown([counted] { *counted = true; });
@@ -393,15 +394,22 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
     co_await OnGameClock();
 }
 
+bool FlyingDiskGameManager::EveryUnfinished(bool (FlyingDiskManager::*holds)() const) const {
+    // A manager that has already finished (no thrower, no dog) never gets there: it counts as there.
+    if (PlayerManager && !(PlayerManager.get()->*holds)() && !_match->playerFinish) return false;
+    for (size_t i = 0; i < EnemyManagers.size(); ++i)
+        if (EnemyManagers[i] && !(EnemyManagers[i].get()->*holds)() && !_match->enemyFinish[i]) return false;
+    return true;
+}
+
+engine::Routine FlyingDiskGameManager::OnWaitPreparedThrowers() {
+    // The countdown waits for every thrower's disc: a load that ended after it would draw the
+    // match's first numbers at a moment that depends on the machine.
+    while (!EveryUnfinished(&FlyingDiskManager::IsThrowerPrepared)) co_await engine::NextFrame();
+}
+
 engine::Routine FlyingDiskGameManager::OnWaitReadyManagers() {
-    // A manager that has already finished (no thrower, no dog) never becomes ready: it counts as ready.
-    auto ready = [this] {
-        if (PlayerManager && !PlayerManager->IsReadyStart() && !_match->playerFinish) return false;
-        for (size_t i = 0; i < EnemyManagers.size(); ++i)
-            if (EnemyManagers[i] && !EnemyManagers[i]->IsReadyStart() && !_match->enemyFinish[i]) return false;
-        return true;
-    };
-    while (!ready()) co_await engine::NextFrame();
+    while (!EveryUnfinished(&FlyingDiskManager::IsReadyStart)) co_await engine::NextFrame();
 }
 
 void FlyingDiskGameManager::OnCatch(FlyingDiskManager* manager, int points) {

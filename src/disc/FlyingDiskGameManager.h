@@ -138,6 +138,9 @@ private:
     void FlyingDiskGameStartOpening();
     void OnFinishedOpening();
     engine::Routine OnStartFlyingDiskGame();
+    // Whether `holds` is true of every manager of the match that has not finished.
+    bool EveryUnfinished(bool (FlyingDiskManager::*holds)() const) const;
+    engine::Routine OnWaitPreparedThrowers();
     engine::Routine OnWaitReadyManagers();
     engine::Routine OnGameClock();
     engine::Routine OnGameResult(float timeupMoment);

@@ -183,6 +183,8 @@ void FlyingDiskManager::StartGameToyPlayer() {
     if (_catchToyPlayer) _catchToyPlayer->SetLockedThrow(false);
 }
 
+bool FlyingDiskManager::IsThrowerPrepared() const { return _catchToyPlayer && _catchToyPlayer->IsToyPrepared(); }
+
 void FlyingDiskManager::CallTimeLimit() {
     if (!_catchToyPlayer) return;
     _catchToyPlayer->CallTimeLimit();

@@ -126,6 +126,8 @@ public:
     CatchToyAnimal_FlyingDisk* CurrentAnimal() const { return _currentAnimal.get(); }
     // Whether the current pet stands at its base place (a computer thrower waits for it).
     bool IsCurrentAnimalAtBase() const;
+    // Whether the thrower has loaded its first disc (the match counts down only then).
+    bool IsThrowerPrepared() const;
     int CurrentIndex() const { return _currentIndex; }
     engine::GameObject* BaseAttention() const { return _baseAttention.get(); }
     const FlyingDiskClassSettings* Settings() const { return _classSettings.get(); }

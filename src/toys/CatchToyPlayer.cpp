@@ -145,6 +145,7 @@ void CatchToyPlayer::OnDestroy() {
 void CatchToyPlayer::StartToyPlayer(std::function<void()> finishNotify) {
     _finishNotify = std::move(finishNotify);
     _timeLimit = false;
+    _toyPrepared = false;
     StartRoutine(OnChangeThrowLocation());
     StartRoutine(OnInitializeToySelect());
 }
@@ -227,6 +228,7 @@ engine::Routine CatchToyPlayer::RunToySelect(bool initial) {
         if (!initial) PostToySelect();
         co_await engine::NextFrame();
     }
+    if (initial) _toyPrepared = true;
     if (!initial && _timeLimit) {
         PutToyInHand(false);
         FinishCatchToy(true);

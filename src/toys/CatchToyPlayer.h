@@ -137,6 +137,8 @@ public:
     float CurrentThrowRange() const { return _throwRange; }
     bool IsThrowStandby() const { return _throwStandby; }
     bool IsInitialized() const { return _initialized; }
+    // Whether the first toy since StartToyPlayer has been loaded (a match counts down only then).
+    bool IsToyPrepared() const { return _toyPrepared; }
 
     static void RegisterType();
 
@@ -160,6 +162,7 @@ protected:
     bool _initialized = false;
     engine::RoutineHandle _createToyCoroutine;
     bool _lockedThrow = false;
+    bool _toyPrepared = false;
     bool _throwStandby = false;
     float _throwRange = 0.0f;
     float _throwTwist = 0.0f;

@@ -1,0 +1,186 @@
+// Whole beginners' competitions in the game's own competition scene, entered the way the go-out
+// menu enters it (a dog in the room, the opening skipped, the rules read, the random source
+// seeded once the countdown shows): at every frame rate the game runs at each rival catches in
+// the match, only what the lottery let through and never a foul, and each catch scores the
+// caught distance's class.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/AnimalEnums.h"
+#include "content/AssetBundleLoader.h"
+#include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "disc/FlyingDiskGameManager.h"
+#include "disc/FlyingDiskManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/ui/UIScreen.h"
+#include "room/PlayRoom.h"
+#include "room/RoomBoot.h"
+#include "save/UserData.h"
+#include "scene/SceneManagement.h"
+#include "support/Frames.h"
+#include "support/TestEnvironment.h"
+#include "ui/BackgroundWork.h"
+#include "toys/CatchObjectToy_FlyingDisk.h"
+
+using namespace Morvane;
+using Result = CatchObjectToy::RESULTTYPE;
+
+namespace {
+
+// One rival's throw as the field saw it: its grade, whether it crossed the foul line, and the
+// points the match added for it with the distance it was caught at.
+struct RivalThrow {
+    Result result = Result::FAILED;
+    bool foul = false;
+    std::vector<int> points;
+    float caughtRange = 0.0f;
+};
+
+// What a whole match came to.
+struct MatchOutcome {
+    std::array<std::vector<RivalThrow>, FlyingDiskGameManager::ENEMY_COUNT> throws;
+    std::array<int, 3> points{};  // the player, then the rivals in slot order
+    int rank = -1;
+};
+
+struct CompetitionScene {
+    float frame;
+    int frames = 0;
+    engine::UIDriver driver;
+
+    explicit CompetitionScene(float frameSeconds) : frame(frameSeconds) {
+        roomtest::BootStaticData();
+        auto dog = UserData::AddAnimalData(-1);
+        dog->Data().SetDefault();
+        dog->Data().SetPersonalData("Hachi", Animal::Dog, static_cast<int>(DogType::Shiba), -1, Sex::Male, AnimalCharacter{},
+                                    AnimalCharacterDetail{}, AnimalTail::Long, 0, 0);
+        driver.frame = [this] { Frame(); };
+        SceneManagement::Init();
+    }
+
+    void Frame() {
+        ++frames;
+        engine::Engine::Tick(frame);
+        // Package reads run beside the game: they are given the time to end, so that a load is
+        // delivered in the fewest frames.
+        while (OffThreadWorkRunning()) testsupport::BackgroundWorkWait();
+    }
+
+    template <class Done>
+    bool Until(Done done, float seconds) {
+        const int max = static_cast<int>(seconds / frame);
+        for (int i = 0; i < max && !done(); ++i) Frame();
+        return done();
+    }
+
+    static bool Shown(const std::string& text) {
+        for (const auto& item : engine::UIScreen::Items())
+            if (item.label == text) return true;
+        return false;
+    }
+    bool PressWhenShown(const std::string& tail) { return Until([&] { return roomtest::PlayRoom::Usable(tail); }, 120.0f) && driver.Press(tail); }
+
+    static FlyingDiskGameManager* Match() {
+        engine::GameObject* object = engine::GameObject::Find("FlyingDiskGameManager(Clone)");
+        return object ? object->GetComponent<FlyingDiskGameManager>() : nullptr;
+    }
+
+    // Plays a beginners' match with the random source restarted at `seed` once the countdown
+    // shows, until the rank is known.
+    MatchOutcome Play(uint32_t seed) {
+        MatchOutcome out;
+        SceneManagement::LoadFlyingDiskGameScene({0, FlyingDiskClassSettings::FlyingDiskClass::BEGINNER});
+        EXPECT_TRUE(PressWhenShown("DiscGameOpening/Canvas/SkipButton")) << "the opening";
+        EXPECT_TRUE(PressWhenShown("UITutorial(Clone)/Window/NextButton")) << "the rules";
+        EXPECT_TRUE(Until([] { return Shown("Start!"); }, 60.0f)) << "the countdown";
+        engine::Random::InitState(seed);
+        FlyingDiskGameManager* game = Match();
+        if (!game) {
+            ADD_FAILURE() << "no competition";
+            return out;
+        }
+        std::array<bool, FlyingDiskGameManager::ENEMY_COUNT> flying{};
+        std::array<int, FlyingDiskGameManager::ENEMY_COUNT> scored{};
+        auto watch = [&] {
+            for (size_t k = 0; k < game->EnemyManagers.size(); ++k) {
+                FlyingDiskManager* manager = game->EnemyManagers[k].get();
+                auto* thrower = manager ? manager->GetComponent<CatchToyPlayer_FlyingDisk>() : nullptr;
+                auto* disc = thrower ? dynamic_cast<CatchObjectToy_FlyingDisk*>(thrower->CurrentToy()) : nullptr;
+                std::vector<RivalThrow>& list = out.throws[k];
+                if (disc && disc->IsFlying() && !flying[k]) {
+                    RivalThrow t;
+                    t.result = disc->ResultType();
+                    list.push_back(t);
+                }
+                flying[k] = disc && disc->IsFlying();
+                if (disc && !list.empty()) list.back().foul = list.back().foul || disc->IsFoul();
+                const FlyingDiskGameManager::MatchState* match = game->State();
+                if (!match) continue;
+                for (const auto& entry : match->pointDict) {
+                    if (entry.manager != manager || entry.points == scored[k]) continue;
+                    if (!list.empty()) {
+                        list.back().points.push_back(entry.points - scored[k]);
+                        if (disc) list.back().caughtRange = disc->GetCatchedRange();
+                    }
+                    scored[k] = entry.points;
+                }
+            }
+            return game->ResultRank() >= 0;
+        };
+        EXPECT_TRUE(Until(watch, 260.0f)) << "the match came to no rank";
+        out.rank = game->ResultRank();
+        if (const FlyingDiskGameManager::MatchState* match = game->State())
+            for (const auto& entry : match->pointDict)
+                if (entry.competitor >= 0 && entry.competitor < 3) out.points[static_cast<size_t>(entry.competitor)] = entry.points;
+        return out;
+    }
+};
+
+}  // namespace
+
+class DiscCompetitionScene : public ::testing::TestWithParam<float> {};
+
+TEST_P(DiscCompetitionScene, TheRivalsCatchWhatTheLotteryLetsThroughAndScoreTheCaughtDistancesClass) {
+    const float fps = GetParam();
+    CompetitionScene scene(1.0f / fps);
+    const MatchOutcome out = scene.Play(1);
+    FlyingDiskGameManager* game = CompetitionScene::Match();
+    ASSERT_NE(game, nullptr);
+    for (size_t k = 0; k < out.throws.size(); ++k) {
+        const FlyingDiskManager* manager = game->EnemyManagers[k].get();
+        ASSERT_NE(manager, nullptr);
+        const FlyingDiskClassSettings* settings = manager->Settings();
+        ASSERT_NE(settings, nullptr);
+        int passed = 0, caught = 0;
+        for (const RivalThrow& t : out.throws[k]) {
+            SCOPED_TRACE(testing::Message() << "rival " << k << ", grade " << static_cast<int>(t.result));
+            EXPECT_LE(t.points.size(), 1u) << "one catch at most per throw";
+            if (t.foul || t.result == Result::FAILED) {
+                EXPECT_TRUE(t.points.empty()) << (t.foul ? "a foul" : "a failed throw") << " is never caught";
+                continue;
+            }
+            ++passed;
+            if (t.points.empty()) continue;
+            ++caught;
+            const int classPoints = FlyingDiskManager::CATCH_POINTS[static_cast<int>(settings->GetClass(t.caughtRange))];
+            EXPECT_EQ(t.points[0], t.result == Result::EXCELLENT ? 2 * classPoints : classPoints)
+                << "the caught distance's class, doubled when excellent (caught at " << t.caughtRange << ")";
+        }
+        EXPECT_GE(out.throws[k].size(), 5u) << "rival " << k << " hardly threw in three minutes";
+        if (passed > 0) EXPECT_GT(caught, 0) << "rival " << k << " caught nothing of what the lottery let through";
+        std::cout << "rival " << k << ": " << out.throws[k].size() << " throws, " << caught << " caught of the " << passed
+                  << " the lottery let through\n";
+    }
+    EXPECT_GE(out.rank, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCompetitionScene, ::testing::Values(60.0f, 30.0f, 10.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
