@@ -184,6 +184,16 @@ void UseReadableNames() {
     });
 }
 
+// The component T of the object a check names first; none: null, and why ("COMMAND: PATH is no KIND").
+template <class T>
+T* CheckedComponent(const engine::UIScriptCommand& c, const char* kind, std::string* error) {
+    std::string why;
+    engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
+    T* component = object ? object->GetComponent<T>() : nullptr;
+    if (!component) *error = c.name + ": " + (object ? c.args[0] + " is no " + kind : why);
+    return component;
+}
+
 }  // namespace
 
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
@@ -432,13 +442,8 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     }
     if (c.name == "expect-image" && c.args.size() == 2) {
         // The picture an image shows: its sprite, by name.
-        std::string why;
-        engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
-        auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
-        if (!image) {
-            *error = "expect-image: " + (object ? c.args[0] + " is no image" : why);
-            return false;
-        }
+        auto* image = CheckedComponent<engine::Image>(c, "image", error);
+        if (!image) return false;
         const std::string shown = image->sprite ? image->sprite->name() : std::string("no sprite");
         if (shown == c.args[1]) return true;
         *error = c.args[0] + " shows " + shown;
@@ -446,13 +451,8 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     }
     if (c.name == "expect-text" && c.args.size() == 2) {
         // What a text shows, also one that belongs to a control (a count on a button).
-        std::string why;
-        engine::GameObject* object = engine::UIScreen::Find(c.args[0], &why);
-        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        if (!text) {
-            *error = "expect-text: " + (object ? c.args[0] + " is no text" : why);
-            return false;
-        }
+        auto* text = CheckedComponent<engine::Text>(c, "text", error);
+        if (!text) return false;
         if (!text->isActiveAndEnabled()) {
             *error = c.args[0] + " is not shown";
             return false;

@@ -21,6 +21,30 @@ void WaitFor(const std::function<bool()>& done) {
     while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// A served folder holding "abc.bin" behind a loopback server, and a folder for the body files.
+struct BodyFiles {
+    std::filesystem::path served = std::filesystem::path(testsupport::TestFolder()) / "served";
+    std::filesystem::path saved = std::filesystem::path(testsupport::TestFolder()) / "saved";
+    downloadtest::LoopbackServer server{Serve(served, saved)};
+
+    static std::string Serve(const std::filesystem::path& served, const std::filesystem::path& saved) {
+        std::filesystem::create_directories(served);
+        std::filesystem::create_directories(saved);
+        std::ofstream(served / "abc.bin") << "abc";
+        return served.string();
+    }
+    // The served file `name` fetched into the body file `target`, at most `limit` bytes, once done.
+    std::shared_ptr<engine::WebRequest> Fetch(const std::string& name, const std::filesystem::path& target,
+                                              std::uint64_t limit = 100) {
+        auto request = engine::WebRequest::Get(server.Endpoint() + name);
+        request->SetMaxBodyBytes(limit);
+        request->SetBodyFile(target.string());
+        request->Send();
+        WaitFor([&] { return request->isDone(); });
+        return request;
+    }
+};
+
 }  // namespace
 
 // The count of transfers still running: up on Send, down when a transfer ends however it ends
@@ -54,23 +78,11 @@ TEST(WebRequest, InFlightCountsSentTransfersUntilTheyEnd) {
 // kept; removed when the request goes unkept or the transfer fails or is cut off.
 TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
     namespace fs = std::filesystem;
-    const fs::path served = fs::path(testsupport::TestFolder()) / "served", saved = fs::path(testsupport::TestFolder()) / "saved";
-    fs::create_directories(served);
-    fs::create_directories(saved);
-    std::ofstream(served / "abc.bin") << "abc";
-    downloadtest::LoopbackServer server(served.string());
+    BodyFiles files;
+    const fs::path& saved = files.saved;
     const std::vector<std::uint8_t> md5OfAbc = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
                                                 0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72};
-    auto fetch = [&](const std::string& name, const fs::path& target, std::uint64_t limit) {
-        auto request = engine::WebRequest::Get(server.Endpoint() + name);
-        request->SetMaxBodyBytes(limit);
-        request->SetBodyFile(target.string());
-        request->Send();
-        WaitFor([&] { return request->isDone(); });
-        return request;
-    };
-
-    auto kept = fetch("abc.bin", saved / "kept.bin", 100);
+    auto kept = files.Fetch("abc.bin", saved / "kept.bin", 100);
     ASSERT_EQ(kept->result(), engine::WebRequest::Result::Success);
     EXPECT_EQ(kept->TakeBody(), "");
     EXPECT_EQ(kept->downloadedBytes(), 3u);
@@ -81,13 +93,13 @@ TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
     std::ifstream in(saved / "kept.bin");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "abc");
 
-    fetch("abc.bin", saved / "dropped.bin", 100).reset();
-    auto missing = fetch("missing.bin", saved / "missing.bin", 100);
+    files.Fetch("abc.bin", saved / "dropped.bin", 100).reset();
+    auto missing = files.Fetch("missing.bin", saved / "missing.bin", 100);
     EXPECT_EQ(missing->result(), engine::WebRequest::Result::ProtocolError);
     EXPECT_FALSE(missing->KeepBodyFile());
-    auto cut = fetch("abc.bin", saved / "cut.bin", 2);
+    auto cut = files.Fetch("abc.bin", saved / "cut.bin", 2);
     EXPECT_TRUE(cut->bodyTooLarge());
-    auto unwritable = fetch("abc.bin", saved / "no-folder" / "x.bin", 100);
+    auto unwritable = files.Fetch("abc.bin", saved / "no-folder" / "x.bin", 100);
     EXPECT_EQ(unwritable->result(), engine::WebRequest::Result::ConnectionError);
     EXPECT_TRUE(unwritable->bodyWriteFailed());
     missing.reset();
@@ -101,16 +113,10 @@ TEST(WebRequest, ABodyFileIsDigestedAndGoesInPlaceOnlyWhenKept) {
 // other failures; the download says so on the terminal once, however often its retry meets it.
 TEST(WebRequest, AWriteThatMeetsAFullDiskSaysSo) {
     namespace fs = std::filesystem;
-    const fs::path served = fs::path(testsupport::TestFolder()) / "served", saved = fs::path(testsupport::TestFolder()) / "saved";
-    fs::create_directories(served);
-    fs::create_directories(saved);
-    std::ofstream(served / "abc.bin") << "abc";
-    downloadtest::LoopbackServer server(served.string());
+    BodyFiles files;
+    const fs::path& saved = files.saved;
     fs::create_symlink("/dev/full", saved / "full.bin.part");
-    auto request = engine::WebRequest::Get(server.Endpoint() + "abc.bin");
-    request->SetBodyFile((saved / "full.bin").string());
-    request->Send();
-    WaitFor([&] { return request->isDone(); });
+    auto request = files.Fetch("abc.bin", saved / "full.bin");
     EXPECT_TRUE(request->bodyWriteFailed());
     EXPECT_TRUE(engine::DeviceIsFull(request->error())) << request->error();
 

@@ -321,8 +321,7 @@ TEST(TransferClient, TheWatchdogCountsRealTimeWhateverTheFramesCount) {
         rig.host->StartRoutine(InquireApi::Send({"0000000001", "pw", "id"}, [&](InquireApi::Response r) { reply = std::move(r); }));
         engine::Engine::Tick(c.frameSeconds);
         engine::Clock::AdvanceMonotonic(c.realStep);
-        ASSERT_TRUE(testsupport::FramesUntil([&] { return reply.has_value(); }, 20000,
-                                             [&] { engine::Engine::Tick(c.frameSeconds); }));
+        ASSERT_TRUE(TickUntil([&] { return reply.has_value(); }, c.frameSeconds));
         if (c.answered) {
             EXPECT_TRUE(IsSuccess(*reply)) << reply->error_string;
             EXPECT_EQ(reply->divide_count, 1);

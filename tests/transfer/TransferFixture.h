@@ -75,5 +75,9 @@ inline Host* MakeHost() {
 inline bool TickUntil(const std::function<bool()>& done, int maxFrames = 3000) {
     return testsupport::FramesUntil(done, maxFrames, [] { engine::Engine::Tick(); });
 }
+// The same with frames `frameSeconds` of game time long.
+inline bool TickUntil(const std::function<bool()>& done, float frameSeconds, int maxFrames = 3000) {
+    return testsupport::FramesUntil(done, maxFrames, [frameSeconds] { engine::Engine::Tick(frameSeconds); });
+}
 
 }  // namespace transfertest
