@@ -34,9 +34,6 @@ using ButtonAnim = AnimationUtil::ButtonAnimStates;
 void FadeObj(const engine::Ref<engine::GameObject>& obj, Fade state) {
     if (obj) AnimationUtil::ChangeFadeAnim(obj.get(), state);
 }
-void FadeObj(engine::GameObject* obj, Fade state) {
-    if (obj) AnimationUtil::ChangeFadeAnim(obj, state);
-}
 using KennelUIParts::SetText;
 std::string Text(const std::string& id) { return TextData::GetText(id); }
 void PlaySE(const engine::AudioClipPtr& clip) { Audio::PlaySE(clip); }
@@ -46,11 +43,6 @@ int TrailingNumber(const std::string& name) {
     size_t i = name.size();
     while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
     return i == name.size() ? 0 : std::stoi(name.substr(i));
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace

@@ -48,10 +48,6 @@ void ReadFields(const Json& j, DownloadApi::Response& r) {
     Take(j, "data_str", r.data_str);
 }
 
-std::span<const std::uint8_t> Utf8Bytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 void SetApplicationError(ResponseBase& response, std::int64_t code) {
     response.result_category = ResultCategory::Application;
     response.error_code = code;
