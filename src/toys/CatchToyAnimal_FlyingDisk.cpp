@@ -184,16 +184,28 @@ float CatchToyAnimal_FlyingDisk::FlySpeedFactor() const {
 }
 
 engine::Routine CatchToyAnimal_FlyingDisk::TurnRoundToDisc(engine::Ref<CatchObjectToy> toy) {
-    float range, angle, neck = 0.0f;
-    glm::vec3 cross;
-    ToTargetParameter(MeetingPoint(*toy), range, angle, cross);
-    if (angle <= TURN_ROUND_ANGLE || _currentMps > TURN_ROUND_MPS || !_animalAnimation) co_return;
     // A dog (standing, or still settling at its place) with the disc behind it turns round on the
-    // spot, at twice the turn's pace, before it runs: a walking turn would take it wide and late.
+    // spot before it runs: a walking turn would take it wide and late.
+    if (_currentMps > TURN_ROUND_MPS) co_return;
+    auto disc = [this, toy](glm::vec3& point) {
+        if (!toy || toy->IsTouchGround() || toy->IsFoul()) return false;
+        point = MeetingPoint(*toy);
+        return true;
+    };
+    co_await TurnRoundTo(disc);
+}
+
+engine::Routine CatchToyAnimal_FlyingDisk::TurnRoundTo(std::function<bool(glm::vec3&)> target) {
+    float range, angle, neck = 0.0f;
+    glm::vec3 cross, point;
+    if (!_animalAnimation || !target(point)) co_return;
+    ToTargetParameter(point, range, angle, cross);
+    if (angle <= TURN_ROUND_ANGLE) co_return;
+    // At twice the turn's pace, until it faces the point.
     _animalAnimation->RegisterAnimationSpeed("Turn", 2.0f);
     SetSpeedAtMps(0.0f);
-    while (toy && !toy->IsTouchGround() && !toy->IsFoul() && _animalAnimation) {
-        ToTargetParameter(MeetingPoint(*toy), range, angle, cross);
+    while (_animalAnimation && target(point)) {
+        ToTargetParameter(point, range, angle, cross);
         if (angle < TURNED_ROUND_ANGLE) break;
         NeckTimer(neck);
         SetTargetDirection(angle, cross.y < 0.0f);
@@ -267,7 +279,10 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
     glm::vec3 heading = toy ? toy->EstimatePosition() - nose : glm::vec3(0.0f);
     heading.y = 0.0f;
     if (glm::length(heading) < 1e-4f) heading = transform()->forward();
-    const JumpPath path{nose, heading, transform()->position().y, _jumpReach, _jumpCatchHeight};
+    // A dog that took off a little short (its last frame before the jump was long, or it was
+    // still turning in) stretches the leap to the catch point, by at most JUMP_STRETCH.
+    const float reach = std::clamp(glm::length(heading), _jumpReach, _jumpReach + JUMP_STRETCH * WorldScale());
+    const JumpPath path{nose, heading, transform()->position().y, reach, _jumpCatchHeight};
     driver->RegisterAnimationSpeed("JumpHigh", speed);
     driver->RegisterAnimationSpeed("JumpLow", speed);
     SetMinimumSpeed(true);
@@ -288,22 +303,20 @@ engine::Routine CatchToyAnimal_FlyingDisk::JumpCoroutine(bool high, float highVa
     // there to where they are now, so that a long frame cannot carry the disc past the mouth.
     glm::vec3 lastDisc = toy ? toy->ObjectPosition() : glm::vec3(0.0f);
     glm::vec3 lastMouth = path.Mouth(0.0f, catchMoment);
-    while (!flags->started && _animalAnimation) {
-        NeckToAttentionPoint();
-        co_await engine::NextFrame();
-        if (toy && !toy->IsCatched()) {
-            lastDisc = toy->ObjectPosition();
-            lastMouth = path.Mouth(engine::Time::time() - start, catchMoment);
-        }
-    }
     glm::vec3 lastCatch = GetCatchPosition();
     const bool success = toy && toy->ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
     bool strike = false;
-    if (toy && !success && !toy->IsFoul() && OnFailedCatch) OnFailedCatch();
     const float scale = WorldScale();
+    // The modelled mouth leaves at the take-off, and the catch test with it: the jump's animation
+    // state can take a few long frames to come, by when the disc has flown past the catch point.
+    bool started = false;
     while (!flags->away && _animalAnimation) {
+        if (!started && flags->started) {
+            started = true;
+            if (toy && !success && !toy->IsFoul() && OnFailedCatch) OnFailedCatch();
+        }
         if (!toy || !toy->IsCatched()) NeckToAttentionPoint();
-        if (jumpTime > 0.0f && engine::Time::time() - start >= jumpTime) {
+        if (started && jumpTime > 0.0f && engine::Time::time() - start >= jumpTime) {
             speed = std::max(speed - 5.0f * engine::Time::deltaTime(), 1.0f);
             if (speed > 1.0f) {
                 _animalAnimation->RegisterAnimationSpeed("JumpHigh", speed);
@@ -410,6 +423,13 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
         }
         SetMinimumSpeed(false);
     } else {
+        // Its base behind it (after a catch or the ground chase), the pet turns round there and
+        // then: a walking turn at the return pace circles wide and takes as long as the way back.
+        auto base = [this](glm::vec3& point) {
+            point = _basePosition;
+            return true;
+        };
+        co_await TurnRoundTo(base);
         SetSpeedAtMps(GetBackBasePositionMps() * (_returnToy ? 1.0f : 0.9f));
     }
     for (;;) {

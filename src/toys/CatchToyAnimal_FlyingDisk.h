@@ -34,6 +34,7 @@ public:
     static constexpr float BASE_FACING_ANGLE = 10.0f;  // a pet that missed its base faces it this closely first
     static constexpr float BASE_REACHED_RANGE = 0.2f;  // a pet this near its base place stands there
     static constexpr float TAKE_OFF_MARGIN = 0.17f;    // the jump starts this much nearer than its reach
+    static constexpr float JUMP_STRETCH = 0.4f;        // a jump reaches this much further for a catch point beyond it
 
     std::function<void()> OnFailedCatch;
 
@@ -115,6 +116,9 @@ protected:
     engine::Routine JumpCoroutine(bool high, float highValue, float jumpTime, float speed);
     engine::Routine OnFoulStop();
     engine::Routine TurnRoundToDisc(engine::Ref<CatchObjectToy> toy);
+    // Turns round on the spot towards the point `target` gives each frame, when it lies more than
+    // TURN_ROUND_ANGLE aside; ends when `target` gives none.
+    engine::Routine TurnRoundTo(std::function<bool(glm::vec3&)> target);
     engine::Routine OnSetStandbyPosition();
     engine::Routine CheckJostleOff();
 

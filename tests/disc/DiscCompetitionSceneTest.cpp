@@ -1,8 +1,8 @@
 // Whole beginners' competitions in the game's own competition scene, entered the way the go-out
 // menu enters it (a dog in the room, the opening skipped, the rules read, the random source
-// seeded once the countdown shows): at every frame rate the game runs at each rival catches in
-// the match, only what the lottery let through and never a foul, and each catch scores the
-// caught distance's class.
+// seeded once the countdown shows): at every frame rate the game runs at, each rival throws all
+// through the three minutes, catches nine in ten of the throws the lottery lets through and
+// nothing else (never a foul), and each catch scores the caught distance's class.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,22 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "content/AnimalEnums.h"
-#include "content/AssetBundleLoader.h"
+#include "DiscScene.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
 #include "disc/FlyingDiskGameManager.h"
 #include "disc/FlyingDiskManager.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/ui/UIScreen.h"
-#include "room/PlayRoom.h"
-#include "room/RoomBoot.h"
-#include "save/UserData.h"
-#include "scene/SceneManagement.h"
-#include "support/Frames.h"
-#include "support/TestEnvironment.h"
-#include "ui/BackgroundWork.h"
 #include "toys/CatchObjectToy_FlyingDisk.h"
 
 using namespace Morvane;
@@ -49,47 +38,10 @@ struct MatchOutcome {
     int rank = -1;
 };
 
-struct CompetitionScene {
-    float frame;
-    int frames = 0;
-    engine::UIDriver driver;
+struct CompetitionScene : disctest::DiscScene {
+    using DiscScene::DiscScene;
 
-    explicit CompetitionScene(float frameSeconds) : frame(frameSeconds) {
-        roomtest::BootStaticData();
-        auto dog = UserData::AddAnimalData(-1);
-        dog->Data().SetDefault();
-        dog->Data().SetPersonalData("Hachi", Animal::Dog, static_cast<int>(DogType::Shiba), -1, Sex::Male, AnimalCharacter{},
-                                    AnimalCharacterDetail{}, AnimalTail::Long, 0, 0);
-        driver.frame = [this] { Frame(); };
-        SceneManagement::Init();
-    }
-
-    void Frame() {
-        ++frames;
-        engine::Engine::Tick(frame);
-        // Package reads run beside the game: they are given the time to end, so that a load is
-        // delivered in the fewest frames.
-        while (OffThreadWorkRunning()) testsupport::BackgroundWorkWait();
-    }
-
-    template <class Done>
-    bool Until(Done done, float seconds) {
-        const int max = static_cast<int>(seconds / frame);
-        for (int i = 0; i < max && !done(); ++i) Frame();
-        return done();
-    }
-
-    static bool Shown(const std::string& text) {
-        for (const auto& item : engine::UIScreen::Items())
-            if (item.label == text) return true;
-        return false;
-    }
-    bool PressWhenShown(const std::string& tail) { return Until([&] { return roomtest::PlayRoom::Usable(tail); }, 120.0f) && driver.Press(tail); }
-
-    static FlyingDiskGameManager* Match() {
-        engine::GameObject* object = engine::GameObject::Find("FlyingDiskGameManager(Clone)");
-        return object ? object->GetComponent<FlyingDiskGameManager>() : nullptr;
-    }
+    static FlyingDiskGameManager* Match() { return Find<FlyingDiskGameManager>("FlyingDiskGameManager(Clone)"); }
 
     // Plays a beginners' match with the random source restarted at `seed` once the countdown
     // shows, until the rank is known.
@@ -144,12 +96,21 @@ struct CompetitionScene {
 
 }  // namespace
 
-class DiscCompetitionScene : public ::testing::TestWithParam<float> {};
+// A match at `fps` frames a second with the random source restarted at `seed`.
+struct MatchCase {
+    float fps;
+    uint32_t seed;
+};
 
-TEST_P(DiscCompetitionScene, TheRivalsCatchWhatTheLotteryLetsThroughAndScoreTheCaughtDistancesClass) {
-    const float fps = GetParam();
-    CompetitionScene scene(1.0f / fps);
-    const MatchOutcome out = scene.Play(1);
+class DiscCompetitionScene : public ::testing::TestWithParam<MatchCase> {};
+
+// The lottery lets about two in five of a beginners' rival's throws through, so that one granted
+// nothing in a whole match (some thirteen throws) is a chance of about one in a thousand; the seeds
+// here give each rival some.
+TEST_P(DiscCompetitionScene, TheRivalsCatchNineInTenOfWhatTheLotteryLetsThroughAndScoreTheCaughtDistancesClass) {
+    const MatchCase c = GetParam();
+    CompetitionScene scene(1.0f / c.fps);
+    const MatchOutcome out = scene.Play(c.seed);
     FlyingDiskGameManager* game = CompetitionScene::Match();
     ASSERT_NE(game, nullptr);
     for (size_t k = 0; k < out.throws.size(); ++k) {
@@ -172,15 +133,21 @@ TEST_P(DiscCompetitionScene, TheRivalsCatchWhatTheLotteryLetsThroughAndScoreTheC
             EXPECT_EQ(t.points[0], t.result == Result::EXCELLENT ? 2 * classPoints : classPoints)
                 << "the caught distance's class, doubled when excellent (caught at " << t.caughtRange << ")";
         }
-        EXPECT_GE(out.throws[k].size(), 5u) << "rival " << k << " hardly threw in three minutes";
-        if (passed > 0) EXPECT_GT(caught, 0) << "rival " << k << " caught nothing of what the lottery let through";
         std::cout << "rival " << k << ": " << out.throws[k].size() << " throws, " << caught << " caught of the " << passed
                   << " the lottery let through\n";
+        // Three minutes of a pause of 1 to 2 s, the flight, the catch or the chase on the ground,
+        // and the way back.
+        EXPECT_GE(out.throws[k].size(), 12u) << "rival " << k << " threw too seldom";
+        EXPECT_GT(passed, 0) << "rival " << k << ": the seed lets nothing through; take another";
+        EXPECT_GT(caught, 0) << "rival " << k << " caught nothing in the match";
+        EXPECT_GE(10 * caught, 9 * passed) << "rival " << k << " caught fewer than nine in ten of what the lottery let through";
     }
     EXPECT_GE(out.rank, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCompetitionScene, ::testing::Values(60.0f, 30.0f, 10.0f),
-                         [](const testing::TestParamInfo<float>& info) {
-                             return std::to_string(static_cast<int>(info.param)) + "fps";
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCompetitionScene,
+                         ::testing::Values(MatchCase{60.0f, 1}, MatchCase{60.0f, 2}, MatchCase{30.0f, 1}, MatchCase{30.0f, 2},
+                                           MatchCase{10.0f, 1}, MatchCase{10.0f, 2}),
+                         [](const testing::TestParamInfo<MatchCase>& info) {
+                             return std::to_string(static_cast<int>(info.param.fps)) + "fps_seed" + std::to_string(info.param.seed);
                          });

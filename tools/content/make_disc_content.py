@@ -32,6 +32,7 @@ TABS = 4
 # 15 m (the foul line) on a wide ground.
 CAMERA_HEIGHT = 1.2
 CAMERA_PITCH = 10.0
+DISC_GROUND_DRAG = 3.0
 
 
 # ---- the scene
@@ -62,8 +63,11 @@ def disc_template(row):
     # the hold point itself, flat.
     mouth = {"jawValue": 0.2, "catchedPosition": [0, -0.02, 0.1], "catchedRotation": [20, 0, 0]}
     grips = [mouth] * 6 + [{"jawValue": 0, "catchedPosition": [0, 0, 0], "catchedRotation": [0, 0, 0]}]
+    # The ground has no friction: the drag a disc takes on from its first touch is what brings it
+    # to rest, within a couple of metres of where it landed or was knocked away (at 0.25 one
+    # knocked away at 4 to 5 m/s slid some 18 m, further than a dog walks before it is collected).
     disc = {"type": "CatchObjectToy_FlyingDisk",
-            "fields": {"CatchStatus_Dogs": grips, "DragCollection": [0.25, 1.05], "ThrowRoll": [-20, 20]}}
+            "fields": {"CatchStatus_Dogs": grips, "DragCollection": [DISC_GROUND_DRAG, 1.05], "ThrowRoll": [-20, 20]}}
     return node(model_name(row), [{"type": "SphereCollider", "fields": {"radius": 0.11}},
                                   {"type": "Rigidbody", "fields": {"mass": 0.1}}, {"type": "AudioSource"}, disc])
 
