@@ -63,7 +63,7 @@ bool Acts(const engine::UIScriptCommand& c) {
 // sounds or a turn expected of work that may still be under way (a load behind a scripted wait).
 bool SeeksOnScreen(const engine::UIScriptCommand& c) {
     using K = engine::UIScriptCommand::Kind;
-    return c.kind == K::Expect || c.kind == K::Press || c.kind == K::Drag || c.kind == K::Type ||
+    return c.kind == K::Expect || c.kind == K::Drag || c.kind == K::Type ||
            (c.kind == K::Host && (c.name == "expect-logged" || c.name == "expect-sound" || c.name == "expect-facing"));
 }
 
@@ -92,6 +92,7 @@ std::string WhyNoPress(const std::string& path, ControlState& state) {
     if (!engine::UIScreen::CentreOf(*object, state.centre)) return "'" + path + "' is not a UI object";
     const engine::UIElement group = engine::UITree::GroupState(*object);
     state.alpha = group.alpha;
+    if (group.alpha <= 0.0f) return "'" + path + "' is hidden: it takes no press now";
     if (auto* control = object->GetComponent<engine::Selectable>();
         control && control->isActiveAndEnabled() && (!control->IsInteractable() || !group.interactable))
         return "'" + path + "' is disabled: it takes no press now";
@@ -107,6 +108,35 @@ bool InputFieldChosen() {
             field && field->isFocused())
             return true;
     return false;
+}
+
+// Why the screen cannot take the action now; empty when it can (a press whose control a finger
+// reaches, typing into a chosen input field, the back key with a screen answering it).
+std::string WhyUntaken(const engine::UIScriptCommand& c, ControlState& state) {
+    using K = engine::UIScriptCommand::Kind;
+    if (c.kind == K::Press) return WhyNoPress(c.path, state);
+    if (c.kind == K::Type && !InputFieldChosen()) return "type: no input field is chosen (press one first)";
+    if (c.kind == K::Back && AndroidBackKey::AndroidBackKeyEvent.Count() == 0)
+        return "back: nothing on this screen answers the back key";
+    return {};
+}
+
+// The action of `refused press PATH|type TEXT|back`; none (and why) for other words.
+std::optional<engine::UIScriptCommand> RefusedAction(const engine::UIScriptCommand& c, std::string* error) {
+    std::string line;
+    for (const auto& word : c.args) {
+        line += '"';
+        for (const char ch : word) {
+            if (ch == '"' || ch == '\\') line += '\\';
+            line += ch;
+        }
+        line += "\" ";
+    }
+    using K = engine::UIScriptCommand::Kind;
+    auto action = engine::UIScript::ParseLine(line, c.line, nullptr);
+    if (action && (action->kind == K::Press || action->kind == K::Type || action->kind == K::Back)) return action;
+    *error = "refused takes an action the screen must refuse: press PATH, type TEXT or back";
+    return std::nullopt;
 }
 
 // A line of a message that repeats what it was given (a script line, a name): cut to a length a
@@ -166,7 +196,7 @@ std::string EchoLine(const std::string& text) {
 constexpr const char* kHostCommands[] = {
     "dialog", "expect-answer", "expect-logged", "expect-sound", "expect-scene", "frame-rate", "seed", "ar-plane",
     "microphone", "open-scene", "volume", "key", "expect-debug-window", "expect-position", "expect-facing",
-    "expect-image", "expect-text", "menu", "include"};
+    "expect-image", "expect-text", "menu", "include", "refused"};
 
 bool KnownCommand(const engine::UIScriptCommand& c) {
     if (c.kind != engine::UIScriptCommand::Kind::Host) return true;
@@ -503,14 +533,31 @@ bool UIConsole::Settle(const std::function<bool()>& until, const std::string* be
 
 bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
     using K = engine::UIScriptCommand::Kind;
-    // In play, a press waits until its control can take it: there, enabled, not covered, holding
+    // A press waits until its control can take it: there, shown, enabled, not covered, holding
     // still (as it stood a frame before, or on a screen that has settled); what the screen cannot
-    // take (a control still disabled or covered once the screen has settled, no input field
-    // chosen, nothing answering the back key) is refused in one line. A control that keeps moving
-    // is pressed as it is once the screen has settled. A script plays such an action as a finger
-    // would (a script may check that it does nothing), with a note.
+    // take (a control still hidden, disabled or covered once the screen has settled, no input
+    // field chosen, nothing answering the back key) fails in one line. A control that keeps
+    // moving is pressed as it is once the screen has settled. Only `refused ACTION` plays an
+    // action the screen cannot take, and fails when it could.
     const bool quiet = _settledAt == _framesRun;  // no frame has run since the screen settled
-    if (c.kind == K::Press && _playing) {
+    if (c.kind == K::Host && c.name == "refused") {
+        // An action the screen must not take now (a button resting, a key the screen ignores),
+        // played as a finger would so that the lines after it can check that nothing happened.
+        const auto action = RefusedAction(c, error);
+        if (!action) return false;
+        ControlState state;
+        const std::string why = WhyUntaken(*action, state);
+        if (why.empty()) {
+            *error = "refused: the screen takes the " + action->name + " now";
+            return false;
+        }
+        _out << "(" << EchoLine(why) << "; played as it is)\n";
+        const std::string before = engine::UIScreen::Render();
+        if (!_driver.Execute(*action, error)) return false;
+        Settle(nullptr, &before);
+        return true;
+    }
+    if (c.kind == K::Press) {
         std::optional<ControlState> seen;
         bool moving = false;
         auto ready = [&] {
@@ -526,20 +573,20 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
         Settle(nullptr, &before);
         return true;
     }
-    auto untaken = [&](const std::string& why) {
-        if (_playing) *error = why;
-        else _out << "(" << EchoLine(why) << "; played as it is)\n";
-        return !_playing;
-    };
-    if (c.kind == K::Type && !InputFieldChosen() && !(_playing && Settle(InputFieldChosen)) &&
-        !untaken("type: no input field is chosen (press one first)"))
-        return false;
-    if (c.kind == K::Back && AndroidBackKey::AndroidBackKeyEvent.Count() == 0 &&
-        !untaken("back: nothing on this screen answers the back key"))
-        return false;
+    // Typing waits for an input field to be chosen; the back key is refused at once when nothing
+    // answers it.
+    if (c.kind == K::Type || c.kind == K::Back) {
+        ControlState unused;
+        const std::string why = WhyUntaken(c, unused);
+        if (!why.empty() && !(c.kind == K::Type && Settle(InputFieldChosen))) {
+            *error = why;
+            return false;
+        }
+    }
     // A screen that is not there yet may still be on its way (a slow machine can make a quiet
-    // spell look settled): an expectation, or a control to press (in a script), drag or type into,
-    // is looked for frame by frame until it is there or the screen settles again without it.
+    // spell look settled): an expectation, or a control to drag or type into, is looked for
+    // frame by frame until it is there or the screen settles again without it (a press has waited
+    // for its control above).
     std::string before = engine::UIScreen::Render();
     if (!_driver.Execute(c, error)) {
         if (!SeeksOnScreen(c)) return false;
@@ -618,6 +665,13 @@ int UIConsole::LoadFile(const std::string& path, int depth, std::vector<Script>&
 
 int UIConsole::RunScripts(const std::vector<Script>& scripts, std::ostream& err) {
     std::string error;
+    // A `refused` line whose words are no action is malformed like any other: nothing runs.
+    for (const auto& [where, commands] : scripts)
+        for (const auto& c : commands)
+            if (c.kind == engine::UIScriptCommand::Kind::Host && c.name == "refused" && !RefusedAction(c, &error)) {
+                err << "fennigo run: " << EchoLine(where + "line " + std::to_string(c.line) + ": " + error) << "\n";
+                return 1;
+            }
     Settle();
     size_t count = 0;
     for (const auto& [where, commands] : scripts) {

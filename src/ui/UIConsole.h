@@ -19,8 +19,10 @@
 // ConsoleItemMenu), `expect-position PATH X Y Z` (the object at PATH stands within a centimetre
 // of that world position), `expect-facing PATH TARGET` (seen from above, the object at PATH
 // looks at TARGET, within 10 degrees) and `expect-image PATH SPRITE` (the image at PATH shows the
-// sprite of that name). In play a press waits until its control can take it (there, enabled,
-// not covered at its centre, holding still); frames while work runs off the main thread (a web
+// sprite of that name), and `refused press PATH|type TEXT|back` (an action the screen cannot take
+// now, played as a finger would; it fails when the screen takes it). A press waits until its
+// control can take it (there, shown, enabled, not covered at its centre, holding still), and
+// typing until an input field is chosen; frames while work runs off the main thread (a web
 // request, a save) do not count against the frame budget of a wait. A line that repeats what it
 // was given is cut to a terminal's width and its bytes that are no UTF-8 are escaped. The rule:
 // every action goes through queued input and real frames, never by calling a handler directly.
@@ -109,7 +111,7 @@ private:
     std::mutex _loggedLock;
     std::vector<std::string> _logged;
     int _logSink = 0;
-    bool _playing = false;  // play prints the screens that go by and refuses what cannot be taken
+    bool _playing = false;  // play prints the screens that go by
     long _framesRun = 0;    // by the console
     long _settledAt = -1;   // the frame count when a settling last found the screen settled
     std::string _printed;       // the screen as play last printed it

@@ -60,10 +60,11 @@ struct Stage {
 
 }  // namespace
 
-// In play, a press waits until its control is there, enabled, not covered and holding still, and
-// says why in one line when the screen settles without that.
-TEST(UIConsole, PlayPressWaitsUntilItsControlCanTakeIt) {
-    // Play settles the screen for 50 frames before it reads the first line; the changes come while
+// A press, in play as in a script, waits until its control is there, shown, enabled, not covered
+// and holding still, and says why in one line when the screen settles without that: play goes on,
+// a script fails at that line.
+TEST(UIConsole, APressWaitsUntilItsControlCanTakeIt) {
+    // The console settles the screen for 50 frames before the first line; the changes come while
     // the press waits, within the 50 frames it waits for a screen that stays the same.
     constexpr int kReady = UIConsole::kQuietFrames + 25;
     struct Case {
@@ -72,37 +73,58 @@ TEST(UIConsole, PlayPressWaitsUntilItsControlCanTakeIt) {
         std::function<void(Stage&, int frame)> step;  // the game's frames (0: before the first)
         bool covered;                                 // a curtain over the button from the start
         bool disabled;                                // the button disabled from the start
+        bool hidden;                                  // the button faded out from the start
         int clicks;
-        const char* said;  // in the output
+        const char* why;  // what the line says, after "! " in play and "fennigo run: line 1: " in a script
     };
     auto slide = [](Stage& s, int f) {
         if (f == kReady) s.button->interactable(true);
         const float x = std::min(0.0f, -4000.0f + 200.0f * static_cast<float>(std::max(0, f - kReady + 5)));
         dynamic_cast<engine::RectTransform*>(s.button->transform())->anchoredPosition({x, 0.0f});
     };
-    const Case cases[] = {
-        {"enabled after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.button->interactable(true); }, false, true, 1, ""},
-        {"uncovered after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.cover->gameObject()->SetActive(false); }, true, false, 1, ""},
-        {"enabled while it slides in", "Go", slide, false, true, 1, ""},
-        {"disabled for good", "Go", nullptr, false, true, 0, "! 'Go' is disabled: it takes no press now\n"},
-        {"covered for good", "Go", nullptr, true, false, 0, "! 'Go' is covered by Cover/Curtain"},
-        {"not there", "Gone", nullptr, false, false, 0, "! nothing visible is called 'Gone'\n"},
+    auto fadeIn = [](Stage& s, int f) {
+        if (f == kReady) s.button->gameObject()->GetComponent<engine::CanvasGroup>()->alpha = 1.0f;
     };
-    for (const auto& c : cases) {
-        testsupport::ResetAll();
-        std::ostringstream out;
-        UIConsole console(out);
-        Stage stage;
-        if (c.covered) stage.Cover("Cover");
-        stage.button->interactable(!c.disabled);
-        if (c.step) {
-            c.step(stage, 0);
-            OnEachFrame(stage.canvas->gameObject(), [&stage, &c](int f) { c.step(stage, f); });
+    const Case cases[] = {
+        {"enabled after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.button->interactable(true); }, false, true, false, 1, ""},
+        {"uncovered after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.cover->gameObject()->SetActive(false); }, true, false, false, 1, ""},
+        {"shown after a while", "Go", fadeIn, false, false, true, 1, ""},
+        {"enabled while it slides in", "Go", slide, false, true, false, 1, ""},
+        {"disabled for good", "Go", nullptr, false, true, false, 0, "'Go' is disabled: it takes no press now\n"},
+        {"covered for good", "Go", nullptr, true, false, false, 0, "'Go' is covered by Cover/Curtain: it takes no press now\n"},
+        {"hidden for good", "Go", nullptr, false, false, true, 0, "'Go' is hidden: it takes no press now\n"},
+        {"not there", "Gone", nullptr, false, false, false, 0, "nothing visible is called 'Gone'\n"},
+    };
+    for (const bool playing : {true, false}) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(playing ? "play, " : "run, ") + c.name;
+            testsupport::ResetAll();
+            std::ostringstream out, err;
+            UIConsole console(out);
+            Stage stage;
+            if (c.covered) stage.Cover("Cover");
+            stage.button->interactable(!c.disabled);
+            if (c.hidden) stage.button->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
+            if (c.step) {
+                c.step(stage, 0);
+                OnEachFrame(stage.canvas->gameObject(), [&stage, &c](int f) { c.step(stage, f); });
+            }
+            const std::string line = std::string("press ") + c.path + "\n";
+            std::string said;
+            if (playing) {
+                std::istringstream in(line + "quit\n");
+                EXPECT_EQ(console.Play(in), 0) << name;
+                said = out.str();
+            } else {
+                EXPECT_EQ(console.RunText(line + "expect Go\n", err), c.clicks == 1 ? 0 : 1) << name << ": " << err.str();
+                said = err.str();
+            }
+            EXPECT_EQ(stage.clicks, c.clicks) << name << ": " << said;
+            if (*c.why)
+                EXPECT_NE(said.find((playing ? "! " : "fennigo run: line 1: ") + std::string(c.why)), std::string::npos) << name << ": " << said;
+            else
+                EXPECT_EQ(said.find("takes no press"), std::string::npos) << name << ": " << said;
         }
-        std::istringstream in(std::string("press ") + c.path + "\nquit\n");
-        EXPECT_EQ(console.Play(in), 0);
-        EXPECT_EQ(stage.clicks, c.clicks) << c.name << ": " << out.str();
-        EXPECT_NE(out.str().find(c.said), std::string::npos) << c.name << ": " << out.str();
     }
 }
 
@@ -135,19 +157,68 @@ TEST(UIConsole, AnExpectWaitsOutARequestUnderWay) {
     if (sentAt >= 0 && !answered) engine::WorkerThreads::EndWork();
 }
 
-// A script plays what the screen cannot take as a finger would, with a note: it may check that
-// the action does nothing.
-TEST(UIConsole, RunPlaysWhatTheScreenCannotTakeWithANote) {
-    testsupport::ResetAll();
-    std::ostringstream out, err;
-    UIConsole console(out);
-    Stage stage;
-    stage.button->interactable(false);
-    EXPECT_EQ(console.RunText("press Go\nback\ntype hello\nexpect Go\n", err), 0) << err.str();
-    EXPECT_EQ(stage.clicks, 0);
-    for (const char* note : {"(back: nothing on this screen answers the back key; played as it is)\n",
-                             "(type: no input field is chosen (press one first); played as it is)\n"})
-        EXPECT_NE(out.str().find(note), std::string::npos) << note << out.str();
+// A script stops at a key or a text the screen cannot take: the back key with nothing answering it,
+// typing with no input field chosen.
+TEST(UIConsole, RunFailsAtWhatTheScreenCannotTake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"back\n", "fennigo run: line 1: back: nothing on this screen answers the back key\n"},
+        {"type hello\n", "fennigo run: line 1: type: no input field is chosen (press one first)\n"},
+    };
+    for (const auto& [line, said] : cases) {
+        testsupport::ResetAll();
+        std::ostringstream out, err;
+        UIConsole console(out);
+        Stage stage;
+        EXPECT_EQ(console.RunText(std::string(line) + "press Go\n", err), 1) << line;
+        EXPECT_EQ(err.str(), said) << line;
+        EXPECT_EQ(stage.clicks, 0) << line;
+    }
+}
+
+// `refused ACTION` plays an action the screen cannot take now as a finger would, saying why, so
+// that the lines after it can check that nothing came of it; it fails when the screen takes the
+// action, and words that are no action make the script malformed: nothing of it runs.
+TEST(UIConsole, RefusedPlaysWhatTheScreenCannotTake) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool disabled;  // the button
+        bool overlaid;  // a button of its own over it, counting its clicks
+        int code;
+        int clicks, overClicks;
+        const char* said;  // in the output (code 0) or the errors
+    };
+    const Case cases[] = {
+        {"disabled button", "refused press Go\nexpect Go\n", true, false, 0, 0, 0,
+         "('Go' is disabled: it takes no press now; played as it is)\n"},
+        {"the tap lands on what covers it", "refused press Go\n", false, true, 0, 0, 1,
+         "('Go' is covered by Over/Lid: it takes no press now; played as it is)\n"},
+        {"back key", "refused back\n", false, false, 0, 0, 0, "(back: nothing on this screen answers the back key; played as it is)\n"},
+        {"typing", "refused type hello\n", false, false, 0, 0, 0,
+         "(type: no input field is chosen (press one first); played as it is)\n"},
+        {"a press the button takes", "refused press Go\n", false, false, 1, 0, 0,
+         "fennigo run: line 1: refused: the screen takes the press now\n"},
+        {"nothing to press", "refused press Gone\n", false, false, 1, 0, 0, "fennigo run: line 1: nothing visible is called 'Gone'\n"},
+        {"no action", "press Go\nrefused wait 3\n", false, false, 1, 0, 0,
+         "fennigo run: line 2: refused takes an action the screen must refuse: press PATH, type TEXT or back\n"},
+    };
+    for (const auto& c : cases) {
+        testsupport::ResetAll();
+        std::ostringstream out, err;
+        UIConsole console(out);
+        Stage stage;
+        stage.button->interactable(!c.disabled);
+        int overClicks = 0;
+        if (c.overlaid) {
+            engine::Canvas* top = engine::UIBuilder::CreateCanvas("Over", 10);
+            engine::UIBuilder::CreateButton("Lid", top->gameObject(), "Lid", {0, 0}, {1080, 1920})->onClick.AddListener([&] { ++overClicks; });
+        }
+        EXPECT_EQ(console.RunText(c.script, err), c.code) << c.name << ": " << err.str();
+        EXPECT_EQ(stage.clicks, c.clicks) << c.name;
+        EXPECT_EQ(overClicks, c.overClicks) << c.name;
+        const std::string said = c.code == 0 ? out.str() : err.str();
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    }
 }
 
 // `include` and `run` of a file that is no script say so, without repeating what it holds.
