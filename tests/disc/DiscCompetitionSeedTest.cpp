@@ -1,0 +1,61 @@
+// A seeded beginners' match is the same match however late the loads come: played once with
+// every load delivered in the fewest frames and once with every delivery held back up to half a
+// second, each rival throws at the same frames with the same grades and catches, and the points
+// and the rank are the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "CompetitionScene.h"
+
+using namespace Morvane;
+using namespace disctest;
+
+namespace {
+
+std::string Describe(const MatchOutcome& out) {
+    std::string text = "points";
+    for (int p : out.points) text += " " + std::to_string(p);
+    return text + ", rank " + std::to_string(out.rank);
+}
+
+}  // namespace
+
+class DiscCompetitionSeed : public ::testing::TestWithParam<float> {};
+
+TEST_P(DiscCompetitionSeed, ASeededMatchIsTheSameMatchWhenTheLoadsComeLate) {
+    const float fps = GetParam();
+    MatchOutcome instant, late;
+    {
+        CompetitionScene scene(1.0f / fps);
+        instant = scene.Play(1);
+    }
+    testsupport::ResetAll();
+    {
+        CompetitionScene scene(1.0f / fps, std::max(2, static_cast<int>(fps / 2.0f)));
+        late = scene.Play(1);
+    }
+    int catches = 0;
+    for (const auto& list : instant.throws)
+        for (const RivalThrow& t : list) catches += static_cast<int>(t.points.size());
+    EXPECT_GT(catches, 0) << "a match without a catch compares too little";
+    for (size_t k = 0; k < instant.throws.size(); ++k) {
+        EXPECT_EQ(instant.throws[k].size(), late.throws[k].size()) << "rival " << k << "'s throws";
+        for (size_t i = 0; i < std::min(instant.throws[k].size(), late.throws[k].size()); ++i) {
+            const RivalThrow &a = instant.throws[k][i], &b = late.throws[k][i];
+            if (a == b) continue;
+            ADD_FAILURE() << "rival " << k << "'s throw " << i << ": frame " << a.frame << " grade " << static_cast<int>(a.result)
+                          << " caught " << a.points.size() << " at " << a.caughtRange << " against frame " << b.frame << " grade "
+                          << static_cast<int>(b.result) << " caught " << b.points.size() << " at " << b.caughtRange;
+            break;
+        }
+    }
+    EXPECT_EQ(instant.points, late.points) << Describe(instant) << " against " << Describe(late);
+    EXPECT_EQ(instant.rank, late.rank) << Describe(instant) << " against " << Describe(late);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCompetitionSeed, ::testing::Values(60.0f, 30.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
