@@ -19,6 +19,7 @@ using AssetBundles::AssetBundleManager;
 struct LoaderState {
     bool isLoadedManifest = false;
     std::vector<std::function<void()>> _onLoadActionList;  // finished, waiting for the next pass
+    bool holdDeliveries = false;
     std::optional<DownloadAssetBundleCatalog> _catalog;
     std::shared_ptr<std::set<std::string>> _downloadAssetList;  // the safe record paths of _catalog
     int overrideId = 0;
@@ -143,6 +144,7 @@ void AssetBundleLoader::RegisterDownloadAssetCatalog(const DownloadAssetBundleCa
 const std::optional<DownloadAssetBundleCatalog>& AssetBundleLoader::RegisteredCatalog() { return S()._catalog; }
 
 void AssetBundleLoader::Update() {
+    if (S().holdDeliveries) return;
     auto deliveries = std::move(S()._onLoadActionList);
     S()._onLoadActionList.clear();
     for (const auto& deliver : deliveries) deliver();
@@ -181,6 +183,8 @@ void AssetBundleLoader::LoadFixedBundle(std::function<void()> on_loaded, bool as
 const AssetBundleLoader::FixedTemplates& AssetBundleLoader::Fixed() { return S().fixed; }
 
 size_t AssetBundleLoader::PendingDeliveryCount() { return S()._onLoadActionList.size(); }
+
+void AssetBundleLoader::HoldDeliveries(bool held) { S().holdDeliveries = held; }
 
 void AssetBundleLoader::Reset() { S() = LoaderState(); }
 

@@ -89,6 +89,8 @@ public:
     static bool IsLoadedManifest() { return _isLoadedManifest(); }
     static void IsLoadedManifest(bool value) { _isLoadedManifest() = value; }
     static size_t PendingDeliveryCount();
+    // While held, the passes deliver nothing: finished loads wait in the queue (a slow machine, for tests).
+    static void HoldDeliveries(bool held);
     static void Reset();
 
     // Joins of several loads (batched loads of one kind: all asynchronous or all blocking).

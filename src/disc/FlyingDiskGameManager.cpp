@@ -13,6 +13,7 @@
 #include "disc/FlyingDiskManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DebugLogManager.h"
+#include "engine/Engine.h"
 #include "engine/JsonGlm.h"
 #include "engine/Log.h"
 #include "engine/MathUtil.h"
@@ -374,6 +375,8 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
         });
     }
     co_await OnWaitReadyManagers();
+    // How long the rules and the countdown wait on loads must not change the match's numbers.
+    for (FlyingDiskManager* m : PresentManagers()) m->HoldDogsUntilMatch();
 
     if (_toyHUD) _toyHUD->SetTimer(_match->remainTime);
     if (tutorial) {
@@ -390,7 +393,13 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
     }
     _match->wait = false;
     if (engine::AudioClipPtr music = GameMusic(_currentGameClass)) Audio::PlayBGM(music, false);
-    for (FlyingDiskManager* m : PresentManagers()) m->StartGameToyPlayer();
+    // The discs' physics steps keep time with the match's own frames, not with how many frames
+    // the loads before it took.
+    engine::Engine::RestartFixedSteps();
+    for (FlyingDiskManager* m : PresentManagers()) {
+        m->StartMatchDogs();
+        m->StartGameToyPlayer();
+    }
     co_await OnGameClock();
 }
 

@@ -400,6 +400,8 @@ void Engine::AdvanceRealtime(double seconds) {
     if (seconds > 0) World::Get().realtime += seconds;
 }
 
+void Engine::RestartFixedSteps() { World::Get().fixedAccumulator = 0; }
+
 void Engine::Quit() { World::Get().quitRequested = true; }
 bool Engine::QuitRequested() { return World::Get().quitRequested; }
 int Engine::LiveObjectCount() { return World::Get().liveObjects; }

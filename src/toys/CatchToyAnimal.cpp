@@ -186,11 +186,17 @@ engine::Routine CatchToyAnimal::MoveBasePositionCoroutine() {
 engine::Routine CatchToyAnimal::IdlePositionCoroutine() {
     if (_animalAnimation) _animalAnimation->UnregisterAnimationSpeed("Turn");
     co_await engine::NextFrame();
-    float tiredTimer = R(-0.2f, 1.5f);
-    float idleTimer = R(-0.2f, 3.0f);
+    // Held pauses draw nothing: the timers are drawn when the pauses are first let go.
+    bool timed = false;
+    float tiredTimer = 0.0f, idleTimer = 0.0f;
     while (true) {
+        if (!timed && !_idlePausesHeld) {
+            tiredTimer = R(-0.2f, 1.5f);
+            idleTimer = R(-0.2f, 3.0f);
+            timed = true;
+        }
         NeckToAttentionPoint();
-        if (!HoldsToy()) {
+        if (timed && !_idlePausesHeld && !HoldsToy()) {
             float dt = engine::Time::deltaTime();
             tiredTimer -= dt;
             if (tiredTimer <= 0.0f) {

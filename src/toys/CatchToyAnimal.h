@@ -76,6 +76,9 @@ public:
     void DoCatchedObject();
     void DoReleaseObject();
     void IncreaseGratificationPoint(CatchObjectToy* toy);
+    // While held, a pet idling at its base neither pants nor stamps and draws no random numbers
+    // for it (a match waiting for its start).
+    void HoldIdlePauses(bool held) { _idlePausesHeld = held; }
 
     engine::Routine IdlePositionCoroutine();
     engine::Routine DoPickup();
@@ -115,6 +118,7 @@ protected:
     int _infoID = 0;
     bool _isTired = false;
     bool _isIdleAction = false;
+    bool _idlePausesHeld = false;
     bool _returnToy = false;
     bool _isPunched = false;
     bool _isReadyCatch = false;

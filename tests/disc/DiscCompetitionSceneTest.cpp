@@ -5,96 +5,13 @@
 // nothing else (never a foul), and each catch scores the caught distance's class.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "DiscScene.h"
-#include "disc/CatchToyPlayer_FlyingDisk.h"
-#include "disc/FlyingDiskGameManager.h"
-#include "disc/FlyingDiskManager.h"
-#include "engine/Random.h"
-#include "toys/CatchObjectToy_FlyingDisk.h"
+#include "CompetitionScene.h"
 
 using namespace Morvane;
-using Result = CatchObjectToy::RESULTTYPE;
-
-namespace {
-
-// One rival's throw as the field saw it: its grade, whether it crossed the foul line, and the
-// points the match added for it with the distance it was caught at.
-struct RivalThrow {
-    Result result = Result::FAILED;
-    bool foul = false;
-    std::vector<int> points;
-    float caughtRange = 0.0f;
-};
-
-// What a whole match came to.
-struct MatchOutcome {
-    std::array<std::vector<RivalThrow>, FlyingDiskGameManager::ENEMY_COUNT> throws;
-    std::array<int, 3> points{};  // the player, then the rivals in slot order
-    int rank = -1;
-};
-
-struct CompetitionScene : disctest::DiscScene {
-    using DiscScene::DiscScene;
-
-    static FlyingDiskGameManager* Match() { return Find<FlyingDiskGameManager>("FlyingDiskGameManager(Clone)"); }
-
-    // Plays a beginners' match with the random source restarted at `seed` once the countdown
-    // shows, until the rank is known.
-    MatchOutcome Play(uint32_t seed) {
-        MatchOutcome out;
-        SceneManagement::LoadFlyingDiskGameScene({0, FlyingDiskClassSettings::FlyingDiskClass::BEGINNER});
-        EXPECT_TRUE(PressWhenShown("DiscGameOpening/Canvas/SkipButton")) << "the opening";
-        EXPECT_TRUE(PressWhenShown("UITutorial(Clone)/Window/NextButton")) << "the rules";
-        EXPECT_TRUE(Until([] { return Shown("Start!"); }, 60.0f)) << "the countdown";
-        engine::Random::InitState(seed);
-        FlyingDiskGameManager* game = Match();
-        if (!game) {
-            ADD_FAILURE() << "no competition";
-            return out;
-        }
-        std::array<bool, FlyingDiskGameManager::ENEMY_COUNT> flying{};
-        std::array<int, FlyingDiskGameManager::ENEMY_COUNT> scored{};
-        auto watch = [&] {
-            for (size_t k = 0; k < game->EnemyManagers.size(); ++k) {
-                FlyingDiskManager* manager = game->EnemyManagers[k].get();
-                auto* thrower = manager ? manager->GetComponent<CatchToyPlayer_FlyingDisk>() : nullptr;
-                auto* disc = thrower ? dynamic_cast<CatchObjectToy_FlyingDisk*>(thrower->CurrentToy()) : nullptr;
-                std::vector<RivalThrow>& list = out.throws[k];
-                if (disc && disc->IsFlying() && !flying[k]) {
-                    RivalThrow t;
-                    t.result = disc->ResultType();
-                    list.push_back(t);
-                }
-                flying[k] = disc && disc->IsFlying();
-                if (disc && !list.empty()) list.back().foul = list.back().foul || disc->IsFoul();
-                const FlyingDiskGameManager::MatchState* match = game->State();
-                if (!match) continue;
-                for (const auto& entry : match->pointDict) {
-                    if (entry.manager != manager || entry.points == scored[k]) continue;
-                    if (!list.empty()) {
-                        list.back().points.push_back(entry.points - scored[k]);
-                        if (disc) list.back().caughtRange = disc->GetCatchedRange();
-                    }
-                    scored[k] = entry.points;
-                }
-            }
-            return game->ResultRank() >= 0;
-        };
-        EXPECT_TRUE(Until(watch, 260.0f)) << "the match came to no rank";
-        out.rank = game->ResultRank();
-        if (const FlyingDiskGameManager::MatchState* match = game->State())
-            for (const auto& entry : match->pointDict)
-                if (entry.competitor >= 0 && entry.competitor < 3) out.points[static_cast<size_t>(entry.competitor)] = entry.points;
-        return out;
-    }
-};
-
-}  // namespace
+using namespace disctest;
 
 // A match at `fps` frames a second with the random source restarted at `seed`.
 struct MatchCase {

@@ -1,10 +1,12 @@
 #pragma once
 // The game booted headlessly with a dog (a shiba, Hachi) in the room, for tests that play the disc
 // scenes the way the player gets them: frames of one fixed length, and waits for what the screen
-// shows or lets the player use.
+// shows or lets the player use. Loads may be made to come late: every finished load then waits for
+// the next of the passes that deliver only every `deliveryEvery` frames.
 #include <string>
 
 #include "content/AnimalEnums.h"
+#include "content/AssetBundleLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIScreen.h"
@@ -19,10 +21,11 @@ namespace disctest {
 
 struct DiscScene {
     float frame;
+    int deliveryEvery;
     int frames = 0;
     engine::UIDriver driver;
 
-    explicit DiscScene(float frameSeconds) : frame(frameSeconds) {
+    explicit DiscScene(float frameSeconds, int deliveryEveryFrames = 1) : frame(frameSeconds), deliveryEvery(deliveryEveryFrames) {
         roomtest::BootStaticData();
         auto dog = Morvane::UserData::AddAnimalData(-1);
         dog->Data().SetDefault();
@@ -33,8 +36,11 @@ struct DiscScene {
         Morvane::SceneManagement::Init();
     }
 
+    ~DiscScene() { Morvane::AssetBundleLoader::HoldDeliveries(false); }
+
     void Frame() {
         ++frames;
+        Morvane::AssetBundleLoader::HoldDeliveries(frames % deliveryEvery != 0);
         engine::Engine::Tick(frame);
         // Package reads run beside the game: they are given the time to end, so that a load is
         // delivered in the fewest frames.
