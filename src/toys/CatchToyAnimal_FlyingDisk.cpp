@@ -432,6 +432,7 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
         // A pet that stopped short of its base or ran past it turns to the base on the spot and
         // walks the rest at its slowest pace: at the full return speed a long frame carries it
         // past the base again, and again, and with the base beside it it would circle it.
+        SetSpeedAtMps(0.0f);
         for (;;) {
             ToTargetParameter(_basePosition, range, angle, cross);
             if (angle < BASE_FACING_ANGLE) break;
@@ -457,6 +458,14 @@ engine::Routine CatchToyAnimal_FlyingDisk::MoveBasePositionCoroutine() {
             SetCompensationStopPosition(_basePosition);
             co_await OnWaitStopped(true);
             break;
+        }
+        // A base that ends up just beside the pet (it moved with the thrower, or the pet came in
+        // at an angle) inside its turning circle would be circled for ever: it is met as a
+        // missed base.
+        if (range <= BASE_CIRCLING_RANGE && InsideTurningCircle(range, angle, _currentMps, WalkTurnRate())) {
+            _baseOvershot = true;
+            StartAction(MoveBasePositionCoroutine());
+            co_return;
         }
         co_await engine::NextFrame();
     }

@@ -33,6 +33,7 @@ public:
     static constexpr float TURN_ROUND_MPS = 0.3f;       // and is not running faster than this
     static constexpr float BASE_FACING_ANGLE = 10.0f;  // a pet that missed its base faces it this closely first
     static constexpr float BASE_REACHED_RANGE = 0.2f;  // a pet this near its base place stands there
+    static constexpr float BASE_CIRCLING_RANGE = 0.5f; // a pet this near a base it cannot steer into turns to it
     static constexpr float TAKE_OFF_MARGIN = 0.17f;    // the jump starts this much nearer than its reach
     static constexpr float JUMP_STRETCH = 0.4f;        // a jump reaches this much further for a catch point beyond it
 

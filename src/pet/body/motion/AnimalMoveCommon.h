@@ -92,6 +92,9 @@ protected:
     }
 
     float ModelScale() const;
+    // The walk's yaw rate at full steering in radians per second (0 without a walk state).
+    float WalkTurnRate();
+    static bool InsideTurningCircle(float range, float angle, float mps, float turnRate);
 
     // What the circling walk does when its arrival callback answers with another point.
     enum class AroundRebase {
@@ -130,9 +133,6 @@ private:
     engine::Routine Locomotion();
     engine::Routine TurnRoutine(Motion* out);
     engine::Routine AttachWhenStarted(std::function<void()> attach);
-    // The walk's yaw rate at full steering in radians per second (0 without a walk state).
-    float WalkTurnRate();
-    static bool InsideTurningCircle(float range, float angle, float mps, float turnRate);
     void ReadStates(int layer, int& current, int& next, bool& inTransition) const;
     void StopPositionCompensation();
 

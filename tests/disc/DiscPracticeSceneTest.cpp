@@ -1,0 +1,125 @@
+// Free disc play in the game's own practice scene, entered the way the go-out menu enters it (a
+// dog in the room, one unbreakable disc, the disc tutorial read, the random source seeded once):
+// throws of every length the hold gives, played at every frame rate the game runs at; the dog
+// catches in the air nine in ten of the throws the lottery lets through, and none of the others.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "DiscScene.h"
+#include "disc/CatchToyPlayer_FlyingDisk.h"
+#include "engine/Random.h"
+#include "save/ItemSaveData.h"
+#include "toys/CatchObjectToy_FlyingDisk.h"
+
+using namespace Morvane;
+using Result = CatchObjectToy::RESULTTYPE;
+
+namespace {
+
+const std::string kThrow = "TopGroup/ThrowButton";
+const std::string kThrowRange = "ThrowGroup/ThrowRangeButton";
+const std::string kTake = "ReceiveGroup/TakeButton";
+
+// One throw as the field saw it: its grade, whether it crossed the foul line, and whether the
+// dog held it before it had been failed (in the air, before it touched the ground).
+struct PracticeThrow {
+    Result result = Result::FAILED;
+    bool foul = false;
+    bool caughtInTheAir = false;
+};
+
+struct PracticeScene : disctest::DiscScene {
+    explicit PracticeScene(float frameSeconds) : DiscScene(frameSeconds) {
+        UserData::SetDiscData(ToySaveData(1, 1, -1, 0));  // durability below 0: it never wears
+    }
+
+    static CatchObjectToy_FlyingDisk* Disc() {
+        auto* thrower = Find<CatchToyPlayer_FlyingDisk>("FlyingDiskManager(Clone)");
+        return thrower ? dynamic_cast<CatchObjectToy_FlyingDisk*>(thrower->CurrentToy()) : nullptr;
+    }
+
+    // Holds the throw for `hold` seconds and follows the disc until it is back in the hand.
+    PracticeThrow ThrowAndTake(float hold) {
+        PracticeThrow t;
+        // The top menu's throw button opens the throw once the disc is in the hand.
+        auto open = [&] {
+            // The foul notice takes the touches while it is on the screen.
+            if (Usable(kThrowRange) && Shown("Swipe up to throw") && !Shown("Foul!")) return true;
+            if (Usable(kThrow)) driver.Press(kThrow);
+            return false;
+        };
+        if (!Until(open, 60.0f)) {
+            ADD_FAILURE() << "no throw offered";
+            return t;
+        }
+        driver.Drag(kThrowRange, {0.0f, 0.0f}, std::max(1, static_cast<int>(hold / frame)));
+        if (!Until([] { return Disc() && Disc()->IsFlying(); }, 10.0f)) {
+            ADD_FAILURE() << "the disc did not fly";
+            return t;
+        }
+        t.result = Disc()->ResultType();
+        bool held = false;
+        auto back = [&] {
+            CatchObjectToy_FlyingDisk* disc = Disc();
+            if (!disc) return false;
+            t.foul = t.foul || disc->IsFoul();
+            if (!held && disc->IsCatched()) {
+                held = true;
+                t.caughtInTheAir = disc->ResultType() != Result::FAILED;
+            }
+            // Brought back, the player takes it (the take button is on the screen, fading, from
+            // before, so the dog must have held it); a foul or a disc nobody brought is put into
+            // the hand.
+            auto* thrower = Find<CatchToyPlayer_FlyingDisk>("FlyingDiskManager(Clone)");
+            return (held && Usable(kTake)) || (thrower && disc->IsCatchedMine(thrower->HoldPoint()));
+        };
+        EXPECT_TRUE(Until(back, 60.0f)) << "the disc did not come back";
+        if (Usable(kTake)) driver.Press(kTake);
+        return t;
+    }
+};
+
+struct PracticeCase {
+    float fps;
+    uint32_t seed;
+};
+
+}  // namespace
+
+class DiscPracticeScene : public ::testing::TestWithParam<PracticeCase> {};
+
+TEST_P(DiscPracticeScene, TheDogCatchesNineInTenOfWhatTheLotteryLetsThroughAndNothingElse) {
+    const PracticeCase c = GetParam();
+    PracticeScene scene(1.0f / c.fps);
+    SceneManagement::LoadFlyingDiskScene();
+    ASSERT_TRUE(scene.PressWhenShown("UITutorial(Clone)/Window/NextButton")) << "the disc tutorial";
+    engine::Random::InitState(c.seed);
+    // From a tap to the longest hold, and back, so that every distance class comes up.
+    const std::vector<float> holds = {0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 1.25f, 0.75f, 0.25f};
+    int passed = 0, caught = 0;
+    for (int i = 0; i < 24; ++i) {
+        const PracticeThrow t = scene.ThrowAndTake(holds[static_cast<size_t>(i) % holds.size()]);
+        if (HasFailure()) return;
+        SCOPED_TRACE(testing::Message() << "throw " << i << ", grade " << static_cast<int>(t.result));
+        if (t.foul || t.result == Result::FAILED) {
+            EXPECT_FALSE(t.caughtInTheAir) << (t.foul ? "a foul" : "a failed throw") << " is never caught";
+            continue;
+        }
+        ++passed;
+        caught += t.caughtInTheAir;
+    }
+    std::cout << caught << " caught in the air of the " << passed << " the lottery let through\n";
+    EXPECT_GT(passed, 0) << "the seed lets nothing through; take another";
+    EXPECT_GE(10 * caught, 9 * passed) << "the dog caught fewer than nine in ten of what the lottery let through";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscPracticeScene,
+                         ::testing::Values(PracticeCase{60.0f, 1}, PracticeCase{60.0f, 2}, PracticeCase{30.0f, 1},
+                                           PracticeCase{30.0f, 2}, PracticeCase{10.0f, 1}, PracticeCase{10.0f, 2}),
+                         [](const testing::TestParamInfo<PracticeCase>& info) {
+                             return std::to_string(static_cast<int>(info.param.fps)) + "fps_seed" + std::to_string(info.param.seed);
+                         });
