@@ -120,19 +120,16 @@ void AnimalSaveData::LotTouchFavorite() {
 }
 
 std::string AnimalSaveData::FitName(const std::string& text) {
-    size_t pos = 0;
-    int chars = 0;
-    while (pos < text.size() && chars < NAME_FIELD_SIZE - 1) {
-        auto lead = static_cast<uint8_t>(text[pos]);
-        size_t len = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
-        if (pos + len > text.size()) break;
-        // A name never cuts a character, and never exceeds the field with its zero byte.
-        if (pos + len > static_cast<size_t>(NAME_FIELD_SIZE - 1)) break;
-        pos += len;
-        ++chars;
-    }
-    std::string fitted = text.substr(0, pos);
-    fitted.erase(std::find(fitted.begin(), fitted.end(), '\0'), fitted.end());
+    std::string fitted = text.substr(0, text.find('\0'));
+    // A name that fits is stored byte for byte, whatever its bytes: the loader takes any bytes
+    // before the zero, and a name read is written back as it was read.
+    constexpr size_t kMost = NAME_FIELD_SIZE - 1;
+    if (fitted.size() <= kMost) return fitted;
+    // A longer one is cut before the character the field cannot hold whole: back over at most
+    // the three bytes that continue a UTF-8 sequence.
+    size_t cut = kMost;
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<uint8_t>(fitted[cut]) & 0xC0) == 0x80; ++back) --cut;
+    fitted.resize(cut);
     return fitted;
 }
 

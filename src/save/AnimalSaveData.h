@@ -2,7 +2,8 @@
 // AnimalSaveData: one pet's record, a fixed 308-byte block inside the player record (no length
 // in front). This header holds the block layout; the care rules live with AnimalDataAccessor.
 // The rule that matters when reading: the 40-byte name field must hold a zero byte, otherwise
-// the block (and so the file copy) is damaged. A name is stored as at most 39 UTF-8 characters.
+// the block (and so the file copy) is damaged. A name is stored as its bytes, at most 39 of them
+// (not checked as UTF-8), and a name read is written back unchanged.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -97,7 +98,8 @@ struct AnimalSaveData {
     void LotTouchFavorite();
     AnimalSaveData Clone() const { return *this; }
 
-    // The first 39 characters of `text` (whole UTF-8 sequences), as stored in the name field.
+    // `text` as stored in the name field: up to a zero byte, as it is when it fits in 39 bytes,
+    // else cut to 39 bytes or fewer before a character that would not fit whole.
     static std::string FitName(const std::string& text);
 };
 

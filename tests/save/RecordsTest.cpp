@@ -286,6 +286,33 @@ TEST(AnimalSaveData, BlockIs308BytesAndNamesAreCutAt39Characters) {
     EXPECT_EQ(AnimalSaveData::FitName(kana).size(), 39u);
 }
 
+// A name the loader takes (any bytes before the field's zero byte) is written back as it was read,
+// also when its bytes are no UTF-8: a sequence cut short, a lone lead or continuation byte, bytes
+// no UTF-8 text holds, a cut sequence at the very end of the field.
+TEST(AnimalSaveData, NamesOfAnyBytesAreWrittenBackAsRead) {
+    const std::string names[] = {"\xE3\x05",
+                                 "\xE3",
+                                 "Mugi\xE3\x81",
+                                 "\xF0\x9F\x98",
+                                 "\x80\x81\x82\x83\x84",
+                                 "\xFF\xFE",
+                                 "\xC3(",
+                                 std::string(36, 'x') + "\xF0\x9F\x98",
+                                 std::string(39, '\x80')};
+    constexpr size_t kNameOffset = 164;  // the 40-byte field, just before the accessories
+    for (const std::string& name : names) {
+        SCOPED_TRACE(::testing::PrintToString(name));
+        Bytes block = AnimalSaveData().GetBytes();
+        ASSERT_EQ(block.size(), 308u);
+        std::fill(block.begin() + kNameOffset, block.begin() + kNameOffset + 40, 0);
+        std::copy(name.begin(), name.end(), block.begin() + kNameOffset);
+        AnimalSaveData read;
+        ASSERT_TRUE(read.SetBytes(SAVE_DATA_VERSION, block, 308, 0));
+        EXPECT_EQ(read.name, name);
+        EXPECT_EQ(read.GetBytes(), block);
+    }
+}
+
 TEST(AnalyticsUserData, NewGameBlockAndCounters) {
     AnalyticsUserDataAccessor a;
     Bytes b = a.GetBytes();
