@@ -112,3 +112,26 @@ kill -${name} $game; wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; ech
 [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(fennigo_way_out_sig${name}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
+
+# transfer_service refuses what it cannot serve as asked, in one line naming it, and exits
+# non-zero without serving: a port out of range or not a number, an unknown option, an option
+# without its value, a port file it cannot write. Asked for any free port, it announces the port
+# it listens on, the one it writes to the port file.
+add_test(NAME transfer_service_refuses_what_it_cannot_serve
+         COMMAND sh -c "d=$(mktemp -d); t=$<TARGET_FILE:transfer_service>; bad=0; \
+check() { want=$1; status=$2; shift 2; timeout 20 $t \"$@\" > $d/out 2> $d/err; rc=$?; cat $d/err; \
+if [ $rc != $status ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || ! grep -q -- \"$want\" $d/err; then \
+echo \"FAILED: transfer_service $* (exit $rc)\"; bad=1; fi; }; \
+check \"--port takes a port number from 0 (any free port) to 65535, not '99999'\" 2 --port 99999; \
+check \"not 'abc'\" 2 --port abc; check \"not '-1'\" 2 --port -1; check \"not '80x'\" 2 --port 80x; \
+check \"not ''\" 2 --port ''; check '--port needs a port number' 2 --port; \
+check \"unknown option '--bogus'\" 2 --bogus; check \"unknown option 'extra'\" 2 --port 0 extra; \
+check \"--late-ms takes a number of milliseconds from 0 to 3600000, not '5s'\" 2 --late-ms 5s; \
+check \"--fault takes FUNCTION:KIND\" 2 --fault cat-migration-complete:slow; \
+check \"--chunk-chars takes a count of characters from 1 to 1073741824, not '0'\" 2 --chunk-chars 0; \
+check \"cannot write the port file '$d/missing/port': No such file or directory\" 1 --port 0 --port-file $d/missing/port; \
+{ $t --port 0 --port-file $d/port > $d/out 2>&1 & } ; svc=$!; \
+i=0; while [ ! -s $d/port ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; sleep 0.2; kill $svc; wait $svc; \
+if ! grep -qx \"transfer service on http://127.0.0.1:$(cat $d/port)/\" $d/out; then cat $d/out; echo 'FAILED: the port announced is not the one taken'; bad=1; fi; \
+rm -rf $d; exit $bad")
+set_tests_properties(transfer_service_refuses_what_it_cannot_serve PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")

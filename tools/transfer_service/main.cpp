@@ -7,10 +7,15 @@
 // with that error code; each --fault makes one request of FUNCTION (a function name such as
 // cat-migration-complete) fail, in the order given: KIND is 500, dropped, malformed, empty,
 // wrong-echo, not-found or late (answered after --late-ms, 3000 by default). It serves until it
-// is sent SIGINT or SIGTERM.
+// is sent SIGINT or SIGTERM. An unknown option or a value out of its range is refused in one line
+// naming it (exit 2), a port file that cannot be written too (exit 1).
+#include <cerrno>
+#include <charconv>
+#include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,10 +27,26 @@
 namespace {
 using transferservice::Fault;
 
-int Usage() {
-    std::cerr << "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N] [--code-lifetime-ms N] "
-                 "[--upload-error N] [--fault FUNCTION:KIND]... [--late-ms N]\n";
+constexpr const char* kUsage =
+    "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N] [--code-lifetime-ms N] "
+    "[--upload-error N] [--fault FUNCTION:KIND]... [--late-ms N]";
+
+// A refusal is one line on stderr naming what is wrong (an unknown option with the usage); exit
+// code 2.
+int Refuse(const std::string& why, bool withUsage = false) {
+    std::cerr << "transfer_service: " << why;
+    if (withUsage) std::cerr << " (" << kUsage << ")";
+    std::cerr << "\n";
     return 2;
+}
+
+// The whole of `text` as a whole number from `least` to `most`; none otherwise ("abc", "12x", "").
+std::optional<long long> WholeNumber(const std::string& text, long long least, long long most) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < least || value > most) return std::nullopt;
+    return value;
 }
 
 // FUNCTION:KIND of --fault; none when either part is unknown.
@@ -50,18 +71,49 @@ int main(int argc, char** argv) {
     std::string portFile;
     transferservice::TransferService::Options options;
     std::vector<std::pair<std::string, Fault>> faults;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--port") port = std::atoi(argv[i + 1]);
-        else if (flag == "--port-file") portFile = argv[i + 1];
-        else if (flag == "--chunk-chars") options.downloadChunkChars = static_cast<size_t>(std::max(1, std::atoi(argv[i + 1])));
-        else if (flag == "--code-lifetime-ms") options.lifetime = std::chrono::milliseconds(std::max(1, std::atoi(argv[i + 1])));
-        else if (flag == "--upload-error") options.uploadError = std::atoi(argv[i + 1]);
-        else if (flag == "--late-ms") options.lateAnswer = std::chrono::milliseconds(std::max(0, std::atoi(argv[i + 1])));
-        else if (auto fault = flag == "--fault" ? ParseFault(argv[i + 1]) : std::nullopt) faults.push_back(*fault);
-        else return Usage();
+        // Each option takes one value: a number in its range, a file, or FUNCTION:KIND.
+        auto number = [&](long long least, long long most) -> std::optional<long long> {
+            if (i + 1 >= argc) return std::nullopt;
+            return WholeNumber(argv[i + 1], least, most);
+        };
+        auto wrong = [&](const std::string& wants) {
+            if (i + 1 >= argc) return Refuse(flag + " needs " + wants);
+            return Refuse(flag + " takes " + wants + ", not '" + argv[i + 1] + "'");
+        };
+        if (flag == "--port") {
+            const auto value = number(0, 65535);
+            if (!value) return wrong("a port number from 0 (any free port) to 65535");
+            port = static_cast<int>(*value);
+        } else if (flag == "--port-file") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') return wrong("a file");
+            portFile = argv[i + 1];
+        } else if (flag == "--chunk-chars") {
+            const auto value = number(1, 1ll << 30);
+            if (!value) return wrong("a count of characters from 1 to 1073741824");
+            options.downloadChunkChars = static_cast<size_t>(*value);
+        } else if (flag == "--code-lifetime-ms") {
+            const auto value = number(1, 1ll << 40);
+            if (!value) return wrong("a number of milliseconds, 1 or more");
+            options.lifetime = std::chrono::milliseconds(*value);
+        } else if (flag == "--upload-error") {
+            const auto value = number(0, INT_MAX);
+            if (!value) return wrong("an error code, 0 (none) or more");
+            options.uploadError = static_cast<int>(*value);
+        } else if (flag == "--late-ms") {
+            const auto value = number(0, 3600000);
+            if (!value) return wrong("a number of milliseconds from 0 to 3600000");
+            options.lateAnswer = std::chrono::milliseconds(*value);
+        } else if (flag == "--fault") {
+            auto fault = i + 1 < argc ? ParseFault(argv[i + 1]) : std::nullopt;
+            if (!fault) return wrong("FUNCTION:KIND (a function such as cat-migration-complete; KIND 500, dropped, "
+                                     "malformed, empty, wrong-echo, not-found or late)");
+            faults.push_back(*fault);
+        } else {
+            return Refuse("unknown option '" + flag + "'", true);
+        }
     }
-    if ((argc - 1) % 2 != 0) return Usage();
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -75,8 +127,15 @@ int main(int argc, char** argv) {
     for (const auto& [function, fault] : faults) service.AddFault(function, fault);
     if (!portFile.empty()) {
         const std::string part = portFile + ".part";
-        std::ofstream(part) << service.Port() << "\n";
-        std::rename(part.c_str(), portFile.c_str());
+        std::FILE* out = std::fopen(part.c_str(), "w");
+        bool written = out != nullptr;
+        if (out) written = std::fprintf(out, "%d\n", service.Port()) > 0 && std::fclose(out) == 0;
+        if (!written || std::rename(part.c_str(), portFile.c_str()) != 0) {
+            const int error = errno;
+            std::remove(part.c_str());
+            std::cerr << "transfer_service: cannot write the port file '" << portFile << "': " << std::strerror(error) << "\n";
+            return 1;
+        }
     }
     std::cout << "transfer service on " << service.Endpoint() << std::endl;
     int received = 0;
