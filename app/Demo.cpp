@@ -3,12 +3,15 @@
 #include <stdlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "DemoScripts.h"
+#include "ExitSignals.h"
 #include "debug/BootPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
@@ -16,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/UIScreen.h"
+#include "ui/BackgroundWork.h"
 #include "ui/UIConsole.h"
 
 namespace app {
@@ -45,9 +49,22 @@ DemoDevice::~DemoDevice() {
     std::filesystem::remove_all(_root, ec);
 }
 
-int RunDemo() {
+void DemoDevice::EndOnCaughtSignal(const std::function<void()>& windDown) {
+    app::EndOnCaughtSignal([&] {
+        windDown();
+        // A transfer or a file write still running would put files back into the folder.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Morvane::OffThreadWorkRunning() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    });
+}
+
+int RunDemo(DemoDevice& device) {
     engine::Engine::Reset();
     Morvane::BootPlayer player;
+    player.afterFrame = [&device] { device.EndOnCaughtSignal(Morvane::BootPlayer::Shutdown); };
     player.onStep = [](const std::string& step) {
         std::printf("title: %s\n", step.c_str());
         if (step == "Logo" || step == "Guide" || step == "ScreenSetting" || step == "TermsOfService" ||

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "Demo.h"
 #include "content/AssetBundleLoader.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
@@ -22,7 +23,7 @@ namespace app {
 // The boot content download as the game starts it, against the default content server (the
 // build's server folder through file://): prints each dialog the player would see, presses its
 // button, and reports what was fetched.
-int RunDownloadDemo() {
+int RunDownloadDemo(DemoDevice& device) {
     engine::Engine::Reset();
     std::error_code ec;
     std::filesystem::create_directories(engine::Paths::PersistentDataPath(), ec);
@@ -56,6 +57,7 @@ int RunDownloadDemo() {
             }
         }
         engine::Engine::Tick();
+        device.EndOnCaughtSignal(engine::Engine::Shutdown);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     auto* fsm = controller->Machine();

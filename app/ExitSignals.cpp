@@ -31,8 +31,6 @@ void CatchExitSignals() {
     }
 }
 
-int CaughtExitSignal() { return caught.load(); }
-
 void EndByCaughtSignal() {
     const int signal = caught.load();
     if (signal == 0) return;
@@ -49,6 +47,13 @@ void EndByCaughtSignal() {
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     raise(signal);
     std::_Exit(128 + signal);  // not reached: the default action of these signals ends the process
+}
+
+void EndOnCaughtSignal(const std::function<void()>& windDown) {
+    if (caught.load() == 0) return;
+    std::fflush(stdout);
+    windDown();
+    EndByCaughtSignal();
 }
 
 }  // namespace app

@@ -113,6 +113,24 @@ kill -${name} $game; wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; ech
     set_tests_properties(fennigo_way_out_sig${name}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
 
+# `demo` keeps its device in a folder of its own in the temporary folder; Ctrl-C, SIGTERM and a
+# hang-up while it plays (the boot download has begun writing there) end it with the signal's
+# exit status, the folder removed as at its end.
+foreach(signal INT:130 TERM:143 HUP:129)
+    string(REPLACE ":" ";" signal "${signal}")
+    list(GET signal 0 name)
+    list(GET signal 1 status)
+    add_test(NAME fennigo_demo_sig${name}_removes_its_folder
+             COMMAND sh -c "d=$(mktemp -d); mkdir $d/tmp; \
+{ env --default-signal=${name} HOME=$d/home XDG_DATA_HOME= TMPDIR=$d/tmp $<TARGET_FILE:fennigo> \
+--settings ${SCRIPTS}/roomy-device.settings.json demo > $d/demo.log 2>&1 & } ; demo=$!; \
+i=0; while [ -z \"$(ls $d/tmp/fennigo-demo-*/persistent 2>/dev/null)\" ] && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
+kill -${name} $demo; wait $demo; rc=$?; left=$(ls $d/tmp); echo \"demo ended with $rc after $(wc -l < $d/demo.log) lines; left: $left\"; \
+rm -rf $d; [ $rc = ${status} ] && [ -z \"$left\" ]")
+    set_tests_properties(fennigo_demo_sig${name}_removes_its_folder PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+    game_test_properties(fennigo_demo_sig${name}_removes_its_folder)
+endforeach()
+
 # transfer_service refuses what it cannot serve as asked, in one line naming it, and exits
 # non-zero without serving: a port out of range or not a number, an unknown option, an option
 # without its value, a port file it cannot write. Asked for any free port, it announces the port

@@ -60,14 +60,8 @@ int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
     app::CatchExitSignals();
     Morvane::BootPlayer player;
     Morvane::BootPlayer::Boot();
-    Morvane::UIConsole console(std::cout, [&player] {
-        player.Frame();
-        if (app::CaughtExitSignal() != 0) {
-            std::cout << std::flush;
-            Morvane::BootPlayer::Shutdown();
-            app::EndByCaughtSignal();
-        }
-    });
+    player.afterFrame = [] { app::EndOnCaughtSignal(Morvane::BootPlayer::Shutdown); };
+    Morvane::UIConsole console(std::cout, [&player] { player.Frame(); });
     console.setFrameSeconds = [&player](float seconds) { player.frameSeconds = seconds; };
     const int rc = use(console);
     Morvane::BootPlayer::Shutdown();
@@ -101,9 +95,16 @@ int Main(int argc, char** argv) {
     if (command == "run" && argc < 3) return usage("run needs a script");
     if (command != "run" && argc > 2) return usage("'" + std::string(argv[2]) + "' is a word too many after " + command);
     if (command == "demo") {
-        app::DemoDevice device;
-        const int rc = app::RunDemo();
-        return rc != 0 ? rc : app::RunDownloadDemo();
+        // A signal ends the demo between frames, its folder removed, as the end of the demo does.
+        app::CatchExitSignals();
+        int rc = 0;
+        {
+            app::DemoDevice device;
+            rc = app::RunDemo(device);
+            if (rc == 0) rc = app::RunDownloadDemo(device);
+        }
+        app::EndByCaughtSignal();
+        return rc;
     }
     // `run` and `play` keep the player's game in the user's data folder, held by one game at a time.
     if (std::string error; !lock.AcquireUserDataFolder(&error)) {

@@ -75,6 +75,7 @@ void BootPlayer::Frame() {
         _lastState = fsm->StateInt();
         if (onStep) onStep(std::string(FSMStates<TitleState>::Members[static_cast<size_t>(_lastState)].name));
     }
+    if (afterFrame) afterFrame();
 }
 
 bool BootPlayer::AnswerDownload(engine::UIDriver& driver) {

@@ -18,6 +18,8 @@ public:
     float frameSeconds = 0.1f;
     // Called whenever the title enters a state (its name) and when the title has finished.
     std::function<void(const std::string& step)> onStep;
+    // Called after every frame (the executable looks there for a signal that ends the game).
+    std::function<void()> afterFrame;
 
     // Registers the game's types, runs the start-up hook and loads the first built-in scene.
     static void Boot();
