@@ -99,18 +99,26 @@ foreach(way run quit eof)
 endforeach()
 # The signal comes while `play` waits for the next line, the purchase on the screen. A background
 # job of a script starts with SIGINT ignored, so `env --default-signal` gives it back, as a
-# terminal's Ctrl-C finds it.
-foreach(signal INT:130 TERM:143 HUP:129)
+# terminal's Ctrl-C finds it. A game started with the hang-up ignored (nohup) keeps it ignored:
+# the hang-up changes nothing, and the end of the input ends the game (exit 0).
+foreach(signal INT:130:default TERM:143:default HUP:129:default HUP:0:ignore)
     string(REPLACE ":" ";" signal "${signal}")
     list(GET signal 0 name)
     list(GET signal 1 status)
-    string(REPLACE "FENNIGO" "env --default-signal=${name} FENNIGO" play "FENNIGO play")
-    fresh_device_test(fennigo_way_out_sig${name}_keeps_purchase "${BUY_MEAL} && mkfifo $d/in && \
+    list(GET signal 2 handling)
+    string(REPLACE "FENNIGO" "env --${handling}-signal=${name} FENNIGO" play "FENNIGO play")
+    set(test fennigo_way_out_sig${name}_keeps_purchase)
+    set(close "")
+    if(handling STREQUAL "ignore")
+        set(test fennigo_sig${name}_ignored_at_start_stays_ignored)
+        set(close "exec 3>&-;")
+    endif()
+    fresh_device_test(${test} "${BUY_MEAL} && mkfifo $d/in && \
 { ${play} < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
 i=0; while ! grep -q '^  text   550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
-kill -${name} $game; wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; echo \"play ended with $rc\"; \
+kill -${name} $game; ${close} wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; echo \"play ended with $rc\"; \
 [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
-    set_tests_properties(fennigo_way_out_sig${name}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+    set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
 
 # `demo` keeps its device in a folder of its own in the temporary folder; Ctrl-C, SIGTERM and a
