@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "DemoScripts.h"
 #include "ExitSignals.h"
 #include "debug/BootPlayer.h"
+#include "download/AssetBundleDLController.h"
+#include "download/AssetBundleDLUIController.h"
+#include "engine/Log.h"
 #include "engine/Engine.h"
 #include "engine/Paths.h"
 #include "engine/GameObject.h"
@@ -28,6 +32,48 @@ namespace {
 void PrintScreen(const char* heading) {
     std::printf("---- %s\n%s", heading, engine::UIScreen::Render().c_str());
 }
+
+// The first request of the boot download that failed, as the game logs it ("[ErrCode]
+// NetworkError url :URL", then "... code:N msg:WHY"): the demo tells it once and stops at the
+// retry dialog that follows, where a player could only try the same server again and again.
+class DownloadFailure {
+public:
+    DownloadFailure()
+        : _sink(engine::Log::AddSink([this](const engine::LogLine& line) {
+              const std::lock_guard<std::mutex> hold(_lock);
+              const size_t at = line.text.rfind("[ErrCode] ", 0) == 0 ? line.text.find(' ', 10) : std::string::npos;
+              if (at == std::string::npos || !_why.empty()) return;
+              const std::string kind = line.text.substr(10, at - 10), rest = line.text.substr(at + 1);
+              if (rest.rfind("url :", 0) == 0) _url = rest.substr(5);
+              else if (const size_t msg = rest.find(" msg:"); rest.rfind("code:", 0) == 0 && msg != std::string::npos)
+                  _why = kind == "HttpError" ? "answered " + rest.substr(5, msg - 5) + " " + rest.substr(msg + 5)
+                                             : "cannot be reached (" + rest.substr(msg + 5) + ")";
+          })) {}
+    ~DownloadFailure() { engine::Log::RemoveSink(_sink); }
+    DownloadFailure(const DownloadFailure&) = delete;
+    DownloadFailure& operator=(const DownloadFailure&) = delete;
+
+    // True once a request has failed and the download shows its dialog about it.
+    bool Shown() {
+        {
+            const std::lock_guard<std::mutex> hold(_lock);
+            if (_why.empty()) return false;
+        }
+        auto* controller = AssetBundleDLController::Instance();
+        auto* ui = controller && controller->Machine() ? controller->Machine()->UI() : nullptr;
+        return ui && ui->IsMessageDialogOpen();
+    }
+    // "the content server cannot be reached (why) at URL", or what it answered.
+    std::string Said() {
+        const std::lock_guard<std::mutex> hold(_lock);
+        return "the content server " + _why + " at " + _url;
+    }
+
+private:
+    std::mutex _lock;
+    std::string _url, _why;
+    int _sink;
+};
 
 }  // namespace
 
@@ -71,6 +117,8 @@ int RunDemo(DemoDevice& device) {
             step == "TitleLogo")
             PrintScreen(step.c_str());
     };
+    DownloadFailure failure;
+    player.stopWhen = [&failure] { return failure.Shown(); };
     Morvane::BootPlayer::Boot();
     const bool finished = player.PlayToTitleFinish();
     std::printf("fennigo demo: %s after %d frames (%.1f s of game time); scene \"%s\"\n",
@@ -79,6 +127,10 @@ int RunDemo(DemoDevice& device) {
     for (const char* controller : {"KennelController", "RoomController"})
         if (engine::GameObject::Find(controller)) std::printf("  %s runs the scene\n", controller);
     PrintScreen("final screen");
+    if (failure.Shown()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "fennigo demo: %s; the demo ends at the download's retry dialog\n", failure.Said().c_str());
+    }
     // The first kennel as a new player plays it: the checked-in script, built into the demo.
     int kennel = 1;
     if (finished) {

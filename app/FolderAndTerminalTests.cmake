@@ -161,3 +161,28 @@ i=0; while [ ! -s $d/port ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; 
 if ! grep -qx \"transfer service on http://127.0.0.1:$(cat $d/port)/\" $d/out; then cat $d/out; echo 'FAILED: the port announced is not the one taken'; bad=1; fi; \
 rm -rf $d; exit $bad")
 set_tests_properties(transfer_service_refuses_what_it_cannot_serve PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+
+
+# `demo` on a content server it cannot reach (no endpoint at all, a host no name resolves to):
+# the screen with the game's own retry dialog is printed, one line on stderr says the server
+# cannot be reached and why, and the demo ends with exit code 1 instead of answering the retry
+# for ever, its folder removed; stderr holds a few lines, not one per retry.
+foreach(endpoint "empty|" "unresolvable|http://nonexistent.invalid/")
+    string(REPLACE "|" ";" endpoint "${endpoint}")
+    list(GET endpoint 0 name)
+    list(LENGTH endpoint parts)
+    set(url "")
+    if(parts GREATER 1)
+        list(GET endpoint 1 url)
+    endif()
+    add_test(NAME fennigo_demo_${name}_content_server_ends_with_an_error
+             COMMAND sh -c "d=$(mktemp -d); mkdir $d/tmp; \
+printf '{\"device\": {\"free_storage_bytes\": 68719476736}, \"content_server\": {\"endpoint\": \"${url}\"}}' > $d/settings.json; \
+HOME=$d/home XDG_DATA_HOME= TMPDIR=$d/tmp timeout 600 $<TARGET_FILE:fennigo> --settings $d/settings.json demo > $d/out 2> $d/err; \
+rc=$?; cat $d/err; left=$(ls $d/tmp); echo \"demo ended with $rc; $(wc -l < $d/err) lines on stderr; left: $left\"; bad=0; \
+if [ $rc != 1 ] || [ $(grep -c 'fennigo demo: the content server cannot be reached (.*) at .*; the demo ends at the download' $d/err) != 1 ] || \
+[ $(wc -l < $d/err) -gt 6 ] || ! grep -q 'Communication error (11-0001). Retrying.' $d/out || [ -n \"$left\" ]; then bad=1; fi; \
+rm -rf $d; exit $bad")
+    set_tests_properties(fennigo_demo_${name}_content_server_ends_with_an_error PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+    game_test_properties(fennigo_demo_${name}_content_server_ends_with_an_error)
+endforeach()

@@ -113,7 +113,7 @@ bool BootPlayer::PlayToTitleFinish(int maxFrames) {
     // loads, saves or transfers are under way, or their results wait to be delivered, do not
     // count, so a busy machine never sees it spent before that work could finish.
     int counted = 0;
-    while (!*finished && counted < maxFrames) {
+    while (!*finished && counted < maxFrames && !(stopWhen && stopWhen())) {
         Answer();
         if (*finished) break;
         Frame();

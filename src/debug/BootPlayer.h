@@ -20,6 +20,9 @@ public:
     std::function<void(const std::string& step)> onStep;
     // Called after every frame (the executable looks there for a signal that ends the game).
     std::function<void()> afterFrame;
+    // Asked before each frame of PlayToTitleFinish: true ends it there, the title unfinished (the
+    // demo stops at a dialog it will not answer for ever).
+    std::function<bool()> stopWhen;
 
     // Registers the game's types, runs the start-up hook and loads the first built-in scene.
     static void Boot();
@@ -28,7 +31,8 @@ public:
     static void Shutdown();
     // One frame of `frameSeconds`; reports the title's new state through `onStep`.
     void Frame();
-    // Frames until the title has raised Scene_OnFinishedTitleLogo; false at the limit.
+    // Frames until the title has raised Scene_OnFinishedTitleLogo; false at the limit or when
+    // `stopWhen` says so.
     bool PlayToTitleFinish(int maxFrames = 5000);
     int Frames() const { return _frames; }
     // Accepts the content download's size question and closes its message dialogs, through
