@@ -1,7 +1,8 @@
 # Front door: `make demo` runs the game, `make test` builds and runs every test.
 # The demo builds what it runs and what its scripts need: the game, the packed content (built-in
-# packages and the content server's folder, which the packer fills) and the tools prepared_save
-# and transfer_service; the test programs and benchmarks are left to `make test` and `make bench`.
+# packages and the content server's folder, which the packer fills), the build's time (the first
+# debug screen shows it) and the tools prepared_save and transfer_service; the test programs and
+# benchmarks are left to `make test` and `make bench`.
 JOBS ?= $(shell nproc)
 
 .PHONY: demo test deps bench fuzz clean
@@ -11,7 +12,7 @@ deps:
 
 demo: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target fennigo pack_content prepared_save transfer_service
+	@cmake --build --preset release -j $(JOBS) --target fennigo pack_content build_time prepared_save transfer_service
 	@build/release/app/fennigo demo
 
 test: deps
