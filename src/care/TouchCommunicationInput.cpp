@@ -70,10 +70,9 @@ engine::Routine TouchCommunication::UpdateControllerCoroutine() {
             _hands->OnNone();
         } else if (_existTouchPoint) {
             _hands->OnStrokeNormal(true);
-            if (!_rightStroke) {
-                _rightStroke = true;
-                _hasLastPosition = false;  // a new touch starts its own stroke
-            }
+            // A new touch goes on from where the last stroke ended: its first frame on the body
+            // adds the whole jump from there.
+            _rightStroke = true;
             if (humor && humor->CurrentHumorType() == HumorType::IDLE) {
                 humor->CurrentHumorType(HumorType::RIGHT_STROKE);
                 humor->ResetHumorData(true);

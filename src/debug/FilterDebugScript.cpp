@@ -387,11 +387,19 @@ void FilterDebugScript::changeAnimal() {
             self->_animals[static_cast<size_t>(index)] = pet;
             self->ShowPet(pet);
         }
-        // The pet's record takes the new look (the next save keeps it), and so does the scene's
-        // copy that its try-ons and the AR mind use; the tail stays as the record has it.
+        // The pet's record takes the new look (the next save keeps it), the tail stays as the
+        // record has it. The scene loads only cats: a breed and colour of the cat lists written
+        // into another animal's record would be kept broken, so such a record stays as it is. The
+        // scene's copy, which its try-ons and the AR mind use, is the shown cat in any case.
         const std::vector<int> ids = UserData::GetInRoomAnimalIds();
         AnimalDataAccessorPtr live =
             index >= 0 && index < static_cast<int>(ids.size()) ? UserData::GetAnimalData(ids[static_cast<size_t>(index)]) : nullptr;
+        if (live && live->Data().animal != Animal::Cat) {
+            engine::Log::Warning("FilterDebug: pet " + std::to_string(live->Data().id) +
+                                 " is no cat; its record keeps its breed and colour");
+            live = nullptr;
+        }
+        if (AnimalDataAccessorPtr scratch = ScratchRecord(index)) scratch->Data().animal = Animal::Cat;
         for (const AnimalDataAccessorPtr& record : {live, ScratchRecord(index)}) {
             if (!record) continue;
             record->Data().typeInAnimal = param.animalType;

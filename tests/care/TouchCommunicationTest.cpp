@@ -174,6 +174,48 @@ TEST_F(TouchMode, BrushingCrossesCleanlinessOneOnceAndRewardsThatMomentOnce) {
     EXPECT_EQ(touch->ContinuationCount(), 1);
 }
 
+// Lifting the finger keeps where the last stroke ended: a new touch adds the whole jump from there
+// on its first frame on the body, so a touch far from it counts a unit at once and one at the
+// same place counts nothing. Each touch holds still.
+TEST_F(TouchMode, ANewTouchGoesOnFromWhereTheLastStrokeEnded) {
+    record->Data().clean = 0.5f;
+    Start(true);
+    auto* hands = touch->gameObject()->GetComponentInChildren<TouchCommunicationHands>();
+    ASSERT_NE(hands, nullptr);
+    const float unit = touch->BrushingRangeUnit * pet->transform()->lossyScale().x;
+    const glm::vec3 across = camera->transform()->right() * (0.75f * unit);
+    auto screen = [&](glm::vec3 world) { return glm::vec2(camera->WorldToScreenPoint(world)); };
+    // A still finger at `at` for a few frames, then lifted; where the brush was before the lift.
+    auto holdStill = [&](glm::vec2 at) {
+        engine::Input::QueueTouchBegan(0, at);
+        glm::vec3 brush(0.0f);
+        for (int i = 0; i < 5; ++i) {
+            engine::Input::QueueTouchMoved(0, at);
+            engine::Engine::Tick(1.0f / 60.0f);
+            engine::Transform* hand = nullptr;
+            EXPECT_TRUE(hands->GetValidHandTransform(hand)) << "the brush is on the coat";
+            if (hand) brush = hand->position();
+        }
+        engine::Input::QueueTouchEnded(0, at);
+        engine::Engine::Tick(1.0f / 60.0f);
+        for (int i = 0; i < 10; ++i) engine::Engine::Tick(1.0f / 60.0f);  // the finger is off the screen
+        return brush;
+    };
+    const struct {
+        const char* second;
+        glm::vec3 offset;
+        int units;
+    } cases[] = {{"at the same place", -across, 0}, {"across the head", across, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        const glm::vec3 first = holdStill(screen(head->position() - across));
+        const float clean = record->Data().clean;
+        const glm::vec3 second = holdStill(screen(head->position() + c.offset));
+        if (c.units > 0) ASSERT_GE(glm::distance(first, second), unit) << "the touches are a unit apart";
+        EXPECT_NEAR(record->Data().clean - clean, c.units * touch->BrushingCleanUnit / 100.0f, 1e-4f);
+    }
+}
+
 // The template's effects: each slot holds the effect made for it, brushing keeps the brush effect
 // playing at the hand, and the full-clean moment plays both success effects there.
 TEST_F(TouchMode, BrushingPlaysTheTemplatesBrushAndSuccessEffects) {

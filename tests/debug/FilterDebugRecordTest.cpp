@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BuiltContent.h"
 
 
@@ -16,22 +18,42 @@
 #include "save/SaveFileFormat.h"
 #include "save/UserData.h"
 #include "save/UserSaveData.h"
+#include "scene/SceneManagement.h"
 #include "startup/GameRegistration.h"
 #include "support/Frames.h"
 
 using namespace Morvane;
 
+namespace {
+
+// The built content and a player whose room holds one pet of that kind, breed 1 and colour 1.
+AnimalDataAccessorPtr PlayerWithPet(const char* name, Animal animal) {
+    debugtest::UseBuiltContent();
+    UserData::Init();
+    AnimalDataAccessorPtr live = UserData::AddAnimalData(-1);
+    if (!live) return nullptr;
+    live->Data().SetDefault();
+    live->Data().SetPersonalData(name, animal, 1, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
+                                 AnimalTail::Long, 0, 0);
+    return live;
+}
+
+// The player's pet records as the next save writes them.
+std::vector<AnimalDataAccessorPtr> SavedPets() {
+    UserSaveData saved;
+    const Bytes bytes = UserData::GetUserData().GetBytes();
+    EXPECT_TRUE(saved.SetBytes(SAVE_DATA_VERSION, bytes, static_cast<int>(bytes.size()), 0));
+    return saved.animalDatas;
+}
+
+}  // namespace
+
 // The scene's pet replacement writes the new breed and colour into the pet's record, which the
 // next save keeps (the tail stays as recorded); the scene's own copy, which its try-ons and the
 // AR mind use, takes them too.
 TEST(FilterDebugScene, AReplacedPetsBreedAndColourGoIntoItsRecord) {
-    debugtest::UseBuiltContent();
-    UserData::Init();
-    AnimalDataAccessorPtr live = UserData::AddAnimalData(-1);
+    AnimalDataAccessorPtr live = PlayerWithPet("Mike", Animal::Cat);
     ASSERT_NE(live, nullptr);
-    live->Data().SetDefault();
-    live->Data().SetPersonalData("Mike", Animal::Cat, 1, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},
-                                 AnimalTail::Long, 0, 0);
     engine::GameObject* old = engine::GameObject::Create("OldPet");
     AnimalUtils::_inRoomAnimals = {old};
 
@@ -62,12 +84,10 @@ TEST(FilterDebugScene, AReplacedPetsBreedAndColourGoIntoItsRecord) {
     EXPECT_EQ(scratch->Data().color, 2);
     EXPECT_EQ(scratch->Data().typeInAnimal, 0);
     // What the next save writes of the player: the pet as replaced.
-    UserSaveData saved;
-    const Bytes bytes = UserData::GetUserData().GetBytes();
-    ASSERT_TRUE(saved.SetBytes(SAVE_DATA_VERSION, bytes, static_cast<int>(bytes.size()), 0));
-    ASSERT_EQ(saved.animalDatas.size(), 1u);
-    EXPECT_EQ(saved.animalDatas[0]->Data().typeInAnimal, 0);
-    EXPECT_EQ(saved.animalDatas[0]->Data().color, 2);
+    const auto saved = SavedPets();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]->Data().typeInAnimal, 0);
+    EXPECT_EQ(saved[0]->Data().color, 2);
     AnimalUtils::_inRoomAnimals.clear();
 }
 
@@ -96,4 +116,42 @@ TEST(FilterDebugScene, TheBackgroundButtonStepsTheTestBackgroundsPictures) {
         ASSERT_TRUE(picture->sprite) << press;
         EXPECT_EQ(picture->sprite->name(), shown[press]) << "after " << press << " presses";
     }
+}
+
+// With a disc competition waiting the pet in the room is a dog, and the scene still loads a cat:
+// the dog's record keeps its own breed and colour (a cat's breed index and colour are no dog's and
+// would be saved broken), the scene says why, and only its copy, the cat it shows, takes the look.
+TEST(FilterDebugScene, ADogsRecordKeepsItsBreedAndColourWhenTheSceneShowsACatInItsPlace) {
+    FilterDebugScript::DropScratchRecords();
+    AnimalDataAccessorPtr live = PlayerWithPet("Pochi", Animal::Dog);
+    ASSERT_NE(live, nullptr);
+    AnimalUtils::_inRoomAnimals = {engine::GameObject::Create("DiscDog")};
+    SceneManagement::SetSceneArg(SceneManagement::DiscGameScenArg{});
+
+    engine::LogCapture log;
+    auto* scene = engine::GameObject::Create("FilterDebug")->AddComponent<FilterDebugScript>();
+    scene->animalColorCursor = 2;  // a Mike of colour 2, where the dog's record holds breed and colour 1
+    ASSERT_TRUE(debugtest::TickUntil([scene] { return !scene->lockButton && !scene->lockDress; }));
+    scene->changeAnimal();
+    ASSERT_TRUE(debugtest::TickUntil([scene] { return !scene->lockButton; }));
+    ASSERT_TRUE(AnimalUtils::_inRoomAnimals[0]);
+    EXPECT_NE(AnimalUtils::_inRoomAnimals[0]->name(), "DiscDog");
+
+    EXPECT_EQ(live->Data().animal, Animal::Dog);
+    EXPECT_EQ(live->Data().typeInAnimal, 1);
+    EXPECT_EQ(live->Data().color, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is no cat"));
+    AnimalDataAccessorPtr scratch = FilterDebugScript::ScratchRecord(0);
+    ASSERT_NE(scratch, nullptr);
+    EXPECT_EQ(scratch->Data().animal, Animal::Cat);
+    EXPECT_EQ(scratch->Data().typeInAnimal, 0);
+    EXPECT_EQ(scratch->Data().color, 2);
+    const auto saved = SavedPets();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]->Data().animal, Animal::Dog);
+    EXPECT_EQ(saved[0]->Data().typeInAnimal, 1);
+    EXPECT_EQ(saved[0]->Data().color, 1);
+    SceneManagement::GetSceneArg();
+    AnimalUtils::_inRoomAnimals.clear();
+    FilterDebugScript::DropScratchRecords();
 }

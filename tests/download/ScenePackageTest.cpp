@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "BootFixture.h"
+#include "content/master/Master.h"
 #include "content/AssetBundleManager.h"
 #include "download/DownloadedAssetSet.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "save/UserData.h"
 #include "scene/SceneManagement.h"
 #include "scene/SceneController.h"
 
@@ -22,6 +25,10 @@ namespace {
 // The walk's controller plays from content these tests do not set up; a stand-in under its name
 // says the scene is there.
 class WalkStandIn : public Morvane::SceneController {
+protected:
+    void Start() override { ReadyThenBegin(false); }
+};
+class RoomStandIn : public Morvane::SceneController {
 protected:
     void Start() override { ReadyThenBegin(false); }
 };
@@ -44,13 +51,13 @@ protected:
         engine::ComponentRegistry::Register<WalkStandIn>("WalkwayController");
         SceneManagement::Init();
     }
-    void Publish(bool listScene) {
-        for (const auto& package : AssetBundleManager::PackageWithDependencies(kPackage)) {
+    void Publish(bool listScene, const std::string& scenePackage = kPackage) {
+        for (const auto& package : AssetBundleManager::PackageWithDependencies(scenePackage)) {
             const std::string bytes = PackedPackage(package);
-            if (bytes.empty() || (package == kPackage && !listScene)) continue;
+            if (bytes.empty() || (package == scenePackage && !listScene)) continue;
             published[package] = bytes;
-            AddPackageBytes(package, bytes, package == kPackage ? AssetBundleDownloadTiming::Walkway
-                                                                : AssetBundleDownloadTiming::Never);
+            AddPackageBytes(package, bytes, package == scenePackage ? AssetBundleDownloadTiming::Walkway
+                                                                    : AssetBundleDownloadTiming::Never);
         }
         published[kTermMate] = AddPackage(kTermMate, 3000, AssetBundleDownloadTiming::Walkway);
         BootFixture::Publish();
@@ -128,4 +135,50 @@ TEST_F(ScenePackageTest, APackageNoCatalogListsShowsTheErrorDialogAgainAfterEach
     EXPECT_TRUE(sizeDialogs.empty());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "empty");
     EXPECT_FALSE(engine::GameObject::Find("WalkwayController"));
+}
+
+// A room theme's scene opens its room's patterns with it. A damaged copy of the scene on the device
+// fails to open while the patterns open for it; that failed load lets them go before the package
+// is asked for again, so once the fetched copy has loaded the patterns are held as often as for a
+// scene that loaded at once, and leaving the room would close them.
+TEST_F(ScenePackageTest, AFailedLoadLetsGoOfWhatItOpenedBeforeItsPackageIsAskedForAgain) {
+    constexpr const char* kRoomScene = "room01B_noon";
+    constexpr const char* kRoomPackage = "scene_room01b_noon";
+    auto holds = [&] {
+        std::map<std::string, int> held;
+        for (const auto& package : AssetBundleManager::PackageWithDependencies(kRoomPackage)) {
+            std::string error;
+            const auto open = AssetBundleManager::GetLoadedAssetBundle(package, error);
+            held[package] = open ? open->m_ReferencedCount : 0;
+        }
+        return held;
+    };
+    std::map<std::string, int> heldAtOnce;
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged copy on the device" : "no copy on the device");
+        testsupport::ResetAll();
+        records = nlohmann::json::array();
+        terms.clear();
+        published.clear();
+        SetUp();
+        engine::ComponentRegistry::Register<RoomStandIn>("RoomController");
+        ASSERT_TRUE(::Master::RoomTheme::BuildFromJson(
+            Morvane::Language::en, nlohmann::json::array({{{"id", 12}, {"name", "t12"}, {"roomId", 1}, {"grade", 1}}}),
+            nlohmann::json::array({{{"id", "t12"}}})));
+        ASSERT_TRUE(Morvane::UserData::AddAnimalData(-1));
+        Morvane::UserData::GetUserData().GetActiveRoom()->roomDataId = 12;
+        ASSERT_GT(AssetBundleManager::PackageWithDependencies(kRoomPackage).size(), 1u) << "the scene has its patterns";
+        Publish(true, kRoomPackage);
+        if (damaged)
+            WriteFile(Persistent(std::string("AssetBundle/") + kRoomPackage), std::string(published[kRoomPackage].size(), 'x'));
+
+        Morvane::SceneManagement::LoadRoomScene({});
+        ASSERT_TRUE(RunUntil([&] {
+            return engine::SceneManager::GetActiveScene().name() == kRoomScene && engine::GameObject::Find("RoomController");
+        }, 3000)) << testing::PrintToString(dialogs);
+        EXPECT_EQ(Downloaded(kRoomPackage), published[kRoomPackage]);
+        if (!damaged) heldAtOnce = holds();
+        else EXPECT_EQ(holds(), heldAtOnce);
+        server.reset();
+    }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <optional>
 #include <set>
@@ -10,6 +11,7 @@
 #include "core/AndroidBackKey.h"
 #include "core/CAdService.h"
 #include "core/EventNotifier.h"
+#include "engine/AdvertService.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -23,6 +25,7 @@
 #include "ui/UITexts.h"
 #include "userdata/Holdings.h"
 #include "userdata/UserDataFixture.h"
+#include "support/TestEnvironment.h"
 
 using namespace Morvane;
 using userdatatest::BuildMaster;
@@ -334,4 +337,36 @@ TEST(LoginBonus, ADayWithoutRowsDrawsFromThePetsLevelGroupAndTheAdvertAddsItsGif
     rig.driver.Seconds(5.0f);
     EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), (userdatatest::Slots{{"ticket 2", 3}}));
     EXPECT_EQ(rig.finished, 1);
+}
+
+// An advert that is not watched to its end (skipped, failed, none ready, or no answer from the
+// service in time) pays nothing of its gift; the letter closes all the same.
+TEST(LoginBonus, AnAdvertNotWatchedToItsEndPaysNoGiftAndTheLetterCloses) {
+    const struct {
+        const char* how;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"skipped", [] { engine::AdvertService::SetResult(CAdService::m_RewardedVideoPlacementId, "skipped"); }},
+        {"failed", [] { engine::AdvertService::SetResult(CAdService::m_RewardedVideoPlacementId, "failed"); }},
+        {"none ready", [] { engine::AdvertService::SetReady(CAdService::m_VideoPlacementId, false); }},
+        {"no answer", [] {
+             engine::Settings::Set("adverts.answer_timeout_seconds", 2.0);
+             engine::AdvertService::SetResult(CAdService::m_RewardedVideoPlacementId, "none");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        testsupport::ResetAll();
+        LoginBonusRig rig;
+        c.arrange();
+        rig.Open(5);
+        std::string why;
+        ASSERT_TRUE(rig.driver.Press("UILoginBonus(Clone)/Window/CMButton", &why)) << why;
+        rig.driver.Seconds(0.5f);
+        const userdatatest::Slots before = userdatatest::Held();
+        ASSERT_TRUE(rig.driver.Press("Yes", &why)) << why;
+        rig.driver.Seconds(5.0f);
+        EXPECT_EQ(userdatatest::Changed(before, userdatatest::Held()), userdatatest::Slots{});
+        EXPECT_EQ(rig.finished, 1);
+    }
 }
