@@ -1,5 +1,5 @@
 # Run after a test program is built (cmake/TestSuites.cmake): lists its suites and writes one
-# ctest test per suite into OUTPUT.
+# ctest test per suite into OUTPUT, or one per case for a suite that SPLIT_SUITES matches.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${TEST_EXECUTABLE} --gtest_list_tests
                 OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 300)
@@ -9,18 +9,35 @@ if(NOT rc EQUAL 0)
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
 string(REPLACE "|" ";" long "${LONG_SUITES}")
+string(REPLACE "|" ";" split_patterns "${SPLIT_SUITES}")
 set(content "")
+set(suite "")
+set(split FALSE)
+macro(add_entry name filter cost)
+  string(APPEND content "add_test([=[${TEST_TARGET}.${name}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${filter}]=])\n")
+  string(APPEND content "set_tests_properties([=[${TEST_TARGET}.${name}]=] PROPERTIES TIMEOUT ${TEST_TIMEOUT} COST ${cost})\n")
+endmacro()
 foreach(line IN LISTS lines)
   # A suite line starts in the first column and ends its name with a dot; a typed or
-  # parameterised suite adds a comment after it.
+  # parameterised suite adds a comment after it. Its cases follow, indented, a parameterised
+  # case with a comment after its name.
   if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
     set(suite ${CMAKE_MATCH_1})
-    string(APPEND content "add_test([=[${TEST_TARGET}.${suite}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n")
-    set(cost 0)
-    if(suite IN_LIST long)
-      set(cost 60)
+    set(split FALSE)
+    foreach(pattern IN LISTS split_patterns)
+      if(suite MATCHES "${pattern}")
+        set(split TRUE)
+      endif()
+    endforeach()
+    if(NOT split)
+      set(cost 0)
+      if(suite IN_LIST long)
+        set(cost 60)
+      endif()
+      add_entry("${suite}" "${suite}.*" ${cost})
     endif()
-    string(APPEND content "set_tests_properties([=[${TEST_TARGET}.${suite}]=] PROPERTIES TIMEOUT ${TEST_TIMEOUT} COST ${cost})\n")
+  elseif(split AND line MATCHES "^  ([^ #]+)")
+    add_entry("${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}" 60)
   endif()
 endforeach()
 file(WRITE ${OUTPUT} "${content}")

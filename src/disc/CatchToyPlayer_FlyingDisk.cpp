@@ -9,10 +9,12 @@
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/Audio.h"
 #include "disc/CatchToyHUD_FlyingDisk.h"
+#include "disc/DiscMenuController.h"
 #include "disc/FlyingDiskManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/JsonGlm.h"
+#include "engine/Log.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -117,6 +119,7 @@ engine::Routine CatchToyPlayer_FlyingDisk::ThrowAndWait(engine::Ref<engine::Game
         wait->returned = engine::Ref<engine::GameObject>(pet);
         wait->waiting = false;
     });
+    const CatchObjectToy::RESULTTYPE graded = toy ? toy->ResultType() : CatchObjectToy::RESULTTYPE::FAILED;
     if (_toyHUD) _toyHUD->SetThrowMode();
     float deadline = 0.0f;
     while (wait->waiting && toy) {
@@ -130,6 +133,16 @@ engine::Routine CatchToyPlayer_FlyingDisk::ThrowAndWait(engine::Ref<engine::Game
         co_await engine::NextFrame();
     }
     returned = wait->returned;
+    if (toy) LogThrowOutcome(*toy, graded, FlyingDiskManager::DiscMove(returned.get()));
+}
+
+void CatchToyPlayer_FlyingDisk::LogThrowOutcome(CatchObjectToy& toy, CatchObjectToy::RESULTTYPE graded, CatchToyAnimal* pet) {
+    static constexpr const char* GRADES[] = {"EXCELLENT", "SUCCESS", "FAILED"};
+    // A catch is the dog's own while the lottery's grade stands (a disc picked up from the ground
+    // has lost it).
+    const bool caught = pet && pet->HoldsToy() && toy.ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
+    engine::Log::Info(std::string("disc play: throw graded ") + GRADES[static_cast<int>(graded)] + (toy.IsFoul() ? ", foul, " : ", fair, ") +
+                      (caught ? "caught at " + DiscMenuController::FormatDistance(toy.GetCatchedRange()) : std::string("not caught")));
 }
 
 engine::Routine CatchToyPlayer_FlyingDisk::OnFoulProcess() {
@@ -287,23 +300,19 @@ void CatchToyPlayer_FlyingDiskAuto::StartToyPlayer(std::function<void()> finishN
     _finishNotify = std::move(finishNotify);
     _timeLimit = false;
     _toyPrepared = false;
-    StartRoutine(PreloadAndReady());
+    StartRoutine(ReadyThrowToy(DrawDiskId()));
+    StartRoutine(PreloadGameDisks());
 }
 
-engine::Routine CatchToyPlayer_FlyingDiskAuto::PreloadAndReady() {
-    // A new disc every few throws must not wait on a load during the match: how long loads take
-    // would move the throws, and with them what a seeded match plays.
+engine::Routine CatchToyPlayer_FlyingDiskAuto::PreloadGameDisks() {
     const std::vector<int> ids = _flyingDiskManager ? _flyingDiskManager->GameDiskIds() : std::vector<int>{};
     for (int id : ids) co_await LoadAssetBundle(id, nullptr);
-    _toyPrepared = true;
-    // The first disc and how many throws it lasts are drawn when the match starts, not when the
-    // loads happen to end (before or after the countdown).
-    while (_lockedThrow && !_timeLimit) co_await engine::NextFrame();
-    co_await ReadyThrowToy(DrawDiskId());
 }
 
 engine::Routine CatchToyPlayer_FlyingDiskAuto::ReadyThrowToy(int diskId) {
     co_await CreateNewCurrentToy(diskId);
+    // The first disc is in hand (or could not be made): the countdown need not wait any longer.
+    _toyPrepared = true;
     _remainSameDisk = engine::Random::Range(3, 6);  // 3 to 5
     StartRoutine(OnToyThrow());
 }

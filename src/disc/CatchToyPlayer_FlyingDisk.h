@@ -19,6 +19,7 @@
 
 namespace Morvane {
 
+class CatchToyAnimal;
 class FlyingDiskManager;
 
 class CatchToyPlayer_FlyingDisk : public CatchToyPlayer {
@@ -60,6 +61,8 @@ protected:
     // Hands the throw to the manager and waits while a dog holds the disc, until the dog is back
     // (`returned`), a foul, or CollectTime seconds after the disc came to the ground.
     engine::Routine ThrowAndWait(engine::Ref<engine::GameObject>& returned);
+    // One log line per throw: the lottery's grade, whether it fouled, and whether the dog caught it.
+    static void LogThrowOutcome(CatchObjectToy& toy, CatchObjectToy::RESULTTYPE graded, CatchToyAnimal* pet);
     // The start of both throwers' wait: without a manager the next throw starts at once and
     // `thrown` is false; otherwise the current disc is thrown and waited for, and a disc no dog
     // holds is taken back (the foul's routine, else collected by force).
@@ -82,8 +85,9 @@ public:
     glm::quat GetThrowRotation() override;
 
     engine::Routine ReadyThrowToy(int diskId);
-    // Loads every disc of the match's list into the cache and then readies the first throw.
-    engine::Routine PreloadAndReady();
+    // Loads every disc of the match's list into the cache, so that a change of disc in the match
+    // seldom waits on a load.
+    engine::Routine PreloadGameDisks();
     int RemainSameDisk() const { return _remainSameDisk; }
 
     static void RegisterType();

@@ -12,12 +12,14 @@
 #include "core/EventNotifier.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
 #include "disc/FlyingDiskGameManager.h"
+#include "disc/FlyingDiskManager.h"
 #include "disc/RewardWindow.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "save/UserData.h"
+#include "toys/CatchToyAnimal_FlyingDisk.h"
 #include "toys/CatchToyCamera.h"
 #include "ui/menu/MenuWindowBase.h"
 
@@ -528,6 +530,7 @@ void DiscMenuController::OnWindowBackButton() {
 
 void DiscMenuController::OnThrowPress() {
     if (_state != State::Game || !_catchToyPlayer) return;
+    SayWhenNothingToThrow();
     _catchToyPlayer->_command.ThrowStart = true;
     _catchToyPlayer->_command.ThrowHold = true;
     if (_throwBackButton) {
@@ -535,6 +538,17 @@ void DiscMenuController::OnThrowPress() {
         _throwBackButton->interactable(false);
     }
     AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &DiscMenuController::OnThrowBackButton);
+}
+
+void DiscMenuController::SayWhenNothingToThrow() const {
+    // The throw area stays as it is while the disc is away; a press then starts no throw, and the
+    // player is told why (the terminal has no other way to show it).
+    const CatchObjectToy* toy = _catchToyPlayer->CurrentToy();
+    if (toy && toy->IsCatchedMine(_catchToyPlayer->HoldPoint())) return;
+    const FlyingDiskManager* manager = _catchToyPlayer->Manager();
+    const CatchToyAnimal* dog = manager ? manager->CurrentAnimal() : nullptr;
+    engine::Log::Warning(dog && dog->HoldsToy() ? "disc play: the throw did nothing: the dog still has the disc; take it first"
+                                                : "disc play: the throw did nothing: the disc is not back in your hand yet");
 }
 
 void DiscMenuController::OnThrowRelease() {

@@ -162,6 +162,7 @@ private:
     void OnWindowBackButton();
     void OnWindowDecide();
     void OnThrowPress();
+    void SayWhenNothingToThrow() const;
     void OnThrowRelease();
     void OnThrowBackButton();
     void OnStroke();

@@ -13,7 +13,6 @@
 #include "disc/FlyingDiskManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/DebugLogManager.h"
-#include "engine/Engine.h"
 #include "engine/JsonGlm.h"
 #include "engine/Log.h"
 #include "engine/MathUtil.h"
@@ -375,8 +374,6 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
         });
     }
     co_await OnWaitReadyManagers();
-    // How long the rules and the countdown wait on loads must not change the match's numbers.
-    for (FlyingDiskManager* m : PresentManagers()) m->HoldDogsUntilMatch();
 
     if (_toyHUD) _toyHUD->SetTimer(_match->remainTime);
     if (tutorial) {
@@ -393,13 +390,7 @@ engine::Routine FlyingDiskGameManager::OnStartFlyingDiskGame() {
     }
     _match->wait = false;
     if (engine::AudioClipPtr music = GameMusic(_currentGameClass)) Audio::PlayBGM(music, false);
-    // The discs' physics steps keep time with the match's own frames, not with how many frames
-    // the loads before it took.
-    engine::Engine::RestartFixedSteps();
-    for (FlyingDiskManager* m : PresentManagers()) {
-        m->StartMatchDogs();
-        m->StartGameToyPlayer();
-    }
+    for (FlyingDiskManager* m : PresentManagers()) m->StartGameToyPlayer();
     co_await OnGameClock();
 }
 
@@ -412,8 +403,8 @@ bool FlyingDiskGameManager::EveryUnfinished(bool (FlyingDiskManager::*holds)() c
 }
 
 engine::Routine FlyingDiskGameManager::OnWaitPreparedThrowers() {
-    // The countdown waits for every thrower's disc: a load that ended after it would draw the
-    // match's first numbers at a moment that depends on the machine.
+    // The countdown waits for every thrower's first disc: a load that ends after it would leave
+    // a thrower empty-handed while the clock runs, and its throws lost.
     while (!EveryUnfinished(&FlyingDiskManager::IsThrowerPrepared)) co_await engine::NextFrame();
 }
 

@@ -183,16 +183,6 @@ void FlyingDiskManager::StartGameToyPlayer() {
     if (_catchToyPlayer) _catchToyPlayer->SetLockedThrow(false);
 }
 
-void FlyingDiskManager::HoldDogsUntilMatch() {
-    for (const auto& pet : _toyAnimals)
-        if (auto* move = DiscMove(pet.get())) move->HoldIdlePauses(true);
-}
-
-void FlyingDiskManager::StartMatchDogs() {
-    for (const auto& pet : _toyAnimals)
-        if (auto* move = DiscMove(pet.get())) move->StartMatch();
-}
-
 bool FlyingDiskManager::IsThrowerPrepared() const { return _catchToyPlayer && _catchToyPlayer->IsToyPrepared(); }
 
 void FlyingDiskManager::CallTimeLimit() {

@@ -128,10 +128,6 @@ public:
     bool IsCurrentAnimalAtBase() const;
     // Whether the thrower has loaded its first disc (the match counts down only then).
     bool IsThrowerPrepared() const;
-    // A competition: until its start the dogs hold their idle pauses (they draw nothing); at the
-    // start every dog is put in its start state (CatchToyAnimal_FlyingDisk::StartMatch).
-    void HoldDogsUntilMatch();
-    void StartMatchDogs();
     int CurrentIndex() const { return _currentIndex; }
     engine::GameObject* BaseAttention() const { return _baseAttention.get(); }
     const FlyingDiskClassSettings* Settings() const { return _classSettings.get(); }

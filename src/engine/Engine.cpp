@@ -400,8 +400,6 @@ void Engine::AdvanceRealtime(double seconds) {
     if (seconds > 0) World::Get().realtime += seconds;
 }
 
-void Engine::RestartFixedSteps() { World::Get().fixedAccumulator = 0; }
-
 void Engine::Quit() { World::Get().quitRequested = true; }
 bool Engine::QuitRequested() { return World::Get().quitRequested; }
 int Engine::LiveObjectCount() { return World::Get().liveObjects; }

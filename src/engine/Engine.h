@@ -34,9 +34,6 @@ public:
 
     // Real time that passes between frames (an app in the background, a slow load).
     static void AdvanceRealtime(double seconds);
-    // The physics steps start over: the next one runs a whole fixed step of game time from now,
-    // whatever part of a step the frames so far had left over.
-    static void RestartFixedSteps();
 
     // The game asks to quit; the executable's loop reads it.
     static void Quit() ;

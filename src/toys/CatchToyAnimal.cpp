@@ -186,17 +186,11 @@ engine::Routine CatchToyAnimal::MoveBasePositionCoroutine() {
 engine::Routine CatchToyAnimal::IdlePositionCoroutine() {
     if (_animalAnimation) _animalAnimation->UnregisterAnimationSpeed("Turn");
     co_await engine::NextFrame();
-    // Held pauses draw nothing: the timers are drawn when the pauses are first let go.
-    bool timed = false;
-    float tiredTimer = 0.0f, idleTimer = 0.0f;
+    float tiredTimer = R(-0.2f, 1.5f);
+    float idleTimer = R(-0.2f, 3.0f);
     while (true) {
-        if (!timed && !_idlePausesHeld) {
-            tiredTimer = R(-0.2f, 1.5f);
-            idleTimer = R(-0.2f, 3.0f);
-            timed = true;
-        }
         NeckToAttentionPoint();
-        if (timed && !_idlePausesHeld && !HoldsToy()) {
+        if (!HoldsToy()) {
             float dt = engine::Time::deltaTime();
             tiredTimer -= dt;
             if (tiredTimer <= 0.0f) {

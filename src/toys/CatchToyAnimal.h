@@ -76,9 +76,8 @@ public:
     void DoCatchedObject();
     void DoReleaseObject();
     void IncreaseGratificationPoint(CatchObjectToy* toy);
-    // While held, a pet idling at its base neither pants nor stamps and draws no random numbers
-    // for it (a match waiting for its start).
-    void HoldIdlePauses(bool held) { _idlePausesHeld = held; }
+    // Whether the toy it follows is in its mouth.
+    bool HoldsToy() const;
 
     engine::Routine IdlePositionCoroutine();
     engine::Routine DoPickup();
@@ -97,7 +96,6 @@ protected:
     engine::Routine LookWhileWaiting(float seconds);
     void Steer(glm::vec3 target, glm::vec3 from);
     glm::vec3 AttentionPosition() const;
-    bool HoldsToy() const;
     bool IsDog() const;    // a dog's record, or none
     bool IsCat() const;    // a cat's record
     int ToyLevel() const;  // the record's toy level, 0 without a record
@@ -118,7 +116,6 @@ protected:
     int _infoID = 0;
     bool _isTired = false;
     bool _isIdleAction = false;
-    bool _idlePausesHeld = false;
     bool _returnToy = false;
     bool _isPunched = false;
     bool _isReadyCatch = false;

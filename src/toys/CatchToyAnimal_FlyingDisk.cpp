@@ -106,23 +106,6 @@ void CatchToyAnimal_FlyingDisk::SetStandbyPosition(glm::vec3 pos, glm::quat rot)
     SetBasePosition(pos + engine::Euler({0.0f, yaw, 0.0f}) * _standbyPosition);
 }
 
-void CatchToyAnimal_FlyingDisk::StartMatch() {
-    StopRoutine(_actionCoroutine);
-    HoldIdlePauses(false);
-    _isTired = false;
-    _isIdleAction = false;
-    glm::vec3 look = AttentionPosition() - _basePosition;
-    look.y = 0.0f;
-    const glm::quat facing = glm::length(look) > 0.0f ? engine::LookRotation(look) : transform()->rotation();
-    transform()->SetPositionAndRotation({_basePosition.x, transform()->position().y, _basePosition.z}, facing);
-    ForceIdle();
-    // The layers ForceIdle leaves as they were (the neck's) start over too.
-    if (engine::Animator* animator = _myAnimator.get())
-        for (int layer = 0; layer < animator->LayerCount(); ++layer)
-            animator->Play(animator->GetCurrentAnimatorStateInfo(layer).shortNameHash, layer, 0.0f);
-    StartAction(MoveBasePositionCoroutine());
-}
-
 // ---- following the climbing disc
 
 void CatchToyAnimal_FlyingDisk::NeckTimer(float& timer) {

@@ -70,9 +70,6 @@ public:
     void SetResetLocationMode(bool mode) { _resetLocationMode = mode; }
     bool ResetLocationMode() const { return _resetLocationMode; }
     void SetStandbyPosition(glm::vec3 pos, glm::quat rot);
-    // A competition's start: the dog stands at its base facing its look target, idle, its
-    // animation started over, and its idle pauses (let go) draw their timers from here.
-    void StartMatch();
     int GetDiskLevel() const;
     static float LimitFollowSpeed(float speed) { return std::clamp(speed, 0.0f, MAX_FOLLOW_SPEED); }
     // The jump (or, when no jump row reaches the catch point, the pounce) for the disc's estimate.

@@ -10,12 +10,15 @@
 #include <memory>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "content/AssetBundleLoader.h"
 #include "core/fpsViewer.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
 #include "disc/FlyingDiskManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/assets/DataAssets.h"
@@ -179,6 +182,48 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCatch, ::testing::Values(60.0f, 30.0f, 
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "fps";
                          });
+
+// After each catch a computer thrower goes to stand behind its dog. Where that is beyond the
+// warning range it comes inside the circle facing the middle, as after a near-foul (its next
+// throw would go out of the field), and a dog past the foul line takes it no further out than
+// just inside the line; nearer in it faces its dog.
+TEST(DiscThrowLocation, AComputerThrowerBehindItsDogBeyondTheWarningRangeStandsInsideTheCircleFacingTheMiddle) {
+    DiscField field(1.0f / 60.0f);
+    ASSERT_TRUE(field.manager && field.thrower && field.dog) << "the competition template or the dog did not load";
+    FlyingDiskManager* manager = field.manager;
+    manager->SetEnemyParameter(nullptr, 3);
+    manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
+    manager->StartFlyingDisk(true, nullptr, nullptr);
+    ASSERT_TRUE(field.Until([manager] { return manager->IsReadyStart(); }, 600));
+    ASSERT_NE(manager->CurrentAnimal(), nullptr);
+    const glm::vec3 bearing = glm::normalize(glm::vec3(3.0f, 0.0f, 4.0f));
+    auto horizontal = [](glm::vec3 v) {
+        v.y = 0.0f;
+        return v;
+    };
+    const float inside = manager->FoulRange - 0.2f - 0.5f;  // just inside the line, a step towards the middle
+    const struct {
+        float dog;
+        bool turnsToTheMiddle;
+    } cases[] = {{5.0f, false}, {manager->WarningFoulRange + 2.5f, true}, {manager->FoulRange + 10.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "the dog " << c.dog << " m out");
+        engine::Transform* t = manager->transform();
+        t->SetPositionAndRotation(bearing * (c.dog - 4.0f) + glm::vec3(0.0f, t->position().y, 0.0f), engine::LookRotation(bearing));
+        manager->CurrentAnimal()->transform()->position(bearing * c.dog);
+        manager->FixedResetLocation();
+        const glm::vec3 place = horizontal(t->position());
+        const glm::vec3 facing = glm::normalize(horizontal(t->rotation() * glm::vec3(0.0f, 0.0f, 1.0f)));
+        EXPECT_GT(glm::dot(glm::normalize(place), bearing), 0.999f) << "on the dog's bearing";
+        if (!c.turnsToTheMiddle) {
+            EXPECT_LT(glm::length(place), c.dog) << "behind its dog";
+            EXPECT_GT(glm::dot(facing, bearing), 0.999f) << "facing its dog";
+            continue;
+        }
+        EXPECT_LE(glm::length(place), inside + 1e-3f) << "inside the circle";
+        EXPECT_GT(glm::dot(facing, -bearing), 0.999f) << "facing the middle";
+    }
+}
 
 TEST(DiscCatchReach, ADiscThatPassesTheMouthBetweenTwoFramesIsWithinReach) {
     const glm::vec3 mouth(0.0f, 0.64f, 0.0f), forward(0.0f, 0.0f, 1.0f);

@@ -31,25 +31,11 @@ TEST_P(DiscCompetitionScene, TheRivalsCatchNineInTenOfWhatTheLotteryLetsThroughA
     FlyingDiskGameManager* game = CompetitionScene::Match();
     ASSERT_NE(game, nullptr);
     for (size_t k = 0; k < out.throws.size(); ++k) {
-        const FlyingDiskManager* manager = game->EnemyManagers[k].get();
-        ASSERT_NE(manager, nullptr);
-        const FlyingDiskClassSettings* settings = manager->Settings();
-        ASSERT_NE(settings, nullptr);
-        int passed = 0, caught = 0;
-        for (const RivalThrow& t : out.throws[k]) {
-            SCOPED_TRACE(testing::Message() << "rival " << k << ", grade " << static_cast<int>(t.result));
-            EXPECT_LE(t.points.size(), 1u) << "one catch at most per throw";
-            if (t.foul || t.result == Result::FAILED) {
-                EXPECT_TRUE(t.points.empty()) << (t.foul ? "a foul" : "a failed throw") << " is never caught";
-                continue;
-            }
-            ++passed;
-            if (t.points.empty()) continue;
-            ++caught;
-            const int classPoints = FlyingDiskManager::CATCH_POINTS[static_cast<int>(settings->GetClass(t.caughtRange))];
-            EXPECT_EQ(t.points[0], t.result == Result::EXCELLENT ? 2 * classPoints : classPoints)
-                << "the caught distance's class, doubled when excellent (caught at " << t.caughtRange << ")";
-        }
+        const FlyingDiskClassSettings* settings = CompetitionScene::RivalSettings(k);
+        ASSERT_NE(settings, nullptr) << "rival " << k << "'s class settings";
+        SCOPED_TRACE(testing::Message() << "rival " << k);
+        const RivalTally tally = JudgeRival(out.throws[k], *settings, scene.frame);
+        const int passed = tally.passed, caught = tally.caught;
         std::cout << "rival " << k << ": " << out.throws[k].size() << " throws, " << caught << " caught of the " << passed
                   << " the lottery let through\n";
         // Three minutes of a pause of 1 to 2 s, the flight, the catch or the chase on the ground,

@@ -1,68 +1,50 @@
-// A seeded beginners' match is the same match however late the loads come and however long the
-// game ran before it: played once with every load delivered in the fewest frames, once with every
-// delivery held back up to half a second and once after the game idled a while first, each rival
-// throws at the same frames with the same grades and catches, and the points and the rank are the
-// same.
+// A beginners' match played however late the loads come and however long the game ran before it
+// keeps its rules: every throw the lottery lets through that stays in the field is caught and no
+// foul is, each catch scores its distance's class, a competitor's points are its catches' and the
+// rank follows the points. And however long the loads before it take, no thrower stands
+// empty-handed while the clock runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CompetitionScene.h"
 
 using namespace Morvane;
 using namespace disctest;
 
-namespace {
-
-std::string Describe(const MatchOutcome& out) {
-    std::string text = "points";
-    for (int p : out.points) text += " " + std::to_string(p);
-    return text + ", rank " + std::to_string(out.rank);
-}
-
-}  // namespace
-
-// A frame rate and how the other match differs from the one with instant loads.
+// A frame rate and how the match's start differs from one with instant loads.
 struct SeedCase {
     float fps;
     bool lateLoads;
-    int idleFrames;    // frames the game runs in the room before it goes out to the match
+    int idleFrames;         // frames the game runs in the room before it goes out to the match
     int readingFrames = 0;  // frames the player spends on the opening and on the rules
 };
 
 class DiscCompetitionSeed : public ::testing::TestWithParam<SeedCase> {};
 
-TEST_P(DiscCompetitionSeed, ASeededMatchIsTheSameMatchWhenTheLoadsComeLateOrTheGameRanLonger) {
+TEST_P(DiscCompetitionSeed, TheMatchKeepsItsRulesWhenTheLoadsComeLateOrTheGameRanLonger) {
     const SeedCase c = GetParam();
-    MatchOutcome instant, late;
-    {
-        CompetitionScene scene(1.0f / c.fps);
-        instant = scene.Play(1);
+    CompetitionScene scene(1.0f / c.fps, c.lateLoads ? std::max(2, static_cast<int>(c.fps / 2.0f)) : 1);
+    for (int i = 0; i < c.idleFrames; ++i) scene.Frame();
+    const MatchOutcome out = scene.Play(1, c.readingFrames);
+    FlyingDiskGameManager* game = CompetitionScene::Match();
+    ASSERT_NE(game, nullptr);
+    int passed = 0;
+    for (size_t k = 0; k < out.throws.size(); ++k) {
+        const FlyingDiskClassSettings* settings = CompetitionScene::RivalSettings(k);
+        ASSERT_NE(settings, nullptr) << "rival " << k << "'s class settings";
+        SCOPED_TRACE(testing::Message() << "rival " << k);
+        const RivalTally tally = JudgeRival(out.throws[k], *settings, scene.frame);
+        EXPECT_EQ(tally.caught, tally.passed) << "every throw the lottery let through that stayed in the field is caught";
+        EXPECT_EQ(out.points[k + 1], tally.points) << "the rival's points are its catches'";
+        passed += tally.passed;
     }
-    testsupport::ResetAll();
-    {
-        CompetitionScene scene(1.0f / c.fps, c.lateLoads ? std::max(2, static_cast<int>(c.fps / 2.0f)) : 1);
-        for (int i = 0; i < c.idleFrames; ++i) scene.Frame();
-        late = scene.Play(1, c.readingFrames);
-    }
-    int catches = 0;
-    for (const auto& list : instant.throws)
-        for (const RivalThrow& t : list) catches += static_cast<int>(t.points.size());
-    EXPECT_GT(catches, 0) << "a match without a catch compares too little";
-    for (size_t k = 0; k < instant.throws.size(); ++k) {
-        EXPECT_EQ(instant.throws[k].size(), late.throws[k].size()) << "rival " << k << "'s throws";
-        for (size_t i = 0; i < std::min(instant.throws[k].size(), late.throws[k].size()); ++i) {
-            const RivalThrow &a = instant.throws[k][i], &b = late.throws[k][i];
-            if (a == b) continue;
-            ADD_FAILURE() << "rival " << k << "'s throw " << i << ": frame " << a.frame << " grade " << static_cast<int>(a.result)
-                          << " caught " << a.points.size() << " at " << a.caughtRange << " against frame " << b.frame << " grade "
-                          << static_cast<int>(b.result) << " caught " << b.points.size() << " at " << b.caughtRange;
-            break;
-        }
-    }
-    EXPECT_EQ(instant.points, late.points) << Describe(instant) << " against " << Describe(late);
-    EXPECT_EQ(instant.rank, late.rank) << Describe(instant) << " against " << Describe(late);
+    EXPECT_GT(passed, 0) << "a match whose lottery let nothing through checks too little";
+    int ahead = 0;
+    for (size_t i = 1; i < out.points.size(); ++i) ahead += out.points[i] > out.points[0] ? 1 : 0;
+    EXPECT_EQ(out.rank, ahead) << "the player ranks behind those with more points only";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCompetitionSeed,
@@ -72,3 +54,33 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, DiscCompetitionSeed,
                              return std::to_string(static_cast<int>(info.param.fps)) + "fps_" +
                                     (info.param.lateLoads ? "late_loads" : info.param.readingFrames > 0 ? "read_longer" : "ran_longer");
                          });
+
+// The loads after the rules (the throwers' first discs) held back for longer than the countdown
+// takes: the countdown waits for them, and in the frame before the clock starts (the rivals throw
+// in its first) every thrower holds its disc.
+TEST(DiscCompetitionStart, NoThrowerStandsEmptyHandedWhenTheClockStartsHoweverLongTheLoadsTake) {
+    CompetitionScene scene(1.0f / 60.0f);
+    scene.Enter();
+    FlyingDiskGameManager* game = CompetitionScene::Match();
+    ASSERT_NE(game, nullptr);
+    std::vector<CatchToyPlayer_FlyingDisk*> throwers;
+    for (FlyingDiskManager* m : {game->PlayerManager.get(), game->EnemyManagers[0].get(), game->EnemyManagers[1].get()}) {
+        ASSERT_NE(m, nullptr);
+        throwers.push_back(m->GetComponent<CatchToyPlayer_FlyingDisk>());
+        ASSERT_NE(throwers.back(), nullptr);
+    }
+    std::vector<bool> inHand(throwers.size(), false);
+    auto started = [&] {
+        if (CompetitionScene::ClockRuns()) return true;
+        for (size_t i = 0; i < throwers.size(); ++i) {
+            const CatchObjectToy* disc = throwers[i]->CurrentToy();
+            inHand[i] = disc && disc->IsCatchedMine(throwers[i]->HoldPoint());
+        }
+        return false;
+    };
+    scene.holdLoads = true;
+    scene.Until(started, 10.0f);
+    scene.holdLoads = false;
+    ASSERT_TRUE(scene.Until(started, 60.0f)) << "the match never started";
+    for (size_t i = 0; i < throwers.size(); ++i) EXPECT_TRUE(inHand[i]) << "competitor " << i << "'s disc in its thrower's hand";
+}

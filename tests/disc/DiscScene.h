@@ -23,6 +23,7 @@ struct DiscScene {
     float frame;
     int deliveryEvery;
     int frames = 0;
+    bool holdLoads = false;  // every finished load waits until this is cleared (a load that takes long)
     engine::UIDriver driver;
 
     explicit DiscScene(float frameSeconds, int deliveryEveryFrames = 1) : frame(frameSeconds), deliveryEvery(deliveryEveryFrames) {
@@ -40,7 +41,7 @@ struct DiscScene {
 
     void Frame() {
         ++frames;
-        Morvane::AssetBundleLoader::HoldDeliveries(frames % deliveryEvery != 0);
+        Morvane::AssetBundleLoader::HoldDeliveries(holdLoads || frames % deliveryEvery != 0);
         engine::Engine::Tick(frame);
         // Package reads run beside the game: they are given the time to end, so that a load is
         // delivered in the fewest frames.
