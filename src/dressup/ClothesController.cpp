@@ -8,6 +8,7 @@
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/assets/ObjectTree.h"
@@ -241,7 +242,7 @@ void ClothesController::ShowPart(int part) {
 void ClothesController::MoveMainMenu(int offset, bool update) {
     const int target = _mainMenuIndex + offset;
     if (target < 0 || target >= static_cast<int>(_mainMenuButtons.size())) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse("nothing further that way");
         return;
     }
     _mainMenuIndex = target;
@@ -253,7 +254,7 @@ void ClothesController::MoveMainMenu(int offset, bool update) {
 
 void ClothesController::SetMoveMainMenu(int index) {
     if (index < 0 || index >= static_cast<int>(_mainMenuButtons.size()) || index == _mainMenuIndex) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse(index == _mainMenuIndex ? "already chosen" : "");
         return;
     }
     AnimationUtil::ChangeButtonAnim(_mainMenuButtons[_mainMenuIndex].get(), ButtonAnim::Normal);
@@ -384,7 +385,7 @@ void ClothesController::OnSubBackButton() {
 void ClothesController::OnPreviewButton() {
     if (_state != State::SubWindow || !_subWindow) return;
     if (_subWindow->IconsCount() == 0) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse("nothing to preview");
         return;
     }
     _state = State::Preview;

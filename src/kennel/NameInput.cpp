@@ -5,10 +5,12 @@
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/sound/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "kennel/KennelUIParts.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/ui/TextLayout.h"
 
 namespace Morvane {
@@ -111,15 +113,22 @@ void NameInput::Start() {
 
 void NameInput::OnDestroy() { BindBack(false); }
 
-bool NameInput::AcceptCharacter(char32_t c) const {
+bool NameInput::AcceptCharacter(char32_t c) {
     if (!_emojiRegex) return true;
     const std::wstring one(1, static_cast<wchar_t>(c));
-    return !std::regex_search(one, *_emojiRegex);
+    if (!std::regex_search(one, *_emojiRegex)) return true;
+    if (_leftOutAt != engine::Time::frameCount()) PlayerNotice::Say("emoji are left out of a name");
+    _leftOutAt = engine::Time::frameCount();
+    return false;
 }
 
 void NameInput::OnValueChanged(const std::string& text) {
     InputName = Trim(text);
     RefreshOk();
+    // The disabled OK is all the screen shows of why.
+    if (InputName.empty() && !text.empty()) PlayerNotice::Say("a name of spaces only is empty: OK stays disabled");
+    else if (Utf16Length(InputName) > static_cast<size_t>(NAME_LIMIT))
+        PlayerNotice::Say("a name has at most " + std::to_string(NAME_LIMIT) + " characters: OK stays disabled");
 }
 
 void NameInput::RefreshOk() {

@@ -63,7 +63,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool AcceptCharacter(char32_t c) const;
+    bool AcceptCharacter(char32_t c);
     void OnValueChanged(const std::string& text);
     void RefreshOk();
     void ResetInputPage();
@@ -75,6 +75,7 @@ private:
     std::optional<std::wregex> _emojiRegex;
     bool _ngWordArrived = false;
     bool _backBound = false;
+    int _leftOutAt = -1;  // the frame a typed emoji was last left out (said once a frame)
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 

@@ -7,6 +7,7 @@
 #include "core/AnimationUtil.h"
 #include "core/EventNotifier.h"
 #include "core/PermissionUtility.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/Audio.h"
 #include "engine/ComponentRegistry.h"
@@ -348,7 +349,7 @@ void MenuController::SetChildIndex(int index) {
     MenuWindowParam* w = Win(_parentIndex);
     const auto& se = Audio::SystemSE();
     if (!w || index < 0 || index >= w->CommandCount() || index == _childIndex) {
-        Audio::PlaySE(se.nonSelectable);
+        PlayerNotice::Refuse(index == _childIndex ? "already chosen" : "");
         return;
     }
     ButtonOf(w->Item(_childIndex), ButtonAnim::Normal);
@@ -365,7 +366,7 @@ void MenuController::OnDecideButton() {
 
 void MenuController::Decide() {
     if (IsClosedContent(_parentIndex, _childIndex)) {
-        Audio::PlaySE(Audio::SystemSE().nonSelectable);
+        PlayerNotice::Refuse("not open yet");
         return;
     }
     SelectCommandButton();

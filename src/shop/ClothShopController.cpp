@@ -6,6 +6,7 @@
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "dressup/ClothesParts.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -292,7 +293,7 @@ void ClothShopController::OnMainMenuButton(int index) {
     if (_state != State::Window || !_tabWindow) return;
     if (index < 0 || index >= PART_COUNT || index >= static_cast<int>(_mainMenuButtons.size())) return;
     if (index == static_cast<int>(_mainMenuIndex)) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse("already chosen");
         return;
     }
     AnimationUtil::ChangeButtonAnim(_mainMenuButtons[static_cast<size_t>(_mainMenuIndex)].get(), ButtonAnim::Normal);
@@ -343,7 +344,7 @@ void ClothShopController::SwitchPayment(bool active, bool mute) {
         // Only the chosen colour is ever priced or sold: an id not in the list opens nothing.
         ClothIconParam* entry = FindColor(_selectId);
         if (!entry) {
-            PlayMenuSE("nonSelectable");
+            PlayerNotice::Refuse("nothing chosen");
             _subWindow->SetSelectId(MenuWindowBase::NON_SELECTED_ID);
             return;
         }
@@ -376,7 +377,7 @@ void ClothShopController::SwitchPayment(bool active, bool mute) {
 void ClothShopController::OnBuy() {
     if (_state != State::Game || !_payment) return;
     if (_payment->PriceOver() || _payment->BuyAmount <= 0) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse(_payment->PriceOver() ? PlayerNotice::ShortOf(_payment->PayType) : "the amount is 0");
         return;
     }
     const int bought = _selectId;
@@ -418,7 +419,7 @@ void ClothShopController::StartRenderImageMove(bool to_preview) {
 void ClothShopController::OnPreviewButton() {
     if (_state != State::SubWindow || !_subWindow) return;
     if (_subWindow->IconsCount() == 0) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse("nothing to preview");
         return;
     }
     _state = State::Preview;

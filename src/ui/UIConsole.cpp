@@ -18,6 +18,7 @@
 #include "engine/assets/DataAssets.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/fpsViewer.h"
 #include "engine/DebugLogManager.h"
 #include "engine/Engine.h"
@@ -64,7 +65,8 @@ bool Acts(const engine::UIScriptCommand& c) {
 bool SeeksOnScreen(const engine::UIScriptCommand& c) {
     using K = engine::UIScriptCommand::Kind;
     return c.kind == K::Expect || c.kind == K::Drag || c.kind == K::Type ||
-           (c.kind == K::Host && (c.name == "expect-logged" || c.name == "expect-sound" || c.name == "expect-facing"));
+           (c.kind == K::Host && (c.name == "expect-logged" || c.name == "expect-sound" || c.name == "expect-said" ||
+                                  c.name == "expect-facing"));
 }
 
 // Where a control stands and how much of it shows: a press waits until they hold still for a frame
@@ -194,7 +196,7 @@ std::string EchoLine(const std::string& text) {
 
 // The host's commands, for telling a script from a file that is none.
 constexpr const char* kHostCommands[] = {
-    "dialog", "expect-answer", "expect-logged", "expect-sound", "expect-scene", "frame-rate", "seed", "ar-plane",
+    "dialog", "expect-answer", "expect-logged", "expect-sound", "expect-said", "expect-scene", "frame-rate", "seed", "ar-plane",
     "microphone", "open-scene", "volume", "key", "expect-debug-window", "expect-position", "expect-facing",
     "expect-image", "expect-text", "menu", "include", "refused"};
 
@@ -263,6 +265,11 @@ void UIConsole::Listen() {
         _logged.emplace_back(line.text);
     });
     _driver.host = [this](const engine::UIScriptCommand& c, std::string* e) { return Host(c, e); };
+    // What the game tells by a sound alone, or not at all, is said here in words.
+    PlayerNotice::SetListener([this](const std::string& line) {
+        _said.push_back(line);
+        _out << "(" << engine::UIScreen::Printable(line) << ")\n";
+    });
     EventNotifier::AddListener(Type::UI_OnOutYesNoDialog,
                                EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(_owner), [this](const std::any& a) {
                                    if (const bool* b = std::any_cast<bool>(&a)) {
@@ -272,7 +279,10 @@ void UIConsole::Listen() {
                                }));
 }
 
-UIConsole::~UIConsole() { engine::Log::RemoveSink(_logSink); }
+UIConsole::~UIConsole() {
+    PlayerNotice::SetListener(nullptr);
+    engine::Log::RemoveSink(_logSink);
+}
 
 bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     if (!KnownCommand(c)) {
@@ -297,30 +307,35 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
         *error = "expected the answer " + c.args[0] + ", got " + (!_lastAnswer ? "none" : *_lastAnswer ? "yes" : "no");
         return false;
     }
-    if ((c.name == "expect-logged" || c.name == "expect-sound") && c.args.size() == 2) {
+    if ((c.name == "expect-logged" || c.name == "expect-sound" || c.name == "expect-said") && c.args.size() == 2) {
         int want = -1;
         const bool atLeast = c.args[0].ends_with('+');  // "N+": N or more
         try {
             want = std::stoi(c.args[0]);
         } catch (const std::exception&) {
         }
-        const bool logged = c.name == "expect-logged";
+        const bool sound = c.name == "expect-sound";
         if (want < 0) {
-            *error = c.name + " takes a count (N or N+) and " + (logged ? "a text" : "a sound's name");
+            *error = c.name + " takes a count (N or N+) and " + (sound ? "a sound's name" : "a text");
             return false;
         }
-        size_t count = 0;
-        if (logged) {
-            std::lock_guard lock(_loggedLock);
-            count = static_cast<size_t>(std::count_if(_logged.begin(), _logged.end(), [&](const std::string& line) {
+        auto containing = [&](const std::vector<std::string>& lines) {
+            return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
                 return line.find(c.args[1]) != std::string::npos;
             }));
+        };
+        size_t count = 0;
+        if (c.name == "expect-logged") {
+            std::lock_guard lock(_loggedLock);
+            count = containing(_logged);
+        } else if (c.name == "expect-said") {
+            count = containing(_said);
         } else {
             count = engine::AudioPlayLog::Played(c.args[1]).size();
         }
         if (count == static_cast<size_t>(want) || (atLeast && count > static_cast<size_t>(want))) return true;
-        *error = "expected " + c.args[0] + (logged ? " log lines with '" : " plays of the sound '") + c.args[1] +
-                 "', found " + std::to_string(count);
+        const char* what = sound ? " plays of the sound '" : c.name == "expect-said" ? " lines said with '" : " log lines with '";
+        *error = "expected " + c.args[0] + what + c.args[1] + "', found " + std::to_string(count);
         return false;
     }
     if (c.name == "expect-scene" && c.args.size() == 1) {
@@ -945,11 +960,12 @@ int UIConsole::Play(std::istream& in) {
 bool UIConsole::PlayLine(engine::UIScriptCommand& c, std::string* error) {
     using K = engine::UIScriptCommand::Kind;
     // A bare number presses that control; `press N` and `drag N ...` name it by its number. The
-    // number is one of the list last printed: once the screen has changed beyond its numbers
-    // (a guide that moved on by itself) it may name another control, and the new list is shown.
+    // number is one of the list last printed, never a control labelled or named with it (that one
+    // is pressed by its path): once the screen has changed beyond its numbers (a guide that moved
+    // on by itself) it may name another control, and the new list is shown.
     const bool number = c.kind == K::Host && c.args.empty() && IsNumber(c.name);
     if (number) c.kind = K::Press, c.path = c.name;
-    if ((c.kind == K::Press || c.kind == K::Drag) && IsNumber(c.path) && !engine::UIScreen::Find(c.path)) {
+    if ((c.kind == K::Press || c.kind == K::Drag) && IsNumber(c.path)) {
         if (WithoutNumbers(engine::UIScreen::Render()) != WithoutNumbers(_printed)) {
             _out << "(the screen changed before " << c.path << " was pressed: nothing was pressed; the new list follows)\n";
             return true;
@@ -968,8 +984,12 @@ bool UIConsole::PlayLine(engine::UIScriptCommand& c, std::string* error) {
         Settle();
     }
     const std::string before = engine::UIScreen::Render();
+    const size_t sounds = engine::AudioPlayLog::Entries().size(), said = _said.size();
     if (!Execute(c, error)) return false;
-    if (c.kind == K::Back && engine::UIScreen::Render() == before) _out << "(the back key changed nothing on the screen)\n";
+    // Nothing came of it that a player would see or hear, and the game said nothing of why.
+    if ((c.kind == K::Back || c.kind == K::Press) && engine::UIScreen::Render() == before &&
+        engine::AudioPlayLog::Entries().size() == sounds && _said.size() == said)
+        _out << (c.kind == K::Back ? "(the back key changed nothing on the screen)\n" : "(the press changed nothing on the screen)\n");
     return true;
 }
 

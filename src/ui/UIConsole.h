@@ -11,6 +11,8 @@
 // N lines of the game's log since the console began contain TEXT; `N+`: N or more; looked for
 // frame by frame, like a screen, until it holds or the game settles without it),
 // `expect-sound N NAME` (the same for the plays of the sound clip NAME since start-up),
+// `expect-said N TEXT` (the same for the lines the console has said of the game's refusals and
+// of presses that did nothing, each printed as "(refused: not enough points)"),
 // `expect-scene NAME` (the active scene's name begins with NAME), `include FILE` (in `run`:
 // another script in its place), `frame-rate N` (the booted game's frames are 1/N s long from
 // then on), `ar-plane X Y Z` (the device's AR facility finds a level floor centred there),
@@ -110,6 +112,7 @@ private:
     // The game's log lines since the console began (the save thread logs too).
     std::mutex _loggedLock;
     std::vector<std::string> _logged;
+    std::vector<std::string> _said;  // the game's notices (PlayerNotice) as printed
     int _logSink = 0;
     bool _playing = false;  // play prints the screens that go by
     long _framesRun = 0;    // by the console

@@ -356,7 +356,8 @@ TEST(UIScreenText, ListsTapAreasDragSurfacesAndIconButtonsByAReadableName) {
     UIScreen::SetReadableNames({});
 }
 
-// A tail of a path that several objects have names the one on the screen when only one shows.
+// A tail of a path that several objects have names the one on the screen when only one shows;
+// when none shows, only what is shown counts: a control labelled so, or nothing.
 TEST(UIScreenText, APathTailNamesTheOneObjectOnTheScreen) {
     UIRig rig;
     Canvas* c = UIBuilder::CreateCanvas("Dialogs", 0);
@@ -378,7 +379,9 @@ TEST(UIScreenText, APathTailNamesTheOneObjectOnTheScreen) {
     EXPECT_EQ(UIScreen::Find("No", &error), ask->GetChild(0));
     ask->AddComponent<CanvasGroup>()->alpha = 0.0f;
     EXPECT_EQ(UIScreen::Find("No", &error), nullptr);
-    EXPECT_EQ(error, "'No' names more than one object");
+    EXPECT_EQ(error, "nothing visible is called 'No'");
+    Button* cancel = UIBuilder::CreateButton("Cancel", c->gameObject(), "No", {0, 400}, {200, 100});
+    EXPECT_EQ(UIScreen::Find("No", &error), cancel->gameObject());
 }
 
 // Names and script lines can hold anything: control characters reach the terminal escaped.

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "engine/GameObject.h"
 #include "engine/WorkerThreads.h"
 #include "engine/ui/Canvas.h"
@@ -85,12 +86,24 @@ TEST(UIConsole, APressWaitsUntilItsControlCanTakeIt) {
     auto fadeIn = [](Stage& s, int f) {
         if (f == kReady) s.button->gameObject()->GetComponent<engine::CanvasGroup>()->alpha = 1.0f;
     };
+    // The canvas group of the button's window takes no input (frame 0), until kReady or for good.
+    auto groupLocked = [](int until) {
+        return [until](Stage& s, int f) {
+            auto* group = s.canvas->gameObject()->GetComponent<engine::CanvasGroup>();
+            if (!group) group = s.canvas->gameObject()->AddComponent<engine::CanvasGroup>();
+            if (f == 0) group->interactable = false;
+            if (f == until) group->interactable = true;
+        };
+    };
     const Case cases[] = {
         {"enabled after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.button->interactable(true); }, false, true, false, 1, ""},
         {"uncovered after a while", "Go", [](Stage& s, int f) { if (f == kReady) s.cover->gameObject()->SetActive(false); }, true, false, false, 1, ""},
         {"shown after a while", "Go", fadeIn, false, false, true, 1, ""},
         {"enabled while it slides in", "Go", slide, false, true, false, 1, ""},
+        {"its window's group takes input after a while", "Go", groupLocked(kReady), false, false, false, 1, ""},
         {"disabled for good", "Go", nullptr, false, true, false, 0, "'Go' is disabled: it takes no press now\n"},
+        {"its window's group takes no input for good", "Go", groupLocked(-1), false, false, false, 0,
+         "'Go' is disabled: it takes no press now\n"},
         {"covered for good", "Go", nullptr, true, false, false, 0, "'Go' is covered by Cover/Curtain: it takes no press now\n"},
         {"hidden for good", "Go", nullptr, false, false, true, 0, "'Go' is hidden: it takes no press now\n"},
         {"not there", "Gone", nullptr, false, false, false, 0, "nothing visible is called 'Gone'\n"},
@@ -400,4 +413,50 @@ TEST(UIConsole, PlayPrintsTheLineOfANumberThatChanges) {
     size_t screens = 0;
     for (size_t at = shown.find("---- screen"); at != std::string::npos; at = shown.find("---- screen", at + 1)) ++screens;
     EXPECT_LE(screens, 3u) << shown;
+}
+
+// A number typed in play names the control of that number in the list, also where a control's
+// label is that number (which is pressed by its path); a number the list does not have presses
+// nothing.
+TEST(UIConsole, PlayPressesTheListedControlOfANumberNotOneLabelledWithIt) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    engine::Canvas* board = engine::UIBuilder::CreateCanvas("Board", 0);
+    int clicks[3] = {0, 0, 0};
+    const char* labels[3] = {"3", "1", "Go"};  // listed as 1), 2), 3)
+    for (int i = 0; i < 3; ++i)
+        engine::UIBuilder::CreateButton("Key" + std::to_string(i), board->gameObject(), labels[i], {0, 600.0f - 300.0f * i}, {300, 110})
+            ->onClick.AddListener([&clicks, i] { ++clicks[i]; });
+    std::istringstream in("1\n3\npress 2\n10\npress Board/Key1\nquit\n");
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("  1) 3  Board/Key0\n  2) 1  Board/Key1\n  3) Go  Board/Key2\n"), std::string::npos) << shown;
+    EXPECT_EQ(clicks[0], 1) << shown;
+    EXPECT_EQ(clicks[1], 2) << shown;
+    EXPECT_EQ(clicks[2], 1) << shown;
+    EXPECT_NE(shown.find("! there is no control 10\n"), std::string::npos) << shown;
+}
+
+// What the game tells by its refusal sound alone, or not at all, the console says in one line,
+// with the reason where the game gives one; `expect-said` counts those lines.
+TEST(UIConsole, SaysTheGamesRefusalsAndPressesThatDidNothing) {
+    testsupport::ResetAll();
+    std::ostringstream out, err;
+    UIConsole console(out);
+    engine::Canvas* shop = engine::UIBuilder::CreateCanvas("Shop", 0);
+    engine::UIBuilder::CreateButton("Buy", shop->gameObject(), "Buy", {0, 300}, {300, 110})
+        ->onClick.AddListener([] { PlayerNotice::Refuse(PlayerNotice::ShortOf(PaymantType::Point)); });
+    engine::UIBuilder::CreateButton("Tab", shop->gameObject(), "Tab", {0, 0}, {300, 110})->onClick.AddListener([] { PlayerNotice::Refuse(); });
+    engine::UIBuilder::CreateButton("Photo", shop->gameObject(), "Photo", {0, -300}, {300, 110})
+        ->onClick.AddListener([] { PlayerNotice::Ignored("a video is being recorded"); });
+    EXPECT_EQ(console.RunText("press Buy\nexpect-said 1 \"refused: not enough points\"\npress Tab\nexpect-said 2 refused\n"
+                              "press Photo\nexpect-said 1 \"the press did nothing: a video is being recorded\"\n"
+                              "expect-said 1 tickets\n",
+                              err),
+              1);
+    EXPECT_EQ(err.str(), "fennigo run: line 7: expected 1 lines said with 'tickets', found 0\n");
+    const std::string said = out.str();
+    for (const char* line : {"(refused: not enough points)\n", "(refused)\n", "(the press did nothing: a video is being recorded)\n"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << said;
 }

@@ -6,6 +6,7 @@
 #include "content/master/Master.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -32,6 +33,14 @@ void MealController::Start() {
     _idMemory.assign(static_cast<size_t>(_memSize), -1);
     BuildList();
     TrimMainMenu();
+    // The main menu's buttons show each pet's chosen food and the start; the menu answers no press
+    // on them (a decided food starts the meal), and says so.
+    for (size_t i = 0; i < _mainMenuButtons.size(); ++i)
+        if (auto* button = _mainMenuButtons[i] ? _mainMenuButtons[i]->GetComponent<engine::Button>() : nullptr)
+            button->onClick.AddListener([start = i + 1 == _mainMenuButtons.size()] {
+                PlayerNotice::Ignored(start ? "the meal starts when a food is decided in the list"
+                                            : "this button shows the food chosen for the pet");
+            });
     Init(EMPTY_TEXT_ID, TAB_TEXT_ID_LIST, [this](const FoodIconParam& item, int tab) {
         if (_mainMenuIndex < 0 || _mainMenuIndex >= static_cast<int>(PetType.size())) return false;
         if (item.target != PetType[static_cast<size_t>(_mainMenuIndex)]) return false;

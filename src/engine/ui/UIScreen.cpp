@@ -310,13 +310,14 @@ GameObject* UIScreen::Find(const std::string& key, std::string* error) {
     if (tails.size() == 1) return tails[0];
     const std::vector<UIScreenItem> items = Items();
     if (tails.size() > 1) {
-        // Of several objects of that name, the one on the screen (the others hidden in their windows).
+        // Of several objects of that name, only those on the screen count (the others hidden in
+        // their windows); with none shown, the name may still be a shown control's label.
         std::vector<GameObject*> shown;
         for (GameObject* o : tails)
             if (std::any_of(items.begin(), items.end(), [o](const UIScreenItem& item) { return item.object == o; }))
                 shown.push_back(o);
         if (shown.size() == 1) return shown[0];
-        if (!shown.empty()) tails = std::move(shown);
+        tails = std::move(shown);
     }
     if (tails.empty()) {
         for (const auto& item : items)

@@ -55,7 +55,8 @@ public:
     static bool HasText(const std::string& needle);
 
     static std::string PathOf(const GameObject& object);
-    // By exact path (any active object), else a unique path tail or label of a visible control.
+    // By exact path (any active object), else a path tail one object has (of several, the one
+    // shown: hidden ones do not count), else the label of a visible control.
     static GameObject* Find(const std::string& pathOrLabel, std::string* error = nullptr);
     // The centre of the object's rectangle in screen pixels.
     static bool CentreOf(const GameObject& object, glm::vec2& centre);

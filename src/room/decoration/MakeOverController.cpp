@@ -5,6 +5,7 @@
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/sound/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "room/decoration/RoomEditorTypes.h"
@@ -201,7 +202,7 @@ void MakeOverController::FadeKindButtons(bool in) {
 
 void MakeOverController::MoveInWindow(int move) {
     const int target = _buttonSelect + move;
-    if (target < 0 || target >= PATTERN_CNT) return PlayMenuSE("nonSelectable");
+    if (target < 0 || target >= PATTERN_CNT) return PlayerNotice::Refuse("nothing further that way");
     const int left = _buttonSelect;
     if (move != 0) {
         AnimationUtil::ChangeButtonAnim(IconAnim(_parentSelect, left), _slots[_parentSelect][left].released ? ButtonAnim::Normal : ButtonAnim::Disabled);
@@ -222,7 +223,7 @@ void MakeOverController::MoveInWindow(int move) {
 
 void MakeOverController::OnKindButton(int kind) {
     if (_state != State::Window) return;
-    if (kind == _parentSelect) return PlayMenuSE("nonSelectable");
+    if (kind == _parentSelect) return PlayerNotice::Refuse("already chosen");
     WindowChange(_parentSelect, false);
     InvokeOnReturnParentMenu();
     const int prev = _parentSelect;
@@ -274,7 +275,11 @@ bool MakeOverController::Purchase() { return OnPurchase && OnPurchase(_idMemory[
 
 void MakeOverController::OnPayButton() {
     if (_state != State::Payment) return;
-    if (!Purchase()) return PlayMenuSE("nonSelectable");
+    if (!Purchase()) {
+        const Slot& slot = _slots[_parentSelect][_buttonSelect];
+        const int held = slot.ticket ? GetTicketCount(static_cast<int>(USE_TICKET)) : _money;
+        return PlayerNotice::Refuse(held < slot.price ? PlayerNotice::ShortOf(slot.ticket ? PaymantType::Ticket : PaymantType::Point) : "");
+    }
     const UserSaveData& player = UserData::GetUserData().Data();
     _money = player.point;
     for (size_t i = 0; i < _tickets.size() && i < player.tickets.size(); ++i) _tickets[i] = player.tickets[i];

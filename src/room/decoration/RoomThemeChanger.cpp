@@ -9,6 +9,7 @@
 #include "core/AndroidBackKey.h"
 #include "core/AnimationUtil.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/Audio.h"
 #include "download/AssetBundleDLController.h"
@@ -182,7 +183,7 @@ std::shared_ptr<engine::Sprite> RoomThemeChangeFSM::GetMoneySprite(const IconPar
 
 void RoomThemeChangeFSM::SetTheme(int index) {
     if (CurrentState() != State::Window) return;
-    if (index < 0 || index >= THEME_MAX || index == _themeIndex) return PlayMenuSE("nonSelectable");
+    if (index < 0 || index >= THEME_MAX || index == _themeIndex) return PlayerNotice::Refuse(index == _themeIndex ? "already chosen" : "");
     auto at = [this](int i) { return i < static_cast<int>(_controlParam.parentIcons.size()) ? _controlParam.parentIcons[i].get() : nullptr; };
     Trigger(at(_themeIndex), "FadeOut");
     Trigger(at(index), "FadeIn");
@@ -212,7 +213,7 @@ RoomThemeIconParam* RoomThemeChangeFSM::Focused() const {
 
 void RoomThemeChangeFSM::MoveGrade(int move) {
     const int target = _gradeIndex + move;
-    if (target < 0 || target >= static_cast<int>(_crntParamList.size())) return PlayMenuSE("nonSelectable");
+    if (target < 0 || target >= static_cast<int>(_crntParamList.size())) return PlayerNotice::Refuse("nothing further that way");
     auto button = [this](int i) { return i >= 0 && i < static_cast<int>(_controlParam.windowIcons.size()) ? _controlParam.windowIcons[i].get() : nullptr; };
     const int old = _gradeIndex;
     if (IconParam* before = Focused(); before && before->buyable) AnimationUtil::ChangeButtonAnim(button(old) ? button(old)->gameObject() : nullptr, ButtonAnim::Normal);
@@ -361,7 +362,8 @@ void RoomThemeChangeFSM::OnGradeButton(int index) {
 void RoomThemeChangeFSM::Decide() {
     if (CurrentState() != State::Window) return;
     const IconParam* icon = Focused();
-    if (!icon || !icon->buyable || icon->selected) return PlayMenuSE("nonSelectable");
+    if (!icon || !icon->buyable || icon->selected)
+        return PlayerNotice::Refuse(!icon ? "" : !icon->buyable ? "not for sale" : "already in use");
     NextStateInt(static_cast<int>(State::Pay));
     PlayMenuSE("next");
     SwapBackKey(&RoomThemeChangeFSM::OnPaymentBackButton);
@@ -372,7 +374,7 @@ void RoomThemeChangeFSM::OnPayButton() {
     const IconParam* icon = Focused();
     if (!icon) return;
     const int held = Held(*icon);
-    if (held < 0 || held < icon->price) return PlayMenuSE("nonSelectable");
+    if (held < 0 || held < icon->price) return PlayerNotice::Refuse(PlayerNotice::ShortOf(icon->payType));
     SwapBackKey(nullptr);
     EventNotifier::AddOneListener(EventNotifier::Type::UI_OnOutYesNoDialog, [life = std::weak_ptr<int>(_life), this](const std::any& answer) {
         if (life.expired()) return;

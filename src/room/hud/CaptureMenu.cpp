@@ -6,6 +6,7 @@
 #include "core/AnimationUtil.h"
 #include "core/NativeUtility.h"
 #include "core/PermissionUtility.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/sound/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -142,7 +143,7 @@ void CaptureMenu::UpdateModeControls() {
 }
 
 void CaptureMenu::ChangeRecordingMode(RecordingMode mode) {
-    if (_recording.isRecording) return;
+    if (_recording.isRecording) return PlayerNotice::Ignored("a video is being recorded");
     _recordingMode = mode;
     UpdateModeControls();
 }

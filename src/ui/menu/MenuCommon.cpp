@@ -2,6 +2,7 @@
 
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "engine/Time.h"
 #include "ui/SwipeMath.h"
 
@@ -92,7 +93,7 @@ void MenuCommonBase::ChangeAnimMainMenuButton(int select_index) {
 void MenuCommonBase::MoveMainMenu(int move_val) {
     const int target = _mainMenuIndex + move_val;
     if (target < 0 || target >= static_cast<int>(_mainMenuButtons.size())) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse("nothing further that way");
         return;
     }
     ChangeAnimMainMenuButton(target);
@@ -110,7 +111,7 @@ void MenuCommonBase::MoveMainMenu(int move_val) {
 
 void MenuCommonBase::SetMainMenu(int next_index) {
     if (next_index < 0 || next_index >= static_cast<int>(_mainMenuButtons.size()) || next_index == _mainMenuIndex) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse(next_index == _mainMenuIndex ? "already chosen" : "");
         return;
     }
     ChangeAnimMainMenuButton(next_index);
@@ -243,7 +244,7 @@ void MenuCommonBase::SetupShopMainMenuButton() {
         Bind(ButtonOf(_mainMenuButtons[i].get()), [self, i] {
             if (!self || self->_state != State::Window) return;
             if (i == self->_mainMenuIndex) {
-                PlayMenuSE("nonSelectable");
+                PlayerNotice::Refuse("already chosen");
                 return;
             }
             self->ChangeFadeWindow(Fade::FadeOut);
@@ -306,7 +307,7 @@ void MenuCommonBase::SwitchPayment(bool active, bool muteSE) {
         // An id that is not in the list is refused: no other item is priced or sold in its place.
         MenuIconParam* item = FirstItem(_selectId);
         if (!item) {
-            if (!muteSE) PlayMenuSE("nonSelectable");
+            if (!muteSE) PlayerNotice::Refuse("nothing chosen");
         } else {
             const int max = PaymentMax(*item);
             if (_payment) {
@@ -344,7 +345,7 @@ void MenuCommonBase::SwitchPayment(bool active, bool muteSE) {
 void MenuCommonBase::ShopBuy() {
     if (_state != State::Game || !_payment) return;
     if (_payment->_priceOver || _payment->BuyAmount <= 0) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse(_payment->_priceOver ? PlayerNotice::ShortOf(_payment->PayType) : "the amount is 0");
         return;
     }
     const int amount = _payment->BuyAmount;
@@ -371,7 +372,7 @@ void MenuCommonBase::SetupShopPaymentButton() {
 void MenuCommonBase::OnShopPreviewButton() {
     if (_state != State::Window) return;
     if (!_menuWindow || _menuWindow->IconsCount() == 0) {
-        PlayMenuSE("nonSelectable");
+        PlayerNotice::Refuse("nothing to preview");
         return;
     }
     ChangeState(State::Preview);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/text/TextData.h"
+#include "core/sound/PlayerNotice.h"
 #include "core/sound/Audio.h"
 #include "save/UserData.h"
 
@@ -78,7 +79,7 @@ void Payment::AddAmount(int add) {
     if (add == 0) return;
     const auto& se = Audio::SystemSE();
     if (_payLimitMax || _payLimitMin)
-        Audio::PlaySE(se.nonSelectable);
+        PlayerNotice::Refuse(_payLimitMax ? "the most you can hold" : "the least you can buy");
     else
         Audio::PlaySE(add > 0 ? se.inclementShopCount : se.declementShopCount);
 }

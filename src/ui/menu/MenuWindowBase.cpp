@@ -18,7 +18,7 @@ void PlayMenuSE(std::string_view name) {
     struct Entry { std::string_view name; const AudioSettingSO::Clip* clip; };
     const Entry table[] = {{"decide", &se.decide},       {"cancel", &se.cancel},
                            {"next", &se.next},           {"back", &se.back},
-                           {"select", &se.select},       {"nonSelectable", &se.nonSelectable},
+                           {"select", &se.select},
                            {"changeCategory", &se.changeCategory}, {"switchAnimal", &se.switchAnimal},
                            {"selectInChild", &se.selectInChild}};
     for (const auto& e : table)
