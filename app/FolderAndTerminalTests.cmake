@@ -71,12 +71,12 @@ rm -rf $d; exit $bad")
 # (the library's own texts never reach the player)
 set_tests_properties(fennigo_usage_error_lines PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error|json.exception|basic_filebuf")
 
-# `play` as a player finds their way: the room's icon buttons listed by readable names
-# ("Communication", pressed by that name), the title's tap area by its number, and the touch mode's
+# `play` as a player finds their way: the room's icon buttons listed by their window's words
+# ("Play" for Communication, pressed by that name), the title's tap area by its number, and the touch mode's
 # drag surface with the drag it wants, played by its number (`drag 6 160 0 2 60`) to the reward.
 fresh_device_test(fennigo_play_room_touch "${PREPARE} && FENNIGO play < ${SCRIPTS}/play-room-touch.txt")
 set_tests_properties(fennigo_play_room_touch PROPERTIES
-    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Communication  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Camera Rotate  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
+    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Play  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Camera Rotate  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
     FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 
 # Nothing the player earned is lost on the way out: a meal bought in the food shop (550 points

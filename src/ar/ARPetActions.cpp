@@ -227,6 +227,7 @@ void ARRecordingController::setupInteriorList() {
         icon->count = -1 - static_cast<int>(std::count_if(placed.begin(), placed.end(),
                                                           [&](const SmallInteriorParam& p) { return p.id == owned.id; }));
         icon->sortPrio = row->_.sortPrio;
+        icon->name = row->_.name;
         icon->description = row->_.description;
         interiorParamList.push_back(icon);
     }

@@ -26,7 +26,7 @@ std::span<const ToySaveData> DiscMenu::OwnedToys() const { return UserData::GetD
 std::optional<ToyMenuCommon::ToyRow> DiscMenu::Row(int id) const {
     auto row = Master::Disc::GetParam(id);
     if (!row) return std::nullopt;
-    return ToyRow{ToyFeature::Simple, row->_.sortPrio, row->_.description, row->_.GetIconSpriteName()};
+    return ToyRow{ToyFeature::Simple, row->_.sortPrio, row->_.name, row->_.description, row->_.GetIconSpriteName()};
 }
 
 void DiscMenu::InitIconList() {

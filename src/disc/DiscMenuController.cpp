@@ -70,7 +70,7 @@ std::span<const ToySaveData> DiscMenuController::OwnedToys() const { return User
 std::optional<ToyMenuCommon::ToyRow> DiscMenuController::Row(int id) const {
     auto row = Master::Disc::GetParam(id);
     if (!row) return std::nullopt;
-    return ToyRow{ToyFeature::Simple, row->_.sortPrio, row->_.description, row->_.GetIconSpriteName()};
+    return ToyRow{ToyFeature::Simple, row->_.sortPrio, row->_.name, row->_.description, row->_.GetIconSpriteName()};
 }
 
 bool DiscMenuController::InDiscTab(const ToyIconParam& p, int tab) {
@@ -90,6 +90,7 @@ std::shared_ptr<DiscMenuController::DiscIconParam> DiscMenuController::DiscIcon(
     p->durable = durable;
     p->type = row->_.discType;
     p->sortPrio = row->_.sortPrio;
+    p->name = row->_.name;
     p->description = row->_.description;
     p->sprite = menu.GetSprite(row->_.GetIconSpriteName());
     return p;

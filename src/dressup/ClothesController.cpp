@@ -98,6 +98,7 @@ void ClothesController::BuildLists() {
                 item->count = record.count;
                 item->price = row->GetPrice();
                 item->sortPrio = row->GetSortPrio();
+                item->name = row->GetName();
                 item->description = row->GetDescription();
                 item->group = row->GetGroupName();
                 item->sprite = GetIconSprite(row->GetIconName());
@@ -116,6 +117,7 @@ void ClothesController::BuildLists() {
                 group->typeIndex = row->GetTypeIndex();
                 group->group = item->group;
                 group->sprite = GetIconSprite(row->GetGroupIconName());
+                group->name = row->GetName();
                 group->description = row->GetDescription();
                 _groupIconParamList.push_back(group);
             }

@@ -33,4 +33,10 @@ std::string_view StencilsShapeName(EStencilsShape shape) {
     return NameAt(names, static_cast<int>(shape) + 1);
 }
 
+std::string_view StencilsColorName(int index) {
+    static constexpr std::array<std::string_view, 10> names = {"Red",    "Orange", "Yellow", "Green", "LightBlue",
+                                                               "Blue",   "Purple", "Pink",   "Black", "White"};
+    return NameAt(names, index);
+}
+
 }  // namespace Morvane

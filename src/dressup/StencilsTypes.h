@@ -18,5 +18,7 @@ static_assert(static_cast<int>(EStencilsShader::Count) == 2);
 std::string_view StencilsPartsName(EStencilsParts part);
 std::string_view StencilsShaderName(EStencilsShader shader);
 std::string_view StencilsShapeName(EStencilsShape shape);
+// The colour list's colours by position (the colour's index), "Red" .. "White"; empty past them.
+std::string_view StencilsColorName(int index);
 
 }  // namespace Morvane

@@ -1,7 +1,6 @@
 #include "dressup/UIStencil.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "content/text/TextData.h"
 #include "core/AnimationUtil.h"
@@ -9,6 +8,7 @@
 #include "dressup/CStencilsController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/JsonGlm.h"
+#include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
 #include "ui/ButtonBinding.h"
 #include "ui/menu/MenuWindowBase.h"
@@ -26,20 +26,17 @@ void Caption(engine::Button* button, const std::string& text) {
     if (auto* label = button ? button->GetComponentInChildren<engine::Text>(true) : nullptr) label->text(text);
 }
 
-void ShowSprite(engine::Image* image, engine::Button* button, const StencilSprite& sprite) {
+// An icon shows only a picture or a tint: it is read by the name of what it shows.
+void Name(engine::Button* button, std::string_view name) {
+    if (button) engine::UIScreen::NameControl(*button->gameObject(), std::string(name));
+}
+
+void ShowSprite(engine::Image* image, const StencilSprite& sprite) {
     if (image) image->sprite = sprite;
-    Caption(button, sprite ? sprite->name() : std::string());
 }
 
 void ShowCheck(engine::GameObject* checkMark, bool on) {
     if (checkMark) checkMark->SetActive(on);
-}
-
-std::string Hex(const glm::vec4& c) {
-    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
-    return buf;
 }
 
 }  // namespace
@@ -48,7 +45,8 @@ void UIStencilPartIcon::SetParam(const IItemData& data) {
     const auto* d = dynamic_cast<const StencilPartData*>(&data);
     if (!d) return;
     _parts = d->Parts;
-    ShowSprite(_image.get(), _button.get(), d->SpriteReference);
+    ShowSprite(_image.get(), d->SpriteReference);
+    Name(_button.get(), StencilsPartsName(d->Parts));
     ShowCheck(_checkMark.get(), d->IsCheckMark);
 }
 
@@ -56,7 +54,8 @@ void UIStencilShapeIcon::SetParam(const IItemData& data) {
     const auto* d = dynamic_cast<const StencilsShapeData*>(&data);
     if (!d) return;
     _shape = d->Shape;
-    ShowSprite(_image.get(), _button.get(), d->SpriteReference);
+    ShowSprite(_image.get(), d->SpriteReference);
+    Name(_button.get(), StencilsShapeName(d->Shape));
     ShowCheck(_checkMark.get(), d->IsCheckMark);
 }
 
@@ -64,7 +63,7 @@ void UIStencilColorIcon::SetParam(const IItemData& data) {
     const auto* d = dynamic_cast<const StencilColorData*>(&data);
     if (!d) return;
     if (_image) _image->color = d->Color;
-    Caption(_button.get(), Hex(d->Color));
+    Name(_button.get(), StencilsColorName(d->Index));
     ShowCheck(_checkMark.get(), d->IsCheckMark);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/ui/UIScreen.h"
 #include "progress/tutorial/Tutorial.h"
 #include "save/UserData.h"
 
@@ -236,8 +237,13 @@ void AchievementFSM::Build(const std::shared_ptr<engine::TemplateAsset>& windowT
     SEAudioSource = engine::Ref<engine::AudioSource>(window->GetComponent<engine::AudioSource>());
     AnimationUtil::ChangeFadeAnim(ui->window.get(), AnimationUtil::FadeAnimStates::Init);
     AnimationUtil::ChangeFadeAnim(ui->window.get(), AnimationUtil::FadeAnimStates::FadeIn);
-    for (const auto& tab : ui->tabIcons)
-        if (tab) tab->SetBool("Tab_Active", false);
+    for (size_t page = 0; page < ui->tabIcons.size(); ++page)
+        if (engine::Animator* tab = ui->tabIcons[page].get()) {
+            tab->SetBool("Tab_Active", false);
+            // A tab shows its page's picture: it is read by the page's name.
+            if (page < PAGE_TEXT_IDS.size())
+                engine::UIScreen::NameControl(*tab->gameObject(), TextData::GetText(PAGE_TEXT_IDS[page]));
+        }
     _achievementList.clear();
     ShowPage(0);
     UpdatePageBadges();

@@ -12,6 +12,7 @@
 #include "core/sound/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/ui/UIScreen.h"
 #include "progress/tutorial/Tutorial.h"
 #include "room/RoomFSM.h"
 #include "pet/camera/AnimalCameraController.h"
@@ -201,6 +202,7 @@ void MenuController::InitMenuWindow() {
             SetText(w->menuDiscription.get(), TextData::GetText("MainMenu_Description" + std::to_string(i) + "0"));
         }
     }
+    NameButtons();
     if (_rewardObj) {
         _rewardObj->SetActive(true);
         if (IsIdle(_rewardObj.get())) FadeOf(_rewardObj.get(), Fade::Init);
@@ -328,6 +330,23 @@ void MenuController::SwitchWindow(bool open, bool resetChild, bool mute) {
         ButtonOf(w->Item(_childIndex), ButtonAnim::Normal);
         if (!mute) Audio::PlaySE(se.back);
         ReplaceBackKey(WindowBackHandler(), roomExitHandler);
+    }
+}
+
+// The menu's buttons show pictures: each is read by the words its window gives it, a parent
+// button by its window's name, a command by its description ("Feather wand.").
+void MenuController::NameButtons() {
+    auto name = [](engine::Button* button, std::string words) {
+        if (!button) return;
+        if (words.ends_with('.')) words.pop_back();
+        engine::UIScreen::NameControl(*button->gameObject(), std::move(words));
+    };
+    for (int i = 0; i < WINDOW_COUNT; ++i) {
+        if (i < static_cast<int>(_parentButtons.size()))
+            name(_parentButtons[i].get(), TextData::GetText("MainMenu_WinName0" + std::to_string(i)));
+        if (MenuWindowParam* w = Win(i))
+            for (int k = 0; k < w->CommandCount(); ++k)
+                name(w->Item(k), TextData::GetText("MainMenu_Description" + std::to_string(i) + std::to_string(k)));
     }
 }
 

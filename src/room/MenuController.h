@@ -186,6 +186,7 @@ private:
     void OpenFromParent(int index);
     void MoveCursor(engine::Button* target);
     void RefreshDescription();
+    void NameButtons();
     void SetParentButtonsNormal();
     void SetPetInfoInput(bool enabled);
     void Decide();

@@ -305,6 +305,7 @@ void RoomFSM::StartSmallInteriorChanger() {
         icon->id = item.id;
         icon->count = item.count - placed;
         icon->sortPrio = row->_.sortPrio;
+        icon->name = row->_.name;
         icon->description = row->_.description;
         changer->_iconParamList.push_back(icon);
     }

@@ -87,6 +87,7 @@ void ClothShopController::BuildLists() {
             color->price = row->GetPrice();
             color->paytype = row->GetPayType();
             color->sortPrio = row->GetSortPrio();
+            color->name = row->GetName();
             color->description = row->GetDescription();
             color->sprite = GetIconSprite(row->GetIconName());
             color->group = row->GetGroupName();
@@ -106,6 +107,7 @@ void ClothShopController::BuildLists() {
             group->group = color->group;
             group->typeIndex = row->GetTypeIndex();
             group->sprite = GetIconSprite(row->GetGroupIconName());
+            group->name = color->name;
             group->description = color->description;
             group->sortPrio = color->sortPrio;
             _groupIconParamList.push_back(group);

@@ -124,6 +124,7 @@ protected:
         p.price = row.price;
         p.paytype = row.payType;
         p.sortPrio = row.sortPrio;
+        p.name = row.name;
         p.description = row.description;
         p.sprite = this->GetSprite(spriteName);
     }

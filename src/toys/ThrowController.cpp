@@ -59,7 +59,7 @@ std::optional<ToyMenuCommon::ToyRow> ThrowController::Row(int id) const {
     auto row = Master::ThrowToy::GetParam(id);
     if (!row) return std::nullopt;
     const ThrowToyParam& toy = row->_;
-    return ToyRow{toy.feature, toy.sortPrio, toy.description, ToLower(toy.GetIconSpriteName())};
+    return ToyRow{toy.feature, toy.sortPrio, toy.name, toy.description, ToLower(toy.GetIconSpriteName())};
 }
 
 // ---- states

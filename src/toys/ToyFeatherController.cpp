@@ -70,7 +70,7 @@ std::optional<ToyMenuCommon::ToyRow> ToyFeatherController::Row(int id) const {
     auto row = Master::Feather::GetParam(id);
     if (!row) return std::nullopt;
     const FeatherParam& feather = row->_;
-    return ToyRow{feather.feature, feather.sortPrio, feather.description, ToLower(feather.GetIconSpriteName())};
+    return ToyRow{feather.feature, feather.sortPrio, feather.name, feather.description, ToLower(feather.GetIconSpriteName())};
 }
 
 void ToyFeatherController::ShowSelected(const ToyIconParam* icon) {

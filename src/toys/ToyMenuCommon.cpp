@@ -106,6 +106,7 @@ void ToyMenuCommon::InitIconList() {
         p->durable = owned.durable;
         p->type = row->feature;
         p->sortPrio = row->sortPrio;
+        p->name = row->name;
         p->description = row->description;
         p->sprite = GetSprite(row->iconName);
         _iconParamList.push_back(p);

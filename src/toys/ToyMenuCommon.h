@@ -64,6 +64,7 @@ protected:
     struct ToyRow {
         ToyFeature feature = ToyFeature::Simple;
         int sortPrio = 0;
+        std::string name;
         std::string description;
         std::string iconName;  // lower case
     };

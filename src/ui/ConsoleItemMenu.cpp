@@ -65,6 +65,7 @@ void ConsoleItemMenu::Build() {
         p->id = row.id;
         p->count = held[row.id];
         p->sortPrio = row.sortPrio;
+        p->name = row.name;
         p->description = row.description;
         p->price = row.price;
         p->paytype = row.payType;

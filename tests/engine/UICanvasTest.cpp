@@ -9,11 +9,13 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/ObjectTree.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/ui/UITypes.h"
 #include "support/TestEnvironment.h"
 
 using namespace engine;
@@ -353,6 +355,53 @@ TEST(UIScreenText, ListsTapAreasDragSurfacesAndIconButtonsByAReadableName) {
     EXPECT_FALSE(UIScreen::HasText("Communication"));  // a name read from an object is not a text shown
     ASSERT_TRUE(rig.driver.Press("ScreenButton"));
     EXPECT_EQ(view->clicks, 1);
+    UIScreen::SetReadableNames({});
+}
+
+// An icon shows a picture; its only text may be a mark on it ("NEW") or a count, which alone says
+// nothing of what it shows. The game names the icon by what it shows (the name kept by copies of
+// it), the table may put that name in a player's words, and the icon's own text follows it; an
+// entry "Parent/Name" names one object of a common name and leaves the others alone.
+TEST(UIScreenText, AControlTheGameNamesReadsByThatNameThenItsOwnText) {
+    UIRig rig;
+    RegisterUITypes();  // the types a copy is made of
+    Canvas* c = UIBuilder::CreateCanvas("Shop", 0);
+    GameObject* icon = UIBuilder::CreateImage("Icon_0", c->gameObject(), {-300, 0}, {200, 200})->gameObject();
+    icon->AddComponent<Button>();
+    UIBuilder::CreateText("New", icon, "NEW", {0, 80}, {200, 40});
+    GameObject* part = UIBuilder::CreateImage("UIStencilPartIcon(Clone)", c->gameObject(), {0, 0}, {200, 200})->gameObject();
+    part->AddComponent<Button>();
+    GameObject* side = UIBuilder::CreateImage("SideGroup", c->gameObject(), {300, 600}, {200, 600})->gameObject();
+    UIBuilder::CreateImage("Save", side, {0, 0}, {100, 100})->gameObject()->AddComponent<Button>();
+    GameObject* dialog = UIBuilder::CreateImage("Dialog", c->gameObject(), {300, -600}, {200, 600})->gameObject();
+    UIBuilder::CreateImage("Save", dialog, {0, 0}, {100, 100})->gameObject()->AddComponent<Button>();
+    UIScreen::SetReadableNames({{"Icon_#", "Item #"}, {"HeadLeft", "Head, left side"}, {"SideGroup/Save", "Achievements"}});
+
+    EXPECT_NE(UIScreen::Render().find("  button [NEW]  Shop/Icon_0\n"), std::string::npos);
+    UIScreen::NameControl(*icon, "Star sunglasses");
+    UIScreen::NameControl(*part, "HeadLeft");
+    EXPECT_EQ(UIScreen::Render(),
+              "---- screen\n"
+              "  button [Star sunglasses, NEW]  Shop/Icon_0\n"
+              "  button [Head, left side]  Shop/UIStencilPartIcon(Clone)\n"
+              "  button [Achievements]  Shop/SideGroup/Save\n"
+              "  button [Save]  Shop/Dialog/Save\n"
+              "----\n");
+    // A script finds a name as the screen writes it, in brackets; as a text shown it is not there.
+    EXPECT_TRUE(UIScreen::HasText("[Star sunglasses, NEW]"));
+    EXPECT_TRUE(UIScreen::HasText("[Head, left side]"));
+    EXPECT_FALSE(UIScreen::HasText("Star sunglasses"));
+    EXPECT_FALSE(UIScreen::HasText("[HeadLeft]"));
+    EXPECT_EQ(UIScreen::Find("Head, left side"), part);
+
+    // A copy of a named icon is named alike; an empty name gives the icon back its own text.
+    GameObject* copy = ObjectTree::Instantiate(*icon, c->gameObject());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetComponent<ControlName>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<ControlName>()->text, "Star sunglasses");
+    copy->SetActive(false);
+    UIScreen::NameControl(*icon, "");
+    EXPECT_TRUE(UIScreen::HasText("[NEW]"));
     UIScreen::SetReadableNames({});
 }
 

@@ -216,6 +216,8 @@ TEST_F(RoomFlowTest, ReleaseNoticesFollowTheTableAndSkipRowsNotReady) {
         if (c.shown) {
             ASSERT_EQ(popups.size(), 1u);
             EXPECT_EQ(popups[0], TextData::Fill(TextData::GetText(c.shown), {"Mike"}));
+            // The player keeps a cat alone: the notice speaks of no dog.
+            EXPECT_EQ(popups[0].find("dog"), std::string::npos) << popups[0];
             ASSERT_TRUE(ClosePopup());
             ASSERT_TRUE(FramesUntil([&] { return Fsm()->CurrentState() == States::Free; }));
         }

@@ -51,6 +51,7 @@ public:
             p->id = row.id;
             p->count = i < static_cast<int>(counts.size()) ? counts[i] : 1;
             p->sortPrio = row.sortPrio;
+            p->name = row.name;
             p->description = row.description;
             p->price = row.price;
             p->paytype = row.payType;
@@ -524,7 +525,11 @@ TEST_F(ItemMenu, ATestMenuOverTheFoodRowsTakesPressesOnTheHeadlessScreen) {
     for (const auto& p : menu->_iconParamList) dry += p->dryWet == FoodDryWet::Dry;
     ASSERT_GT(dry, 1);
     EXPECT_EQ(w.IconsCount(), dry);
-    EXPECT_NE(screen.find("button [x2]  Menu/UIMenuWindow(Clone)/Window/ScrollView/Viewport/Content/Icon_0"), std::string::npos) << screen;
+    // An icon is read by the name of the item it shows, then its count.
+    ASSERT_FALSE(w._iconParamList[0]->name.empty());
+    EXPECT_NE(screen.find("button [" + w._iconParamList[0]->name + ", x2]  Menu/UIMenuWindow(Clone)/Window/ScrollView/Viewport/Content/Icon_0"),
+              std::string::npos)
+        << screen;
     EXPECT_TRUE(engine::UIScreen::HasText(w._iconParamList[0]->description));
     EXPECT_NE(screen.find("[" + TextData::GetText("Window_Decide") + "]"), std::string::npos) << screen;
 
@@ -543,7 +548,7 @@ TEST_F(ItemMenu, ATestMenuOverTheFoodRowsTakesPressesOnTheHeadlessScreen) {
     EXPECT_EQ(w.GetSelectId(), w._iconParamList[1]->id);
     EXPECT_EQ(w._iconParamList[1]->count, 1);
     EXPECT_EQ(Played(), std::vector<std::string>{"decide"});
-    EXPECT_NE(engine::UIScreen::Render().find("button [x1]"), std::string::npos);
+    EXPECT_NE(engine::UIScreen::Render().find("button [" + w._iconParamList[1]->name + ", x1]"), std::string::npos);
     // The decide button on the selected item deselects it.
     ASSERT_TRUE(driver.Press("Menu/UIMenuWindow(Clone)/Window/Decide"));
     driver.Frames(2);
@@ -557,6 +562,8 @@ TEST_F(ItemMenu, ATestMenuOverTheFoodRowsTakesPressesOnTheHeadlessScreen) {
     EXPECT_EQ(w.SelectTabIndex(), 1);
     EXPECT_EQ(w.IconsCount(), static_cast<int>(menu->_iconParamList.size()) - dry);
     for (const auto& p : w._iconParamList) EXPECT_EQ(static_cast<FoodTestParam&>(*p).dryWet, FoodDryWet::Wet);
+    // The icons made for the dry foods show wet ones now, and are read by their names.
+    EXPECT_TRUE(engine::UIScreen::HasText("[" + w._iconParamList[0]->name + ", x2]")) << engine::UIScreen::Render();
     EXPECT_EQ(Played(), std::vector<std::string>{"changeCategory"});
 
     // Back: the window's back button and the device's back key end the menu.

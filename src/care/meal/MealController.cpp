@@ -76,6 +76,7 @@ void MealController::BuildList() {
             if (row) {
                 p->material = row->_.materialType;
                 p->sortPrio = row->_.sortPrio;
+                p->name = row->_.name;
                 p->description = row->_.description;
                 p->target = row->_.targetAnimal;
                 p->sprite = GetSprite(row->_.GetIconSpriteName());

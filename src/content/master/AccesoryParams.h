@@ -30,6 +30,7 @@ public:
     virtual std::string GetGroupIconName() const = 0;
     virtual std::string GetPrefabName(const std::string& animal_str) const = 0;
     virtual std::string GetMaterialName() const = 0;
+    virtual std::string GetName() const = 0;
     virtual std::string GetDescription() const = 0;
     virtual bool IsSkin() const = 0;
 };
@@ -58,6 +59,7 @@ struct AccesoryRow : IMasterParam, IMasterAccesoryParam {
     int GetPrice() const override { return price; }
     Morvane::PaymantType GetPayType() const override { return payType; }
     std::string GetGroupName() const override { return Self::GetGroupName(type, design, sub); }
+    std::string GetName() const override { return name; }
     std::string GetDescription() const override { return description; }
 
     static const SwitchFieldList<Self>& SwitchFields() {

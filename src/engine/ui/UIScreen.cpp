@@ -233,14 +233,32 @@ std::optional<std::string> TableName(const std::string& name) {
 
 void UIScreen::SetReadableNames(std::map<std::string, std::string> names) { ReadableNames() = std::move(names); }
 
+void UIScreen::NameControl(GameObject& control, std::string name) {
+    ControlName* named = control.GetComponent<ControlName>();
+    if (!named) named = control.AddComponent<ControlName>();
+    named->text = std::move(name);
+}
+
 std::string UIScreen::ReadableLabel(const UIScreenItem& item) {
-    if (!item.label.empty() || item.kind == UIScreenItem::Kind::Text || !item.object) return item.label;
+    if (item.kind == UIScreenItem::Kind::Text || !item.object) return item.label;
+    // The game's words for the control: the table may give them in a player's words too.
+    if (const auto* given = item.object->GetComponent<ControlName>(); given && !given->text.empty()) {
+        const std::string words = TableName(given->text).value_or(given->text);
+        return item.label.empty() ? words : words + ", " + item.label;
+    }
+    if (!item.label.empty()) return item.label;
     // The object's own name, else (a generic "Button", "Image") its parent's.
     const GameObject* named = item.object;
     static const std::set<std::string> generic = {"Button", "Image", "Icon", "Panel", "Background", "BG"};
     if (generic.count(named->name()) && named->parent()) named = named->parent();
-    std::string name = named->name();
-    if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    auto withoutClone = [](std::string name) {
+        if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+        return name;
+    };
+    std::string name = withoutClone(named->name());
+    // An entry "Parent/Name" names the object only under that parent, before one for the name.
+    if (const GameObject* parent = named->parent())
+        if (auto readable = TableName(withoutClone(parent->name()) + "/" + name)) return *readable;
     if (auto readable = TableName(name)) return *readable;
     for (const char* prefix : {"Button_", "Btn_", "btn_", "button_", "_"})
         if (name.starts_with(prefix) && name.size() > std::strlen(prefix)) name.erase(0, std::strlen(prefix));
@@ -286,8 +304,11 @@ std::string UIScreen::Render() {
 }
 
 bool UIScreen::HasText(const std::string& needle) {
+    auto holds = [&needle](const std::string& s) { return s.find(needle) != std::string::npos; };
     for (const auto& item : Items())
-        if (item.label.find(needle) != std::string::npos || item.value.find(needle) != std::string::npos) return true;
+        if (holds(item.label) || holds(item.value) ||
+            (needle.starts_with('[') && item.kind != UIScreenItem::Kind::Text && holds("[" + ReadableLabel(item) + "]")))
+            return true;
     return false;
 }
 

@@ -18,10 +18,18 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIScript.h"
 
 namespace engine {
+
+// The words a control is read by when its object's name tells a player nothing: the game gives
+// them where it knows them (an icon, the name of the item it shows).
+class ControlName : public Component {
+public:
+    std::string text;
+};
 
 struct UIScreenItem {
     // DragArea: a surface that takes a drag (the finger's movement), not a press.
@@ -44,14 +52,20 @@ public:
     // ("Button_Communication" -> "Communication", "TapArea" -> "Tap Area").
     // A name the table of readable names gives wins over the one read from the object's name
     // (the name without "(Clone)"; "Stem_#" stands for "Stem_0", "Stem_1" ..., "#" in the
-    // readable name for the number counted from 1).
+    // readable name for the number counted from 1); an entry "Parent/Name" names only the object
+    // under a parent of that name. A control the game has named (NameControl) reads by that name
+    // (or the table's for it) first, its own label after it: "Star sunglasses, NEW".
     static std::string ReadableLabel(const UIScreenItem& item);
     static void SetReadableNames(std::map<std::string, std::string> names);
+    // Gives the control its words (ControlName); an empty name takes them away again.
+    static void NameControl(GameObject& control, std::string name);
     static std::string Render();
     // `text` with its control characters (C0 but tab and line feed, DEL, C1) written as "\x1b"
     // and so on, so that what a name or a script holds cannot act on the terminal it is printed to.
     static std::string Printable(const std::string& text);
-    // True when a visible text or control label contains `needle`.
+    // True when a visible text or control label contains `needle`, or, for a `needle` that
+    // starts with "[", a control's name in brackets as the screen writes it does ("[Feather
+    // wand]": a name read from an object is no text shown, so only its bracketed form finds it).
     static bool HasText(const std::string& needle);
 
     static std::string PathOf(const GameObject& object);

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIScreen.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ void RegisterUITypes() {
                            : m == "WorldSpace"      ? RenderMode::WorldSpace
                                                     : RenderMode::ScreenSpaceOverlay;
         });
+    ComponentRegistry::Register<ControlName>("ControlName").Field("text", &ControlName::text);
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)

@@ -55,6 +55,7 @@ void InteriorMenuController::BuildIcons() {
         icon->count = item.count;
         icon->type = row->_.type;
         icon->sortPrio = row->_.sortPrio;
+        icon->name = row->_.name;
         icon->description = row->_.description;
         icon->sprite = GetSprite(row->_.GetIconName());
         icon->targetAnimal = row->_.targetAnimal;

@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "room/decoration/RoomEditorTypes.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
 #include "ui/menu/MenuWindowBase.h"
 
@@ -83,6 +84,8 @@ void MakeOverController::CreateIconData() {
         slot.released = record.IsBuyable();
         slot.ticket = row->_.payment == PaymantType::Ticket;
         slot.description = row->_.description;
+        // The icon shows the pattern: it is read by the pattern's name.
+        if (engine::GameObject* object = slot.object.get()) engine::UIScreen::NameControl(*object, row->_.name);
         if (IconManage* icon = slot.object ? slot.object->GetComponent<IconManage>() : nullptr) {
             icon->IconId(slot.id);
             icon->Price(slot.price);

@@ -6,6 +6,7 @@
 #include "core/AnimationUtil.h"
 #include "core/sound/Audio.h"
 #include "engine/assets/ObjectTree.h"
+#include "engine/ui/UIScreen.h"
 #include "ui/SwipeMath.h"
 
 namespace Morvane {
@@ -33,6 +34,19 @@ engine::RectTransform* RectOf(engine::GameObject* o) { return o ? dynamic_cast<e
 engine::GameObject* ObjectOf(IMenuIcon* icon) {
     engine::RectTransform* t = icon ? icon->transform() : nullptr;
     return t ? t->gameObject() : nullptr;
+}
+
+// The icon shows the item, and is read by the item's name (an icon is a picture to the eye).
+void ShowItem(IMenuIcon* icon, const MenuIconParam& item, bool remove_check) {
+    if (!icon) return;
+    icon->SetParam(item, remove_check);
+    if (engine::GameObject* o = ObjectOf(icon)) engine::UIScreen::NameControl(*o, item.name);
+}
+
+// A tab shows its category's picture: it is read by the category's name.
+void NameTabs(const std::vector<engine::Ref<engine::Image>>& tabs, const std::vector<std::string>& names) {
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (engine::Image* tab = tabs[i].get()) engine::UIScreen::NameControl(*tab->gameObject(), i < names.size() ? names[i] : "");
 }
 
 void SetLabel(engine::Text* label, const std::string& key) {
@@ -126,7 +140,7 @@ void MenuWindowBase::ChangeParamList(const std::vector<MenuIconParamPtr>& icon_p
         }
         if (i < static_cast<int>(icons.size())) {
             if (engine::GameObject* o = ObjectOf(icons[i])) o->SetActive(true);
-            if (icons[i]) icons[i]->SetParam(*_iconParamList[i], false);
+            ShowItem(icons[i], *_iconParamList[i], false);
             continue;
         }
         engine::GameObject* content = scroll->ScrollView() && scroll->ScrollView()->content
@@ -135,7 +149,7 @@ void MenuWindowBase::ChangeParamList(const std::vector<MenuIconParamPtr>& icon_p
         engine::GameObject* made = _iconPrefab ? engine::ObjectTree::Instantiate(*_iconPrefab, content) : nullptr;
         if (made) made->name("Icon_" + std::to_string(i));  // grid icon i, addressable by its index
         IMenuIcon* icon = made ? made->GetComponentInChildren<IMenuIcon>(true) : nullptr;
-        if (icon) icon->SetParam(*_iconParamList[i], false);
+        ShowItem(icon, *_iconParamList[i], false);
         icons.push_back(icon);
         if (_onIconClick && made)
             if (auto* button = made->GetComponentInChildren<engine::Button>(true)) {
@@ -209,7 +223,7 @@ void MenuWindowBase::ShowPageIcon(int index, bool remove_check) {
     if (!HasItem(index)) return;
     const size_t page = static_cast<size_t>(index % ICON_COUNT_PER_PAGE);
     if (page < _iconInterfaceList.size() && _iconInterfaceList[page])
-        _iconInterfaceList[page]->SetParam(*_iconParamList[index], remove_check);
+        ShowItem(_iconInterfaceList[page], *_iconParamList[index], remove_check);
 }
 
 namespace {
@@ -381,16 +395,16 @@ void MenuWindowBase::DoDecideRemoveButton(const std::function<void()>& decideAct
 void MenuWindowBase::UpdateIconParam(int target_id) {
     for (int i = 0; i < IconsCount(); ++i)
         if (_iconParamList[i]->id == target_id)
-            if (IMenuIcon* icon = GridIcon(i)) icon->SetParam(*_iconParamList[i], false);
+            ShowItem(GridIcon(i), *_iconParamList[i], false);
 }
 
 void MenuWindowBase::UpdateIconParam() {
-    if (IMenuIcon* icon = GridIcon(_selectIndex); icon && HasItem(_selectIndex)) icon->SetParam(*_iconParamList[_selectIndex], false);
+    if (HasItem(_selectIndex)) ShowItem(GridIcon(_selectIndex), *_iconParamList[_selectIndex], false);
 }
 
 void MenuWindowBase::UpdateAllIconParam() {
     for (int i = 0; i < IconsCount(); ++i)
-        if (IMenuIcon* icon = GridIcon(i)) icon->SetParam(*_iconParamList[i], false);
+        ShowItem(GridIcon(i), *_iconParamList[i], false);
 }
 
 void MenuWindowBase::CreateParticle(bool start_button) {
@@ -447,6 +461,7 @@ void MenuWindow::Init(std::shared_ptr<engine::TemplateAsset> icon_prefab,
     ChangeTabList(tab_sprites);
     _onChangeTab = std::move(on_change_tab);
     _tabTextList = std::move(tab_text_list);
+    NameTabs(_tabImages, _tabTextList);
     ResetTabPosition();
 }
 
@@ -503,6 +518,7 @@ void MenuWindow::ChangeWinText(const std::string& text) {
 
 void MenuWindow::TabTextList(std::vector<std::string> list) {
     _tabTextList = std::move(list);
+    NameTabs(_tabImages, _tabTextList);
     if (_tabIndex < static_cast<int>(_tabTextList.size())) ChangeWinText(_tabTextList[_tabIndex]);
 }
 

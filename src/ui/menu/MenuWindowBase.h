@@ -38,6 +38,7 @@ struct MenuIconParam {
     int count = 0;     // number still available: selecting uses one, deselecting gives it back
     int sortPrio = 0;  // ascending
     bool selected = false;
+    std::string name;  // the item's name, which its icon shows only as a picture
     std::string description;
     std::shared_ptr<const engine::Sprite> sprite;
     int price = 0;
