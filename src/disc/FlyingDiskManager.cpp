@@ -530,7 +530,16 @@ engine::Routine FlyingDiskManager::OnFoulProcess(engine::Ref<CatchObjectToy> toy
         if (!_timeLimit && above) toy->transform()->position(above->position() + glm::vec3(0.0f, 1.0f, 0.0f));
     }
     ChangeFocusAnimal(0);
+    PlaceAnimalsAtReverseLocation();
     if (finishNotify) finishNotify();
+}
+
+void FlyingDiskManager::PlaceAnimalsAtReverseLocation() {
+    // The view glides back to the new throw place while the player may already throw: the pets
+    // take their places by where the view will stand, not by where it stands now (they would wait
+    // beside or behind the player, out of reach of a short throw).
+    if (IsComputerThrower() || !_catchToyCamera) return;
+    SetStandbyPositionToAnimals(_catchToyCamera->ReversePosition(), _catchToyCamera->ReverseRotation());
 }
 
 void FlyingDiskManager::WarningFoulPosition(CatchObjectToy* toy) {
@@ -545,6 +554,7 @@ void FlyingDiskManager::WarningFoulPosition(CatchObjectToy* toy) {
     if (!camera) return;
     const glm::vec3 point = FoulReturnPoint(camera->transform()->position(), FoulRange);
     if (_catchToyCamera) _catchToyCamera->SetReverseFoulLocation(point);
+    PlaceAnimalsAtReverseLocation();
 }
 
 // ---- the competition's results

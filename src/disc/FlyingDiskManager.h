@@ -106,6 +106,8 @@ public:
     void CallCatchedEvent(engine::GameObject* animal, CatchObjectToy* toy);
     void FoulProcess(CatchObjectToy* toy, std::function<void()> finishNotify);
     void WarningFoulPosition(CatchObjectToy* toy);
+    // The player's pets take their standby places by the throw place the view returns to.
+    void PlaceAnimalsAtReverseLocation();
     void ForceCollectToy(CatchObjectToy* toy);
     void FixedResetLocation();
 

@@ -20,7 +20,10 @@
 #include "engine/GameObject.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
+#include "engine/MathUtil.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/ObjectTree.h"
 #include "engine/physics/Collider.h"
@@ -254,3 +257,58 @@ TEST(DiscCatchReach, ADiscThatPassesTheMouthBetweenTwoFramesIsWithinReach) {
     EXPECT_NEAR(start.y, 0.3f, 1e-5f);
     EXPECT_NEAR(start.z, 0.0f, 1e-5f);
 }
+
+// A dog already on the move when the disc goes up behind it (it was still walking to its place)
+// keeps running and turns as it runs: only a dog that stands, or is about to, stops to turn round
+// on the spot, and one at running speed brought to a stand for it loses the time the turn saves.
+class DiscDogTurn : public ::testing::TestWithParam<float> {};
+
+TEST_P(DiscDogTurn, ADogOnTheMoveTurnsForADiscBehindItWithoutStopping) {
+    DiscField field(1.0f / GetParam());
+    ASSERT_TRUE(field.manager && field.thrower && field.dog) << "the competition template or the dog did not load";
+    field.manager->SetResetLocationMode(false);
+    field.manager->SetEnemyParameter(nullptr, 3);
+    field.manager->SetGameDiskIds({1});
+    field.manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
+    field.manager->StartFlyingDisk(true, nullptr, nullptr);
+    ASSERT_TRUE(field.Until([&] { return field.manager->IsReadyStart(); }, 600));
+    auto* move = field.dog->GetComponent<CatchToyAnimal_FlyingDisk>();
+    ASSERT_NE(move, nullptr);
+    ASSERT_TRUE(field.Until([&] { return move->IsAtBase(); }, 1200)) << "the dog did not settle at its place";
+
+    // Sent to a place 10 m ahead, it walks there.
+    engine::Transform* dog = field.dog->transform();
+    const glm::vec3 start = dog->position(), ahead = glm::normalize(glm::vec3(dog->forward().x, 0.0f, dog->forward().z));
+    move->SetBasePosition(start + ahead * 10.0f);
+    ASSERT_TRUE(field.Until([&] { return move->CurrentMps() > 1.0f; }, 600)) << "the dog did not set off";
+
+    // A long throw from 2 m behind it, back the way it came: the catch point lies far behind it.
+    engine::GameObject* object = engine::GameObject::Create("Disc");
+    const glm::vec3 from = dog->position() - ahead * 2.0f + glm::vec3(0.0f, 1.2f, 0.0f);
+    object->transform()->SetPositionAndRotation(from, engine::LookRotation(-ahead));
+    object->AddComponent<engine::SphereCollider>()->radius = 0.1f;
+    object->AddComponent<engine::Rigidbody>();
+    object->AddComponent<engine::AudioSource>();
+    auto* disc = object->AddComponent<CatchObjectToy_FlyingDisk>();
+    disc->SetToyID(1);
+    disc->SetFoulRange(100.0f, 90.0f);
+    field.Until([] { return false; }, 1);
+    disc->SetThrowPitch(15.0f);
+    disc->ThrowObject(6.0f, Result::SUCCESS, dog->lossyScale().x);
+    ASSERT_LT(glm::dot(disc->CatchPoint() - dog->position(), ahead), -3.0f) << "the catch point lies behind the dog";
+    move->DecideCatchToy(disc, nullptr, [](engine::GameObject*, bool) {});
+
+    // From the throw until the jump is near, it never comes to a stand.
+    float slowest = move->CurrentMps();
+    field.Until([&] {
+        if (disc->IsTouchGround() || disc->IsCatched() || disc->TimeToCatchPoint() < 0.6f) return true;
+        slowest = std::min(slowest, move->CurrentMps());
+        return false;
+    }, 1200);
+    EXPECT_GT(slowest, CatchToyAnimal_FlyingDisk::TURN_ROUND_MPS) << "the running dog stopped to turn on the spot";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscDogTurn, ::testing::Values(60.0f, 10.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
