@@ -10,7 +10,7 @@ set(FENNIGO_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake)
 # so that none of them is left running alone at the end of a run. SPLIT gives regular expressions
 # of suite names whose cases each take minutes (a whole match played at each frame rate): each
 # case of such a suite is a ctest test of its own ("test_disc.FrameRates/DiscCatch.Name/60fps"),
-# started among the first, so that the cases run side by side (the disc practice scene's cases too).
+# started among the first, so that the cases run side by side.
 function(fennigo_test_suites target)
   cmake_parse_arguments(ARG "" "TIMEOUT" "LONG;SPLIT" ${ARGN})
   string(REPLACE ";" "|" long "${ARG_LONG}")
