@@ -10,6 +10,7 @@
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "disc/CatchToyPlayer_FlyingDisk.h"
 #include "disc/FlyingDiskGameManager.h"
 #include "disc/FlyingDiskManager.h"
@@ -548,8 +549,8 @@ void DiscMenuController::SayWhenNothingToThrow() const {
     if (toy && toy->IsCatchedMine(_catchToyPlayer->HoldPoint())) return;
     const FlyingDiskManager* manager = _catchToyPlayer->Manager();
     const CatchToyAnimal* dog = manager ? manager->CurrentAnimal() : nullptr;
-    engine::Log::Warning(dog && dog->HoldsToy() ? "disc play: the throw did nothing: the dog still has the disc; take it first"
-                                                : "disc play: the throw did nothing: the disc is not back in your hand yet");
+    PlayerNotice::Ignored(dog && dog->HoldsToy() ? "the dog still has the disc; take it first"
+                                                 : "the disc is not back in your hand yet");
 }
 
 void DiscMenuController::OnThrowRelease() {
