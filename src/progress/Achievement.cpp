@@ -315,6 +315,8 @@ void AchievementFSM::ShowPage(int p) {
             if (!icon) continue;
             const int k = static_cast<int>(list.size());
             copy->name("Icon_" + std::to_string(k));
+            // The icon shows a picture and its count: it is read by the achievement it stands for.
+            engine::UIScreen::NameControl(*copy, row.description);
             copy->SetActive(true);
             icon->Init(std::to_string(row.count), UserData::DispNewAchievement(row.id), UserData::IsCleardAchievement(row.id));
             list.emplace_back(row, engine::Ref<UIAchievementIcon>(icon));

@@ -220,6 +220,9 @@ void UseReadableNames() {
         {"Parts/Glass", "Glasses"},
         {"Parts/Body", "Back"},
         {"NoiseSlider", "Noise threshold"},
+        // Surfaces that show nothing of their own: a drag scrolls the list, or turns the view.
+        {"ScrollView", "List"},
+        {"CameraInput", "Look around"},
         {"RewardPopButton", "Close"},
         {"BackButton", "Back"},
         {"NextButton", "Next"},

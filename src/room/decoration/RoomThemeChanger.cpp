@@ -15,6 +15,7 @@
 #include "download/AssetBundleDLController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 #include "ui/UITouchEffectManager.h"
@@ -201,7 +202,12 @@ void RoomThemeChangeFSM::OnChangeWindow() {
         if (icon.roomId == _themeIndex + 1) _crntParamList.push_back(&icon);
     std::stable_sort(_crntParamList.begin(), _crntParamList.end(), [](const IconParam* a, const IconParam* b) { return a->grade < b->grade; });
     for (size_t i = 0; i < _crntParamList.size() && i < _controlParam.windowIcons.size(); ++i)
-        if (auto* button = _controlParam.windowIcons[i].get()) button->UpdateParam(*_crntParamList[i], GetMoneySprite(*_crntParamList[i]));
+        if (auto* button = _controlParam.windowIcons[i].get()) {
+            button->UpdateParam(*_crntParamList[i], GetMoneySprite(*_crntParamList[i]));
+            // The grade button shows the theme's picture and its price: it is read by the theme's name.
+            auto row = Master::RoomTheme::GetParam(_crntParamList[i]->id);
+            engine::UIScreen::NameControl(*button->gameObject(), row ? row->_.name : "");
+        }
     for (size_t i = 0; i < _controlParam.parentCusor.size(); ++i)
         if (auto* mark = _controlParam.parentCusor[i].get()) mark->SetActive(static_cast<int>(i) == _themeIndex);
     MoveGrade(0);
@@ -314,7 +320,10 @@ engine::Routine RoomThemeChangeFSM::Finish() {
 void RoomThemeChangeFSM::SetupMainMenuButton() {
     for (int i = 0; i < static_cast<int>(_controlParam.parentIcons.size()); ++i) {
         auto* button = _controlParam.parentIcons[i] ? _controlParam.parentIcons[i]->GetComponent<engine::Button>() : nullptr;
-        if (button) button->onClick.AddListener([this, i] { SetTheme(i); });
+        if (!button) continue;
+        button->onClick.AddListener([this, i] { SetTheme(i); });
+        // A layout button shows its number: it is read by the name the window gives that layout.
+        engine::UIScreen::NameControl(*button->gameObject(), TextData::GetText(Name2("RoomTheme_Room%02d", i + 1, 0)));
     }
 }
 
