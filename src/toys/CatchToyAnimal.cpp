@@ -42,7 +42,11 @@ engine::WaitUntil UntilReached(Flags f) { return engine::WaitUntil([f] { return 
 
 void CatchToyAnimal::StartAction(engine::Routine routine) {
     StopRoutine(_actionCoroutine);
-    _actionCoroutine = StartRoutine(std::move(routine));
+    // The first step runs inside StartRoutine: when it hands over to another action at once,
+    // that action is the running one and this routine has already ended.
+    const unsigned start = ++_actionStarts;
+    engine::RoutineHandle started = StartRoutine(std::move(routine));
+    if (start == _actionStarts) _actionCoroutine = started;
 }
 
 engine::Routine CatchToyAnimal::WaitForDriver() {

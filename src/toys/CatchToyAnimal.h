@@ -113,6 +113,7 @@ protected:
     engine::Ref<engine::Transform> _catchTransform, _strokeTransform;
     float _catchPositionRange = 0.0f;
     engine::RoutineHandle _actionCoroutine, _jawCoroutine;
+    unsigned _actionStarts = 0;  // StartAction calls so far
     int _infoID = 0;
     bool _isTired = false;
     bool _isIdleAction = false;

@@ -106,6 +106,22 @@ struct DiscField {
         return done();
     }
 
+    // A disc of row 1 thrown from `from` along `direction` with `power`, graded SUCCESS, for the dog.
+    CatchObjectToy_FlyingDisk* ThrowDisc(glm::vec3 from, glm::vec3 direction, float power) {
+        engine::GameObject* object = engine::GameObject::Create("Disc");
+        object->transform()->SetPositionAndRotation(from, engine::LookRotation(direction));
+        object->AddComponent<engine::SphereCollider>()->radius = 0.1f;
+        object->AddComponent<engine::Rigidbody>();
+        object->AddComponent<engine::AudioSource>();
+        auto* disc = object->AddComponent<CatchObjectToy_FlyingDisk>();
+        disc->SetToyID(1);
+        disc->SetFoulRange(100.0f, 90.0f);
+        Until([] { return false; }, 1);
+        disc->SetThrowPitch(15.0f);
+        disc->ThrowObject(power, Result::SUCCESS, dog->transform()->lossyScale().x);
+        return disc;
+    }
+
     void Play(int level, float seconds) {
         manager->SetResetLocationMode(false);
         manager->SetEnemyParameter(nullptr, level);
@@ -258,43 +274,51 @@ TEST(DiscCatchReach, ADiscThatPassesTheMouthBetweenTwoFramesIsWithinReach) {
     EXPECT_NEAR(start.z, 0.0f, 1e-5f);
 }
 
+// The dog alone with the opponent side's manager at one frame rate, settled at its place and
+// then sent to another along its heading (`ahead`).
+class DiscDogOnTheMove : public ::testing::TestWithParam<float> {
+protected:
+    DiscField field{1.0f / GetParam()};
+    CatchToyAnimal_FlyingDisk* move = nullptr;
+    glm::vec3 ahead{0.0f};
+
+    // Whether it walks to the place `metres` ahead.
+    bool SendDog(float metres) {
+        if (!field.manager || !field.thrower || !field.dog) {
+            ADD_FAILURE() << "the competition template or the dog did not load";
+            return false;
+        }
+        FlyingDiskManager* manager = field.manager;
+        manager->SetResetLocationMode(false);
+        manager->SetEnemyParameter(nullptr, 3);
+        manager->SetGameDiskIds({1});
+        manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
+        manager->StartFlyingDisk(true, nullptr, nullptr);
+        if (!field.Until([manager] { return manager->IsReadyStart(); }, 600)) return false;
+        move = field.dog->GetComponent<CatchToyAnimal_FlyingDisk>();
+        if (!move) return false;
+        if (!field.Until([this] { return move->IsAtBase(); }, 1200)) {
+            ADD_FAILURE() << "the dog did not settle at its place";
+            return false;
+        }
+        engine::Transform* t = field.dog->transform();
+        ahead = glm::normalize(glm::vec3(t->forward().x, 0.0f, t->forward().z));
+        move->SetBasePosition(t->position() + ahead * metres);
+        return field.Until([this] { return move->CurrentMps() > 1.0f; }, 600);
+    }
+};
+
 // A dog already on the move when the disc goes up behind it (it was still walking to its place)
 // keeps running and turns as it runs: only a dog that stands, or is about to, stops to turn round
 // on the spot, and one at running speed brought to a stand for it loses the time the turn saves.
-class DiscDogTurn : public ::testing::TestWithParam<float> {};
+class DiscDogTurn : public DiscDogOnTheMove {};
 
 TEST_P(DiscDogTurn, ADogOnTheMoveTurnsForADiscBehindItWithoutStopping) {
-    DiscField field(1.0f / GetParam());
-    ASSERT_TRUE(field.manager && field.thrower && field.dog) << "the competition template or the dog did not load";
-    field.manager->SetResetLocationMode(false);
-    field.manager->SetEnemyParameter(nullptr, 3);
-    field.manager->SetGameDiskIds({1});
-    field.manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
-    field.manager->StartFlyingDisk(true, nullptr, nullptr);
-    ASSERT_TRUE(field.Until([&] { return field.manager->IsReadyStart(); }, 600));
-    auto* move = field.dog->GetComponent<CatchToyAnimal_FlyingDisk>();
-    ASSERT_NE(move, nullptr);
-    ASSERT_TRUE(field.Until([&] { return move->IsAtBase(); }, 1200)) << "the dog did not settle at its place";
-
-    // Sent to a place 10 m ahead, it walks there.
-    engine::Transform* dog = field.dog->transform();
-    const glm::vec3 start = dog->position(), ahead = glm::normalize(glm::vec3(dog->forward().x, 0.0f, dog->forward().z));
-    move->SetBasePosition(start + ahead * 10.0f);
-    ASSERT_TRUE(field.Until([&] { return move->CurrentMps() > 1.0f; }, 600)) << "the dog did not set off";
+    ASSERT_TRUE(SendDog(10.0f)) << "the dog did not set off for a place 10 m ahead";
 
     // A long throw from 2 m behind it, back the way it came: the catch point lies far behind it.
-    engine::GameObject* object = engine::GameObject::Create("Disc");
-    const glm::vec3 from = dog->position() - ahead * 2.0f + glm::vec3(0.0f, 1.2f, 0.0f);
-    object->transform()->SetPositionAndRotation(from, engine::LookRotation(-ahead));
-    object->AddComponent<engine::SphereCollider>()->radius = 0.1f;
-    object->AddComponent<engine::Rigidbody>();
-    object->AddComponent<engine::AudioSource>();
-    auto* disc = object->AddComponent<CatchObjectToy_FlyingDisk>();
-    disc->SetToyID(1);
-    disc->SetFoulRange(100.0f, 90.0f);
-    field.Until([] { return false; }, 1);
-    disc->SetThrowPitch(15.0f);
-    disc->ThrowObject(6.0f, Result::SUCCESS, dog->lossyScale().x);
+    engine::Transform* dog = field.dog->transform();
+    CatchObjectToy_FlyingDisk* disc = field.ThrowDisc(dog->position() - ahead * 2.0f + glm::vec3(0.0f, 1.2f, 0.0f), -ahead, 6.0f);
     ASSERT_LT(glm::dot(disc->CatchPoint() - dog->position(), ahead), -3.0f) << "the catch point lies behind the dog";
     move->DecideCatchToy(disc, nullptr, [](engine::GameObject*, bool) {});
 
@@ -309,6 +333,35 @@ TEST_P(DiscDogTurn, ADogOnTheMoveTurnsForADiscBehindItWithoutStopping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, DiscDogTurn, ::testing::Values(60.0f, 10.0f),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
+
+// A dog still walking to its place when the disc goes up off to its side runs for the disc
+// alone: the walk to its place is its running action and ends with the throw (it neither steers
+// the dog on to the place, nor stops it there, nor reports it back before it has the disc), and
+// the dog catches the disc in the air.
+class DiscDogOnItsWay : public DiscDogOnTheMove {};
+
+TEST_P(DiscDogOnItsWay, ADogWalkingToItsPlaceWhenTheDiscGoesUpRunsForTheDiscAndCatchesIt) {
+    ASSERT_TRUE(SendDog(3.0f)) << "the dog did not set off for a place 3 m ahead";
+    EXPECT_TRUE(move->IsActionRunning()) << "the walk to its place is not the dog's running action";
+
+    // A throw from where it is, out to the side it is walking past.
+    engine::Transform* dog = field.dog->transform();
+    const glm::vec3 heading = glm::normalize(glm::vec3(dog->forward().x, 0.0f, dog->forward().z));
+    const glm::vec3 side(heading.z, 0.0f, -heading.x);
+    CatchObjectToy_FlyingDisk* disc = field.ThrowDisc(dog->position() + glm::vec3(0.0f, 1.2f, 0.0f), side, 4.0f);
+    ASSERT_GT(glm::dot(disc->CatchPoint() - dog->position(), side), 2.0f) << "the catch point lies off to the dog's side";
+    bool back = false;
+    move->DecideCatchToy(disc, nullptr, [&back](engine::GameObject*, bool) { back = true; });
+
+    field.Until([&] { return disc->IsTouchGround() || disc->IsCatched(); }, 1200);
+    EXPECT_TRUE(disc->IsCatched() && disc->ResultType() != Result::FAILED) << "the disc was not caught in the air";
+    EXPECT_FALSE(back) << "the dog was reported back before it had the disc";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscDogOnItsWay, ::testing::Values(60.0f, 10.0f),
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "fps";
                          });

@@ -142,15 +142,15 @@ std::string CaseName(const testing::TestParamInfo<PracticeCase>& info) {
 
 const auto kFrameRates = ::testing::Values(60.0f, 30.0f, 10.0f);
 
+// Taps, every length mixed and each single length, each at four seeds.
+const auto kSeeds = ::testing::Values(1u, 2u, 3u, 11u);
+
 }  // namespace
 
-// Taps at four seeds, every length mixed at two, each single length at one.
-INSTANTIATE_TEST_SUITE_P(Taps, DiscPracticeScene,
-                         ::testing::Combine(kFrameRates, ::testing::Values(1u, 2u, 3u, 11u), ::testing::Values(kSwipes[0])),
+INSTANTIATE_TEST_SUITE_P(Taps, DiscPracticeScene, ::testing::Combine(kFrameRates, kSeeds, ::testing::Values(kSwipes[0])),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(EveryLength, DiscPracticeScene,
-                         ::testing::Combine(kFrameRates, ::testing::Values(1u, 2u), ::testing::Values(kSwipes[5])), CaseName);
+                         ::testing::Combine(kFrameRates, kSeeds, ::testing::Values(kSwipes[5])), CaseName);
 INSTANTIATE_TEST_SUITE_P(Holds, DiscPracticeScene,
-                         ::testing::Combine(kFrameRates, ::testing::Values(1u),
-                                            ::testing::Values(kSwipes[1], kSwipes[2], kSwipes[3], kSwipes[4])),
+                         ::testing::Combine(kFrameRates, kSeeds, ::testing::Values(kSwipes[1], kSwipes[2], kSwipes[3], kSwipes[4])),
                          CaseName);
