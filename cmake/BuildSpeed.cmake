@@ -37,7 +37,7 @@ if(FENNIGO_LLD)
 endif()
 
 # A batch of files compiles as one: the headers and the inline and template code they share are
-# compiled once a batch instead of once a file (at -O0 with the sanitizers, that code generation is
+# compiled once a batch instead of once a file (with the sanitizers, that code generation is
 # most of a file's time). Files whose file-local names meet another file's are named in the
 # target's directory with fennigo_compile_alone.
 function(fennigo_unity target)
