@@ -116,7 +116,7 @@ foreach(signal INT:130:default TERM:143:default HUP:129:default HUP:0:ignore)
     fresh_device_test(${test} "${BUY_MEAL} && mkfifo $d/in && \
 { ${play} < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
 i=0; while ! grep -q '^  text   550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
-kill -${name} $game; ${close} wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; echo \"play ended with $rc\"; \
+kill -${name} $game; ${close} wait $game; rc=$?; exec 3>&-; grep -e '^!' -e '^> !' $d/play.log; echo \"play ended with $rc\"; \
 [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()

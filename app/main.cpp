@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Demo.h"
 #include "DownloadDemo.h"
 #include "ExitSignals.h"
@@ -115,7 +117,10 @@ int Main(int argc, char** argv) {
         const std::vector<std::string> scripts(argv + 2, argv + argc);
         return OnBootedGame([&](Morvane::UIConsole& console) { return console.RunFiles(scripts, std::cerr); });
     }
-    return OnBootedGame([](Morvane::UIConsole& console) { return console.Play(std::cin); });
+    return OnBootedGame([](Morvane::UIConsole& console) {
+        console.echoInput = !isatty(STDIN_FILENO);
+        return console.Play(std::cin);
+    });
 }
 
 }  // namespace

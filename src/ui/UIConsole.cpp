@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -27,6 +28,7 @@
 #include "engine/MainThread.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WorkerThreads.h"
 #include "engine/Input.h"
@@ -69,6 +71,23 @@ bool SeeksOnScreen(const engine::UIScriptCommand& c) {
                                   c.name == "expect-facing"));
 }
 
+// The screen with each run of digits written as "#": screens alike in it differ only in numbers.
+std::string WithoutNumbers(const std::string& screen) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    for (size_t i = 0; i < screen.size(); ++i)
+        if (!digit(screen[i])) out += screen[i];
+        else if (i == 0 || !digit(screen[i - 1])) out += '#';
+    return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+    return lines;
+}
+
 // Where a control stands and how much of it shows: a press waits until they hold still for a frame
 // (a window sliding in, a dialog fading in takes no press yet).
 struct ControlState {
@@ -86,23 +105,28 @@ bool Related(const engine::GameObject* a, const engine::GameObject* b) {
     return false;
 }
 
-// Why the control at `path` takes no press now; empty when a finger on its centre reaches it.
-std::string WhyNoPress(const std::string& path, ControlState& state) {
+// Why the control at `path` takes no press (or, `drag`, no drag) now; empty when a finger on its
+// centre reaches it. A drag surface may read the finger anywhere on the screen: it counts as
+// covered only by another control that the finger would reach instead.
+std::string WhyNoTouch(const std::string& path, ControlState& state, bool drag = false) {
+    const std::string takes = drag ? "drag" : "press";
     std::string why;
     engine::GameObject* object = engine::UIScreen::Find(path, &why);
     if (!object) return why;
     if (!engine::UIScreen::CentreOf(*object, state.centre)) return "'" + path + "' is not a UI object";
     const engine::UIElement group = engine::UITree::GroupState(*object);
     state.alpha = group.alpha;
-    if (group.alpha <= 0.0f) return "'" + path + "' is hidden: it takes no press now";
+    if (!object->activeInHierarchy() || group.alpha <= 0.0f) return "'" + path + "' is hidden: it takes no " + takes + " now";
     if (auto* control = object->GetComponent<engine::Selectable>();
         control && control->isActiveAndEnabled() && (!control->IsInteractable() || !group.interactable))
-        return "'" + path + "' is disabled: it takes no press now";
+        return "'" + path + "' is disabled: it takes no " + takes + " now";
     engine::GameObject* hit = engine::EventSystem::Raycast(state.centre);
-    if (!hit) return "nothing at '" + path + "' takes a press";
-    if (!Related(hit, object)) return "'" + path + "' is covered by " + engine::UIScreen::PathOf(*hit) + ": it takes no press now";
+    if (!hit) return drag ? std::string() : "nothing at '" + path + "' takes a press";
+    if (!Related(hit, object) && (!drag || hit->GetComponentInParent<engine::Selectable>()))
+        return "'" + path + "' is covered by " + engine::UIScreen::PathOf(*hit) + ": it takes no " + takes + " now";
     return {};
 }
+
 
 bool InputFieldChosen() {
     for (const auto& item : engine::UIScreen::Items())
@@ -116,7 +140,7 @@ bool InputFieldChosen() {
 // reaches, typing into a chosen input field, the back key with a screen answering it).
 std::string WhyUntaken(const engine::UIScriptCommand& c, ControlState& state) {
     using K = engine::UIScriptCommand::Kind;
-    if (c.kind == K::Press) return WhyNoPress(c.path, state);
+    if (c.kind == K::Press || c.kind == K::Drag) return WhyNoTouch(c.path, state, c.kind == K::Drag);
     if (c.kind == K::Type && !InputFieldChosen()) return "type: no input field is chosen (press one first)";
     if (c.kind == K::Back && AndroidBackKey::AndroidBackKeyEvent.Count() == 0)
         return "back: nothing on this screen answers the back key";
@@ -260,6 +284,7 @@ T* CheckedComponent(const engine::UIScriptCommand& c, const char* kind, std::str
 
 UIConsole::UIConsole(std::ostream& out) : _out(out) {
     _driver.out = &out;
+    _frameSeconds = engine::Engine::FrameDelta();  // one Engine::Tick()
     AssetBundleLoader::Init();
     // The text table, in English.
     if (auto table = AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param", "TextParam"))
@@ -544,15 +569,25 @@ bool UIConsole::Host(const engine::UIScriptCommand& c, std::string* error) {
     return false;
 }
 
-bool UIConsole::Settle(const std::function<bool()>& until, const std::string* before) {
-    std::string last = engine::UIScreen::Render();
-    const std::string first = before ? *before : last;
+std::string UIConsole::Look(const std::string& screen) const { return _playing ? WithoutNumbers(screen) : screen; }
+
+int UIConsole::FramesOf(float seconds) const {
+    return std::max(kShownFrames, static_cast<int>(std::lround(seconds / std::max(_frameSeconds, 1e-3f))));
+}
+
+bool UIConsole::Settle(const std::function<bool()>& until, const std::string* before, float lookSeconds) {
+    std::string shown = engine::UIScreen::Render();
+    std::string last = Look(shown);
+    const std::string first = before ? Look(*before) : last;
+    // In play a quiet spell and the bound after an action are the game's own seconds.
+    const int quietFrames = !_playing ? kQuietFrames : FramesOf(until ? lookSeconds : kPlayQuietSeconds);
+    const int budget = !_playing || until ? kSettleBudget : std::min(kSettleBudget, FramesOf(kPlaySettleSeconds));
     int still = 0;
     // Frames while work runs off the main thread (a web request, a save, a file read) take as long
     // as that work takes in real time: they do not count against the budget, only against a guard
     // that catches a hang.
     int counted = 0;
-    for (int frames = 0; counted < kSettleBudget && still < kQuietFrames && frames < kHangGuard; ++frames) {
+    for (int frames = 0; counted < budget && still < quietFrames && frames < kHangGuard; ++frames) {
         _driver.frame();
         const bool transferring = TransfersInFlight();
         if (!OffThreadWorkRunning()) ++counted;
@@ -565,15 +600,18 @@ bool UIConsole::Settle(const std::function<bool()>& until, const std::string* be
         // Worker threads get on with their loads; a transfer in flight is given more real time.
         std::this_thread::sleep_for(std::chrono::milliseconds(transferring ? 10 : 1));
         if (until && until()) return true;
-        std::string now = engine::UIScreen::Render();
-        if (_playing && now != last && still >= kShownFrames) ShowPassing(last);  // a screen the player saw go by
+        std::string screen = engine::UIScreen::Render();
+        std::string now = Look(screen);
+        if (_playing && now != last && still >= ShownFrames()) ShowPassing(shown);  // a screen the player saw go by
         still = now == last && !waiting ? still + 1 : now == last ? still : 0;
         last = std::move(now);
+        shown = std::move(screen);
     }
     if (until) return false;
-    if (still < kQuietFrames) _out << "(the screen is still changing after " << kSettleBudget << " frames)\n";
-    if (still >= kQuietFrames) _settledAt = _framesRun;
-    return still >= kQuietFrames;
+    // In play, a screen still on the move after the bound is drawn as it stands, and the game runs on.
+    if (still < quietFrames && !_playing) _out << "(the screen is still changing after " << kSettleBudget << " frames)\n";
+    if (still >= quietFrames) _settledAt = _framesRun;
+    return still >= quietFrames;
 }
 
 bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
@@ -602,17 +640,18 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
         Settle(nullptr, &before);
         return true;
     }
-    if (c.kind == K::Press) {
+    if (c.kind == K::Press || c.kind == K::Drag) {
+        // A drag waits for its surface as a press waits for its control, and is refused alike.
         std::optional<ControlState> seen;
         bool moving = false;
         auto ready = [&] {
             ControlState now;
-            *error = WhyNoPress(c.path, now);
+            *error = WhyNoTouch(c.path, now, c.kind == K::Drag);
             moving = error->empty() && !(quiet && !seen) && seen != now;
             seen = now;
             return error->empty() && !moving;
         };
-        if (!ready() && !Settle(ready) && !moving) return false;
+        if (!ready() && !Settle(ready, nullptr, kPlayPressSeconds) && !moving) return false;
         const std::string before = engine::UIScreen::Render();
         if (!_driver.Execute(c, error)) return false;
         Settle(nullptr, &before);
@@ -623,7 +662,7 @@ bool UIConsole::Execute(const engine::UIScriptCommand& c, std::string* error) {
     if (c.kind == K::Type || c.kind == K::Back) {
         ControlState unused;
         const std::string why = WhyUntaken(c, unused);
-        if (!why.empty() && !(c.kind == K::Type && Settle(InputFieldChosen))) {
+        if (!why.empty() && !(c.kind == K::Type && Settle(InputFieldChosen, nullptr, kPlayPressSeconds))) {
             *error = why;
             return false;
         }
@@ -765,23 +804,6 @@ bool IsNumber(const std::string& word) {
     return !word.empty() && word.size() < 6 && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The screen with each run of digits written as "#": screens alike in it differ only in numbers.
-std::string WithoutNumbers(const std::string& screen) {
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    std::string out;
-    for (size_t i = 0; i < screen.size(); ++i)
-        if (!digit(screen[i])) out += screen[i];
-        else if (i == 0 || !digit(screen[i - 1])) out += '#';
-    return out;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
-    return lines;
-}
-
 // A covering screen (the scene curtain, the in-room wipe) takes every press until it goes.
 bool Covered() {
     for (const auto& item : engine::UIScreen::Items())
@@ -874,12 +896,14 @@ std::vector<engine::UIScreenItem> UIConsole::Controls() {
     std::vector<engine::UIScreenItem> controls;
     for (auto& item : engine::UIScreen::Items())
         if (item.kind != engine::UIScreenItem::Kind::Text) controls.push_back(std::move(item));
-    // The surfaces that read a drag anywhere on the screen, when they are there.
+    // The surfaces that read a drag anywhere on the screen, when they take one now (not hidden,
+    // disabled or under another control).
     for (const auto& hint : kDragHints) {
         engine::GameObject* object = engine::UIScreen::Find(hint.object);
         if (!object || !object->activeInHierarchy()) continue;
         const std::string path = engine::UIScreen::PathOf(*object);
         if (path.find(hint.within) == std::string::npos) continue;
+        if (ControlState state; !WhyNoTouch(path, state, true).empty()) continue;
         if (std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.object == object; })) continue;
         engine::UIScreenItem item;
         item.kind = engine::UIScreenItem::Kind::DragArea;
@@ -910,29 +934,93 @@ void UIConsole::Redraw() {
     }
     _printed = engine::UIScreen::Render();
     _out << _printed << "> " << std::flush;
+    Printed();
 }
 
 void UIConsole::ShowPassing(const std::string& screen) {
-    if (const auto changed = NumberChanges(_printed, screen)) {
-        for (const auto& line : *changed) _out << line << "\n";
-    } else {
-        _out << screen;
-    }
+    // Numbers that ran meanwhile are printed with the next screen drawn.
+    if (NumberChanges(_printed, screen)) return;
+    _out << screen;
     _printed = screen;
+}
+
+namespace {
+
+constexpr const char* kPlayHelp =
+    "actions (one a line):\n"
+    "  N                      press control N of the list last printed\n"
+    "  press PATH             press a control by its path or its label (press Yes)\n"
+    "  drag N|PATH DX DY [FRAMES [LEGS]]  drag a control or surface (the list spells out the drag it wants)\n"
+    "  type TEXT              type into the chosen input field (quote a text with spaces)\n"
+    "  key Backspace          erase the last letter typed (key NAME: a key of the device)\n"
+    "  back                   the device's back key\n"
+    "  wait N | wait Ns       let N frames or N seconds of the game go by\n"
+    "  show                   print the screen as it stands (running numbers included)\n"
+    "  expect TEXT            check that TEXT is on the screen\n"
+    "  menu food              open the item menu over the food rows\n"
+    "  dialog yesno|popup|info TEXT  raise a dialog\n"
+    "  help, ?                this list\n"
+    "  quit                   end the game (what it has to save is saved)\n";
+
+}  // namespace
+
+void UIConsole::Printed() {
+    _seen = Look(_printed);
+    _held = 0;
+    _printedLines = Lines(_printed);
+    _lastLines = _printedLines;
+    constexpr long kNever = std::numeric_limits<long>::min() / 2;
+    _lineChanges.assign(_printedLines.size(), {kNever, kNever});
+}
+
+void UIConsole::RunOn() {
+    _driver.frame();
+    const std::string screen = engine::UIScreen::Render();
+    std::string now = Look(screen);
+    _held = now == _seen ? _held + 1 : 0;
+    _seen = std::move(now);
+    if (_seen != Look(_printed)) {
+        if (_held < ShownFrames()) return;
+        _out << "\n";
+        Redraw();
+        return;
+    }
+    // Only numbers changed: a line whose number stepped and has held since is printed, unless it
+    // changed before within the running spell.
+    auto lines = Lines(screen);
+    if (lines.size() != _printedLines.size()) return;
+    // Each printed under the nearest line above it without a number, its caption (a name above a score).
+    std::vector<size_t> due;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto& [latest, before] = _lineChanges[i];
+        if (lines[i] != _lastLines[i]) before = latest, latest = _framesRun;
+        const bool held = _framesRun - latest >= FramesOf(kStepHeldSeconds);
+        const bool running = latest - before < FramesOf(kRunningSeconds);
+        if (lines[i] != _printedLines[i] && held && !running) {
+            size_t caption = i;
+            while (caption > 0 && WithoutNumbers(lines[caption]) != lines[caption]) --caption;
+            if (caption != i && (due.empty() || due.back() < caption)) due.push_back(caption);
+            due.push_back(i);
+            _printedLines[i] = lines[i];
+        }
+    }
+    _lastLines = std::move(lines);
+    if (due.empty()) return;
+    _out << "\n";
+    for (const size_t i : due) _out << _lastLines[i] << "\n";
+    _printed.clear();
+    for (const auto& line : _printedLines) _printed += line + "\n";
+    _out << "> " << std::flush;
 }
 
 int UIConsole::Play(std::istream& in) {
     _playing = true;
-    _out << "fennigo play: type an action (press PATH, drag PATH DX DY [FRAMES [LEGS]], type TEXT, back, wait N,\n"
-            "dialog yesno TEXT, menu food), a control's number to press it (drag N DX DY ... to drag it), or quit.\n"
+    _out << "fennigo play: type an action (press PATH, drag PATH DX DY [FRAMES [LEGS]], type TEXT, key Backspace, back,\n"
+            "wait N, show, menu food), a control's number to press it (drag N DX DY ... to drag it), help, or quit.\n"
             "The screen is drawn again whenever it changes.\n";
     Settle();
     Redraw();
     LineReader reader(in);
-    // While the player thinks the game runs on at its own pace; a screen that changed is drawn
-    // again once it has held for a moment (only its changed lines when only numbers changed).
-    std::string seen = _printed;
-    int held = 0;
     for (int lineNo = 1;; ++lineNo) {
         if (engine::Engine::QuitRequested()) {
             _out << "\n(the game has quit)";
@@ -943,30 +1031,20 @@ int UIConsole::Play(std::istream& in) {
         const auto pace = std::chrono::milliseconds(std::max(1, static_cast<int>(_frameSeconds * 1000.0f)));
         std::optional<std::string> line = reader.Take(pace, ended);
         if (!line) {
+            // While the player thinks the game runs on at its own pace.
             if (ended) break;
             --lineNo;
-            _driver.frame();
-            std::string now = engine::UIScreen::Render();
-            held = now == seen ? held + 1 : 0;
-            seen = std::move(now);
-            if (seen != _printed && held >= kShownFrames) {
-                _out << "\n";
-                if (NumberChanges(_printed, seen)) {
-                    ShowPassing(seen);
-                    _out << "> " << std::flush;
-                } else {
-                    Redraw();
-                }
-            }
+            RunOn();
             continue;
         }
         if (line->ends_with('\r')) line->pop_back();
+        if (echoInput) _out << EchoLine(*line) << "\n";
         std::string error;
         auto c = engine::UIScript::ParseLine(*line, lineNo, &error);
         if (c && c->name.empty()) {
             if (line->find('#') != std::string::npos) continue;  // a comment (input read from a script)
-            // An empty line: the prompt again, and the screen when it changed.
-            if (engine::UIScreen::Render() != _printed) Redraw();
+            // An empty line: the prompt again, and the screen when it changed beyond its numbers.
+            if (Look(engine::UIScreen::Render()) != Look(_printed)) Redraw();
             else _out << "> " << std::flush;
             continue;
         }
@@ -975,17 +1053,40 @@ int UIConsole::Play(std::istream& in) {
         bool ok = false;
         if (quits) {
             error = c->name + " takes nothing";
+        } else if (c && (c->name == "help" || c->name == "?") && c->args.empty() && c->kind == engine::UIScriptCommand::Kind::Host) {
+            _out << kPlayHelp;
+            ok = true;
         } else if (c) {
             ok = PlayLine(*c, &error);
         }
         if (!ok && !error.empty()) _out << "! " << EchoLine(error) << "\n";
         Redraw();
-        seen = _printed;
-        held = 0;
     }
     _out << "\n";
     return 0;
 }
+
+namespace {
+
+// A line that reads as a control's label ("Yes", "[Clear cache]"): how that control is pressed;
+// empty when no control of the list reads so.
+std::string HowToPress(const engine::UIScriptCommand& c) {
+    std::string typed = c.name;
+    for (const auto& word : c.args) typed += " " + word;
+    if (typed.size() > 2 && typed.front() == '[' && typed.back() == ']') typed = typed.substr(1, typed.size() - 2);
+    auto lower = [](std::string text) {
+        for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return text;
+    };
+    const auto controls = UIConsole::Controls();
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (lower(engine::UIScreen::ReadableLabel(controls[i])) == lower(typed))
+            return ": to press [" + engine::UIScreen::ReadableLabel(controls[i]) + "], type its number, " + std::to_string(i + 1) +
+                   ", or press " + controls[i].path;
+    return {};
+}
+
+}  // namespace
 
 bool UIConsole::PlayLine(engine::UIScriptCommand& c, std::string* error) {
     using K = engine::UIScriptCommand::Kind;
@@ -995,6 +1096,10 @@ bool UIConsole::PlayLine(engine::UIScriptCommand& c, std::string* error) {
     // on by itself) it may name another control, and the new list is shown.
     const bool number = c.kind == K::Host && c.args.empty() && IsNumber(c.name);
     if (number) c.kind = K::Press, c.path = c.name;
+    if (c.kind == K::Host && !number && !KnownCommand(c)) {
+        *error = "unknown command '" + c.name + "'" + HowToPress(c) + " (help lists the actions)";
+        return false;
+    }
     if ((c.kind == K::Press || c.kind == K::Drag) && IsNumber(c.path)) {
         if (WithoutNumbers(engine::UIScreen::Render()) != WithoutNumbers(_printed)) {
             _out << "(the screen changed before " << c.path << " was pressed: nothing was pressed; the new list follows)\n";
@@ -1012,6 +1117,15 @@ bool UIConsole::PlayLine(engine::UIScriptCommand& c, std::string* error) {
         _out << "(the game is loading: the action waits for it)\n";
         Settle([] { return !Covered(); });
         Settle();
+    }
+    if (c.kind == K::WaitFrames || c.kind == K::WaitSeconds) {
+        // The player's pause: the game runs on, and what changes is drawn as between lines.
+        double elapsed = 0.0;
+        for (int frame = 0; c.kind == K::WaitFrames ? frame < c.frames : elapsed + 1e-6 < c.seconds; ++frame) {
+            RunOn();
+            elapsed += engine::Time::deltaTime();
+        }
+        return true;
     }
     const std::string before = engine::UIScreen::Render();
     const size_t sounds = engine::AudioPlayLog::Entries().size(), said = _said.size();

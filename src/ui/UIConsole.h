@@ -51,6 +51,24 @@ public:
     static constexpr int kSettleBudget = 3000;
     // Frames in all, those while work runs off the main thread included: a guard against a hang.
     static constexpr int kHangGuard = 20 * kSettleBudget;
+    // In play the settling is measured in the game's own time, and numbers that merely run (a
+    // match clock, a distance walked, a gauge, a timer) do not count as the screen changing: after
+    // an action the game runs on until the screen has been quiet for a second, at most ten
+    // seconds, so that a line costs the game about what it costs the person typing it. A press or
+    // a drag waits for its control for as long as the screen keeps changing, or two quiet
+    // seconds; `expect` (and the other checks) wait as a person watching would, until what they
+    // name comes or the screen has not changed for twenty seconds (a dog bringing the disc back
+    // shows nothing new for a while).
+    static constexpr float kPlayQuietSeconds = 1.0f;
+    static constexpr float kPlayShownSeconds = 0.3f;  // a passing screen lasting this long is printed
+    static constexpr float kPlayPressSeconds = 2.0f;
+    static constexpr float kPlayLookSeconds = 20.0f;
+    static constexpr float kPlaySettleSeconds = 10.0f;
+    // A number that stepped and held kStepHeldSeconds is printed on its line between the player's
+    // lines, unless it changed before within kRunningSeconds (a number that runs: a clock, a
+    // distance, a timer counting seconds; `show` prints it).
+    static constexpr float kStepHeldSeconds = 1.5f;
+    static constexpr float kRunningSeconds = 3.0f;
     static constexpr float kPositionTolerance = 0.01f;  // metres, for expect-position
     static constexpr float kFacingTolerance = 10.0f;    // degrees, for expect-facing
 
@@ -59,6 +77,10 @@ public:
     // On a game already booted; `frame` runs one of its frames.
     UIConsole(std::ostream& out, std::function<void()> frame);
     ~UIConsole();
+
+    // Play repeats each line it reads after its prompt (input that is no terminal, which would
+    // have shown it): the output reads as the session it was.
+    bool echoInput = false;
 
     // Sets the length of the booted game's frames (`frame-rate N`); none: the command is refused.
     std::function<void(float seconds)> setFrameSeconds;
@@ -74,11 +96,17 @@ public:
     // Until "quit", the end of the input or the game's own quit. A bare number presses that control of the list last
     // printed (1 = the first listed), `drag N ...` drags it; when the screen has changed since
     // (beyond its numbers), nothing is pressed and the new list is printed. While no line comes
-    // the game runs on, one frame per frame length, and a screen that changed is drawn again
-    // (only its changed lines when only numbers changed). An action that cannot be taken (a
-    // control disabled or covered, no input field chosen, nothing answering the back key) is
-    // answered in one line. Exit code 0.
+    // the game runs on, one frame per frame length, and a screen that changed beyond its numbers
+    // is drawn again; of a screen that changed only in numbers, a number that stepped and held is
+    // printed on its line, numbers that keep running are not (`show` prints them). An action that
+    // cannot be taken (a control hidden, disabled or covered, no input field chosen, nothing
+    // answering the back key) is answered in one line; `help` lists the actions, and a control's
+    // label typed as it reads is answered with how to press it. Exit code 0.
     int Play(std::istream& in);
+
+    // The controls play lists, numbered from 1: those of the screen, then the surfaces that take a
+    // drag anywhere on it now; the n-th of them, if there is one.
+    static std::vector<engine::UIScreenItem> Controls();
 
 private:
     void Listen();
@@ -88,21 +116,32 @@ private:
     // Appends the file's commands, its includes read in their place; an exit code as RunFiles'.
     int LoadFile(const std::string& path, int depth, std::vector<Script>& scripts, std::ostream& err);
     bool Host(const engine::UIScriptCommand& c, std::string* error);
-    // The controls play lists, numbered from 1: those of the screen, then the surfaces that take a
-    // drag anywhere on it; the n-th of them, if there is one.
-    static std::vector<engine::UIScreenItem> Controls();
     static std::optional<engine::UIScreenItem> Control(int n);
     // Prints the scene, the numbered controls and the screen, and the prompt.
     void Redraw();
-    // A screen that went by, or its changed lines when only numbers changed since the last print.
+    // A screen that went by (not when only its numbers changed since the last print).
     void ShowPassing(const std::string& screen);
+    // In play, between the player's lines (and in a `wait`): one frame of the game; a screen
+    // changed beyond its numbers is drawn again once it has held for kShownFrames, and a number
+    // that stepped and held is printed on its line.
+    void RunOn();
+    // The screen was just printed: RunOn compares with it from now on.
+    void Printed();
     static std::optional<std::vector<std::string>> NumberChanges(const std::string& before, const std::string& now);
     // One line of play: a control's number read against the list last printed.
     bool PlayLine(engine::UIScriptCommand& c, std::string* error);
+    // The screen as settling compares it: in play, without its numbers.
+    std::string Look(const std::string& screen) const;
+    // Frames of the booted game's current length in `seconds`, at least kShownFrames.
+    int FramesOf(float seconds) const;
+    // How long a screen must last to be printed as it goes by.
+    int ShownFrames() const { return _playing ? FramesOf(kPlayShownSeconds) : kShownFrames; }
     // Runs frames until the screen settles; false (and a note) when the budget ran out first.
     // With `until`: stops as soon as it holds and answers whether it did before the screen settled.
     // `before`: the screen before the action being played out (default: the current one).
-    bool Settle(const std::function<bool()>& until = nullptr, const std::string* before = nullptr);
+    // `lookSeconds`: in play, the quiet spell that ends a wait `until`.
+    bool Settle(const std::function<bool()>& until = nullptr, const std::string* before = nullptr,
+                float lookSeconds = kPlayLookSeconds);
     // One command, then the frames that let it play out.
     bool Execute(const engine::UIScriptCommand& c, std::string* error);
 
@@ -118,6 +157,10 @@ private:
     long _framesRun = 0;    // by the console
     long _settledAt = -1;   // the frame count when a settling last found the screen settled
     std::string _printed;       // the screen as play last printed it
+    std::string _seen;          // RunOn: the screen of the last frame, without its numbers
+    int _held = 0;              // RunOn: frames it has held
+    std::vector<std::string> _printedLines, _lastLines;
+    std::vector<std::pair<long, long>> _lineChanges;  // per line: the frames of its last two changes
     float _frameSeconds = 0.1f;  // of the booted game (`frame-rate N`); play's pace between lines
     std::shared_ptr<int> _owner = std::make_shared<int>(0);
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <regex>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -377,7 +378,7 @@ TEST(UIConsole, PlayAnswersWhatItCannotDoInOneLine) {
     const std::string shown = out.str();
     for (const char* answer : {"! 'Go' is disabled: it takes no press now\n", "! type: no input field is chosen (press one first)\n",
                                "! back: nothing on this screen answers the back key\n", "! quit takes nothing\n",
-                               "! unknown command 'bogus\\xff\\xfe'\n"})
+                               "! unknown command 'bogus\\xff\\xfe' (help lists the actions)\n"})
         EXPECT_NE(shown.find(answer), std::string::npos) << answer;
     const size_t cut = shown.find("! unknown command 'bogusxxx");
     ASSERT_NE(cut, std::string::npos);
@@ -387,32 +388,45 @@ TEST(UIConsole, PlayAnswersWhatItCannotDoInOneLine) {
     EXPECT_EQ(stage.clicks, 0);
 }
 
-// A screen that changes only in a number while the player thinks (a distance walked) is not drawn
-// again in full: the changed line is printed.
-TEST(UIConsole, PlayPrintsTheLineOfANumberThatChanges) {
+// While the player thinks, a screen that changes only in numbers is not drawn again: a number that
+// keeps running (a distance walked, a metre every ten frames) is left for `show` and the next
+// drawing, and a number that steps once and holds (points paid) is printed on its line, under the
+// line that captions it.
+TEST(UIConsole, PlayPrintsANumberThatStepsAndHoldsNotOneThatRuns) {
     testsupport::ResetAll();
     std::ostringstream out;
     UIConsole console(out);
     Stage stage;
     engine::Text* distance = engine::UIBuilder::CreateText("Distance", stage.canvas->gameObject(), "0 m", {0, 400}, {800, 100});
+    engine::UIBuilder::CreateText("Caption", stage.canvas->gameObject(), "Points", {0, 300}, {800, 100});
+    engine::Text* points = engine::UIBuilder::CreateText("Points", stage.canvas->gameObject(), "100", {0, 200}, {800, 100});
     std::atomic<bool> walking{false};
-    std::atomic<int> metres{0};
+    std::atomic<int> metres{0}, paidAt{-1}, frames{0};
     OnEachFrame(stage.canvas->gameObject(), [&](int f) {
-        if (!walking || f % 10 != 0) return;  // a metre each ten frames, each held long enough to be drawn
-        distance->text(std::to_string(++metres) + " m");
+        frames = f;
+        if (!walking) return;
+        if (f % 10 == 0 && metres < 30) distance->text(std::to_string(++metres) + " m");
+        if (metres == 10 && paidAt < 0) paidAt = f, points->text("150");
     });
-    PacedPlayer player({"wait 1", "quit"}, [&](size_t line) {
+    // The player types `show` once the points have held for two seconds and the walk has gone on.
+    PacedPlayer player({"wait 1", "show", "quit"}, [&](size_t line) {
         if (line == 1) walking = true;
-        return line != 1 || metres >= 5;
+        return line != 1 || (paidAt >= 0 && frames > paidAt + 120 && metres >= 25);
     });
     std::istream in(&player);
+    console.echoInput = true;
     EXPECT_EQ(console.Play(in), 0);
     const std::string shown = out.str();
-    for (const char* line : {"\n  text   2 m\n", "\n  text   3 m\n", "\n  text   4 m\n"}) EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
-    // The screen in full: at the start, after `wait 1`, and at most once more after quit's line.
-    size_t screens = 0;
-    for (size_t at = shown.find("---- screen"); at != std::string::npos; at = shown.find("---- screen", at + 1)) ++screens;
-    EXPECT_LE(screens, 3u) << shown;
+    const size_t showAt = shown.find("> show\n");
+    ASSERT_NE(showAt, std::string::npos) << shown;
+    const std::string between = shown.substr(0, showAt);
+    EXPECT_TRUE(between.ends_with("\n  text   Points\n  text   150\n")) << shown;
+    for (const char* line : {"text   5 m\n", "text   12 m\n", "text   20 m\n"}) EXPECT_EQ(between.find(line), std::string::npos) << line << shown;
+    // `show` prints the walk as it stands.
+    std::smatch walked;
+    const std::string after = shown.substr(showAt);
+    ASSERT_TRUE(std::regex_search(after, walked, std::regex("  text   ([0-9]+) m\n"))) << shown;
+    EXPECT_GE(std::stoi(walked[1]), 25) << shown;
 }
 
 // A number typed in play names the control of that number in the list, also where a control's
@@ -459,4 +473,23 @@ TEST(UIConsole, SaysTheGamesRefusalsAndPressesThatDidNothing) {
     const std::string said = out.str();
     for (const char* line : {"(refused: not enough points)\n", "(refused)\n", "(the press did nothing: a video is being recorded)\n"})
         EXPECT_NE(said.find(line), std::string::npos) << line << said;
+}
+
+// A drag is answered as a press is: on a surface hidden from the screen (a throw surface faded out
+// over the results' button) it says so and nothing beneath it is touched, and the list does not
+// offer such a surface.
+TEST(UIConsole, PlayAnswersADragOnAHiddenSurfaceAndDoesNotListIt) {
+    testsupport::ResetAll();
+    std::ostringstream out;
+    UIConsole console(out);
+    Stage stage;
+    engine::Button* surface = engine::UIBuilder::CreateButton("ThrowRangeButton", stage.canvas->gameObject(), "", {0, 0}, {1080, 1920});
+    auto* group = surface->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    std::istringstream in("drag ThrowRangeButton 0 0 1\nquit\n");
+    EXPECT_EQ(console.Play(in), 0);
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("! 'ThrowRangeButton' is hidden: it takes no drag now\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("(throws)"), std::string::npos) << shown;
+    EXPECT_EQ(stage.clicks, 0) << shown;
 }
