@@ -999,7 +999,8 @@ void UIConsole::RunOn() {
         if (lines[i] != _printedLines[i] && held && !running) {
             size_t caption = i;
             while (caption > 0 && WithoutNumbers(lines[caption]) != lines[caption]) --caption;
-            if (caption != i && (due.empty() || due.back() < caption)) due.push_back(caption);
+            const bool captions = caption != i && lines[caption].starts_with("  ");  // an item, not the frame
+            if (captions && (due.empty() || due.back() < caption)) due.push_back(caption);
             due.push_back(i);
             _printedLines[i] = lines[i];
         }
