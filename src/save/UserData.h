@@ -8,6 +8,8 @@
 // the next time the room's main menu opens, DoReserveAutoSave) or save at once (DoAutoSave).
 // While saving is locked (a new game before its first day check) nothing is written, and a
 // DoAutoSave still raises GAME_FinishAutoSave so that nobody waits for a save that never comes.
+// A save of the user file that fails leaves the auto-save reserved, so nothing is lost while the
+// device refuses the write: the next save point or the way out of the game writes it.
 //
 // Main thread only.
 #include <algorithm>
