@@ -147,6 +147,16 @@ echo \"play ended with $rc\"; [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop
     set_tests_properties(fennigo_failed_save_written_${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
 
+# An output that goes away (`fennigo play | head`: the reader ends) is a way out like a hang-up:
+# the game writes the purchase it has reserved and ends by SIGPIPE (exit 141), even when it writes
+# to the closed output first (a line played after the reader has gone).
+fresh_device_test(fennigo_way_out_closed_output_keeps_purchase "${BUY_MEAL} && mkfifo $d/in $d/out && \
+{ env --default-signal=PIPE FENNIGO play < $d/in > $d/out 2> $d/err & } ; game=$!; exec 3> $d/in; \
+cat ${SCRIPTS}/shop-buy-meal.txt >&3; sed '/^  text   550$/q' < $d/out > $d/seen; (echo >&3) 2> /dev/null; \
+wait $game; rc=$?; exec 3>&-; tail -n 1 $d/seen; echo \"play ended with $rc\"; \
+[ $rc = 141 ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
+set_tests_properties(fennigo_way_out_closed_output_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+
 # `demo` keeps its device in a folder of its own in the temporary folder; Ctrl-C, SIGTERM and a
 # hang-up while it plays (the boot download has begun writing there) end it with the signal's
 # exit status, the folder removed as at its end.
