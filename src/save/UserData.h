@@ -204,6 +204,11 @@ public:
     static void SetFirstItems();
     static RoomDataAccessorPtr GetRoomData(int id);
     static std::vector<RoomDataAccessorPtr> GetRoomDatas();
+    // After a load: a room whose theme the content has no row for takes the first theme; the
+    // player is told once (kRoomThemeMended), the log names each room, and the next save keeps
+    // the mended room.
+    static constexpr const char* kRoomThemeMended = "the saved room theme is not in the game: the room has the first theme";
+    static void MendRoomThemes();
     static int GetActiveRoomCount();
     static int GetEmptyRoomCount();
     static std::vector<int> GetInRoomAnimalIds();
