@@ -1,6 +1,8 @@
 #include "ExitSignals.h"
 
+#include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -17,6 +19,20 @@ void Note(int number) {
     caught.compare_exchange_strong(none, number);  // the first signal is the cause
 }
 
+// A pipe on stdout whose reader has ended reports an error when polled, before anything more is
+// written to it (a file or a terminal never does).
+bool OutputGone() {
+    struct pollfd out {};
+    out.fd = STDOUT_FILENO;
+    out.events = POLLOUT;
+    return ::poll(&out, 1, 0) == 1 && (out.revents & POLLERR) != 0;
+}
+
+int Caught() {
+    if (caught.load() == 0 && OutputGone()) Note(SIGPIPE);
+    return caught.load();
+}
+
 }  // namespace
 
 void CatchExitSignals() {
@@ -29,10 +45,16 @@ void CatchExitSignals() {
         action.sa_flags = SA_RESTART;
         sigaction(signal, &action, nullptr);
     }
+    // Its default action would end the game at the write, before the reserved save is written;
+    // ignored, the write fails and the closed output is seen between frames (OutputGone).
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 void EndByCaughtSignal() {
-    const int signal = caught.load();
+    const int signal = Caught();
     if (signal == 0) return;
     // Not fflush(nullptr): the line reader may hold stdin, blocked in a read.
     std::fflush(stdout);
@@ -50,7 +72,7 @@ void EndByCaughtSignal() {
 }
 
 void EndOnCaughtSignal(const std::function<void()>& windDown) {
-    if (caught.load() == 0) return;
+    if (Caught() == 0) return;
     std::fflush(stdout);
     windDown();
     EndByCaughtSignal();

@@ -121,6 +121,42 @@ kill -${name} $game; ${close} wait $game; rc=$?; exec 3>&-; grep -e '^!' -e '^> 
     set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
 
+# A save that failed is not lost once the device takes saves again. The meal bought, the main file
+# is blocked (a folder where it goes) as the player leaves the shop, and the game says it could
+# not save; the folder removed, the purchase is written on the way out (`quit`, SIGTERM) or at
+# the next save point (into the shop and out again: once the main file is back the game is
+# killed outright, so no way out writes it). The next start finds the meal and the points.
+set(WAIT_FOR "w() { i=0; while ! grep -q \"$1\" $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; }")
+foreach(way quit:0 TERM:143 shop:137)
+    string(REPLACE ":" ";" way "${way}")
+    list(GET way 0 name)
+    list(GET way 1 status)
+    if(name STREQUAL "quit")
+        set(leave "echo quit >&3")
+    elseif(name STREQUAL "TERM")
+        set(leave "kill -TERM $game")
+    else()
+        set(leave "printf 'press ParentGroup/Shopping\\npress Window_Shopping/Positions/Position_0/FoodShop\\nexpect x1\\nback\\n' >&3; \
+i=0; while [ ! -f ${USER_FILE} ] && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; kill -KILL $game")
+    endif()
+    fresh_device_test(fennigo_failed_save_written_${name} "${BUY_MEAL} && mkfifo $d/in && ${WAIT_FOR}; \
+{ FENNIGO play < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
+w '^  text   550$'; rm ${USER_FILE} && mkdir -p ${USER_FILE}/blocked && echo back >&3; w 'The game could not be saved'; \
+rm -r ${USER_FILE}; ${leave}; wait $game; rc=$?; exec 3>&-; grep -m 1 'could not be saved' $d/play.log; \
+echo \"play ended with $rc\"; [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
+    set_tests_properties(fennigo_failed_save_written_${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+endforeach()
+
+# An output that goes away (`fennigo play | head`: the reader ends) is a way out like a hang-up:
+# the game writes the purchase it has reserved and ends by SIGPIPE (exit 141), even when it writes
+# to the closed output first (a line played after the reader has gone).
+fresh_device_test(fennigo_way_out_closed_output_keeps_purchase "${BUY_MEAL} && mkfifo $d/in $d/out && \
+{ env --default-signal=PIPE FENNIGO play < $d/in > $d/out 2> $d/err & } ; game=$!; exec 3> $d/in; \
+cat ${SCRIPTS}/shop-buy-meal.txt >&3; sed '/^  text   550$/q' < $d/out > $d/seen; (echo >&3) 2> /dev/null; \
+wait $game; rc=$?; exec 3>&-; tail -n 1 $d/seen; echo \"play ended with $rc\"; \
+[ $rc = 141 ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
+set_tests_properties(fennigo_way_out_closed_output_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
+
 # `demo` keeps its device in a folder of its own in the temporary folder; Ctrl-C, SIGTERM and a
 # hang-up while it plays (the boot download has begun writing there) end it with the signal's
 # exit status, the folder removed as at its end.

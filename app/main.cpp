@@ -57,8 +57,8 @@ bool LoadSettings(int& argc, char**& argv) {
 // The game booted as on the device, on its own folders (the default persistent folder, so the
 // next run finds this run's save files), driven by the console at ten frames a second (unless a
 // script's `frame-rate` says otherwise). Every way out (the end of the scripts or of the input,
-// `quit`, a signal) shuts the game down, which writes the save it has reserved; a signal, seen
-// between frames, then ends the process as it would have.
+// `quit`, a signal, an output that went away) shuts the game down, which writes the save it has
+// reserved; a signal, seen between frames, then ends the process as it would have.
 int OnBootedGame(const std::function<int(Morvane::UIConsole&)>& use) {
     app::CatchExitSignals();
     Morvane::BootPlayer player;

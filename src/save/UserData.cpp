@@ -4,6 +4,7 @@
 
 #include "content/master/Master.h"
 #include "content/param/GameParam.h"
+#include "core/sound/PlayerNotice.h"
 #include "engine/Log.h"
 #include "save/AndroidTime.h"
 #include "save/UserDataState.h"
@@ -244,6 +245,22 @@ std::vector<RoomDataAccessorPtr> UserData::GetRoomDatas() {
     std::stable_sort(rooms.begin(), rooms.end(),
                      [](const RoomDataAccessorPtr& a, const RoomDataAccessorPtr& b) { return a->sortNumber < b->sortNumber; });
     return rooms;
+}
+
+// A theme the content has no row for cannot be loaded; the save is damaged there, and the room
+// takes the first theme with its default patterns (those of an unknown layout mean nothing in
+// it). Everything else the room holds is kept.
+void UserData::MendRoomThemes() {
+    bool mended = false;
+    for (const auto& room : PlayerRecord().roomDatas) {
+        if (!room || Master::RoomTheme::GetParam(room->roomDataId)) continue;
+        engine::Log::Warning("room " + std::to_string(room->id) + " has the room theme " + std::to_string(room->roomDataId) +
+                             ", which the content lacks; it takes the first theme (" + std::to_string(DEFAULT_ROOM_ID) + ")");
+        room->roomDataId = DEFAULT_ROOM_ID;
+        room->SetDefaultRoomPatternIds();
+        mended = true;
+    }
+    if (mended) PlayerNotice::Say(kRoomThemeMended);
 }
 
 int UserData::GetActiveRoomCount() { return PlayerRecord().roomExpandCount + 1; }

@@ -8,6 +8,8 @@
 // the next time the room's main menu opens, DoReserveAutoSave) or save at once (DoAutoSave).
 // While saving is locked (a new game before its first day check) nothing is written, and a
 // DoAutoSave still raises GAME_FinishAutoSave so that nobody waits for a save that never comes.
+// A save of the user file that fails leaves the auto-save reserved, so nothing is lost while the
+// device refuses the write: the next save point or the way out of the game writes it.
 //
 // Main thread only.
 #include <algorithm>
@@ -202,6 +204,11 @@ public:
     static void SetFirstItems();
     static RoomDataAccessorPtr GetRoomData(int id);
     static std::vector<RoomDataAccessorPtr> GetRoomDatas();
+    // After a load: a room whose theme the content has no row for takes the first theme; the
+    // player is told once (kRoomThemeMended), the log names each room, and the next save keeps
+    // the mended room.
+    static constexpr const char* kRoomThemeMended = "the saved room theme is not in the game: the room has the first theme";
+    static void MendRoomThemes();
     static int GetActiveRoomCount();
     static int GetEmptyRoomCount();
     static std::vector<int> GetInRoomAnimalIds();

@@ -55,7 +55,16 @@ void UserData::SaveAsync(SaveData::BoolCallback on_saved) {
         if (on_saved) on_saved(true);
         return;
     }
-    SaveData::SaveUserDataAsync(UserDataStatic().records, std::move(on_saved));
+    SaveData::SaveUserDataAsync(UserDataStatic().records, [on_saved = std::move(on_saved)](bool ok) {
+        // What could not be written stays reserved: the next save point, or the way out of the
+        // game, writes it once the device takes it again (a full disk made room on, a folder
+        // made writable).
+        if (!ok) {
+            engine::Log::Info("Save failed: AutoSave stays reserved");
+            UserDataStatic().reserveAutoSave = true;
+        }
+        if (on_saved) on_saved(ok);
+    });
 }
 
 void UserData::CopyMainToBackupFileAsync(SaveData::BoolCallback on_copied) {

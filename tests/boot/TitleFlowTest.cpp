@@ -578,6 +578,20 @@ TEST_F(TitleFlowTest, LogosAndGuidePagesKeepTheirTimesUntouched) {
     EXPECT_NEAR(entered[State::WaitSaveDataLoading] - entered[State::Guide], 21.0, 0.45);
 }
 
+// A returning player's way from the boot download through the title into the room, as a script.
+constexpr const char* kReturningPlayerThroughTheTitle =
+    "expect \"Download 0.1 MB of data?\"\n"
+    "press OK\n"
+    "expect \"The game saves automatically.\"\n"
+    "press InputButton\n"
+    "expect \"This game is free to play.\"\n"
+    "press InputButton\n"
+    "expect \"Take a break now and then while playing.\"\n"
+    "press InputButton\n"
+    "expect \"Tap to start\"\n"  // straight after the guides: no screen settings, no terms
+    "press InputButton\n"
+    "expect-not \"Tap to start\"\n";
+
 // The terminal front end on the booted game, as `fennigo run` drives it: a returning player sees
 // neither the restore question nor the screen settings nor the terms, and taps through the title
 // into the room of the hour.
@@ -588,24 +602,59 @@ TEST_F(TitleFlowTest, TheConsoleTakesAReturningPlayerThroughTheTitleIntoTheRoom)
     BootPlayer::Boot();
     std::ostringstream out, err;
     UIConsole console(out, [&player] { player.Frame(); });
-    const char* script =
-        "expect-not \"restore\"\n"
-        "expect \"Download 0.1 MB of data?\"\n"
-        "press OK\n"
-        "expect \"The game saves automatically.\"\n"
-        "press InputButton\n"
-        "expect \"This game is free to play.\"\n"
-        "press InputButton\n"
-        "expect \"Take a break now and then while playing.\"\n"
-        "press InputButton\n"
-        "expect \"Tap to start\"\n"  // straight after the guides: no screen settings, no terms
-        "press InputButton\n"
-        "expect-not \"Tap to start\"\n";
+    const std::string script = std::string("expect-not \"restore\"\n") + kReturningPlayerThroughTheTitle;
     ASSERT_EQ(console.RunText(script, err), 0) << err.str();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_morning");
     auto* room = engine::GameObject::Find("RoomController");
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(room->GetComponent<RoomController>()->HasBegun());
+}
+
+// A save whose first room has a room theme the content has no row for (a damaged or a foreign
+// file), written by the game's own save code over a returning player's files, the catnip in
+// stock changed too so that the test sees the rest of the file kept.
+void GiveTheRoomAThemeTheContentLacks(int theme, int catPowder) {
+    UserFileRecords records;
+    bool loaded = false, saved = false;
+    SaveData::Init();
+    SaveData::LoadUserDataAsync(
+        records, [&](Source) { return !records.userData.Data().roomDatas.empty(); },
+        [&](bool ok, Source) { loaded = ok; });
+    SaveData::WaitForJobs();
+    ASSERT_TRUE(loaded);
+    records.userData.Data().roomDatas.at(0)->roomDataId = theme;
+    records.userData.Data().roomDatas.at(0)->roomPatternIds = {9999, 9999, 9999};  // that theme's
+    records.userData.Data().catPowder = catPowder;
+    SaveData::SaveUserDataAsync(records, [&](bool ok) { saved = ok; });
+    SaveData::WaitForJobs();
+    ASSERT_TRUE(saved);
+}
+
+// The room of such a save loads with the first theme instead of asking for a scene that does not
+// exist for ever: the player reads once that the saved theme is not in the game, the log names
+// the room, and the rest of the save (the cat, the catnip) is kept.
+TEST_F(TitleFlowTest, ARoomThemeTheContentLacksLoadsTheFirstThemeAndKeepsTheRest) {
+    WriteReturningPlayer(1000000);
+    GiveTheRoomAThemeTheContentLacks(99, 7);
+    SetHour(7);
+    BootPlayer player;
+    BootPlayer::Boot();
+    std::ostringstream out, err;
+    UIConsole console(out, [&player] { player.Frame(); });
+    const std::string script = std::string(kReturningPlayerThroughTheTitle) +
+        "expect-logged 1 \"room: Free\"\n"
+        "expect-said 1 \"" + UserData::kRoomThemeMended + "\"\n"
+        "expect-logged 1 \"room 0 has the room theme 99, which the content lacks; it takes the first theme (1)\"\n"
+        "expect-logged 0 \"No room theme row\"\n";
+    ASSERT_EQ(console.RunText(script, err), 0) << err.str() << out.str();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "room01A_morning");
+    RoomDataAccessorPtr room = UserData::GetRoomData(0);
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->roomDataId, DEFAULT_ROOM_ID);
+    EXPECT_EQ(room->roomPatternIds, RoomDataAccessor().roomPatternIds);  // the first theme's defaults
+    ASSERT_TRUE(room->InRoomAnimalData());
+    EXPECT_EQ(room->InRoomAnimalData()->Data().name, "Mike");
+    EXPECT_EQ(UserData::GetUserData().Data().catPowder, 7);
 }
 
 }  // namespace

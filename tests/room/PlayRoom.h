@@ -17,6 +17,7 @@
 #include "room/MenuController.h"
 #include "room/RoomController.h"
 #include "room/RoomFSM.h"
+#include "save/SaveData.h"
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 
@@ -34,6 +35,9 @@ struct PlayRoom {
         using namespace Morvane;
         engine::Random::InitState(11);
         BootStaticData();
+        // The saves are written (into the test's own folders): a save that could not be written
+        // would stay reserved and be taken again at the next save point, counted twice.
+        SaveData::Init();
         pet = UserData::AddAnimalData(-1);
         pet->Data().SetDefault();
         pet->Data().SetPersonalData("Mike", animal, 0, 1, Sex::Female, AnimalCharacter{}, AnimalCharacterDetail{},

@@ -1,6 +1,7 @@
 // Saving through the facade: the lock, reserved saves at the next menu change, immediate saves
 // with the indicator events, and the indicator itself.
 #include <cmath>
+#include <filesystem>
 
 #include "core/EventNotifier.h"
 #include "engine/Engine.h"
@@ -33,6 +34,14 @@ struct AutoSave : UserDataTest {
                                    }));
     }
     static bool FileWritten() { return SaveData::ExistsUserDataFile(); }
+    // The written file loaded back into the facade; true when it loaded with a room.
+    static bool LoadWritten() {
+        bool loaded = false;
+        UserData::LoadAsync([](SaveData::UserDataLoadSource) { return !UserData::GetUserData().GetRoomDatas().empty(); },
+                            [&](bool ok, SaveData::UserDataLoadSource) { loaded = ok; });
+        SaveData::WaitForJobs();
+        return loaded;
+    }
 };
 
 }  // namespace
@@ -78,14 +87,51 @@ TEST_F(AutoSave, AReservedSaveIsWrittenAtTheNextMenuChange) {
     // The written file loads back; the load clears a reserve made in between.
     UserData::Init();
     UserData::ReserveAutoSave();
-    bool loaded = false;
-    UserData::LoadAsync([](SaveData::UserDataLoadSource) { return !UserData::GetUserData().GetRoomDatas().empty(); },
-                        [&](bool ok, SaveData::UserDataLoadSource) { loaded = ok; });
-    SaveData::WaitForJobs();
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(LoadWritten());
     EXPECT_FALSE(UserData::IsReservedAutoSave());
     ASSERT_EQ(UserData::GetFoodDataList().size(), 1u);
     EXPECT_EQ(UserData::GetFoodDataList()[0], FoodSaveData(8, 3, 0));
+}
+
+// A save the device refuses (here a folder stands where the main file goes) is not dropped: it
+// stays reserved, the next save point writes it once the device takes it again, and the file
+// then holds what was bought before the refusal.
+TEST_F(AutoSave, ARefusedSaveStaysReservedAndTheNextSavePointWritesIt) {
+    FirstPet();
+    UserData::SetFoodData(FoodSaveData(8, 3, 0));
+    const std::string mainFile = SaveData::GetUserDataFilePath();
+    std::filesystem::create_directories(mainFile + "/blocked");
+    UserData::DoReserveAutoSave();  // the room's menu opens: the save is refused
+    SaveData::WaitForJobs();
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "finish"}));
+    EXPECT_FALSE(FileWritten());
+    EXPECT_TRUE(UserData::IsReservedAutoSave());
+
+    UserData::DoReserveAutoSave();  // refused again: still reserved
+    SaveData::WaitForJobs();
+    EXPECT_TRUE(UserData::IsReservedAutoSave());
+
+    std::filesystem::remove_all(mainFile);  // the device takes saves again
+    UserData::DoReserveAutoSave();
+    SaveData::WaitForJobs();
+    EXPECT_TRUE(std::filesystem::is_regular_file(mainFile));
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveData::GetUserDataMirrorFilePath()));
+    EXPECT_FALSE(UserData::IsReservedAutoSave());
+
+    UserData::Init();
+    ASSERT_TRUE(LoadWritten());
+    ASSERT_EQ(UserData::GetFoodDataList().size(), 1u);
+    EXPECT_EQ(UserData::GetFoodDataList()[0], FoodSaveData(8, 3, 0));
+}
+
+// A save asked for at once (leaving a walk, a kennel's hand-over) that is refused is reserved too.
+TEST_F(AutoSave, ARefusedImmediateSaveIsReservedForTheNextSavePoint) {
+    FirstPet();
+    std::filesystem::create_directories(SaveData::GetUserDataFilePath() + "/blocked");
+    UserData::DoAutoSave();
+    EXPECT_FALSE(UserData::IsReservedAutoSave());  // cleared while it is being written
+    SaveData::WaitForJobs();
+    EXPECT_TRUE(UserData::IsReservedAutoSave());
 }
 
 TEST_F(AutoSave, AFailedSaveStillRaisesTheFinishEvent) {

@@ -14,6 +14,15 @@ namespace {
 
 UserSaveData& Player() { return UserData::GetUserData().Data(); }
 
+// Clears the reserve without writing: no save thread runs here, and a save that cannot be
+// written would stay reserved.
+void ClearReserve() {
+    UserData::LockSave();
+    UserData::DoAutoSave();
+    UserData::UnlockSave();
+    ASSERT_FALSE(UserData::IsReservedAutoSave());
+}
+
 }  // namespace
 
 struct Facade : UserDataTest {
@@ -58,7 +67,7 @@ TEST_F(Facade, MoneyTicketsPowderAndPlayerExpStopAtTheirCaps) {
     EXPECT_EQ(Player().catPowder, 999);
 
     Player().playerTargetExp = 4650;
-    UserData::DoAutoSave();  // clears the reserve
+    ClearReserve();
     EXPECT_EQ(user.AddPlayerPoint(10), 0);
     EXPECT_EQ(Player().playerTargetExp, 4650);
     EXPECT_FALSE(UserData::IsReservedAutoSave());
@@ -86,7 +95,7 @@ TEST_F(Facade, CapsReachedExactlyKeepTheWholeGain) {
     };
     for (const Case& c : cases) {
         c.field = c.start;
-        UserData::DoAutoSave();  // clears the reserve
+        ClearReserve();
         EXPECT_EQ(c.add(), c.gain) << c.name;
         EXPECT_EQ(c.field, c.cap) << c.name;
         EXPECT_TRUE(UserData::IsReservedAutoSave()) << c.name;

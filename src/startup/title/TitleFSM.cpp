@@ -331,6 +331,7 @@ void TitleFSM::OnUserDataReady() {
     UserData::KeepTimeSnapShot();
     isOpenScreenSetting = false;
     _saveDataStat = SaveDataStat::Finished;
+    UserData::MendRoomThemes();
     // Bring the pets up to date for the time away (seconds to whole minutes, -1 gives 0).
     const int64_t previous = UserData::DiffTimeSnapShotPreviousPlay() / 60;
     const int64_t sinceStart = UserData::DiffTimeSnapShot() / 60;
