@@ -163,6 +163,20 @@ rm -rf $d; exit $bad")
 set_tests_properties(transfer_service_refuses_what_it_cannot_serve PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
 
 
+# One service a port: a second transfer_service on a port the first listens on says so in one
+# line and exits 1 (rather than listening beside it, sharing its requests); the first serves on.
+add_test(NAME transfer_service_refuses_a_port_in_use
+         COMMAND sh -c "d=$(mktemp -d); t=$<TARGET_FILE:transfer_service>; bad=0; \
+{ $t --port 0 --port-file $d/port > $d/first 2>&1 & } ; first=$!; \
+i=0; while [ ! -s $d/port ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; port=$(cat $d/port); \
+timeout 20 $t --port $port > $d/out 2> $d/err; rc=$?; cat $d/err; \
+if [ $rc != 1 ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || \
+! grep -qx \"transfer_service: cannot listen on 127.0.0.1:$port: Address already in use\" $d/err; then \
+echo \"FAILED: a second service on port $port (exit $rc)\"; bad=1; fi; \
+if ! kill -0 $first 2> /dev/null; then cat $d/first; echo 'FAILED: the first service ended'; bad=1; fi; \
+kill $first; wait $first; rm -rf $d; exit $bad")
+set_tests_properties(transfer_service_refuses_a_port_in_use PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+
 # `demo` on a content server it cannot reach (no endpoint at all, a host no name resolves to):
 # the screen with the game's own retry dialog is printed, one line on stderr says the server
 # cannot be reached and why, and the demo ends with exit code 1 instead of answering the retry
