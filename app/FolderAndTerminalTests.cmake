@@ -58,6 +58,56 @@ if [ \"$(cksum < ${USER_FILE})\" = \"$saved\" ]; then echo 'FAILED: --replace ke
 rm -rf $d; exit $bad")
 set_tests_properties(prepared_save_replaces_a_save_only_when_told PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
 
+# prepared_save refuses a value its option does not take in one line naming the value and what
+# the option takes (the content's rows decide the ids), exit 2, no save written; an unknown
+# option is named, with the usage. The ends of each range are taken.
+add_test(NAME prepared_save_refuses_values_it_does_not_take
+         COMMAND sh -c "d=$(mktemp -d); p=$<TARGET_FILE:prepared_save>; bad=0; \
+check() { want=$1; shift; HOME=$d/home XDG_DATA_HOME= $p \"$@\" > $d/out 2> $d/err; rc=$?; cat $d/err; \
+if [ $rc != 2 ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || ! grep -qF -- \"prepared_save: $want\" $d/err || \
+[ -e $d/home/.local/share/fennigo/persistent/SaveData ]; then echo \"FAILED: prepared_save $* (exit $rc)\"; bad=1; fi; rm -rf $d/home; }; \
+points='--points takes a number of points from 0 to 9999999'; \
+check \"$points, not 'abc'\" --points abc; check \"$points, not '-5'\" --points -5; check \"$points, not '10000000'\" --points 10000000; \
+check \"--points needs a number of points from 0 to 9999999\" --shops --points; \
+check \"--clean takes a cleanliness from 0 to 1, not '2'\" --clean 2; check \"--clean takes a cleanliness from 0 to 1, not 'nan'\" --clean nan; \
+check \"--theme takes a room theme id of the content (1 to 12), not '99'\" --theme 99; \
+check \"--theme takes a room theme id of the content (1 to 12), not 'abc'\" --theme abc; \
+check \"--releases takes release flags (a sum of ContentReleaseFlag bits) from 0 to 524287, not '-1'\" --releases -1; \
+interiors='--interiors takes ID,... for at most 4 slots (each ID -1 for an empty slot or a large interior of the content: 1 to 15, 23, 24)'; \
+check \"$interiors, not 'a,b'\" --interiors a,b; check \"$interiors, not '999'\" --interiors 999; \
+check \"$interiors, not '16'\" --interiors 16; check \"$interiors, not '5,5,5,5,5,5,5,5,5'\" --interiors 5,5,5,5,5,5,5,5,5; \
+check \"--catnip takes SLOT,... (each SLOT from 0 to 3), not '99'\" --catnip 99; \
+check \"--player-points takes a number of owner points from 0 to 4650, not 'x'\" --player-points x; \
+check \"--player-points takes a number of owner points from 0 to 4650, not '99999999'\" --player-points 99999999; \
+check \"--cat-powder takes a catnip stock from 0 to 999, not '1000'\" --cat-powder 1000; \
+check \"--disc-game takes a disc-competition level from 0 to 5, not '6'\" --disc-game 6; \
+check \"--throw-toy takes ID:COUNT:DURABILITY (ID a throw toy of the content: 1 to 10; COUNT from 0 to 99; DURABILITY from 0 to that of a new one), not '1:1:11'\" --throw-toy 1:1:11; \
+check \"--disc takes ID:COUNT:DURABILITY (ID a disc of the content: 1 to 16, 21 to 25; COUNT from 0 to 99; DURABILITY from 0 to that of a new one), not '17:1:1'\" --disc 17:1:1; \
+check \"--food takes ID:COUNT (ID a food of the content: 1 to 12, 101 to 106; COUNT from 0 to 99), not '1:100'\" --food 1:100; \
+check \"unknown option '--bogus' (usage: prepared_save [--new-day]\" --bogus; \
+HOME=$d/home XDG_DATA_HOME= $p --points 9999999 --player-points 4650 --cat-powder 999 --disc-game 5 --releases 524287 --clean 0 \
+--theme 12 --interiors 24,-1,23,1 --catnip 0,3 --food 106:99 --disc 25:99:0 > $d/out 2> $d/err; rc=$?; cat $d/err; \
+if [ $rc != 0 ] || [ -s $d/err ] || [ ! -s $d/home/.local/share/fennigo/persistent/SaveData/0.save ]; then echo \"FAILED: the ends of the ranges (exit $rc)\"; bad=1; fi; \
+rm -rf $d; exit $bad")
+set_tests_properties(prepared_save_refuses_values_it_does_not_take PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+
+# Without its built-in content (the build folder moved since the build, its content not packed),
+# `demo`, `run`, `play` and prepared_save say in one line which folder is missing and exit 2,
+# never booting to an empty screen: nothing on stdout, no save. The streaming assets are hidden
+# under an empty folder in a mount namespace of the test's own; where the system allows none, the
+# test is skipped.
+add_test(NAME fennigo_without_its_content_says_which_folder_is_missing
+         COMMAND sh -c "unshare -rm true 2> /dev/null || { echo 'no mount namespace for an unprivileged user here'; exit 77; }; \
+d=$(mktemp -d); mkdir $d/empty; f=$<TARGET_FILE:fennigo>; bad=0; \
+check() { unshare -rm sh -c \"mount --bind $d/empty ${FENNIGO_STREAMING_ASSETS} && HOME=$d/home XDG_DATA_HOME= TMPDIR=$d timeout 300 $*\" \
+< /dev/null > $d/out 2> $d/err; rc=$?; cat $d/err; \
+if [ $rc != 2 ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || ! grep -qF \"built-in content is missing: there is no ${FENNIGO_STREAMING_ASSETS}/AssetBundles (\" $d/err || \
+[ -e $d/home/.local/share/fennigo/persistent/SaveData ]; then echo \"FAILED: $* (exit $rc)\"; bad=1; fi; }; \
+check $f demo; check $f run ${SCRIPTS}/room-free.txt; check $f play; check $<TARGET_FILE:prepared_save>; \
+rm -rf $d; exit $bad")
+set_tests_properties(fennigo_without_its_content_says_which_folder_is_missing PROPERTIES SKIP_RETURN_CODE 77
+    FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
+
 # Every usage error is one line on stderr that names what is wrong, and exit code 2.
 add_test(NAME fennigo_usage_error_lines
          COMMAND sh -c "d=$(mktemp -d); f=$<TARGET_FILE:fennigo>; bad=0; \
@@ -198,6 +248,20 @@ if ! grep -qx \"transfer service on http://127.0.0.1:$(cat $d/port)/\" $d/out; t
 rm -rf $d; exit $bad")
 set_tests_properties(transfer_service_refuses_what_it_cannot_serve PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
 
+
+# One service a port: a second transfer_service on a port the first listens on says so in one
+# line and exits 1 (rather than listening beside it, sharing its requests); the first serves on.
+add_test(NAME transfer_service_refuses_a_port_in_use
+         COMMAND sh -c "d=$(mktemp -d); t=$<TARGET_FILE:transfer_service>; bad=0; \
+{ $t --port 0 --port-file $d/port > $d/first 2>&1 & } ; first=$!; \
+i=0; while [ ! -s $d/port ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; port=$(cat $d/port); \
+timeout 20 $t --port $port > $d/out 2> $d/err; rc=$?; cat $d/err; \
+if [ $rc != 1 ] || [ -s $d/out ] || [ $(wc -l < $d/err) != 1 ] || \
+! grep -qx \"transfer_service: cannot listen on 127.0.0.1:$port: Address already in use\" $d/err; then \
+echo \"FAILED: a second service on port $port (exit $rc)\"; bad=1; fi; \
+if ! kill -0 $first 2> /dev/null; then cat $d/first; echo 'FAILED: the first service ended'; bad=1; fi; \
+kill $first; wait $first; rm -rf $d; exit $bad")
+set_tests_properties(transfer_service_refuses_a_port_in_use PROPERTIES FAIL_REGULAR_EXPRESSION "FAILED|Sanitizer|runtime error")
 
 # `demo` on a content server it cannot reach (no endpoint at all, a host no name resolves to):
 # the screen with the game's own retry dialog is printed, one line on stderr says the server

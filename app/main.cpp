@@ -12,6 +12,7 @@
 #include "Demo.h"
 #include "DownloadDemo.h"
 #include "ExitSignals.h"
+#include "content/AssetBundleLoader.h"
 #include "debug/BootPlayer.h"
 #include "engine/FolderLock.h"
 #include "engine/Paths.h"
@@ -97,6 +98,11 @@ int Main(int argc, char** argv) {
     if (command != "demo" && command != "run" && command != "play") return usage("unknown command '" + command + "'");
     if (command == "run" && argc < 3) return usage("run needs a script");
     if (command != "run" && argc > 2) return usage("'" + std::string(argv[2]) + "' is a word too many after " + command);
+    // Without its built-in content the game would boot to an empty screen and wait there.
+    if (const std::string missing = Morvane::AssetBundleLoader::MissingBuiltInContent(); !missing.empty()) {
+        std::fprintf(stderr, "fennigo: %s\n", missing.c_str());
+        return 2;
+    }
     if (command == "demo") {
         // A signal ends the demo between frames, its folder removed, as the end of the demo does.
         app::CatchExitSignals();

@@ -14,11 +14,13 @@
 #include "scene/SceneManagement.h"
 #include "debug/BootPlayer.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Paths.h"
 #include "engine/assets/Package.h"
+#include "progress/ResolutionSettings.h"
 #include "save/SaveData.h"
 #include "save/SystemData.h"
 #include "save/UserData.h"
@@ -116,6 +118,9 @@ size_t OpenPackages(const std::vector<std::string>& files) {
 void BM_ReadSavesAndOpenPackages(benchmark::State& state) {
     Player();
     SaveData::Init();
+    // The loaded system record applies its screen settings, as at a boot, to the instance the
+    // boot's settings template makes.
+    engine::GameObject::Create("ResolutionSettings")->AddComponent<ResolutionSettings>();
     const std::string folder = engine::Paths::StreamingAssetsPath() + AssetBundleLoader::kSourceDirectory;
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

@@ -1,6 +1,6 @@
-// Content download throughput: a boot pass fetching 50 packages (1-5 MB each, 150 MB in all) from
-// a loopback server through the game's transfer (five workers, size and MD5 checks, writes),
-// next to curl fetching the same files with --parallel (at most 5 at once). The files are made
+// Content download throughput: a boot pass fetching 50 packages (1-5 MB each, 150 MB in all) and
+// the small shader package from a loopback server through the game's transfer (five workers, size
+// and MD5 checks, writes), next to curl fetching the same files with --parallel (at most 5 at once). The files are made
 // at start in a temporary folder; the ratio game / curl is printed.
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "engine/Paths.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
+#include "startup/GameRegistration.h"
 
 namespace fs = std::filesystem;
 
@@ -45,18 +47,20 @@ void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The server folder: 50 packages with their catalog and terms.
+// A package of the build's own content server.
+std::string BuiltServerPackage(const std::string& name) {
+    const fs::path platform = fs::path(engine::Paths::StreamingAssetsPath()).parent_path() / "content_server" /
+                              "fennigo-content" / "dev" / "MorvaneSPClientCat" / "Android";
+    std::ifstream in(platform / "AssetBundle" / "1.0.0" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The server folder: 50 packages with their catalog and terms, and the shader package every
+// boot loads once its download is done, as the game's server has it.
 Content MakeContent(const fs::path& root) {
     Content c{root, {}, 0};
-    std::mt19937_64 random(7);
     nlohmann::json records = nlohmann::json::array(), terms = nlohmann::json::array();
-    for (int i = 0; i < kPackages; ++i) {
-        const std::string path = "bench/p" + std::to_string(100 + i);
-        std::string bytes(1'000'000 + random() % 4'000'000, '\0');
-        for (size_t k = 0; k + 8 <= bytes.size(); k += 8) {
-            const std::uint64_t v = random();
-            std::memcpy(&bytes[k], &v, 8);
-        }
+    auto serve = [&](const std::string& path, const std::string& bytes) {
         unsigned char digest[16];
         unsigned int length = 0;
         EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
@@ -66,7 +70,17 @@ Content MakeContent(const fs::path& root) {
         Write(root / kPlatform / "AssetBundle" / "1" / path, bytes);
         c.urls.push_back(std::string(kPlatform) + "/AssetBundle/1/" + path);
         c.totalBytes += bytes.size();
+    };
+    std::mt19937_64 random(7);
+    for (int i = 0; i < kPackages; ++i) {
+        std::string bytes(1'000'000 + random() % 4'000'000, '\0');
+        for (size_t k = 0; k + 8 <= bytes.size(); k += 8) {
+            const std::uint64_t v = random();
+            std::memcpy(&bytes[k], &v, 8);
+        }
+        serve("bench/p" + std::to_string(100 + i), bytes);
     }
+    serve("preload_shaders", BuiltServerPackage("preload_shaders"));
     Write(root / kPlatform / "Catalog/1/catalog.json", nlohmann::json{{"_version", "1"}, {"_records", records}}.dump());
     Write(root / kPlatform / "Catalog/1/terms.json", nlohmann::json{{"_terms", terms}}.dump());
     Write(root / kPlatform / "RemoteParameters/parameters.csv", "ASSET_CDN_ENABLE,false\n");
@@ -90,6 +104,7 @@ double GameDownload(const fs::path& work, const std::string& endpoint) {
     engine::Settings::Set("content_server.project", "Proj");
     engine::Storage::SetAvailableBytes(std::int64_t(64) << 30);
     engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    Morvane::RegisterGameTypes();  // the end of the download starts the title
     Morvane::AssetBundleLoader::Init();
     if (auto table = Morvane::AssetBundleLoader::LoadAsset<engine::TableAsset>("text_param_builtin", "TextParam")) {
         Morvane::TextParamSO texts;
@@ -156,7 +171,7 @@ void BM_GameDownload(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["MBps"] = served.MegaBytes() / seconds;
-    state.counters["packages"] = kPackages;
+    state.counters["packages"] = static_cast<double>(served.content.urls.size());
     engine::Engine::Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <tuple>
 
 #include "content/KeptBehaviour.h"
@@ -49,6 +50,17 @@ void AssetBundleLoader::Init() {
     AssetBundleManager::SyncInitialize();
     S().isLoadedManifest = true;
     Instance();
+}
+
+std::string AssetBundleLoader::MissingBuiltInContent() {
+    const std::filesystem::path manifest =
+        engine::Paths::StreamingAssetsPath() + kSourceDirectory + AssetBundleManager::kPlatformName;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(manifest, ec)) return {};
+    std::filesystem::path missing = manifest;
+    while (missing.has_relative_path() && !std::filesystem::exists(missing.parent_path(), ec)) missing = missing.parent_path();
+    return "the game's built-in content is missing: there is no " + missing.string() + " (its manifest is looked for at " +
+           manifest.string() + "; was the build folder moved, or its content not packed?)";
 }
 
 AssetBundleLoader* AssetBundleLoader::Instance() { return KeptBehaviour(S()._loader, kObjectName); }

@@ -27,6 +27,10 @@ public:
 
     // Sets the built-in folder, loads the manifest at once and creates the loader object.
     static void Init();
+    // Empty while the built-in packages' manifest is in the streaming assets; otherwise one
+    // sentence naming the highest folder (or the file) missing on its way, for the terminal: a
+    // build folder moved after the build, or content never packed, leaves the game nothing to show.
+    static std::string MissingBuiltInContent();
     // The loader behaviour on its kept object (made on first use when Init has not run).
     static AssetBundleLoader* Instance();
 

@@ -16,6 +16,7 @@
 // `lateAnswer`, the reply itself as usual), refuse every upload with
 // an application error until told otherwise, and read the raw form bodies it received.
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -64,6 +65,12 @@ public:
                 Handle(name, body, res);
             });
         }
+        // One service a port: the library's own socket options share the port (SO_REUSEPORT), and
+        // a second service would listen beside the first, each taking some of the requests.
+        _server.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        });
         _port = port > 0 && _server.bind_to_port("127.0.0.1", port) ? port : port > 0 ? -1 : _server.bind_to_any_port("127.0.0.1");
         if (_port < 0) return;
         _thread = std::thread([this] { _server.listen_after_bind(); });

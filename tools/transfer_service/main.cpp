@@ -8,9 +8,13 @@
 // cat-migration-complete) fail, in the order given: KIND is 500, dropped, malformed, empty,
 // wrong-echo, not-found or late (answered after --late-ms, 3000 by default). It serves until it
 // is sent SIGINT or SIGTERM. An unknown option or a value out of its range is refused in one line
-// naming it (exit 2), a port file that cannot be written too (exit 1).
+// naming it (exit 2); a port already in use, a port file that cannot be written too (exit 1).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -22,31 +26,19 @@
 #include <utility>
 #include <vector>
 
+#include "options/OptionValue.h"
 #include "transfer_service/TransferService.h"
 
 namespace {
+using tooloptions::WholeNumber;
 using transferservice::Fault;
 
 constexpr const char* kUsage =
     "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N] [--code-lifetime-ms N] "
     "[--upload-error N] [--fault FUNCTION:KIND]... [--late-ms N]";
 
-// A refusal is one line on stderr naming what is wrong (an unknown option with the usage); exit
-// code 2.
 int Refuse(const std::string& why, bool withUsage = false) {
-    std::cerr << "transfer_service: " << why;
-    if (withUsage) std::cerr << " (" << kUsage << ")";
-    std::cerr << "\n";
-    return 2;
-}
-
-// The whole of `text` as a whole number from `least` to `most`; none otherwise ("abc", "12x", "").
-std::optional<long long> WholeNumber(const std::string& text, long long least, long long most) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < least || value > most) return std::nullopt;
-    return value;
+    return tooloptions::Refuse("transfer_service", why, withUsage ? kUsage : nullptr);
 }
 
 // FUNCTION:KIND of --fault; none when either part is unknown.
@@ -63,6 +55,22 @@ std::optional<std::pair<std::string, Fault>> ParseFault(const std::string& text)
     for (const auto& [name, fault] : kinds)
         if (known && kind == name) return std::make_pair(function, fault);
     return std::nullopt;
+}
+// Why 127.0.0.1:`port` cannot be listened on, as the system says it (": Address already in use"),
+// found by trying it once more; empty when that try succeeds.
+std::string ListenRefusal(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0) return std::string(": ") + std::strerror(errno);
+    const int yes = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool listens = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && listen(probe, 1) == 0;
+    const int error = errno;
+    close(probe);
+    return listens ? std::string() : std::string(": ") + std::strerror(error);
 }
 }  // namespace
 
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // the server's threads inherit the mask
     transferservice::TransferService service(options, port);
     if (!service.Running()) {
-        std::cerr << "transfer_service: cannot listen on 127.0.0.1:" << port << "\n";
+        std::cerr << "transfer_service: cannot listen on 127.0.0.1:" << port << ListenRefusal(port) << "\n";
         return 1;
     }
     for (const auto& [function, fault] : faults) service.AddFault(function, fault);
