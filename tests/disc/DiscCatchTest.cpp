@@ -1,7 +1,8 @@
 // A dog playing disc on a field of its own, thrown to by the computer thrower of the competition's
 // template (random power, side angle and curve): every throw the success lottery lets through is
 // caught in the air, every failed one is struck away, at every frame rate the game runs at, and
-// the share of catches follows the lottery.
+// the share of catches follows the lottery. Around it: where the chase can reach, when the
+// computer thrower counts as ready, and the line each throw is logged with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "disc/FlyingDiskManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/MathUtil.h"
@@ -439,3 +441,73 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, DiscChaseReach,
                          [](const testing::TestParamInfo<std::tuple<float, ReachCase>>& info) {
                              return std::to_string(static_cast<int>(std::get<0>(info.param))) + "fps_" + std::get<1>(info.param).name;
                          });
+
+// A computer thrower is counted ready (the competition's countdown waits for that) only once its
+// first disc is in its hand: while that disc's load is held back it is not, and when the load
+// arrives it holds the disc.
+TEST(DiscComputerThrower, IsReadyOnlyOnceItsFirstDiscIsInItsHand) {
+    DiscField field(1.0f / 60.0f);
+    ASSERT_TRUE(field.manager && field.thrower && field.dog) << "the competition template or the dog did not load";
+    FlyingDiskManager* manager = field.manager;
+    manager->SetEnemyParameter(nullptr, 3);
+    manager->SetGameDiskIds({1, 2, 3});
+    manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
+    manager->StartFlyingDisk(true, nullptr, nullptr);
+    ASSERT_TRUE(field.Until([manager] { return manager->IsReadyStart(); }, 600));
+    auto inHand = [&field] {
+        const CatchObjectToy* disc = field.thrower->CurrentToy();
+        return disc && disc->IsCatchedMine(field.thrower->HoldPoint());
+    };
+    AssetBundleLoader::HoldDeliveries(true);
+    manager->SetGameTutiroal(false);  // the rules are read: the thrower starts and draws its first disc
+    int readyEmptyHanded = 0, ready = 0;
+    for (int i = 0; i < 120; ++i) {
+        engine::Engine::Tick(field.frame);
+        ready += manager->IsThrowerPrepared();
+        readyEmptyHanded += manager->IsThrowerPrepared() && !inHand();
+    }
+    EXPECT_EQ(ready, 0) << "ready while its first disc's load is held back";
+    AssetBundleLoader::HoldDeliveries(false);
+    ASSERT_TRUE(field.Until([manager] { return manager->IsThrowerPrepared(); }, 600)) << "never ready";
+    EXPECT_TRUE(inHand()) << "ready without its disc in its hand";
+    EXPECT_EQ(readyEmptyHanded, 0);
+}
+
+// The log line a throw ends with: a disc the dog holds while the lottery's grade stands is caught
+// at its caught distance; one it picked up from the ground (the grade lost on landing) is not;
+// one it does not hold is not caught, or out of the chase's reach when its catch point was.
+struct ThrowLog : CatchToyPlayer_FlyingDisk {
+    using CatchToyPlayer_FlyingDisk::LogThrowOutcome;
+};
+
+TEST(DiscThrowLog, ACatchIsLoggedOnlyForADiscTheDogHoldsWithItsGradeStanding) {
+    const struct {
+        const char* name;
+        bool held, landed, outOfReach;
+        const char* line;
+    } cases[] = {
+        {"caught in the air", true, false, false, "disc play: throw graded SUCCESS, fair, caught at "},
+        {"picked up from the ground", true, true, false, "disc play: throw graded SUCCESS, fair, not caught"},
+        {"not held", false, false, false, "disc play: throw graded SUCCESS, fair, not caught"},
+        {"not held, out of reach", false, false, true, "disc play: throw graded SUCCESS, fair, out of the chase's reach"},
+    };
+    DiscField field(1.0f / 60.0f);
+    CatchToyAnimal_FlyingDisk* move = SettleDog(field);
+    ASSERT_NE(move, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform* dog = field.dog->transform();
+        CatchObjectToy_FlyingDisk* disc = field.ThrowDisc(dog->position() + glm::vec3(0.0f, 1.2f, 0.0f), dog->forward(), 4.0f);
+        move->DecideCatchToy(disc, nullptr, [](engine::GameObject*, bool) {});
+        if (c.landed) disc->CatchFailed();
+        if (c.held) move->DoCatchedObject();
+        ASSERT_EQ(move->HoldsToy(), c.held);
+        engine::LogCapture log;
+        ThrowLog::LogThrowOutcome(*disc, Result::SUCCESS, move, c.outOfReach);
+        EXPECT_EQ(log.Count("disc play: throw graded"), 1);
+        EXPECT_EQ(log.Count(c.line), 1) << "the line is not \"" << c.line << "...\"";
+        move->DoReleaseObject();
+        engine::Object::Destroy(disc->gameObject());
+        engine::Engine::Tick(field.frame);
+    }
+}
