@@ -120,6 +120,10 @@ engine::Routine CatchToyPlayer_FlyingDisk::ThrowAndWait(engine::Ref<engine::Game
         wait->waiting = false;
     });
     const CatchObjectToy::RESULTTYPE graded = toy ? toy->ResultType() : CatchObjectToy::RESULTTYPE::FAILED;
+    // Whether the chasing dog, where it stands as the disc leaves the hand, can reach the catch point in time.
+    auto* disc = dynamic_cast<CatchObjectToy_FlyingDisk*>(toy.get());
+    const CatchToyAnimal_FlyingDisk* chaser = _flyingDiskManager->CurrentAnimal();
+    const bool outOfReach = disc && chaser && !chaser->ChaseReaches(*disc);
     if (_toyHUD) _toyHUD->SetThrowMode();
     float deadline = 0.0f;
     while (wait->waiting && toy) {
@@ -133,16 +137,20 @@ engine::Routine CatchToyPlayer_FlyingDisk::ThrowAndWait(engine::Ref<engine::Game
         co_await engine::NextFrame();
     }
     returned = wait->returned;
-    if (toy) LogThrowOutcome(*toy, graded, FlyingDiskManager::DiscMove(returned.get()));
+    if (toy) LogThrowOutcome(*toy, graded, FlyingDiskManager::DiscMove(returned.get()), outOfReach);
 }
 
-void CatchToyPlayer_FlyingDisk::LogThrowOutcome(CatchObjectToy& toy, CatchObjectToy::RESULTTYPE graded, CatchToyAnimal* pet) {
+void CatchToyPlayer_FlyingDisk::LogThrowOutcome(CatchObjectToy& toy, CatchObjectToy::RESULTTYPE graded, CatchToyAnimal* pet,
+                                                bool outOfReach) {
     static constexpr const char* GRADES[] = {"EXCELLENT", "SUCCESS", "FAILED"};
     // A catch is the dog's own while the lottery's grade stands (a disc picked up from the ground
     // has lost it).
     const bool caught = pet && pet->HoldsToy() && toy.ResultType() != CatchObjectToy::RESULTTYPE::FAILED;
+    const std::string outcome = caught       ? "caught at " + DiscMenuController::FormatDistance(toy.GetCatchedRange())
+                                : outOfReach ? "out of the chase's reach"
+                                             : "not caught";
     engine::Log::Info(std::string("disc play: throw graded ") + GRADES[static_cast<int>(graded)] + (toy.IsFoul() ? ", foul, " : ", fair, ") +
-                      (caught ? "caught at " + DiscMenuController::FormatDistance(toy.GetCatchedRange()) : std::string("not caught")));
+                      outcome);
 }
 
 engine::Routine CatchToyPlayer_FlyingDisk::OnFoulProcess() {

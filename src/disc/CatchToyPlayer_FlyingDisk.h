@@ -61,8 +61,9 @@ protected:
     // Hands the throw to the manager and waits while a dog holds the disc, until the dog is back
     // (`returned`), a foul, or CollectTime seconds after the disc came to the ground.
     engine::Routine ThrowAndWait(engine::Ref<engine::GameObject>& returned);
-    // One log line per throw: the lottery's grade, whether it fouled, and whether the dog caught it.
-    static void LogThrowOutcome(CatchObjectToy& toy, CatchObjectToy::RESULTTYPE graded, CatchToyAnimal* pet);
+    // One log line per throw: the lottery's grade, whether it fouled, and whether the dog caught
+    // it, or could not have (`outOfReach`: the catch point lay beyond the chase's reach).
+    static void LogThrowOutcome(CatchObjectToy& toy, CatchObjectToy::RESULTTYPE graded, CatchToyAnimal* pet, bool outOfReach);
     // The start of both throwers' wait: without a manager the next throw starts at once and
     // `thrown` is false; otherwise the current disc is thrown and waited for, and a disc no dog
     // holds is taken back (the foul's routine, else collected by force).

@@ -46,6 +46,17 @@ float CatchToyAnimal_FlyingDisk::CatchRunSpeed(float distance, float timeLeft) {
     return LimitFollowSpeed(distance / timeLeft);
 }
 
+bool CatchToyAnimal_FlyingDisk::ChaseReaches(const CatchObjectToy_FlyingDisk& disc) const {
+    const glm::vec3 body = transform()->position(), nose = GetCatchPosition(), point = disc.CatchPoint();
+    bool pounce = false;
+    const ShibaDogDatas::JumpData jump = JumpFor(point.y - body.y, pounce);
+    const float speedFactor = disc.GetFlySpeed() > 0.0f ? disc.GetFlySpeed() : 1.0f;
+    const float running = std::max(disc.TimeToCatchPoint() - jump.time / speedFactor, 0.0f) + engine::Time::deltaTime();
+    const float reach = MAX_FOLLOW_SPEED * running + (jump.range + JUMP_STRETCH) * WorldScale() + MOUTH_REACH_AHEAD +
+                        std::hypot(nose.x - body.x, nose.z - body.z);
+    return std::hypot(point.x - body.x, point.z - body.z) <= reach;
+}
+
 // ---- set-up and places
 
 void CatchToyAnimal_FlyingDisk::SetCatchToyAnimal(AnimalDataAccessorPtr accessor, int infoid, glm::vec3 basePosition) {
@@ -383,7 +394,7 @@ bool CatchToyAnimal_FlyingDisk::InReach(glm::vec3 disc, glm::vec3 mouth, glm::ve
     glm::vec3 f(forward.x, 0.0f, forward.z);
     const float lengths = range * glm::length(f);
     const float angle = lengths > 1e-6f ? glm::degrees(std::acos(std::clamp(glm::dot(v, f) / lengths, -1.0f, 1.0f))) : 0.0f;
-    const float reach = angle < 45.0f ? 0.4f : 0.2f;
+    const float reach = angle < 45.0f ? MOUTH_REACH_AHEAD : MOUTH_REACH_ASIDE;
     return range <= reach && std::abs(disc.y - mouth.y) <= 0.08f;
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr float BASE_CIRCLING_RANGE = 0.5f; // a pet this near a base it cannot steer into turns to it
     static constexpr float TAKE_OFF_MARGIN = 0.17f;    // the jump starts this much nearer than its reach
     static constexpr float JUMP_STRETCH = 0.4f;        // a jump reaches this much further for a catch point beyond it
+    static constexpr float MOUTH_REACH_AHEAD = 0.4f;   // the mouth takes a disc this near ahead of it
+    static constexpr float MOUTH_REACH_ASIDE = 0.2f;   // and this near beside or behind it
 
     std::function<void()> OnFailedCatch;
 
@@ -78,6 +80,11 @@ public:
     ShibaDogDatas::JumpData JumpFor(float height, bool& pounce) const;
     // A run speed that covers `distance` in `timeLeft` (the most when no time is left).
     static float CatchRunSpeed(float distance, float timeLeft);
+    // Whether the chase can bring the mouth to the flying disc's catch point in time from where
+    // the dog stands now: at most the top speed until the jump must start (a frame late at
+    // worst), then the jump's reach with its stretch, the mouth's reach and however the nose
+    // swings round as the dog turns. A throw beyond that is missed however the dog runs.
+    bool ChaseReaches(const CatchObjectToy_FlyingDisk& disc) const;
     // The mouth's height during a jump, above the pet's ground: the pose itself is not animated
     // here, so the mouth is carried from its rest height `rest` to the jump's catch height
     // `catchHeight`, which it reaches at the catch moment (`jumpTime`) and then keeps.

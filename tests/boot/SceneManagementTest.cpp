@@ -110,6 +110,10 @@ protected:
         if (ready) previous = ready;
         return ready;
     }
+    // Frames until `done` holds (the switch's loads given real time); false at the limit.
+    static bool RunUntil(const std::function<bool()>& done, int max = 400) {
+        return testsupport::FramesUntil(done, max, [] { engine::Engine::Tick(); });
+    }
     void RunFrames(int n) {
         for (int i = 0; i < n; ++i) {
             engine::Engine::Tick();
@@ -202,8 +206,10 @@ TEST_F(SceneSwitchTest, EachKindLoadsItsSceneAndControllerWithItsArgument) {
     // AR: no suffix, no controller object; the scene's own script reports ready.
     SceneManagement::SetSceneArg(std::string("left over"));
     SceneManagement::LoadARSceneScene();
-    RunFrames(60);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "ARScene");
+    ASSERT_TRUE(RunUntil([this] {
+        return engine::SceneManager::GetActiveScene().name() == "ARScene" &&
+               std::count(events.begin(), events.end(), Type::Scene_OnFinishedLoading) == 2;
+    })) << "the AR scene did not report ready";
     EXPECT_EQ(SceneManagement::CurrentSceneBundleName(), "scene_arscene");
     EXPECT_TRUE(SceneManagement::IsMaterialChange());  // unchanged by AR
     // The kennel and AR; the walk's and the disc competition's own set-ups (gone here) would raise
@@ -302,7 +308,7 @@ TEST_F(SceneSwitchTest, ASwitchAskedForWhileOneRunsWaitsAndTheLastRequestWins) {
     SceneManagement::LoadKennelScene(KennelController::SceneArg{true, {}});
     RunFrames(3);
     SceneManagement::LoadRoomScene(RoomController::SceneArg{false, true});  // replaced by the next one
-    RunFrames(15);  // the kennel switch is at "empty" by now
+    ASSERT_TRUE(RunUntil([this] { return !loaded.empty(); }));  // the kennel switch is at "empty"
     SceneManagement::LoadFlyingDiskScene();
     auto* kennel = RunUntilReady<KennelController>();
     ASSERT_TRUE(kennel);
@@ -321,8 +327,7 @@ TEST_F(SceneSwitchTest, AMissingTargetLeavesEmptyAndTheNextSwitchStillWorks) {
     SetHour(8);  // no morning kennel in the content
     engine::LogCapture log;
     SceneManagement::LoadKennelScene(std::any{});
-    RunFrames(80);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "scene_kennel_morning"));
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains(engine::LogLevel::Error, "scene_kennel_morning"); }));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "empty");
     EXPECT_FALSE(engine::GameObject::Find("KennelController"));
 

@@ -211,7 +211,9 @@ TEST_F(TouchMode, ANewTouchGoesOnFromWhereTheLastStrokeEnded) {
         const glm::vec3 first = holdStill(screen(head->position() - across));
         const float clean = record->Data().clean;
         const glm::vec3 second = holdStill(screen(head->position() + c.offset));
-        if (c.units > 0) ASSERT_GE(glm::distance(first, second), unit) << "the touches are a unit apart";
+        if (c.units > 0) {
+            ASSERT_GE(glm::distance(first, second), unit) << "the touches are a unit apart";
+        }
         EXPECT_NEAR(record->Data().clean - clean, c.units * touch->BrushingCleanUnit / 100.0f, 1e-4f);
     }
 }

@@ -1,7 +1,8 @@
 // A dog playing disc on a field of its own, thrown to by the computer thrower of the competition's
 // template (random power, side angle and curve): every throw the success lottery lets through is
 // caught in the air, every failed one is struck away, at every frame rate the game runs at, and
-// the share of catches follows the lottery.
+// the share of catches follows the lottery. Around it: where the chase can reach, when the
+// computer thrower counts as ready, and the line each throw is logged with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "disc/FlyingDiskManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/MathUtil.h"
 #include "engine/Random.h"
 #include "engine/MathUtil.h"
@@ -274,6 +276,28 @@ TEST(DiscCatchReach, ADiscThatPassesTheMouthBetweenTwoFramesIsWithinReach) {
     EXPECT_NEAR(start.z, 0.0f, 1e-5f);
 }
 
+// The dog alone with the opponent side's manager, standing at its place; none when it did not
+// get there.
+CatchToyAnimal_FlyingDisk* SettleDog(DiscField& field) {
+    if (!field.manager || !field.thrower || !field.dog) {
+        ADD_FAILURE() << "the competition template or the dog did not load";
+        return nullptr;
+    }
+    FlyingDiskManager* manager = field.manager;
+    manager->SetResetLocationMode(false);
+    manager->SetEnemyParameter(nullptr, 3);
+    manager->SetGameDiskIds({1});
+    manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
+    manager->StartFlyingDisk(true, nullptr, nullptr);
+    if (!field.Until([manager] { return manager->IsReadyStart(); }, 600)) return nullptr;
+    auto* move = field.dog->GetComponent<CatchToyAnimal_FlyingDisk>();
+    if (move && !field.Until([move] { return move->IsAtBase(); }, 1200)) {
+        ADD_FAILURE() << "the dog did not settle at its place";
+        return nullptr;
+    }
+    return move;
+}
+
 // The dog alone with the opponent side's manager at one frame rate, settled at its place and
 // then sent to another along its heading (`ahead`).
 class DiscDogOnTheMove : public ::testing::TestWithParam<float> {
@@ -284,23 +308,8 @@ protected:
 
     // Whether it walks to the place `metres` ahead.
     bool SendDog(float metres) {
-        if (!field.manager || !field.thrower || !field.dog) {
-            ADD_FAILURE() << "the competition template or the dog did not load";
-            return false;
-        }
-        FlyingDiskManager* manager = field.manager;
-        manager->SetResetLocationMode(false);
-        manager->SetEnemyParameter(nullptr, 3);
-        manager->SetGameDiskIds({1});
-        manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
-        manager->StartFlyingDisk(true, nullptr, nullptr);
-        if (!field.Until([manager] { return manager->IsReadyStart(); }, 600)) return false;
-        move = field.dog->GetComponent<CatchToyAnimal_FlyingDisk>();
+        move = SettleDog(field);
         if (!move) return false;
-        if (!field.Until([this] { return move->IsAtBase(); }, 1200)) {
-            ADD_FAILURE() << "the dog did not settle at its place";
-            return false;
-        }
         engine::Transform* t = field.dog->transform();
         ahead = glm::normalize(glm::vec3(t->forward().x, 0.0f, t->forward().z));
         move->SetBasePosition(t->position() + ahead * metres);
@@ -365,3 +374,140 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, DiscDogOnItsWay, ::testing::Values(60.0f, 1
                          [](const testing::TestParamInfo<float>& info) {
                              return std::to_string(static_cast<int>(info.param)) + "fps";
                          });
+
+
+// Whether the chase can reach a throw's catch point at all, told from where the dog stands as the
+// disc leaves the hand: a dog beside the thrower can; one set down beyond the edge of that reach,
+// off to the side of the catch point and facing it, cannot, and misses the disc indeed, however
+// little beyond it stands.
+struct ReachCase {
+    const char* name;
+    float beyondEdge;  // metres beyond the edge of the reach the dog is set down; NAN: it stays beside the thrower
+    bool reaches;
+};
+
+class DiscChaseReach : public ::testing::TestWithParam<std::tuple<float, ReachCase>> {
+protected:
+    DiscField field{1.0f / std::get<0>(GetParam())};
+    glm::vec3 start{0.0f};
+
+    // The dog set down `metres` from the catch point, off to the side of the flight, facing it.
+    void PlaceDog(const CatchObjectToy_FlyingDisk& disc, float metres) {
+        const glm::vec3 point = disc.CatchPoint();
+        const glm::vec3 flight = glm::normalize(glm::vec3(point.x - start.x, 0.0f, point.z - start.z));
+        const glm::vec3 side(flight.z, 0.0f, -flight.x);
+        const glm::vec3 at = glm::vec3(point.x, field.dog->transform()->position().y, point.z) + side * metres;
+        field.dog->transform()->SetPositionAndRotation(at, engine::LookRotation(-side));
+    }
+    // How far off the side of the catch point the chase still reaches it (to a centimetre).
+    float Edge(const CatchObjectToy_FlyingDisk& disc, const CatchToyAnimal_FlyingDisk& move) {
+        float in = 0.0f, out = 60.0f;
+        while (out - in > 0.01f) {
+            const float mid = 0.5f * (in + out);
+            PlaceDog(disc, mid);
+            (move.ChaseReaches(disc) ? in : out) = mid;
+        }
+        return in;
+    }
+};
+
+TEST_P(DiscChaseReach, ADogBeyondTheEdgeOfTheChasesReachMissesTheDisc) {
+    const ReachCase c = std::get<1>(GetParam());
+    CatchToyAnimal_FlyingDisk* move = SettleDog(field);
+    ASSERT_NE(move, nullptr);
+    // A 6 m throw from a metre beside the dog, along its heading.
+    engine::Transform* dog = field.dog->transform();
+    const glm::vec3 heading = glm::normalize(glm::vec3(dog->forward().x, 0.0f, dog->forward().z));
+    start = dog->position() + glm::vec3(heading.z, 0.0f, -heading.x);
+    CatchObjectToy_FlyingDisk* disc = field.ThrowDisc(start + glm::vec3(0.0f, 1.2f, 0.0f), heading, 6.0f);
+    if (!std::isnan(c.beyondEdge)) {
+        const float edge = Edge(*disc, *move);
+        ASSERT_GT(edge, 1.0f) << "the chase reaches nowhere";
+        PlaceDog(*disc, edge + c.beyondEdge);
+    }
+    EXPECT_EQ(move->ChaseReaches(*disc), c.reaches);
+    move->DecideCatchToy(disc, nullptr, [](engine::GameObject*, bool) {});
+    field.Until([&] { return disc->IsTouchGround() || disc->IsCatched(); }, 1200);
+    const bool caught = disc->IsCatched() && disc->ResultType() != Result::FAILED;
+    if (!c.reaches) EXPECT_FALSE(caught) << "a disc the chase could not reach was caught in the air";
+    if (std::isnan(c.beyondEdge)) EXPECT_TRUE(caught) << "the dog beside the thrower did not catch the disc";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DiscChaseReach,
+                         ::testing::Combine(::testing::Values(60.0f, 10.0f),
+                                            ::testing::Values(ReachCase{"beside_the_thrower", NAN, true},
+                                                              ReachCase{"just_beyond_the_edge", 0.3f, false},
+                                                              ReachCase{"far_beyond_the_edge", 20.0f, false})),
+                         [](const testing::TestParamInfo<std::tuple<float, ReachCase>>& info) {
+                             return std::to_string(static_cast<int>(std::get<0>(info.param))) + "fps_" + std::get<1>(info.param).name;
+                         });
+
+// A computer thrower is counted ready (the competition's countdown waits for that) only once its
+// first disc is in its hand: while that disc's load is held back it is not, and when the load
+// arrives it holds the disc.
+TEST(DiscComputerThrower, IsReadyOnlyOnceItsFirstDiscIsInItsHand) {
+    DiscField field(1.0f / 60.0f);
+    ASSERT_TRUE(field.manager && field.thrower && field.dog) << "the competition template or the dog did not load";
+    FlyingDiskManager* manager = field.manager;
+    manager->SetEnemyParameter(nullptr, 3);
+    manager->SetGameDiskIds({1, 2, 3});
+    manager->AddFlyingDiskAnimal(CatchToyAnimalData(field.dog, nullptr), nullptr);
+    manager->StartFlyingDisk(true, nullptr, nullptr);
+    ASSERT_TRUE(field.Until([manager] { return manager->IsReadyStart(); }, 600));
+    auto inHand = [&field] {
+        const CatchObjectToy* disc = field.thrower->CurrentToy();
+        return disc && disc->IsCatchedMine(field.thrower->HoldPoint());
+    };
+    AssetBundleLoader::HoldDeliveries(true);
+    manager->SetGameTutiroal(false);  // the rules are read: the thrower starts and draws its first disc
+    int readyEmptyHanded = 0, ready = 0;
+    for (int i = 0; i < 120; ++i) {
+        engine::Engine::Tick(field.frame);
+        ready += manager->IsThrowerPrepared();
+        readyEmptyHanded += manager->IsThrowerPrepared() && !inHand();
+    }
+    EXPECT_EQ(ready, 0) << "ready while its first disc's load is held back";
+    AssetBundleLoader::HoldDeliveries(false);
+    ASSERT_TRUE(field.Until([manager] { return manager->IsThrowerPrepared(); }, 600)) << "never ready";
+    EXPECT_TRUE(inHand()) << "ready without its disc in its hand";
+    EXPECT_EQ(readyEmptyHanded, 0);
+}
+
+// The log line a throw ends with: a disc the dog holds while the lottery's grade stands is caught
+// at its caught distance; one it picked up from the ground (the grade lost on landing) is not;
+// one it does not hold is not caught, or out of the chase's reach when its catch point was.
+struct ThrowLog : CatchToyPlayer_FlyingDisk {
+    using CatchToyPlayer_FlyingDisk::LogThrowOutcome;
+};
+
+TEST(DiscThrowLog, ACatchIsLoggedOnlyForADiscTheDogHoldsWithItsGradeStanding) {
+    const struct {
+        const char* name;
+        bool held, landed, outOfReach;
+        const char* line;
+    } cases[] = {
+        {"caught in the air", true, false, false, "disc play: throw graded SUCCESS, fair, caught at "},
+        {"picked up from the ground", true, true, false, "disc play: throw graded SUCCESS, fair, not caught"},
+        {"not held", false, false, false, "disc play: throw graded SUCCESS, fair, not caught"},
+        {"not held, out of reach", false, false, true, "disc play: throw graded SUCCESS, fair, out of the chase's reach"},
+    };
+    DiscField field(1.0f / 60.0f);
+    CatchToyAnimal_FlyingDisk* move = SettleDog(field);
+    ASSERT_NE(move, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform* dog = field.dog->transform();
+        CatchObjectToy_FlyingDisk* disc = field.ThrowDisc(dog->position() + glm::vec3(0.0f, 1.2f, 0.0f), dog->forward(), 4.0f);
+        move->DecideCatchToy(disc, nullptr, [](engine::GameObject*, bool) {});
+        if (c.landed) disc->CatchFailed();
+        if (c.held) move->DoCatchedObject();
+        ASSERT_EQ(move->HoldsToy(), c.held);
+        engine::LogCapture log;
+        ThrowLog::LogThrowOutcome(*disc, Result::SUCCESS, move, c.outOfReach);
+        EXPECT_EQ(log.Count("disc play: throw graded"), 1);
+        EXPECT_EQ(log.Count(c.line), 1) << "the line is not \"" << c.line << "...\"";
+        move->DoReleaseObject();
+        engine::Object::Destroy(disc->gameObject());
+        engine::Engine::Tick(field.frame);
+    }
+}

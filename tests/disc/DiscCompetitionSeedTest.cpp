@@ -1,7 +1,8 @@
 // A beginners' match played however late the loads come and however long the game ran before it
-// keeps its rules: every throw the lottery lets through that stays in the field is caught and no
-// foul is, each catch scores its distance's class, a competitor's points are its catches' and the
-// rank follows the points. And however long the loads before it take, no thrower stands
+// keeps its rules: every throw the lottery lets through that stays in the field is caught (unless
+// its flight kept beyond the chase's reach of where the dog stood, as the throw's log line tells)
+// and no foul is, each catch scores its distance's class, a competitor's points are its catches'
+// and the rank follows the points. And however long the loads before it take, no thrower stands
 // empty-handed while the clock runs.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "CompetitionScene.h"
+#include "engine/Log.h"
 
 using namespace Morvane;
 using namespace disctest;
@@ -26,22 +28,27 @@ class DiscCompetitionSeed : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(DiscCompetitionSeed, TheMatchKeepsItsRulesWhenTheLoadsComeLateOrTheGameRanLonger) {
     const SeedCase c = GetParam();
+    engine::LogCapture log;
     CompetitionScene scene(1.0f / c.fps, c.lateLoads ? std::max(2, static_cast<int>(c.fps / 2.0f)) : 1);
     for (int i = 0; i < c.idleFrames; ++i) scene.Frame();
     const MatchOutcome out = scene.Play(1, c.readingFrames);
     FlyingDiskGameManager* game = CompetitionScene::Match();
     ASSERT_NE(game, nullptr);
-    int passed = 0;
+    int passed = 0, missed = 0;
     for (size_t k = 0; k < out.throws.size(); ++k) {
         const FlyingDiskClassSettings* settings = CompetitionScene::RivalSettings(k);
         ASSERT_NE(settings, nullptr) << "rival " << k << "'s class settings";
         SCOPED_TRACE(testing::Message() << "rival " << k);
         const RivalTally tally = JudgeRival(out.throws[k], *settings, scene.frame);
-        EXPECT_EQ(tally.caught, tally.passed) << "every throw the lottery let through that stayed in the field is caught";
         EXPECT_EQ(out.points[k + 1], tally.points) << "the rival's points are its catches'";
         passed += tally.passed;
+        missed += tally.passed - tally.caught;
     }
     EXPECT_GT(passed, 0) << "a match whose lottery let nothing through checks too little";
+    // The log's throws are the rivals' own: the player does not throw here.
+    const int outOfReach = log.Count("SUCCESS, fair, out of the chase's reach") + log.Count("EXCELLENT, fair, out of the chase's reach");
+    EXPECT_EQ(missed, outOfReach) << "every throw the lottery let through that stayed in the field is caught, unless its "
+                                     "flight kept beyond the chase's reach";
     int ahead = 0;
     for (size_t i = 1; i < out.points.size(); ++i) ahead += out.points[i] > out.points[0] ? 1 : 0;
     EXPECT_EQ(out.rank, ahead) << "the player ranks behind those with more points only";

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "pet/body/AnimalController.h"
 #include "save/UserData.h"
+#include "support/Frames.h"
 
 using namespace Morvane;
 using Pos = AccesoryPosition;
@@ -67,19 +68,23 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Tick();
     }
+    // Frames until what the last press started (try-ons, worn items) is on the pet.
+    static void LoadsLand() {
+        testsupport::FramesUntilIdle([] { engine::Engine::Tick(); });
+    }
     // Presses of the player, as the menu's buttons run them.
     void Part_(Part part) {
         Menu()->SetMoveMainMenu(static_cast<int>(part));
         Menu()->ResetSelect();
-        Frames(5);
+        LoadsLand();
     }
     void Decide() {
         Menu()->OnDecide();
-        Frames(20);  // loads arrive
+        LoadsLand();
     }
     void MoveColour(int index) {
         Menu()->subWindow()->ExecMove(index, false);
-        Frames(20);
+        LoadsLand();
     }
     std::vector<int> Shown(MenuWindowBase* window) const {
         std::vector<int> ids;
@@ -135,7 +140,7 @@ TEST_F(DressUpMode, DecidingAnotherItemOfTheSlotReplacesTheWornOne) {
     // The room had dressed the pet; here the mode's own loader puts the worn dress on first.
     DressChanger::Loader room(nullptr, false);
     room.LoadClothData(View(0), *records[0], nullptr);
-    Frames(20);
+    LoadsLand();
     ASSERT_TRUE(View(0)->Accesory(Pos::Dress, false));
     ClothesController* menu = Menu();
     Decide();  // the border group
@@ -174,7 +179,7 @@ TEST_F(DressUpMode, DecidingTheWornItemTakesItOff) {
     EXPECT_TRUE(DressChanger::IsRemoveSelect());
     EXPECT_FALSE(View(0)->Accesory(Pos::Head, false)->activeSelf());  // the remove preview hides it
     menu->subWindow()->DoDecideRemoveButton([menu] { menu->OnDecide(); }, nullptr);
-    Frames(20);
+    LoadsLand();
     EXPECT_EQ(menu->state(), State::Window);
     EXPECT_EQ(records[0]->Data().accesories[static_cast<int>(Pos::Head)], -1);
     EXPECT_EQ(DressChanges(), counted);

@@ -41,7 +41,7 @@ struct InteriorRig : RoomRig {
     }
     void Press(const std::string& path) {
         ASSERT_TRUE(driver.Press(path)) << path;
-        Frames(3);  // the loads arrive
+        LoadsLand();
     }
     // The shown grid icon of interior `id`, or "" when it is not listed.
     static std::string IconOf(int id) {

@@ -98,6 +98,8 @@ struct RoomRig {
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
+    // Frames until what the last press started (an interior's model, a save) has landed.
+    static void LoadsLand() { testsupport::FramesUntilIdle(Frame); }
     bool InFreeWithTheMenuOpen() {
         return FramesUntil([] {
             return Fsm()->CurrentState() == States::Free && Fsm()->RequestedState() == States::Free &&

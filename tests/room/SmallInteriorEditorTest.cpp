@@ -38,7 +38,7 @@ struct SmallRig : RoomRig {
     }
     void Press(const std::string& path) {
         ASSERT_TRUE(driver.Press(path)) << path;
-        Frames(3);  // the loads arrive
+        LoadsLand();
     }
     static std::string IconOf(int id) {
         const auto& shown = Menu()->_menuWindow->_iconParamList;

@@ -89,7 +89,7 @@ protected:
             return Fsm() && Fsm()->CurrentState() == ShoppingFSMBase::State::Shop && Menu() &&
                    Menu()->CurrentState() == MenuState::Window && Fsm()->DressLoader();
         });
-        Frames(1);  // what the pet wears may still be loading
+        LoadsLand();  // what the pet wears
         return open;
     }
     DressShoppingFSM* Fsm() const { return shop ? shop->GetFsm() : nullptr; }
@@ -100,19 +100,23 @@ protected:
     void Frames(int n) {
         testsupport::FramesUntil([] { return false; }, n, [] { engine::Engine::Tick(); });
     }
+    // Frames until what the last press started (try-ons, worn items) is on the pet.
+    static void LoadsLand() {
+        testsupport::FramesUntilIdle([] { engine::Engine::Tick(); });
+    }
     // The player's presses, as the menu's buttons run them.
     void PartButton(Part part) {
         Menu()->OnMainMenuButton(static_cast<int>(part));
-        Frames(5);
+        LoadsLand();
     }
     void DesignAt(int index) {
         Menu()->tabWindow()->ExecMove(index, false);
         Menu()->OnDecideGroup();
-        Frames(20);
+        LoadsLand();
     }
     void ColourAt(int index) {
         Menu()->subWindow()->ExecMove(index, false);
-        Frames(20);  // the try-on arrives
+        LoadsLand();
     }
     static std::vector<int> Shown(MenuWindowBase* window) {
         std::vector<int> ids;
@@ -232,7 +236,7 @@ TEST_F(ClothesShop, BuyingWithTheExactMoneyAndAnsweringTheQuestion) {
         ASSERT_EQ(questionTexts.size(), 1u);
         EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), handlers - 1);  // the question has the back key
         EventNotifier::Notify(EventNotifier::Type::UI_OnOutYesNoDialog, wear);
-        Frames(20);
+        LoadsLand();
         EXPECT_EQ(AndroidBackKey::AndroidBackKeyEvent.Count(), handlers);
         EXPECT_EQ(record->Data().accesories[static_cast<size_t>(Pos::Dress)], wear ? 2 : 1);
         EXPECT_TRUE(Icon(menu->subWindow(), 1)->_soldOutText->gameObject()->parent()->activeSelf());
@@ -242,7 +246,7 @@ TEST_F(ClothesShop, BuyingWithTheExactMoneyAndAnsweringTheQuestion) {
         ASSERT_TRUE(FramesUntil([this] { return finished == 1; }));
         engine::Object::Destroy(shopping);  // as the room does on the close
         shopping = nullptr;
-        Frames(2);
+        LoadsLand();
         EXPECT_EQ(WornMaterial(View(), false), wear ? "mt_cos_cloth_border_002" : "mt_cos_cloth_border_001");
         EXPECT_FALSE(View()->Accesory(Pos::Dress, true));
         engine::Object::Destroy(pet);
@@ -293,12 +297,12 @@ TEST_F(ClothesShop, AGroupChangeDropsTheTryOn) {
     DesignAt(0);
     ASSERT_TRUE(View()->Accesory(Pos::Dress, true));
     menu->OnBackColor();
-    Frames(20);
+    LoadsLand();
     EXPECT_FALSE(View()->Accesory(Pos::Dress, true));
     DesignAt(0);
     menu->subWindow()->ExecMove(1, false);  // colour 2 starts loading
     menu->OnBackColor();                    // and the cursor is back on the designs at once
-    Frames(20);
+    LoadsLand();
     EXPECT_FALSE(View()->Accesory(Pos::Dress, true));
 }
 

@@ -25,4 +25,9 @@ bool FramesUntil(const std::function<bool()>& done, int guard, const std::functi
     return held;
 }
 
+void FramesUntilIdle(const std::function<void()>& frame) {
+    do frame();
+    while (BackgroundWorkWait());
+}
+
 }  // namespace testsupport

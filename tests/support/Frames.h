@@ -17,4 +17,9 @@ bool BackgroundWorkWait();
 bool FramesUntil(const std::function<bool()>& done, int guard, const std::function<void()>& frame,
                  int* counted = nullptr);
 
+// Runs `frame` once, then on while work the game handed off the main thread is pending (given
+// real time as above): what a step started (a load, a save) has landed and what it took away is
+// gone. Like every wait on such work, only the suite's time-out ends one that never ends.
+void FramesUntilIdle(const std::function<void()>& frame);
+
 }  // namespace testsupport
