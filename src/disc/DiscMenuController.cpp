@@ -545,12 +545,8 @@ void DiscMenuController::OnThrowPress() {
 void DiscMenuController::SayWhenNothingToThrow() const {
     // The throw area stays as it is while the disc is away; a press then starts no throw, and the
     // player is told why (the terminal has no other way to show it).
-    const CatchObjectToy* toy = _catchToyPlayer->CurrentToy();
-    if (toy && toy->IsCatchedMine(_catchToyPlayer->HoldPoint())) return;
-    const FlyingDiskManager* manager = _catchToyPlayer->Manager();
-    const CatchToyAnimal* dog = manager ? manager->CurrentAnimal() : nullptr;
-    PlayerNotice::Ignored(dog && dog->HoldsToy() ? "the dog still has the disc; take it first"
-                                                 : "the disc is not back in your hand yet");
+    const std::string why = _catchToyPlayer->WhyNothingToThrow("disc");
+    if (!why.empty()) PlayerNotice::Ignored(why);
 }
 
 void DiscMenuController::OnThrowRelease() {

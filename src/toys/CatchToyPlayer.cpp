@@ -123,6 +123,13 @@ void CatchToyPlayer::ToyCamera(bool value) {
 
 engine::Transform* CatchToyPlayer::HoldPoint() const { return _throwIdleLocation ? _throwIdleLocation->transform() : nullptr; }
 
+std::string CatchToyPlayer::WhyNothingToThrow(std::string_view toy) const {
+    CatchObjectToy* current = _currentToy.get();
+    if (current && current->IsCatchedMine(HoldPoint())) return {};
+    if (current && current->IsCatched()) return "the dog still has the " + std::string(toy) + "; take it first";
+    return "the " + std::string(toy) + " is not back in your hand yet";
+}
+
 void CatchToyPlayer::Start() {
     _catchToyCamera = GetComponent<CatchToyCamera>();
     _toyHUD = GetComponentInChildren<CatchToyHUD>(true);

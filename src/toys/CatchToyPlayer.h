@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -134,6 +136,11 @@ public:
 
     CatchObjectToy* CurrentToy() const { return _currentToy.get(); }
     engine::Transform* HoldPoint() const;
+    // Why a throw pressed now starts nothing, in the player's words, with `toy` naming the toy
+    // ("disc"): "the dog still has the disc; take it first" while a pet holds it (only a dog
+    // carries a toy; a cat strikes it away), else "the disc is not back in your hand yet".
+    // Empty while the toy is in the player's hand.
+    std::string WhyNothingToThrow(std::string_view toy) const;
     float CurrentThrowRange() const { return _throwRange; }
     bool IsThrowStandby() const { return _throwStandby; }
     bool IsInitialized() const { return _initialized; }

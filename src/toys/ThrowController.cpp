@@ -5,9 +5,11 @@
 #include "content/text/TextData.h"
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
+#include "core/sound/PlayerNotice.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/PointerEvents.h"
 #include "save/UserData.h"
 #include "toys/CatchToyCamera.h"
 #include "toys/CatchToyPlayer.h"
@@ -19,6 +21,17 @@ namespace {
 
 using Fade = AnimationUtil::FadeAnimStates;
 using Handler = AndroidBackKey::Handler;
+
+// Stands on a panel shown where the throw area was while the toy is away: a swipe begun on it,
+// or on a button of it, reaches `onSwipe` (a tap on a button stays that button's).
+class SwipeOnPanel : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IDragHandler {
+public:
+    std::function<void()> onSwipe;
+    void OnBeginDrag(engine::PointerEventData&) override {
+        if (onSwipe) onSwipe();
+    }
+    void OnDrag(engine::PointerEventData&) override {}
+};
 
 }  // namespace
 
@@ -38,6 +51,11 @@ void ThrowController::Start() {
     SetText(_pickCameraText.get(),
             _catchToyPlayer && _catchToyPlayer->ToyCamera() ? FRIENDS_CAMERA_TEXT_ID : FIX_CAMERA_TEXT_ID);
     BindButtons();
+    engine::Ref<ThrowController> self(this);
+    for (engine::GameObject* panel : {_pickButtonGroup.get(), _receiveButtonGroup.get()})
+        if (panel) panel->AddComponent<SwipeOnPanel>()->onSwipe = [self] {
+            if (self) self->SayWhenNothingToThrow();
+        };
     for (engine::GameObject* group : {_topButtonGroup.get(), _throwButtonGroup.get(), _pickButtonGroup.get(),
                                       _receiveButtonGroup.get(), _camRotateGrp.get()})
         AnimationUtil::ChangeFadeAnim(group, Fade::Init);
@@ -205,6 +223,7 @@ void ThrowController::OnWindowBack() {
 
 void ThrowController::OnThrowPress() {
     if (_state != State::Game || !_catchToyPlayer) return;
+    if (SayWhenNothingToThrow()) return;
     _catchToyPlayer->_command.ThrowStart = true;
     _catchToyPlayer->_command.ThrowHold = true;
     if (_throwBackButton) {
@@ -212,6 +231,14 @@ void ThrowController::OnThrowPress() {
         _throwBackButton->interactable(false);
     }
     AndroidBackKey::AndroidBackKeyEvent -= Handler::Bind(this, &ThrowController::OnThrowBack);
+}
+
+bool ThrowController::SayWhenNothingToThrow() {
+    // The terminal has no other way to show that a swipe while the toy is away throws nothing.
+    if (_state != State::Game || !_catchToyPlayer) return false;
+    const std::string why = _catchToyPlayer->WhyNothingToThrow("toy");
+    if (!why.empty()) PlayerNotice::Ignored(why);
+    return !why.empty();
 }
 
 void ThrowController::OnThrowRelease() {

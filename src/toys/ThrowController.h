@@ -96,6 +96,8 @@ private:
     void OnWindowDecide();
     void OnThrowPress();
     void OnThrowRelease();
+    // Says why a throw now throws nothing (the toy is away); whether it did.
+    bool SayWhenNothingToThrow();
     void OnThrowBack();
     void OnForciblyPick();
     void OnPickCamera();

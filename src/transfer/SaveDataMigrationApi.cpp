@@ -1,6 +1,8 @@
 #include "transfer/SaveDataMigrationApi.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
@@ -53,6 +55,17 @@ void SetApplicationError(ResponseBase& response, std::int64_t code) {
     response.error_code = code;
 }
 
+// The game's answer to a service it cannot reach is its error dialog, which tries again at every
+// OK and comes back at every start while the transfer is under way; the log has every failure,
+// the terminal learns once a run why, and where the game looked.
+void TellUnreachable(const std::string& url, const std::string& why) {
+    engine::Log::Info("save transfer: " + url + " cannot be reached: " + why);
+    static std::atomic<bool> told{false};
+    if (told.exchange(true)) return;
+    std::fprintf(stderr, "fennigo: the save-transfer service cannot be reached (%s) at %s; the game tries again at every OK\n",
+                 why.c_str(), url.c_str());
+}
+
 }  // namespace
 
 bool IsSuccess(const ResponseBase& response) {
@@ -91,6 +104,7 @@ engine::Routine Utility::Post(std::string url, engine::WebRequest::FormFields fo
             break;
         default: outcome.category = ResultCategory::Network; break;
     }
+    if (outcome.category == ResultCategory::Network) TellUnreachable(request->url(), outcome.error);
     if (onComplete) onComplete(outcome);
 }
 

@@ -27,6 +27,7 @@ void Dialog::Start() {
 void Dialog::Update() { _waits.Update(); }
 
 void Dialog::PopStart() {
+    _view.ComeToFront();
     _view.ChangeFadeAnim(FadeAnimState::FadeIn);
     _state = State::FadeIn;
     _waits.WaitForDesignatedAnim(IDLE_STATE, [this] {

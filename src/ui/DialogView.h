@@ -22,6 +22,10 @@ public:
     virtual int IconCount() const { return 0; }
     virtual void ShowIcon(int /*index*/) {}
     virtual void SetItemNum(const std::string& /*text*/) {}
+
+    // As the dialog opens: it comes in front of whatever is shown then (a window on a canvas
+    // sorted above the dialogs', another dialog).
+    virtual void ComeToFront() {}
 };
 
 }  // namespace Morvane

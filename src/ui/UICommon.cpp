@@ -114,6 +114,37 @@ void ObjectDialogView::SetItemNum(const std::string& value) {
     if (itemNum) itemNum->text(value);
 }
 
+namespace {
+
+bool Draws(const engine::GameObject& object) {
+    for (auto* g : object.GetComponents<engine::Graphic>())
+        if (g->isActiveAndEnabled() && g->color.a > 0.0f) return true;
+    return false;
+}
+
+bool Within(const engine::GameObject* object, const engine::GameObject& root) {
+    for (; object; object = object->parent())
+        if (object == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+void ObjectDialogView::ComeToFront() {
+    if (!canvas) return;
+    engine::GameObject& own = *canvas->gameObject();
+    const engine::Canvas* dialogs = own.parent() ? own.parent()->GetComponentInParent<engine::Canvas>(true) : nullptr;
+    if (!dialogs) return;
+    // What the dialogs' canvas holds keeps its order in there; only other canvases count.
+    const engine::GameObject& all = *dialogs->rootCanvas()->gameObject();
+    const int rest = dialogs->SortingCanvas()->sortingOrder();
+    int highest = rest - 1;
+    for (const auto& e : engine::UITree::Collect())
+        if (e.alpha > 0.0f && !Within(e.object, all) && Draws(*e.object)) highest = std::max(highest, e.sortingOrder);
+    canvas->overrideSorting = highest >= rest;
+    canvas->sortingOrder(highest + 1);
+}
+
 // ---- DialogBehaviour
 
 namespace {
@@ -142,6 +173,7 @@ void DialogBehaviour::Awake() {
         if (name == kind) _dialog = make(_view);
     FN_FAIL_COND(!_dialog, "DialogBehaviour: unknown dialog kind '" + kind + "'");
     _view.fade = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
+    _view.canvas = engine::Ref<engine::Canvas>(gameObject()->AddComponent<engine::Canvas>());
     _view.text = text;
     _view.itemNum = itemNum;
     _view.layout = layout;

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent common UI, instantiated from the content templates: "UICommon" (the canvas of
 // order 100 carrying the six dialogs, each a full-screen object with a fade animator whose state
-// drives the object's canvas group) and "UILoading" (the scene curtain), plus the "EventSystem"
+// drives the object's canvas group, each in front of whatever shows when it opens) and
+// "UILoading" (the scene curtain), plus the "EventSystem"
 // object (event system + back-key dispatcher); the in-room wipe "UIShortLoading" is made by the room,
 // in its scene. The dialogs' logic
 // (Dialog.h) runs over ObjectDialogView, which reads and writes the real labels, buttons and
@@ -46,8 +47,12 @@ public:
     float NormalizedTime() const override;
 };
 
+// The dialog's object carries a canvas of its own, drawn in the order of the dialogs' canvas; when,
+// as the dialog opens, another canvas that shows something sorts at or above that (a window),
+// the dialog's canvas takes an order of its own just above the highest of them.
 class ObjectDialogView : public DialogView, public ObjectFadeView {
 public:
+    engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Text> text, yesLabel, noLabel, itemNum;
     engine::Ref<engine::RectTransform> layout;
     engine::Ref<engine::GameObject> nextButton;
@@ -63,6 +68,7 @@ public:
     int IconCount() const override { return static_cast<int>(icons.size()); }
     void ShowIcon(int index) override;
     void SetItemNum(const std::string& value) override;
+    void ComeToFront() override;
 };
 
 // Runs one dialog's logic on its object. `kind` names the dialog class ("Popup", "PopupYesNo",

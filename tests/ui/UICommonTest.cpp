@@ -35,6 +35,7 @@
 #include <streambuf>
 #include <thread>
 
+#include "support/Frames.h"
 #include "support/TestEnvironment.h"
 
 using namespace Morvane;
@@ -141,6 +142,33 @@ TEST(UICommon, PopupClosesWithItsButtonAndRaisesTheDialogClosedEventOnce) {
     rig.driver.Frames(20);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(engine::UIScreen::HasText("Saved."));
+}
+
+TEST(UICommon, ADialogOpenedOverAWindowSortedAboveTheDialogsComesInFrontOfItAndTakesItsPress) {
+    CommonRig rig;
+    engine::Canvas* window = engine::UIBuilder::CreateCanvas("Window", 1000);
+    engine::UIBuilder::CreateImage("Cover", window->gameObject(), {0, 0}, {4000, 4000});
+    int closed = 0;
+    EventNotifier::AddListener(Type::UI_OnOutDialog, EventNotifier::WeakDelegate::Bind(std::weak_ptr<int>(rig.owner), [&](const std::any&) { ++closed; }));
+    auto sortedAt = [] { return engine::UIScreen::Find("UICommon/PopupDialog")->GetComponent<engine::Canvas>()->SortingCanvas()->sortingOrder(); };
+    auto pressUntilClosed = [&] {
+        return testsupport::FramesUntil([&] {
+            rig.driver.Press("PopupDialog/Window/_NextButton");
+            return closed > 0;
+        }, 2000, [] { engine::Engine::Tick(); });
+    };
+
+    EventNotifier::Notify(Type::UI_DispPopUpDialog, std::string("The cache was cleared."));
+    EXPECT_GT(sortedAt(), 1000);
+    EXPECT_TRUE(pressUntilClosed()) << "the window over the dialogs' canvas takes the dialog's press";
+
+    // With nothing shown above the dialogs' canvas, a dialog keeps its order.
+    window->gameObject()->SetActive(false);
+    closed = 0;
+    EventNotifier::Notify(Type::UI_DispPopUpDialog, std::string("Saved."));
+    EXPECT_EQ(sortedAt(), engine::UIScreen::Find("UICommon")->GetComponent<engine::Canvas>()->sortingOrder());
+    EXPECT_TRUE(pressUntilClosed());
+    EXPECT_EQ(rig.roomClicks, 0);
 }
 
 // The notice of a save that failed shows over every screen with why, lets presses through to
