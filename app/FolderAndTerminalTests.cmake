@@ -226,9 +226,9 @@ rm -rf $d; [ $rc = ${status} ] && [ -z \"$left\" ]")
 endforeach()
 
 # transfer_service refuses what it cannot serve as asked, in one line naming it, and exits
-# non-zero without serving: a port out of range or not a number, an unknown option, an option
-# without its value, a port file it cannot write. Asked for any free port, it announces the port
-# it listens on, the one it writes to the port file.
+# non-zero without serving: a port out of range or not a number, a code lifetime of 0, an unknown
+# option, an option without its value, a port file it cannot write. Asked for any free port, it
+# announces the port it listens on, the one it writes to the port file.
 add_test(NAME transfer_service_refuses_what_it_cannot_serve
          COMMAND sh -c "d=$(mktemp -d); t=$<TARGET_FILE:transfer_service>; bad=0; \
 check() { want=$1; status=$2; shift 2; timeout 20 $t \"$@\" > $d/out 2> $d/err; rc=$?; cat $d/err; \
@@ -241,6 +241,7 @@ check \"unknown option '--bogus'\" 2 --bogus; check \"unknown option 'extra'\" 2
 check \"--late-ms takes a number of milliseconds from 0 to 3600000, not '5s'\" 2 --late-ms 5s; \
 check \"--fault takes FUNCTION:KIND\" 2 --fault cat-migration-complete:slow; \
 check \"--chunk-chars takes a count of characters from 1 to 1073741824, not '0'\" 2 --chunk-chars 0; \
+check \"--code-lifetime-ms takes a number of milliseconds, 1 or more, not '0'\" 2 --code-lifetime-ms 0; \
 check \"cannot write the port file '$d/missing/port': No such file or directory\" 1 --port 0 --port-file $d/missing/port; \
 { $t --port 0 --port-file $d/port > $d/out 2>&1 & } ; svc=$!; \
 i=0; while [ ! -s $d/port ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done; sleep 0.2; kill $svc; wait $svc; \

@@ -12,6 +12,10 @@
 #include "content/master/Master.h"
 #include "content/param/AnimalColorSetting.h"
 #include "content/text/TextData.h"
+#include "core/sound/PlayerNotice.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/Random.h"
 #include "kennel/FirstPlaySetup.h"
 #include "kennel/HotelUI.h"
@@ -55,6 +59,37 @@ TEST(KennelName, FormatTrimAndTheTenUnitLimit) {
         EXPECT_EQ(NameInput::Trim(c.typed), c.held) << c.typed;
         EXPECT_EQ(NameInput::CheckFormat(c.typed), c.accepted) << c.typed;
     }
+}
+
+// What the window says of a name as it is typed: a name of exactly the longest length is not
+// said to be too long; one unit more is, as is a name of spaces only.
+TEST(KennelName, ANameOfTheLongestLengthIsNotSaidToBeTooLong) {
+    engine::GameObject* window = engine::GameObject::Create("NameInput");
+    auto* input = window->AddComponent<NameInput>();
+    input->_inputField = engine::Ref<engine::InputField>(engine::GameObject::Create("Field", window)->AddComponent<engine::InputField>());
+    engine::Engine::Tick(0.1f);  // the window starts and listens to its field
+    std::vector<std::string> said;
+    PlayerNotice::SetListener([&said](const std::string& line) { said.push_back(line); });
+    const std::string tooLong = "a name has at most 10 characters: OK stays disabled";
+    const struct {
+        const char* typed;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"abcdefghij", {}},                            // ten units
+        {"abcdefghijk", {tooLong}},                    // eleven
+        {"たまこたまこたまこた", {}},                  // ten characters of the basic plane
+        {"abcdefgh\U0001F431", {}},                    // eight + a surrogate pair = 10 units
+        {"abcdefghi\U0001F431", {tooLong}},            // nine + a pair = 11 units
+        {"   ", {"a name of spaces only is empty: OK stays disabled"}},
+    };
+    for (const auto& c : cases) {
+        said.clear();
+        input->_inputField->text(c.typed);
+        EXPECT_EQ(said, c.said) << c.typed;
+    }
+    PlayerNotice::SetListener(nullptr);
+    engine::Object::Destroy(window);
+    engine::Engine::Tick(0.1f);
 }
 
 TEST(KennelName, ForbiddenWordsAreSearchedAnywhereInEveryLanguage) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "room/RoomRig.h"
+#include "core/sound/PlayerNotice.h"
 #include "content/master/Master.h"
 #include "content/master/RoomParams.h"
 #include "room/decoration/RoomThemeChanger.h"
@@ -138,8 +139,12 @@ TEST(ThemeChange, OneTicketShortIsRefusedAnswerNoKeepsThePayWindowAndAFullDevice
         << ThemeRig::Editor()->GradeIndex() << " " << static_cast<int>(ThemeRig::Editor()->CurrentState()) << "\n"
         << engine::UIScreen::Render();
     RoomRig::Frames(10);
+    std::vector<std::string> said;
+    PlayerNotice::SetListener([&said](const std::string& line) { said.push_back(line); });
     rig.Press("Payment/Pay");
+    PlayerNotice::SetListener(nullptr);
     EXPECT_TRUE(rig.questions.empty());
+    EXPECT_EQ(said, std::vector<std::string>{"refused: not enough tickets"}) << "the refusal names what is short";
     rig.driver.Back();
     ASSERT_TRUE(FramesUntil([] { return ThemeRig::Editor()->CurrentState() == State::Window; }));
 

@@ -313,6 +313,26 @@ TEST(AnimalSaveData, NamesOfAnyBytesAreWrittenBackAsRead) {
     }
 }
 
+// A name longer than the field's 39 bytes is cut before the character that would not fit whole:
+// a four-byte character that starts at any of the last three bytes goes entirely; one that ends at
+// the 39th byte stays.
+TEST(AnimalSaveData, ALongNameIsCutBeforeAFourByteCharacterThatWouldNotFitWhole) {
+    const std::string cat = "\xF0\x9F\x90\xB1";  // four bytes
+    const struct {
+        size_t before;  // ASCII bytes before the four-byte character
+        size_t kept;
+    } cases[] = {{35, 39}, {36, 36}, {37, 37}, {38, 38}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::string name = std::string(c.before, 'x') + cat + "yyyy";
+        const std::string fitted = AnimalSaveData::FitName(name);
+        EXPECT_EQ(fitted, name.substr(0, c.kept));
+    }
+    // A name of exactly 39 bytes is not too long: it stays whole.
+    const std::string longest = std::string(35, 'x') + cat;
+    EXPECT_EQ(AnimalSaveData::FitName(longest), longest);
+}
+
 TEST(AnalyticsUserData, NewGameBlockAndCounters) {
     AnalyticsUserDataAccessor a;
     Bytes b = a.GetBytes();
