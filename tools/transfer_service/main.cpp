@@ -9,45 +9,25 @@
 // wrong-echo, not-found or late (answered after --late-ms, 3000 by default). It serves until it
 // is sent SIGINT or SIGTERM. An unknown option or a value out of its range is refused in one line
 // naming it (exit 2), a port file that cannot be written too (exit 1).
-#include <cerrno>
-#include <charconv>
 #include <climits>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "StandInService.h"
 #include "transfer_service/TransferService.h"
 
 namespace {
+using standin::WholeNumber;
 using transferservice::Fault;
 
 constexpr const char* kUsage =
     "usage: transfer_service [--port N] [--port-file FILE] [--chunk-chars N] [--code-lifetime-ms N] "
     "[--upload-error N] [--fault FUNCTION:KIND]... [--late-ms N]";
 
-// A refusal is one line on stderr naming what is wrong (an unknown option with the usage); exit
-// code 2.
-int Refuse(const std::string& why, bool withUsage = false) {
-    std::cerr << "transfer_service: " << why;
-    if (withUsage) std::cerr << " (" << kUsage << ")";
-    std::cerr << "\n";
-    return 2;
-}
-
-// The whole of `text` as a whole number from `least` to `most`; none otherwise ("abc", "12x", "").
-std::optional<long long> WholeNumber(const std::string& text, long long least, long long most) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value < least || value > most) return std::nullopt;
-    return value;
-}
+int Refuse(const std::string& why, bool withUsage = false) { return standin::Refuse("transfer_service", kUsage, why, withUsage); }
 
 // FUNCTION:KIND of --fault; none when either part is unknown.
 std::optional<std::pair<std::string, Fault>> ParseFault(const std::string& text) {
@@ -114,31 +94,15 @@ int main(int argc, char** argv) {
             return Refuse("unknown option '" + flag + "'", true);
         }
     }
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // the server's threads inherit the mask
+    const sigset_t signals = standin::BlockStopSignals();
     transferservice::TransferService service(options, port);
     if (!service.Running()) {
         std::cerr << "transfer_service: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
     }
     for (const auto& [function, fault] : faults) service.AddFault(function, fault);
-    if (!portFile.empty()) {
-        const std::string part = portFile + ".part";
-        std::FILE* out = std::fopen(part.c_str(), "w");
-        bool written = out != nullptr;
-        if (out) written = std::fprintf(out, "%d\n", service.Port()) > 0 && std::fclose(out) == 0;
-        if (!written || std::rename(part.c_str(), portFile.c_str()) != 0) {
-            const int error = errno;
-            std::remove(part.c_str());
-            std::cerr << "transfer_service: cannot write the port file '" << portFile << "': " << std::strerror(error) << "\n";
-            return 1;
-        }
-    }
+    if (!portFile.empty() && !standin::WritePortFile("transfer_service", portFile, service.Port())) return 1;
     std::cout << "transfer service on " << service.Endpoint() << std::endl;
-    int received = 0;
-    sigwait(&signals, &received);
+    standin::WaitForStop(signals);
     return 0;
 }
