@@ -33,31 +33,41 @@ void PrintScreen(const char* heading) {
     std::printf("---- %s\n%s", heading, engine::UIScreen::Render().c_str());
 }
 
-// The first request of the boot download that failed, as the game logs it ("[ErrCode]
-// NetworkError url :URL", then "... code:N msg:WHY"): the demo tells it once and stops at the
-// retry dialog that follows, where a player could only try the same server again and again.
+// A request of the boot download that keeps failing, as the game logs each failure ("[ErrCode]
+// NetworkError url :URL", then "... code:N msg:WHY"). A failure is answered as a player would,
+// with the retry dialog's OK; once the same request has failed kFailuresInARow times with no
+// other failing between (a server that cannot be reached fails every time), the demo tells it
+// once and stops at the retry dialog, where a player could only try the same server again.
 class DownloadFailure {
 public:
+    static constexpr int kFailuresInARow = 2;
+
     DownloadFailure()
         : _sink(engine::Log::AddSink([this](const engine::LogLine& line) {
               const std::lock_guard<std::mutex> hold(_lock);
               const size_t at = line.text.rfind("[ErrCode] ", 0) == 0 ? line.text.find(' ', 10) : std::string::npos;
-              if (at == std::string::npos || !_why.empty()) return;
+              if (at == std::string::npos || _given) return;
               const std::string kind = line.text.substr(10, at - 10), rest = line.text.substr(at + 1);
-              if (rest.rfind("url :", 0) == 0) _url = rest.substr(5);
-              else if (const size_t msg = rest.find(" msg:"); rest.rfind("code:", 0) == 0 && msg != std::string::npos)
+              if (rest.rfind("url :", 0) == 0) {
+                  const std::string url = rest.substr(5);
+                  _count = url == _url ? _count + 1 : 1;
+                  _url = url;
+              } else if (const size_t msg = rest.find(" msg:"); rest.rfind("code:", 0) == 0 && msg != std::string::npos) {
                   _why = kind == "HttpError" ? "answered " + rest.substr(5, msg - 5) + " " + rest.substr(msg + 5)
                                              : "cannot be reached (" + rest.substr(msg + 5) + ")";
+                  _given = _count >= kFailuresInARow;
+              }
           })) {}
     ~DownloadFailure() { engine::Log::RemoveSink(_sink); }
     DownloadFailure(const DownloadFailure&) = delete;
     DownloadFailure& operator=(const DownloadFailure&) = delete;
 
-    // True once a request has failed and the download shows its dialog about it.
+    // True once the same request has failed kFailuresInARow times and the download shows its
+    // dialog about it.
     bool Shown() {
         {
             const std::lock_guard<std::mutex> hold(_lock);
-            if (_why.empty()) return false;
+            if (!_given) return false;
         }
         auto* controller = AssetBundleDLController::Instance();
         auto* ui = controller && controller->Machine() ? controller->Machine()->UI() : nullptr;
@@ -72,6 +82,8 @@ public:
 private:
     std::mutex _lock;
     std::string _url, _why;
+    int _count = 0;
+    bool _given = false;  // the request failed for the last time the demo answers
     int _sink;
 };
 

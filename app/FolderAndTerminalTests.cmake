@@ -287,3 +287,35 @@ rm -rf $d; exit $bad")
     set_tests_properties(fennigo_demo_${name}_content_server_ends_with_an_error PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
     game_test_properties(fennigo_demo_${name}_content_server_ends_with_an_error)
 endforeach()
+
+# `demo` against the stand-in content server (content_service on a free loopback port, serving
+# the build's content folder) that fails one request of the boot download once: a 500 for the
+# remote parameters, a connection dropped half-way through the catalog, a 404 for the catalog.
+# The demo answers the retry dialog as a player would and plays on to its end (exit 0), the
+# failure logged once and nothing said of it on stderr. The same request failing twice in a row
+# (a 500 for the remote parameters twice) ends the demo at the retry dialog with exit code 1 and
+# one line saying what the server answered.
+foreach(fault "500|RemoteParameters/parameters.csv:500|0|HttpError code:500"
+              "dropped|Catalog/1.0.0/catalog.json:dropped|0|NetworkError code:200 msg:transfer closed"
+              "404|Catalog/1.0.0/catalog.json:404|0|HttpError code:404"
+              "500_twice|RemoteParameters/parameters.csv:500 RemoteParameters/parameters.csv:500|1|HttpError code:500")
+    string(REPLACE "|" ";" fault "${fault}")
+    list(GET fault 0 name)
+    list(GET fault 1 requests)
+    list(GET fault 2 status)
+    list(GET fault 3 logged)
+    add_test(NAME fennigo_demo_content_server_failing_${name}
+             COMMAND sh -c "d=$(mktemp -d); mkdir $d/tmp; a=$(cd ${FENNIGO_CONTENT_SERVER} && echo */*/*/Android); faults=''; \
+for f in ${requests}; do faults=\"$faults --fault $a/$f\"; done; \
+$<TARGET_FILE:content_service> --root ${FENNIGO_CONTENT_SERVER} --port-file $d/port $faults & svc=$!; \
+i=0; while [ ! -f $d/port ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done; \
+printf '{\"device\": {\"free_storage_bytes\": 68719476736}, \"content_server\": {\"endpoint\": \"http://127.0.0.1:%s/\"}}' $(cat $d/port) > $d/settings.json; \
+HOME=$d/home XDG_DATA_HOME= TMPDIR=$d/tmp timeout 600 $<TARGET_FILE:fennigo> --settings $d/settings.json demo > $d/out 2> $d/err; \
+rc=$?; kill $svc; wait $svc; cat $d/err; tail -n 2 $d/out; echo \"demo ended with $rc\"; bad=0; \
+said=$(grep -c '^fennigo demo: the content server answered 500 HTTP/500 at http://127.0.0.1:.*/parameters.csv; the demo ends at the download' $d/err); \
+if [ $rc != ${status} ] || [ $(grep -c '${logged}' $d/err) != $((${status} + 1)) ] || [ $said != ${status} ]; then bad=1; fi; \
+if [ ${status} = 0 ] && ! grep -q 'boot download finished' $d/out; then bad=1; fi; \
+rm -rf $d; exit $bad")
+    set_tests_properties(fennigo_demo_content_server_failing_${name} PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+    game_test_properties(fennigo_demo_content_server_failing_${name})
+endforeach()

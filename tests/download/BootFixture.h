@@ -15,7 +15,7 @@
 #include "DownloadFixture.h"
 #include "support/Frames.h"
 #include "ui/BackgroundWork.h"
-#include "LoopbackServer.h"
+#include "content_service/LoopbackServer.h"
 #include "content/AssetBundleLoader.h"
 #include "download/AssetBundleDLController.h"
 #include "download/AssetBundleDLUIController.h"
@@ -25,6 +25,9 @@
 #include "support/TestEnvironment.h"
 
 namespace downloadtest {
+
+using contentservice::Fault;
+using contentservice::LoopbackServer;
 
 class BootFixture : public ::testing::Test {
 protected:

@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "LoopbackServer.h"
+#include "content_service/LoopbackServer.h"
 #include "download/DownloadAssetBundleUtils.h"
 #include "engine/FileWrite.h"
 #include "engine/Settings.h"
@@ -25,7 +25,7 @@ void WaitFor(const std::function<bool()>& done) {
 struct BodyFiles {
     std::filesystem::path served = std::filesystem::path(testsupport::TestFolder()) / "served";
     std::filesystem::path saved = std::filesystem::path(testsupport::TestFolder()) / "saved";
-    downloadtest::LoopbackServer server{Serve(served, saved)};
+    contentservice::LoopbackServer server{Serve(served, saved)};
 
     static std::string Serve(const std::filesystem::path& served, const std::filesystem::path& saved) {
         std::filesystem::create_directories(served);
@@ -53,8 +53,8 @@ TEST(WebRequest, InFlightCountsSentTransfersUntilTheyEnd) {
     const auto root = std::filesystem::path(testsupport::TestFolder()) / "server";
     std::filesystem::create_directories(root);
     std::ofstream(root / "body.txt") << "hello";
-    downloadtest::LoopbackServer server(root.string());
-    server.AddFault("stalled.txt", downloadtest::Fault::Stalled);
+    contentservice::LoopbackServer server(root.string());
+    server.AddFault("stalled.txt", contentservice::Fault::Stalled);
     std::ofstream(root / "stalled.txt") << "a body that never arrives";
     ASSERT_EQ(engine::WebRequest::InFlight(), 0);
 
@@ -146,7 +146,7 @@ TEST(WebRequest, TheStallGuardCutsOnlyRequestsWithoutATimeOutOfTheirOwn) {
     const auto root = std::filesystem::path(testsupport::TestFolder()) / "slow";
     std::filesystem::create_directories(root);
     std::ofstream(root / "answer.txt") << "late";
-    downloadtest::LoopbackServer server(root.string(), 2500);
+    contentservice::LoopbackServer server(root.string(), 2500);
     engine::Settings::Set("http.low_speed_seconds", 1);
 
     auto guarded = engine::WebRequest::Get(server.Endpoint() + "answer.txt");

@@ -16,16 +16,13 @@
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "StandInService.h"
 #include "options/OptionValue.h"
 #include "transfer_service/TransferService.h"
 
@@ -122,31 +119,15 @@ int main(int argc, char** argv) {
             return Refuse("unknown option '" + flag + "'", true);
         }
     }
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // the server's threads inherit the mask
+    const sigset_t signals = standin::BlockStopSignals();
     transferservice::TransferService service(options, port);
     if (!service.Running()) {
         std::cerr << "transfer_service: cannot listen on 127.0.0.1:" << port << ListenRefusal(port) << "\n";
         return 1;
     }
     for (const auto& [function, fault] : faults) service.AddFault(function, fault);
-    if (!portFile.empty()) {
-        const std::string part = portFile + ".part";
-        std::FILE* out = std::fopen(part.c_str(), "w");
-        bool written = out != nullptr;
-        if (out) written = std::fprintf(out, "%d\n", service.Port()) > 0 && std::fclose(out) == 0;
-        if (!written || std::rename(part.c_str(), portFile.c_str()) != 0) {
-            const int error = errno;
-            std::remove(part.c_str());
-            std::cerr << "transfer_service: cannot write the port file '" << portFile << "': " << std::strerror(error) << "\n";
-            return 1;
-        }
-    }
+    if (!portFile.empty() && !standin::WritePortFile("transfer_service", portFile, service.Port())) return 1;
     std::cout << "transfer service on " << service.Endpoint() << std::endl;
-    int received = 0;
-    sigwait(&signals, &received);
+    standin::WaitForStop(signals);
     return 0;
 }

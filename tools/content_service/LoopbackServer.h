@@ -1,8 +1,8 @@
 #pragma once
-// A content server on the loopback interface for the download tests: it serves a folder over
-// HTTP and can be told to answer the next requests of a path with a fault (an error status, a
-// truncated or altered body, a dropped connection, a stalled or slow body). It counts requests
-// per path and the most requests it had in flight at once.
+// A content server on the loopback interface for the download tests and the content_service
+// program: it serves a folder over HTTP and can be told to answer the next requests of a path
+// with a fault (an error status, a truncated or altered body, a dropped connection, a stalled or
+// slow body). It counts requests per path and the most requests it had in flight at once.
 #include <httplib.h>
 
 #include <atomic>
@@ -16,24 +16,30 @@
 #include <string>
 #include <thread>
 
-namespace downloadtest {
+namespace contentservice {
 
-enum class Fault { Status500, Truncated, FlippedByte, Dropped, Stalled, SlowTrickle };
+enum class Fault { Status500, Status404, Truncated, FlippedByte, Dropped, Stalled, SlowTrickle };
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::string root, int handlerDelayMs = 0) : _root(std::move(root)), _delayMs(handlerDelayMs) {
+    // On `port`, or any free port for 0; Running() says whether it listens.
+    explicit LoopbackServer(std::string root, int handlerDelayMs = 0, int port = 0)
+        : _root(std::move(root)), _delayMs(handlerDelayMs) {
         _server.set_keep_alive_max_count(1);  // no idle connections to wait for when stopping
         _server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
-        _port = _server.bind_to_any_port("127.0.0.1");
+        _port = port == 0 ? _server.bind_to_any_port("127.0.0.1") : (_server.bind_to_port("127.0.0.1", port) ? port : -1);
+        if (_port < 0) return;
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
         _stopping = true;
         _server.stop();
-        _thread.join();
+        if (_thread.joinable()) _thread.join();
     }
+
+    bool Running() const { return _port > 0; }
+    int Port() const { return _port; }
 
     std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
     void AddFault(const std::string& path, Fault fault) {
@@ -84,6 +90,9 @@ private:
             case Fault::Status500:
                 res.status = 500;
                 return;
+            case Fault::Status404:
+                res.status = 404;
+                return;
             case Fault::Truncated:
                 return res.set_content(body->substr(0, body->size() - 1), "application/octet-stream");
             case Fault::FlippedByte:
@@ -128,4 +137,4 @@ private:
     std::atomic<int> _inFlight{0}, _maxInFlight{0};
 };
 
-}  // namespace downloadtest
+}  // namespace contentservice
