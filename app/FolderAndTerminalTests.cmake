@@ -76,7 +76,7 @@ set_tests_properties(fennigo_usage_error_lines PROPERTIES FAIL_REGULAR_EXPRESSIO
 # drag surface with the drag it wants, played by its number (`drag 6 160 0 2 60`) to the reward.
 fresh_device_test(fennigo_play_room_touch "${PREPARE} && FENNIGO play < ${SCRIPTS}/play-room-touch.txt")
 set_tests_properties(fennigo_play_room_touch PROPERTIES
-    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Play  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Camera Rotate  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
+    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Play  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Stroke  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
     FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 
 # Nothing the player earned is lost on the way out: a meal bought in the food shop (550 points
@@ -97,8 +97,9 @@ foreach(way run quit eof)
                       "${BUY_MEAL} && ${leave} && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(fennigo_way_out_${way}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
-# The signal comes while `play` waits for the next line, the purchase on the screen. A background
-# job of a script starts with SIGINT ignored, so `env --default-signal` gives it back, as a
+# The signal comes while `play` waits for the next line, the purchase on the screen (the points
+# left, "Points 550"). A background job of a script starts with SIGINT ignored, so
+# `env --default-signal` gives it back, as a
 # terminal's Ctrl-C finds it. A game started with the hang-up ignored (nohup) keeps it ignored:
 # the hang-up changes nothing, and the end of the input ends the game (exit 0).
 foreach(signal INT:130:default TERM:143:default HUP:129:default HUP:0:ignore)
@@ -115,7 +116,7 @@ foreach(signal INT:130:default TERM:143:default HUP:129:default HUP:0:ignore)
     endif()
     fresh_device_test(${test} "${BUY_MEAL} && mkfifo $d/in && \
 { ${play} < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
-i=0; while ! grep -q '^  text   550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
+i=0; while ! grep -q '^  text   Points 550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
 kill -${name} $game; ${close} wait $game; rc=$?; exec 3>&-; grep '^> ! ' $d/play.log; echo \"play ended with $rc\"; \
 [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
