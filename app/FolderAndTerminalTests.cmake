@@ -126,7 +126,7 @@ set_tests_properties(fennigo_usage_error_lines PROPERTIES FAIL_REGULAR_EXPRESSIO
 # drag surface with the drag it wants, played by its number (`drag 6 160 0 2 60`) to the reward.
 fresh_device_test(fennigo_play_room_touch "${PREPARE} && FENNIGO play < ${SCRIPTS}/play-room-touch.txt")
 set_tests_properties(fennigo_play_room_touch PROPERTIES
-    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Play  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Camera Rotate  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
+    PASS_REGULAR_EXPRESSION "  1\\) Input Button  TitleController/[^\n]*\n.*  2\\) Play  UIMainMenu\\(Clone\\)/ParentGroup/Communication\n.*  6\\) Stroke  [^\n]*/CameraRotate  -- drag it: drag 6 160 0 2 60 [^\n]*\n.*> \nfennigo exited with 0\n$"
     FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 
 # Nothing the player earned is lost on the way out: a meal bought in the food shop (550 points
@@ -147,8 +147,9 @@ foreach(way run quit eof)
                       "${BUY_MEAL} && ${leave} && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(fennigo_way_out_${way}_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
 endforeach()
-# The signal comes while `play` waits for the next line, the purchase on the screen. A background
-# job of a script starts with SIGINT ignored, so `env --default-signal` gives it back, as a
+# The signal comes while `play` waits for the next line, the purchase on the screen (the points
+# left, "Points 550"). A background job of a script starts with SIGINT ignored, so
+# `env --default-signal` gives it back, as a
 # terminal's Ctrl-C finds it. A game started with the hang-up ignored (nohup) keeps it ignored:
 # the hang-up changes nothing, and the end of the input ends the game (exit 0).
 foreach(signal INT:130:default TERM:143:default HUP:129:default HUP:0:ignore)
@@ -165,7 +166,7 @@ foreach(signal INT:130:default TERM:143:default HUP:129:default HUP:0:ignore)
     endif()
     fresh_device_test(${test} "${BUY_MEAL} && mkfifo $d/in && \
 { ${play} < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
-i=0; while ! grep -q '^  text   550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
+i=0; while ! grep -q '^  text   Points 550$' $d/play.log && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); done; \
 kill -${name} $game; ${close} wait $game; rc=$?; exec 3>&-; grep -e '^!' -e '^> !' $d/play.log; echo \"play ended with $rc\"; \
 [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(${test} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
@@ -191,7 +192,7 @@ i=0; while [ ! -f ${USER_FILE} ] && [ $i -lt 6000 ]; do sleep 0.05; i=$((i+1)); 
     endif()
     fresh_device_test(fennigo_failed_save_written_${name} "${BUY_MEAL} && mkfifo $d/in && ${WAIT_FOR}; \
 { FENNIGO play < $d/in > $d/play.log 2>&1 & } ; game=$!; exec 3> $d/in; cat ${SCRIPTS}/shop-buy-meal.txt >&3; \
-w '^  text   550$'; rm ${USER_FILE} && mkdir -p ${USER_FILE}/blocked && echo back >&3; w 'The game could not be saved'; \
+w '^  text   Points 550$'; rm ${USER_FILE} && mkdir -p ${USER_FILE}/blocked && echo back >&3; w 'The game could not be saved'; \
 rm -r ${USER_FILE}; ${leave}; wait $game; rc=$?; exec 3>&-; grep -m 1 'could not be saved' $d/play.log; \
 echo \"play ended with $rc\"; [ $rc = ${status} ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
     set_tests_properties(fennigo_failed_save_written_${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")
@@ -202,7 +203,7 @@ endforeach()
 # to the closed output first (a line played after the reader has gone).
 fresh_device_test(fennigo_way_out_closed_output_keeps_purchase "${BUY_MEAL} && mkfifo $d/in $d/out && \
 { env --default-signal=PIPE FENNIGO play < $d/in > $d/out 2> $d/err & } ; game=$!; exec 3> $d/in; \
-cat ${SCRIPTS}/shop-buy-meal.txt >&3; sed '/^  text   550$/q' < $d/out > $d/seen; (echo >&3) 2> /dev/null; \
+cat ${SCRIPTS}/shop-buy-meal.txt >&3; sed '/^  text   Points 550$/q' < $d/out > $d/seen; (echo >&3) 2> /dev/null; \
 wait $game; rc=$?; exec 3>&-; tail -n 1 $d/seen; echo \"play ended with $rc\"; \
 [ $rc = 141 ] && FENNIGO run ${SCRIPTS}/shop-buy-meal-kept.txt")
 set_tests_properties(fennigo_way_out_closed_output_keeps_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "${PLAY_FAILS}")

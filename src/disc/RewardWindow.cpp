@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationEventRegistry.h"
 #include "engine/animation/Animator.h"
+#include "ui/menu/MenuContracts.h"
 
 namespace Morvane {
 
@@ -98,6 +99,8 @@ engine::Routine RewardWindow::OnRewardDirection(FlyingDiskClassSettings::FlyingD
     const size_t ticket = static_cast<size_t>(reward.ticketType);
     if (_defoTicket && ticket < _ticketSprites.size()) _defoTicket->sprite = _ticketSprites[ticket];
     SetLabel(_addTicket, std::to_string(reward.ticketCount));
+    CaptionMoney(_addMoney.get(), -1);
+    CaptionMoney(_addTicket.get(), static_cast<int>(reward.ticketType));
     AnimationUtil::ChangeFadeAnim(gameObject(), AnimationUtil::FadeAnimStates::FadeIn);
     if (shownNotify) shownNotify();
 }

@@ -6,6 +6,7 @@
 #include "core/AnimationUtil.h"
 #include "core/analytics/AnalyticsUtility.h"
 #include "core/sound/Audio.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "kennel/KennelUIParts.h"
@@ -78,6 +79,9 @@ void FirstPlaySetup::Start() {
     };
     fill(_yearList, YearOptions(_thisYear));
     fill(_monthList, MonthOptions());
+    // Both lists show "Not selected" at first: each is read by the caption beside it.
+    if (_yearList) engine::UIScreen::NameControl(*_yearList->gameObject(), T("FirstSetup_InputYear"));
+    if (_monthList) engine::UIScreen::NameControl(*_monthList->gameObject(), T("FirstSetup_InputMonth"));
 
     SetLabel(confirmYesButton, T("Reward_Yes"));
     SetLabel(confirmNoButton, T("Reward_No"));

@@ -117,7 +117,10 @@ bool NameInput::AcceptCharacter(char32_t c) {
     if (!_emojiRegex) return true;
     const std::wstring one(1, static_cast<wchar_t>(c));
     if (!std::regex_search(one, *_emojiRegex)) return true;
-    if (_leftOutAt != engine::Time::frameCount()) PlayerNotice::Say("emoji are left out of a name");
+    // The pattern drops control characters (a tab) as well as emoji: the notice names which.
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    if (_leftOutAt != engine::Time::frameCount())
+        PlayerNotice::Say(control ? "control characters are left out of a name" : "emoji are left out of a name");
     _leftOutAt = engine::Time::frameCount();
     return false;
 }

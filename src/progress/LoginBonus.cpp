@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "pet/body/AnimalUtils.h"
 #include "save/UserData.h"
+#include "ui/menu/MenuContracts.h"
 
 namespace Morvane {
 
@@ -69,6 +70,12 @@ void UILoginBonus::RegisterType() {
 namespace {
 
 bool IsTicketKind(int itemId) { return itemId >= 0 && itemId < SAVE_TICKET_TYPE_CNT; }
+
+// A gift of points or tickets shows its count beside their picture: it is read with them.
+void CaptionGift(engine::Text* count, ItemType type, int itemId) {
+    if (type == ItemType::Point) CaptionMoney(count, -1);
+    else if (type == ItemType::Ticket && IsTicketKind(itemId)) CaptionMoney(count, itemId);
+}
 
 // The owned record of the gift's item grows, or a new record is stored; a new record's count is
 // capped by its kind like any other (five hats would otherwise be five owned copies of one).
@@ -312,6 +319,7 @@ void LoginBonusFSM::Build(const std::shared_ptr<engine::TemplateAsset>& windowTe
 
     if (c.cmIcon) {
         SetText(c.cmIcon->priceText, std::to_string(_cmParam.count));
+        CaptionGift(c.cmIcon->priceText.get(), _cmParam.itemType, _cmParam.itemId);
         if (_cmParam.itemType == ItemType::Ticket && IsTicketKind(_cmParam.itemId) &&
             static_cast<size_t>(_cmParam.itemId) < c.ticketSprites.size())
             SetSprite(c.cmIcon->priceIcon, c.ticketSprites[static_cast<size_t>(_cmParam.itemId)]);
@@ -347,6 +355,7 @@ void LoginBonusFSM::PlaceGift(size_t i, MultiLoader& join) {
             Show(icon->itemGroup, false);
             Show(icon->priceGroup, true);
             SetText(icon->priceText, std::to_string(gift.count));
+            CaptionGift(icon->priceText.get(), gift.itemType, gift.itemId);
             if (money) SetSprite(icon->priceIcon, c.moneySprite);
             else if (IsTicketKind(gift.itemId) && static_cast<size_t>(gift.itemId) < c.ticketSprites.size())
                 SetSprite(icon->priceIcon, c.ticketSprites[static_cast<size_t>(gift.itemId)]);

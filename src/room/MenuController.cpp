@@ -19,6 +19,7 @@
 #include "save/UserData.h"
 #include "scene/SceneManagement.h"
 #include "ui/ButtonBinding.h"
+#include "ui/menu/MenuContracts.h"
 
 namespace Morvane {
 
@@ -624,6 +625,8 @@ void MenuController::DispReward() {
     SetText(_rewardDiscName.get(), disc ? disc->_.name : std::string());
     SetText(_rewardMoney.get(), std::to_string(_gameRewardPoint));
     SetText(_rewardTicketCount.get(), std::to_string(_gameRewardTicketCount));
+    CaptionMoney(_rewardMoney.get(), -1);
+    CaptionMoney(_rewardTicketCount.get(), static_cast<int>(_ticketTypes[ci]));
     if (_rewardTicket) _rewardTicket->sprite = _ticketIcons[ci];
     for (const auto& o : _otherFades) FadeOf(o.get(), Fade::FadeOut);
     SwitchWindow(false, false, false);

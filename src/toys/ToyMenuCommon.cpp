@@ -6,6 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/UIScreen.h"
 #include "toys/CatchToyCamera.h"
 #include "ui/menu/MenuWindowBase.h"
 
@@ -120,6 +121,8 @@ ToyIconParam* ToyMenuCommon::FindIcon(int id) {
 }
 
 void ToyMenuCommon::ShowSelected(const ToyIconParam* icon) {
+    // The button shows the chosen toy's picture and durability: it is read by the toy's name.
+    if (_selectButton) engine::UIScreen::NameControl(*_selectButton->gameObject(), icon ? icon->name : "");
     if (icon) {
         if (_buttonImage) _buttonImage->sprite = icon->sprite;
         if (_buttonDurable) _buttonDurable->text(std::to_string(icon->durable));

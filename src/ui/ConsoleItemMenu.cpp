@@ -72,7 +72,7 @@ void ConsoleItemMenu::Build() {
         kind[row.id] = row.dryWet;
         _iconParamList.push_back(p);
     }
-    Init("SubmenuWindow_DoNotDispItem", {}, [kind](const MenuIconParam& p, int tab) {
+    Init("SubmenuWindow_DoNotDispItem", {"FoodKind_Dry", "FoodKind_Wet"}, [kind](const MenuIconParam& p, int tab) {
         auto it = kind.find(p.id);
         return it != kind.end() && static_cast<int>(it->second) == tab;
     });

@@ -405,6 +405,39 @@ TEST(UIScreenText, AControlTheGameNamesReadsByThatNameThenItsOwnText) {
     UIScreen::SetReadableNames({});
 }
 
+// A number shown beside a picture is read with what the picture says: the table captions a text by
+// its object (under a parent, or by its name alone), the game a text it names; a control's label
+// carries its text's caption, and a text with none reads as it is.
+TEST(UIScreenText, ANumberIsReadWithTheCaptionItsPictureGives) {
+    UIRig rig;
+    Canvas* c = UIBuilder::CreateCanvas("Walk", 0);
+    GameObject* gauge = UIBuilder::CreateImage("WalkingRange", c->gameObject(), {0, 600}, {600, 100})->gameObject();
+    UIBuilder::CreateText("Current", gauge, "9", {-200, 0}, {100, 80});
+    UIBuilder::CreateText("Money", c->gameObject(), "650", {0, 400}, {200, 80});
+    Text* prize = UIBuilder::CreateText("Prize", c->gameObject(), "110", {0, 200}, {200, 80});
+    GameObject* toy = UIBuilder::CreateImage("SelectButton", c->gameObject(), {0, -200}, {200, 200})->gameObject();
+    toy->AddComponent<Button>();
+    UIBuilder::CreateText("Durable", toy, "10", {0, 0}, {200, 80});
+    UIBuilder::CreateText("Current", c->gameObject(), "3", {0, -600}, {200, 80});
+    UIScreen::SetReadableNames({{"WalkingRange/Current", "so far"}, {"Money", "Points"}, {"Ticket03", "Pet tickets"},
+                                {"Durable", "durability"}});
+    UIScreen::NameControl(*prize->gameObject(), "Ticket03");
+    UIScreen::NameControl(*toy, "Simple ball");
+
+    EXPECT_EQ(UIScreen::Render(),
+              "---- screen\n"
+              "  text   so far 9\n"
+              "  text   Points 650\n"
+              "  text   Pet tickets 110\n"
+              "  button [Simple ball, durability 10]  Walk/SelectButton\n"
+              "  text   3\n"
+              "----\n");
+    EXPECT_TRUE(UIScreen::HasText("Points 650"));
+    EXPECT_TRUE(UIScreen::HasText("650"));
+    EXPECT_EQ(UIScreen::Find("Simple ball, durability 10"), toy);
+    UIScreen::SetReadableNames({});
+}
+
 // A tail of a path that several objects have names the one on the screen when only one shows;
 // when none shows, only what is shown counts: a control labelled so, or nothing.
 TEST(UIScreenText, APathTailNamesTheOneObjectOnTheScreen) {

@@ -67,6 +67,11 @@ def row_buttons(names, y, width=1000, size=(200, 110)):
     return [button(n, [round(x0 + i * step), y], size) for i, n in enumerate(names)]
 
 
+def caption():
+    """A selector's heading, above its buttons (shown and hidden with them)."""
+    return text("Caption", [0, 280])
+
+
 def selector_badge(name, pos, path):
     """A selector button with its "new" badge (FriendsSelectIcon); path: the button's own path."""
     return button(name, pos, extra=[{"type": "FriendsSelectIcon", "fields": {"_newMark": ref(path + "/New")}}],
@@ -90,19 +95,18 @@ def kennel_ui():
             x = -400 + (i % 5) * 200
             y = 60 if i < 5 else -80
             kids.append(selector_badge(nm, [x, y], g1 + f"Color{n}Selector/" + nm))
-        color_selectors.append(faded(f"Color{n}Selector", kids, (0, 0), (1000, 400)))
+        color_selectors.append(faded(f"Color{n}Selector", [caption()] + kids, (0, 0), (1000, 400)))
         fields[f"color{n}Selector"] = ref(g1 + f"Color{n}Selector")
         fields[f"color{n}SelectButtons"] = [ref(g1 + f"Color{n}Selector/{nm}") for nm in names]
     root1 = faded("RootGroup1", [
         text("TitleText", [0, 800], font=44),
         text("DescriptionText", [0, 700]),
-        text("SelectBreedCaption", [0, 600]),
-        faded("DogSelector", [], (0, 0), (1000, 400)),
-        faded("CatSelector", cat_buttons, (0, 0), (1000, 400)),
+        faded("DogSelector", [caption()], (0, 0), (1000, 400)),
+        faded("CatSelector", [caption()] + cat_buttons, (0, 0), (1000, 400)),
         *color_selectors,
-        faded("SexSelector", row_buttons(["Male", "Female", "Either"], 0, 700), (0, 0), (1000, 400)),
-        faded("TailSelector", row_buttons(["Long", "Short", "Either"], 0, 700), (0, 0), (1000, 400)),
-        button("SelectorCancelButton", [-250, -600], (300, 110), "<"),
+        faded("SexSelector", [caption()] + row_buttons(["Male", "Female", "Either"], 0, 700), (0, 0), (1000, 400)),
+        faded("TailSelector", [caption()] + row_buttons(["Long", "Short", "Either"], 0, 700), (0, 0), (1000, 400)),
+        button("SelectorCancelButton", [-250, -600], (300, 110)),
         button("SelectorDecideButton", [250, -600], (300, 110)),
     ], full=True)
     fields.update({
@@ -113,7 +117,10 @@ def kennel_ui():
         "sexSelectButtons": [ref(g1 + "SexSelector/" + b) for b in ("Male", "Female", "Either")],
         "tailSelector": ref(g1 + "TailSelector"),
         "tailSelectButtons": [ref(g1 + "TailSelector/" + b) for b in ("Long", "Short", "Either")],
-        "selectBreed": [ref(g1 + "SelectBreedCaption")], "selectSex": [], "selectFurColor": [], "selectTail": [],
+        "selectBreed": [ref(g1 + "DogSelector/Caption"), ref(g1 + "CatSelector/Caption")],
+        "selectSex": [ref(g1 + "SexSelector/Caption")],
+        "selectFurColor": [ref(g1 + f"Color{n}Selector/Caption") for n in (2, 3, 4, 6, 9)],
+        "selectTail": [ref(g1 + "TailSelector/Caption")],
         "selectorCancelButton": ref(g1 + "SelectorCancelButton"), "selectorDecideButton": ref(g1 + "SelectorDecideButton"),
     })
     v = "RootGroup2/ViewOneSelector/"
@@ -122,9 +129,9 @@ def kennel_ui():
             button("Decide", [-300, -750], (260, 120)),
             button("Select", [0, -750], (260, 120)),
             button("Touch", [300, -750], (260, 120)),
-            button("DetailBack", [-400, 850], (160, 100), "<"),
-            button("CamLeft", [-450, 0], (140, 140), "<", "LongTapButton"),
-            button("CamRight", [450, 0], (140, 140), ">", "LongTapButton"),
+            button("DetailBack", [-400, 850], (160, 100)),
+            button("CamLeft", [-450, 0], (140, 140), kind="LongTapButton"),
+            button("CamRight", [450, 0], (140, 140), kind="LongTapButton"),
         ], full=True),
     ], full=True)
     fields.update({

@@ -7,6 +7,7 @@
 #include "core/AndroidBackKey.h"
 #include "core/EventNotifier.h"
 #include "core/sound/PlayerNotice.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -33,6 +34,7 @@ void MealController::Start() {
     _idMemory.assign(static_cast<size_t>(_memSize), -1);
     BuildList();
     TrimMainMenu();
+    for (int i = 0; i < _memSize; ++i) NamePetButton(i, nullptr);
     // The main menu's buttons show each pet's chosen food and the start; the menu answers no press
     // on them (a decided food starts the meal), and says so.
     for (size_t i = 0; i < _mainMenuButtons.size(); ++i)
@@ -140,6 +142,7 @@ void MealController::RegisterBackKey(bool on) {
 void MealController::PetStatusFillIn(int pet_num, const AnimalDataAccessorPtr& accessor) {
     PetStatusFillIn(pet_num, accessor.get());
     if (pet_num >= 0 && pet_num < static_cast<int>(_animalData.size())) _animalData[static_cast<size_t>(pet_num)] = accessor;
+    NamePetButton(pet_num, nullptr);
     RefreshFavorites();
 }
 
@@ -178,6 +181,14 @@ void MealController::RefreshFavorites() {
 
 // ---- choosing
 
+// A pet's button shows the picture of the food chosen for it: it is read by the pet's name and that food.
+void MealController::NamePetButton(int index, const FoodIconParam* food) {
+    engine::Image* button = PetButtonImage(index);
+    if (!button || index >= static_cast<int>(_animalData.size()) || !_animalData[static_cast<size_t>(index)]) return;
+    const std::string words = TextData::Fill(TextData::GetText("Meal_PetFood"), {_animalData[static_cast<size_t>(index)]->Data().name});
+    engine::UIScreen::NameControl(*button->gameObject(), food ? words + ", " + food->name : words);
+}
+
 engine::Image* MealController::PetButtonImage(int index) const {
     if (index < 0 || index >= static_cast<int>(_mainMenuButtons.size()) || !_mainMenuButtons[static_cast<size_t>(index)]) return nullptr;
     return _mainMenuButtons[static_cast<size_t>(index)]->GetComponent<engine::Image>();
@@ -195,6 +206,7 @@ void MealController::OnChangeSelect(int id, bool selected) {
     if (!item) return;
     item->count += selected ? -1 : 1;
     if (engine::Image* button = PetButtonImage(_mainMenuIndex)) button->sprite = selected ? item->sprite : _defaultSprite;
+    NamePetButton(_mainMenuIndex, selected ? item : nullptr);
     item->selected = selected;
 }
 

@@ -75,6 +75,7 @@ private:
     void RefreshFavorites();
     FoodFavorite FavoriteFor(int pet_index, int food_id) const;
     engine::Image* PetButtonImage(int index) const;
+    void NamePetButton(int index, const FoodIconParam* food);
     engine::Routine StartRoutine_();
 
     int _memSize = 0;

@@ -52,6 +52,54 @@ std::string FormatValue(float v) {
     return buf;
 }
 
+std::map<std::string, std::string>& ReadableNames() {
+    static std::map<std::string, std::string> names;
+    return names;
+}
+
+// The table's name for an object's name: an exact entry, or for "Stem_N" an entry "Stem_#",
+// whose "#" becomes N counted from 1.
+std::optional<std::string> TableName(const std::string& name) {
+    const auto& names = ReadableNames();
+    if (const auto it = names.find(name); it != names.end()) return it->second;
+    const size_t cut = name.find_last_of('_');
+    if (cut == std::string::npos || cut + 1 >= name.size() || name.size() - cut > 6) return std::nullopt;
+    const std::string digits = name.substr(cut + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const auto it = names.find(name.substr(0, cut + 1) + "#");
+    if (it == names.end()) return std::nullopt;
+    std::string readable = it->second;
+    if (const size_t at = readable.find('#'); at != std::string::npos)
+        readable.replace(at, 1, std::to_string(std::stoi(digits) + 1));
+    return readable;
+}
+
+std::string WithoutClone(std::string name) {
+    if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
+    return name;
+}
+
+// The table's name for an object: an entry "Parent/Name" first, then one for its name.
+std::optional<std::string> TableNameOf(const GameObject& object) {
+    const std::string name = WithoutClone(object.name());
+    if (const GameObject* parent = object.parent())
+        if (auto readable = TableName(WithoutClone(parent->name()) + "/" + name)) return readable;
+    return TableName(name);
+}
+
+// A text as it is read: a number whose meaning the screen shows by a picture beside it (a coin,
+// a ticket, a gauge's end) carries that meaning in words before it ("Points 650"), given by the
+// game (ControlName on the text) or by the table of readable names for the text's object.
+std::string ReadText(const Text& text) {
+    const GameObject& object = *text.gameObject();
+    std::optional<std::string> caption;
+    if (const auto* given = object.GetComponent<ControlName>(); given && !given->text.empty())
+        caption = TableName(given->text).value_or(given->text);
+    else
+        caption = TableNameOf(object);
+    return caption ? *caption + " " + text.text() : text.text();
+}
+
 // The first visible text below a control (its label), and the texts that belong to it.
 void LabelOf(GameObject* control, const std::set<GameObject*>& visible, std::string& label,
              std::set<GameObject*>& owned) {
@@ -60,7 +108,7 @@ void LabelOf(GameObject* control, const std::set<GameObject*>& visible, std::str
         if (!visible.count(o) || !t->isActiveAndEnabled()) continue;
         if (owned.count(o)) continue;
         owned.insert(o);
-        if (label.empty()) label = t->text();
+        if (label.empty()) label = ReadText(*t);
     }
 }
 
@@ -172,7 +220,7 @@ std::vector<UIScreenItem> UIScreen::Items() {
             } else if (!shows) {
                 continue;
             } else if (auto* t = e->object->GetComponent<Text>(); t && t->isActiveAndEnabled() && !t->text().empty()) {
-                item.label = t->text();
+                item.label = ReadText(*t);
             } else {
                 continue;
             }
@@ -205,32 +253,6 @@ std::string UIScreen::Printable(const std::string& text) {
     return out;
 }
 
-namespace {
-
-std::map<std::string, std::string>& ReadableNames() {
-    static std::map<std::string, std::string> names;
-    return names;
-}
-
-// The table's name for an object's name: an exact entry, or for "Stem_N" an entry "Stem_#",
-// whose "#" becomes N counted from 1.
-std::optional<std::string> TableName(const std::string& name) {
-    const auto& names = ReadableNames();
-    if (const auto it = names.find(name); it != names.end()) return it->second;
-    const size_t cut = name.find_last_of('_');
-    if (cut == std::string::npos || cut + 1 >= name.size() || name.size() - cut > 6) return std::nullopt;
-    const std::string digits = name.substr(cut + 1);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-    const auto it = names.find(name.substr(0, cut + 1) + "#");
-    if (it == names.end()) return std::nullopt;
-    std::string readable = it->second;
-    if (const size_t at = readable.find('#'); at != std::string::npos)
-        readable.replace(at, 1, std::to_string(std::stoi(digits) + 1));
-    return readable;
-}
-
-}  // namespace
-
 void UIScreen::SetReadableNames(std::map<std::string, std::string> names) { ReadableNames() = std::move(names); }
 
 void UIScreen::NameControl(GameObject& control, std::string name) {
@@ -251,15 +273,8 @@ std::string UIScreen::ReadableLabel(const UIScreenItem& item) {
     const GameObject* named = item.object;
     static const std::set<std::string> generic = {"Button", "Image", "Icon", "Panel", "Background", "BG"};
     if (generic.count(named->name()) && named->parent()) named = named->parent();
-    auto withoutClone = [](std::string name) {
-        if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
-        return name;
-    };
-    std::string name = withoutClone(named->name());
-    // An entry "Parent/Name" names the object only under that parent, before one for the name.
-    if (const GameObject* parent = named->parent())
-        if (auto readable = TableName(withoutClone(parent->name()) + "/" + name)) return *readable;
-    if (auto readable = TableName(name)) return *readable;
+    if (auto readable = TableNameOf(*named)) return *readable;
+    std::string name = WithoutClone(named->name());
     for (const char* prefix : {"Button_", "Btn_", "btn_", "button_", "_"})
         if (name.starts_with(prefix) && name.size() > std::strlen(prefix)) name.erase(0, std::strlen(prefix));
     std::string out;

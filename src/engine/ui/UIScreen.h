@@ -25,7 +25,8 @@
 namespace engine {
 
 // The words a control is read by when its object's name tells a player nothing: the game gives
-// them where it knows them (an icon, the name of the item it shows).
+// them where it knows them (an icon, the name of the item it shows). On a text, the caption it
+// is read with: what the picture beside the number shows ("Points 650").
 class ControlName : public Component {
 public:
     std::string text;
@@ -54,7 +55,8 @@ public:
     // (the name without "(Clone)"; "Stem_#" stands for "Stem_0", "Stem_1" ..., "#" in the
     // readable name for the number counted from 1); an entry "Parent/Name" names only the object
     // under a parent of that name. A control the game has named (NameControl) reads by that name
-    // (or the table's for it) first, its own label after it: "Star sunglasses, NEW".
+    // (or the table's for it) first, its own label after it: "Star sunglasses, NEW". A text (an
+    // item's, or a control's label) captioned by the game or the table reads "Points 650".
     static std::string ReadableLabel(const UIScreenItem& item);
     static void SetReadableNames(std::map<std::string, std::string> names);
     // Gives the control its words (ControlName); an empty name takes them away again.

@@ -53,6 +53,7 @@ void ChangeThemeIcon::UpdateParam(const RoomThemeIconParam& param, std::shared_p
     if (_new) _new->SetActive(param.buyable && param.isNew && !param.selected);
     if (_check) _check->SetActive(param.selected);
     if (_price) _price->text(std::to_string(param.price));
+    CaptionMoney(_price.get(), param.payType, RoomThemeChangeFSM::USE_TICKET);
     if (_moneyIcon) _moneyIcon->sprite = std::move(money);
     AnimationUtil::ChangeButtonAnim(gameObject(), param.buyable ? ButtonAnim::Normal : ButtonAnim::Disabled);
 }
@@ -279,6 +280,7 @@ void RoomThemeChangeFSM::InitPay() {
     const IconParam* icon = Focused();
     if (!icon) return;
     SetText(_controlParam.priceText.get(), std::to_string(icon->price));
+    CaptionMoney(_controlParam.priceText.get(), icon->payType, USE_TICKET);
     SetText(_controlParam.payText.get(), TextData::GetCountText("RoomTheme_Payment", icon->price));
     if (_controlParam.payTypeImage) _controlParam.payTypeImage->sprite = GetMoneySprite(*icon);
     SetText(_controlParam.payDescription.get(), icon->description);

@@ -5,6 +5,7 @@
 #include "content/text/TextData.h"
 #include "core/sound/PlayerNotice.h"
 #include "core/sound/Audio.h"
+#include "engine/ui/UIScreen.h"
 #include "save/UserData.h"
 
 namespace Morvane {
@@ -54,6 +55,7 @@ void Payment::SetPayment(int price, const std::string& description, PaymantType 
     AddAmount(0);
     if (_textDescription) _textDescription->text(description);
     const size_t icon = payType == PaymantType::Ticket ? static_cast<size_t>(ticketType) + 1 : 0;
+    CaptionMoney(_textPrice.get(), payType, ticketType);
     if (_moneyIcon && icon < _iconSprite.size() && _moneyIcon->sprite != _iconSprite[icon])
         _moneyIcon->sprite = _iconSprite[icon];
 }
@@ -108,6 +110,10 @@ void Payment::SetupNumberChangeButton() {
     BindOnly(_numberDownButton.get(), [self] {
         if (self) self->AddAmount(-1);
     });
+}
+
+void CaptionMoney(engine::Text* number, int ticket) {
+    if (number) engine::UIScreen::NameControl(*number->gameObject(), ticket < 0 ? "Money" : "Ticket0" + std::to_string(ticket + 1));
 }
 
 void MoneyWindow::Money(int value) { ShowNumber(MoneyText.get(), value); }

@@ -83,6 +83,13 @@ public:
     void UpdateParams();
 };
 
+// A number shown beside a coin (ticket < 0) or that kind's ticket is read with what it counts:
+// the text is named as the money display names its own ("Money", "Ticket01" ..).
+void CaptionMoney(engine::Text* number, int ticket);
+inline void CaptionMoney(engine::Text* number, PaymantType pay, TicketType ticket) {
+    CaptionMoney(number, pay == PaymantType::Ticket ? static_cast<int>(ticket) : -1);
+}
+
 // The shop's item preview panel; the menu replaces its back button's handlers.
 class ShopPreview : public engine::Behaviour {
 public:
