@@ -87,8 +87,9 @@ TEST_F(AccessoryLoader, EveryClothesRowDressesEveryCatBreed) {
                 ASSERT_FALSE(mats.empty());
                 EXPECT_TRUE(std::any_of(mats.begin(), mats.end(),
                                         [&](const auto& m) { return m && m->name() == Row(pos, id)->GetMaterialName(); }));
-                if (pos == Pos::Neck || pos == Pos::Dress || (pos == Pos::Head && !Master::HeadAccesory::GetParam(id)->_.furMask.empty()))
+                if (pos == Pos::Neck || pos == Pos::Dress || (pos == Pos::Head && !Master::HeadAccesory::GetParam(id)->_.furMask.empty())) {
                     EXPECT_TRUE(pet->furMask()) << "no fur mask";
+                }
             }
         }
         engine::Object::Destroy(pet->gameObject());

@@ -82,7 +82,9 @@ TEST(HideAndSeekRound, TheCatIsSoughtApproachedFoundPaidAtTheOldLevelAndLeftLivi
                                {{"type", 11}, {"param0", 1}, {"param1", 0}, {"expBase", 500}, {"expAdd", 0}, {"pointBase", 300},
                                 {"pointLvCorrection", 0}, {"ticketCount", 0}, {"ticketBase", 0}, {"ticketLvCorrection", 0}}});
     for (const auto& entry : GameParam::LoadList())
-        if (entry.asset == "PointTableParam") ASSERT_TRUE(entry.store(points));
+        if (entry.asset == "PointTableParam") {
+            ASSERT_TRUE(entry.store(points));
+        }
     ASSERT_TRUE(round.Accept());
     EXPECT_EQ(round.rig.questions.front(), "Mike wants to play hide-and-seek. Play?");
     EXPECT_EQ(Round::Popup(), "Where is Mike hiding?");

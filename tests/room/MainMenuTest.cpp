@@ -224,7 +224,9 @@ TEST_F(MainMenu, WindowsOpenOnTheirFirstShownCommandWithHiddenCommandsClosedUp) 
         for (int i = 0; i < w.CommandCount(); ++i) {
             const bool shown = std::find(c.shownInSlotOrder.begin(), c.shownInSlotOrder.end(), i) != c.shownInSlotOrder.end();
             EXPECT_EQ(w.arrangement[static_cast<size_t>(i)], shown) << i;
-            if (w.Item(i)) EXPECT_EQ(w.Item(i)->gameObject()->activeSelf(), shown) << i;
+            if (w.Item(i)) {
+                EXPECT_EQ(w.Item(i)->gameObject()->activeSelf(), shown) << i;
+            }
         }
         menu->InitMenuWindow();
         Settle();

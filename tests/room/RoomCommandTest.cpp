@@ -122,7 +122,9 @@ TEST(RoomCommands, EveryCommandRunsItsSubModeAndComesBackToFreeWithTheMenuReopen
         EXPECT_TRUE(FramesUntil([&] { return engine::GameObject::Find(c.screen) == nullptr; }, 60));
         EXPECT_FALSE(RoomRig::Fsm()->_shoppingObj || RoomRig::Fsm()->_houseObj || RoomRig::Fsm()->_confObj);
         // Throw and feather play save as they end; the menu's reopening writes what the others reserved.
-        if (c.mode == States::ThrowToy || c.mode == States::Feather) EXPECT_GT(rig.saves, savesBefore);
+        if (c.mode == States::ThrowToy || c.mode == States::Feather) {
+            EXPECT_GT(rig.saves, savesBefore);
+        }
     }
     EXPECT_TRUE(rig.popups.empty()) << rig.popups.front();
 }

@@ -69,7 +69,9 @@ struct ThrowRoom : roomtest::PlayRoom {
     // From the top buttons the throw button first; then the throw button held for `frames`
     // frames (0.1 s each).
     void Throw(int frames) {
-        if (Menu()->CurrentState() == MenuCommonBase::State::Parent) ASSERT_TRUE(PressWhenShown("TopGroup/ThrowButton"));
+        if (Menu()->CurrentState() == MenuCommonBase::State::Parent) {
+            ASSERT_TRUE(PressWhenShown("TopGroup/ThrowButton"));
+        }
         ASSERT_TRUE(FramesUntil([] { return Usable("ThrowGroup/ThrowRangeButton"); }, 50));
         ASSERT_TRUE(driver.Drag("ThrowGroup/ThrowRangeButton", {0, 0}, frames));
     }

@@ -355,7 +355,9 @@ TEST_F(ClothesShop, OpeningClearsItsOwnNoticeAndLeavingGivesThePetBack) {
     for (EventFlags other : {EventFlags::MenuInfoFoodShop, EventFlags::MenuInfoToyShop, EventFlags::MenuInfoInteriorShop})
         EXPECT_TRUE(user.IsOnEventFlag(Bits(other)));
     auto* think = pet->GetComponent<AnimalThinkBase>();
-    if (think) EXPECT_TRUE(think->IsControlled());
+    if (think) {
+        EXPECT_TRUE(think->IsControlled());
+    }
     EXPECT_EQ(pet->transform()->position(), glm::vec3(0.0f));
     engine::GameObject* body = View()->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)->gameObject();
     EXPECT_EQ(body->layer(), OverrideDisplay::GetOverrideLayer());
@@ -367,7 +369,9 @@ TEST_F(ClothesShop, OpeningClearsItsOwnNoticeAndLeavingGivesThePetBack) {
     shopping = nullptr;
     Frames(2);
     EXPECT_EQ(body->layer(), 0);
-    if (think) EXPECT_FALSE(think->IsControlled());
+    if (think) {
+        EXPECT_FALSE(think->IsControlled());
+    }
     EXPECT_FALSE(engine::GameObject::Find(DressShoppingFSM::CHASER_NAME));
 }
 

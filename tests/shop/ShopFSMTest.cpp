@@ -172,7 +172,9 @@ TEST_F(ShopFSM, PurchasesFollowTheRuleTableAndARefusalChangesNothing) {
         const bool byTicket = c.pay == PaymantType::Ticket;
         EXPECT_EQ(User().point, c.points - (byTicket ? 0 : total));
         EXPECT_EQ(User().tickets, (std::vector<int32_t>{11, 12, c.petTickets - (byTicket ? total : 0)}));
-        if (c.hasRecord) EXPECT_EQ(foods.back().count, c.owned + (c.bought ? c.count : 0));
+        if (c.hasRecord) {
+            EXPECT_EQ(foods.back().count, c.owned + (c.bought ? c.count : 0));
+        }
         EXPECT_EQ(shop->purchased, c.bought ? 1 : 0);
         if (!c.bought) {
             EXPECT_TRUE(menu.moneyShown.empty() && menu.ticketsShown.empty());
