@@ -3,7 +3,7 @@
 # before it), while the walk went on between the taps. Prints what failed and exits 1.
 /^> / { tapping = substr($0, 3) ~ /^press Panel\/ScreenButton$/; before = distance; next }
 /^  text   Distance$/ { reading = 1; next }
-reading { reading = 0; distance = $2 + 0
+reading { reading = 0; distance = $NF + 0
     if (tapping) { ++taps; tapping = 0; if (distance - before > 3) { print "a tap moved the walk from " before " m to " distance " m"; bad = 1 } }
 }
 END {

@@ -107,8 +107,8 @@ bool Related(const engine::GameObject* a, const engine::GameObject* b) {
 }
 
 // Why the control at `path` takes no press (or, `drag`, no drag) now; empty when a finger on its
-// centre reaches it. A drag surface may read the finger anywhere on the screen: it counts as
-// covered only by another control that the finger would reach instead.
+// centre reaches it. A drag is not looked at for what covers its centre: a surface may read the
+// finger anywhere on the screen, and a swipe begun on a button of a panel is the panel's.
 std::string WhyNoTouch(const std::string& path, ControlState& state, bool drag = false) {
     const std::string takes = drag ? "drag" : "press";
     std::string why;
@@ -121,10 +121,10 @@ std::string WhyNoTouch(const std::string& path, ControlState& state, bool drag =
     if (auto* control = object->GetComponent<engine::Selectable>();
         control && control->isActiveAndEnabled() && (!control->IsInteractable() || !group.interactable))
         return "'" + path + "' is disabled: it takes no " + takes + " now";
+    if (drag) return {};
     engine::GameObject* hit = engine::EventSystem::Raycast(state.centre);
-    if (!hit) return drag ? std::string() : "nothing at '" + path + "' takes a press";
-    if (!Related(hit, object) && (!drag || hit->GetComponentInParent<engine::Selectable>()))
-        return "'" + path + "' is covered by " + engine::UIScreen::PathOf(*hit) + ": it takes no " + takes + " now";
+    if (!hit) return "nothing at '" + path + "' takes a press";
+    if (!Related(hit, object)) return "'" + path + "' is covered by " + engine::UIScreen::PathOf(*hit) + ": it takes no press now";
     return {};
 }
 
@@ -856,8 +856,8 @@ std::vector<engine::UIScreenItem> UIConsole::Controls() {
     std::vector<engine::UIScreenItem> controls;
     for (auto& item : engine::UIScreen::Items())
         if (item.kind != engine::UIScreenItem::Kind::Text) controls.push_back(std::move(item));
-    // The surfaces that read a drag anywhere on the screen, when they take one now (not hidden,
-    // disabled or under another control).
+    // The surfaces that read a drag anywhere on the screen, when they take one now (not hidden or
+    // disabled).
     for (const auto& hint : kDragHints) {
         engine::GameObject* object = engine::UIScreen::Find(hint.object);
         if (!object || !object->activeInHierarchy()) continue;
