@@ -771,22 +771,6 @@ bool Covered() {
     return false;
 }
 
-}  // namespace
-
-// The lines of `now` not in `before` when the two screens differ only in numbers, line by line
-// (a distance walked, a count going down); none when they differ in more, or not at all.
-std::optional<std::vector<std::string>> UIConsole::NumberChanges(const std::string& before, const std::string& now) {
-    if (before == now || WithoutNumbers(before) != WithoutNumbers(now)) return std::nullopt;
-    const auto was = Lines(before), is = Lines(now);
-    if (was.size() != is.size()) return std::nullopt;
-    std::vector<std::string> changed;
-    for (size_t i = 0; i < is.size(); ++i)
-        if (is[i] != was[i]) changed.push_back(is[i]);
-    return changed;
-}
-
-namespace {
-
 // Reads the player's lines on a thread of its own, so that the game runs on while the player
 // thinks. It reads a line only when asked, so it is never left inside a read when play ends.
 class LineReader {
@@ -899,7 +883,7 @@ void UIConsole::Redraw() {
 
 void UIConsole::ShowPassing(const std::string& screen) {
     // Numbers that ran meanwhile are printed with the next screen drawn.
-    if (NumberChanges(_printed, screen)) return;
+    if (screen != _printed && WithoutNumbers(screen) == WithoutNumbers(_printed)) return;
     _out << screen;
     _printed = screen;
 }

@@ -127,7 +127,6 @@ private:
     void RunOn();
     // The screen was just printed: RunOn compares with it from now on.
     void Printed();
-    static std::optional<std::vector<std::string>> NumberChanges(const std::string& before, const std::string& now);
     // One line of play: a control's number read against the list last printed.
     bool PlayLine(engine::UIScriptCommand& c, std::string* error);
     // The screen as settling compares it: in play, without its numbers.
